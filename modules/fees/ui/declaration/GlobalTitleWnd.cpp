@@ -17,6 +17,7 @@
 #include "shared/forms/OpenerTable.h"
 #include "shared/forms/ShowHelp.h"
 #include "shared/forms/TreeNodes.h"
+#include "shared/grids/FitGridColumns.h"
 #include "shared/grids/GridColumnSpecs.h"
 #include "shared/grids/KVGrid.h"
 
@@ -171,6 +172,7 @@ TGlobalTitleWnd::TGlobalTitleWnd(QWidget* owner, int mode)
     });
     Grid->Column(1)->SetVisible(false);
     Grid->SetDataSource(ResultSource);
+    RefitOnResize(Grid, [this] { ResizeColumns(); });
     // the totals row bold on the button colour
     Grid->OnGetCellParams = [this](QObject*, TField*, QFont& font, QColor&, QColor& background, bool highlight) {
         if (Result->FieldByName(QStringLiteral("isItog"))->AsInteger() == 1) {
@@ -572,19 +574,10 @@ void TGlobalTitleWnd::SummActExecute()
 void TGlobalTitleWnd::ResizeColumns()
 {
     // the nature user's column in the expanded view, the KBK's in the collapsed one takes the rest
-    const int flexible = Expanded ? 1 : 2;
-    int others = 0;
-    for (int i = 0; i < Grid->Columns().Count(); ++i)
-        if (i != flexible && Grid->Column(i)->Visible())
-            others += Grid->Column(i)->Width() + 1;
-    Grid->Column(flexible)->SetWidth(std::max(130, Grid->viewport()->width() - others - 2));
+    FitFieldColumn(Grid, Expanded ? QStringLiteral("snaz") : QStringLiteral("kbk"), 2, 130);
 }
 
-void TGlobalTitleWnd::resizeEvent(QResizeEvent* event)
-{
-    TVestraForm::resizeEvent(event);
-    ResizeColumns();
-}
+
 
 QString TGlobalTitleWnd::periodText() const
 {

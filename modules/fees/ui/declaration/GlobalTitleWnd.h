@@ -73,9 +73,6 @@ public:
     QString NodeCode(const QTreeWidgetItem* node) const;
     void ResizeColumns();
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     bool building_ = false;
     QString order_ = QStringLiteral("OKTMO");

@@ -16,6 +16,7 @@
 #include "shared/forms/FormControls.h"
 #include "shared/forms/OpenerTable.h"
 #include "shared/forms/ShowHelp.h"
+#include "shared/grids/EnterPostsRow.h"
 #include "shared/grids/FitGridColumns.h"
 #include "shared/grids/GridColumnSpecs.h"
 #include "shared/grids/KVGrid.h"
@@ -400,6 +401,9 @@ TMainPNGwnd::TMainPNGwnd(QWidget* owner) : TVestraForm(owner)
     });
     connect(MethaneBox, &QCheckBox::clicked, this, guarded([this] { writeFlare("CALC_BY_METAN", MethaneBox->isChecked() ? 2 : 1); }));
     layout->addWidget(NewColumnStatusBar(this, StatusPanel));
+    for (TKVGrid* grid : {SourceGrid, ZvGrid, ZvFactGrid})
+        RefitOnResize(grid, [this] { ResizeColumns(); });
+    PostRowOnEnter(ZvGrid);   // the composition row is stored and the grid stays
     SetView();
 }
 
@@ -692,15 +696,9 @@ void TMainPNGwnd::SetView()
 void TMainPNGwnd::ResizeColumns()
 {
     // the source's, the component's and the pollutant's name take what the other columns leave
-    FitGridColumns(SourceGrid, {0, 1});
-    FitGridColumns(ZvGrid, {1});
-    FitGridColumns(ZvFactGrid, {0, 1});
-}
-
-void TMainPNGwnd::resizeEvent(QResizeEvent* event)
-{
-    TVestraForm::resizeEvent(event);
-    ResizeColumns();
+    FitFieldColumn(SourceGrid, QStringLiteral("NKIZ"), 4);
+    FitFieldColumn(ZvGrid, QStringLiteral("NAMEK"), 4);
+    FitFieldColumn(ZvFactGrid, QStringLiteral("NAME"), 4);
 }
 
 void TMainPNGwnd::writeFlare(const char* column, int value)
