@@ -4,6 +4,7 @@
 
 #include "shared/data/kvMemoryData.h"
 #include "shared/forms/WaitWindow.h"
+#include "shared/grids/FitGridColumns.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
@@ -180,7 +181,7 @@ TLoaderProgress TClassifierLoaderWnd::Progress()
 
 void TClassifierLoaderWnd::FitColumns()
 {
-    FitNameColumn(KVGrid, NameField, GridMargin);
+    FitFieldColumn(KVGrid, NameField, GridMargin);
 }
 
 void TClassifierLoaderWnd::SetState(const QString& text)

@@ -7,6 +7,8 @@
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/ColumnStatusBar.h"
 #include "shared/forms/ShowHelp.h"
+#include "shared/grids/EnterPostsRow.h"
+#include "shared/grids/FitGridColumns.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
@@ -15,7 +17,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QKeyEvent>
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -84,30 +85,6 @@ const std::vector<TRulePage>& RulePages()
     return pages;
 }
 
-// Enter in the grid outside its editor stores the pending edit of the format instead of opening the
-// editor again.
-class TEnterStores : public QObject
-{
-public:
-    TEnterStores(TKVGrid* grid, TkvIBDataSet* formats) : QObject(grid), grid_(grid), formats_(formats) {}
-
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if ((key != Qt::Key_Return && key != Qt::Key_Enter) || grid_->EditorMode() ||
-            (formats_->State() != dsEdit && formats_->State() != dsInsert))
-            return false;
-        ShowingErrors(grid_, [this] { formats_->CheckBrowseMode(); })();
-        return true;
-    }
-
-private:
-    TKVGrid* grid_;
-    TkvIBDataSet* formats_;
-};
-
 int RuleValue(const TLoadRules& rules, const QString& field)
 {
     if (field == QLatin1String("MODE"))
@@ -158,8 +135,8 @@ TRulesWnd::TRulesWnd(TFormatKind kind, const QString& currentId) : TVestraForm(n
     FormatGrid->setObjectName(QStringLiteral("FormatGrid"));
     SetGridColumns(FormatGrid, {{"NAME", "Наименование", "Наименование формата", 300}});
     FormatGrid->SetDataSource(FormatSource.get());
-    FitNameColumnOnResize(FormatGrid, QStringLiteral("NAME"), 14);
-    FormatGrid->installEventFilter(new TEnterStores(FormatGrid, Formats.get()));
+    RefitOnResize(FormatGrid, [this] { FitFieldColumn(FormatGrid, QStringLiteral("NAME"), 14); });
+    PostRowOnEnter(FormatGrid);
     body->addWidget(FormatGrid, 1);
     Pages = new QTabWidget(this);
     Pages->setObjectName(QStringLiteral("Pages"));

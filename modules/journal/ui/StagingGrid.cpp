@@ -1,35 +1,13 @@
 #include "modules/journal/ui/StagingGrid.h"
 
 #include "shared/data/kvMemoryData.h"
+#include "shared/grids/FitGridColumns.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
 
-#include <QEvent>
-
 namespace tattler {
-
-namespace {
-
-// Refits the grid's columns whenever it changes size.
-class TFitOnResize : public QObject
-{
-public:
-    TFitOnResize(QObject* grid, std::function<void()> fit) : QObject(grid), fit_(std::move(fit)) {}
-
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Resize)
-            fit_();
-        return false;
-    }
-
-private:
-    std::function<void()> fit_;
-};
-
-}   // namespace
 
 TFieldType StagingType(char kind)
 {
@@ -39,26 +17,6 @@ TFieldType StagingType(char kind)
     case 'F': return ftFloat;
     default: return ftString;
     }
-}
-
-void FitNameColumn(TKVGrid* grid, const QString& field, int margin)
-{
-    int others = 0;
-    TkvColumn* name = nullptr;
-    for (int i = 0; i < grid->Columns().Count(); ++i) {
-        TkvColumn* column = grid->Column(i);
-        if (column->FieldName() == field)
-            name = column;
-        else if (column->Visible())
-            others += column->Width();
-    }
-    if (name)
-        name->SetWidth(qMax(60, grid->viewport()->width() - others - margin));
-}
-
-void FitNameColumnOnResize(TKVGrid* grid, const QString& field, int margin)
-{
-    grid->installEventFilter(new TFitOnResize(grid, [grid, field, margin] { FitNameColumn(grid, field, margin); }));
 }
 
 TStagingGrid::TStagingGrid(QWidget* owner, const char* name, const char* dataName,
@@ -76,7 +34,7 @@ TStagingGrid::TStagingGrid(QWidget* owner, const char* name, const char* dataNam
     Grid->ReadOnly = true;
     Grid->SetDataSource(Source.get());
     SetGridColumns(Grid, columns);
-    FitNameColumnOnResize(Grid, nameField_, nameMargin_);
+    RefitOnResize(Grid, [this] { FitColumns(); });
     // the details follow once the rows are in place, not at every row appended
     Data->AfterScroll = [this](TDataSet*) {
         if (!Data->ControlsDisabled())
@@ -133,7 +91,7 @@ void TStagingGrid::refilter()
 
 void TStagingGrid::FitColumns()
 {
-    FitNameColumn(Grid, nameField_, nameMargin_);
+    FitFieldColumn(Grid, nameField_, nameMargin_);
 }
 
 }   // namespace tattler

@@ -31,11 +31,6 @@ struct TStagingField
 
 TFieldType StagingType(char kind);
 
-// The Field column takes the grid's width less the other visible columns and Margin pixels (60 at
-// the least); OnResize keeps it so whenever the grid changes size.
-void FitNameColumn(TKVGrid* grid, const QString& field, int margin);
-void FitNameColumnOnResize(TKVGrid* grid, const QString& field, int margin);
-
 class TStagingGrid
 {
 public:
