@@ -15,6 +15,7 @@
 #include "shared/forms/IntervalDlg.h"
 #include "shared/forms/OpenerTable.h"
 #include "shared/forms/ShowHelp.h"
+#include "shared/grids/EnterPostsRow.h"
 #include "shared/grids/GridColumnSpecs.h"
 #include "shared/grids/KVGrid.h"
 
@@ -392,6 +393,7 @@ TSetUpFormatWnd::TSetUpFormatWnd(QWidget* owner) : TVestraForm(owner)
     Grid->setObjectName(QStringLiteral("Grid"));
     AddGridColumns(Grid, {{"NAME", "Наименование", "Наименование формата", 300}});
     Grid->SetDataSource(FormatSource);
+    PostRowOnEnter(Grid);   // Enter elsewhere moves to the next field
     layout->addWidget(Grid, 1);
     auto* rule = new QFormLayout;
     for (const char* label : {"Расположены на листе:", "Данные начинаются со строки:", "№ п/п:", "Дата оплаты:",
