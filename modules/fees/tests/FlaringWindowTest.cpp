@@ -4,18 +4,25 @@
 #include "FeeFixture.h"
 
 #include "modules/fees/core/flaring/FlaringFee.h"
+#include "modules/fees/ui/SiblingLibraries.h"
 #include "modules/fees/ui/flaring/MainPNG.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/CBTreeView.h"
 
 #include "platform/data/Field.h"
+#include "platform/ui/DBEdit.h"
+#include "platform/ui/testing/ModalWindows.h"
+#include "platform/text/Encoding.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
+#include <QTest>
+
+#include <cstdint>
 
 using namespace feecalc;
 
@@ -50,6 +57,22 @@ TEST(FlaringFee, IndicatorTexts)
     EXPECT_EQ(BurningText(50, 0), QStringLiteral("Z = S / V * 100% = 50.00 / 0.00 * 100% = 0.00"));
 }
 
+// One call of the classifier library's picker and the code it answers.
+struct TPickCall
+{
+    QString Name, Filter, Start;
+    int FilterFlag = -1, Mode = -1;
+};
+QList<TPickCall> Picks;
+QString PickAnswer;
+
+void RecordPick(unsigned char* result, const char*, const char*, const char*, const char* name, std::uint8_t filterFlag,
+                std::uint8_t mode, const char* filter, const unsigned char* start)
+{
+    Picks.append({FromWin1251(name), FromWin1251(filter), FromShortString(start), filterFlag, mode});
+    ToShortString(PickAnswer, result);
+}
+
 class FlaringWindowTest : public FeeFixture
 {
 protected:
@@ -62,9 +85,11 @@ protected:
         FS.Region = QStringLiteral("46");
         FS.Year = QStringLiteral("2024");
         DM->ExecSqlText(QStringLiteral("update or insert into SPISOKKR (KODP, NGDU) values ('0000002', '46')"));
+        Picks.clear();
     }
     void TearDown() override
     {
+        Siblings.CatShowKl = ClassifierStandBy;
         if (!DM)   // after the demo database
             OpenData();
         DM->ExecSqlText(QStringLiteral("delete from SPISOKKR where KODP = '0000002'"));
@@ -143,6 +168,82 @@ TEST_F(FlaringWindowTest, CancellingTheCoefficientRestoresKTwo)
     EXPECT_EQ(Stored("round(UPCOEFF * 100)"), QStringLiteral("150"));
     TUpCoeffWnd again(nullptr, QStringLiteral("77"));
     EXPECT_FALSE(again.CityBox->isChecked());
+}
+
+TEST_F(FlaringWindowTest, PollutantsOfferOnlyCodesTheFlareHasNotGotAndPickersTakeTheirFilters)
+{
+    for (const char* statement : {"update or insert into KLZAV (KDZV, NAMEK) values ('301', 'Азота диоксид')",
+                                  "update or insert into KLZAV (KDZV, NAMEK) values ('337', 'Углерод оксид')",
+                                  "update or insert into KLZAV (KDZV, NAMEK) values ('410', 'Метан')",
+                                  "update or insert into KLTIZ (TIZ, NAME) values (6, 'Факел')", "delete from PNG_ZVFACT"})
+        DM->ExecSqlText(QString::fromUtf8(statement));
+    Siblings.CatShowKl = RecordPick;
+    const auto window = Open();
+    window->TotalCalcBox->click();
+    ASSERT_TRUE(window->AddFlare());
+
+    PickAnswer = QStringLiteral("301");
+    ASSERT_TRUE(window->InsertZV(0));
+    PickAnswer = QStringLiteral("337");
+    ASSERT_TRUE(window->InsertZV(0));
+    EXPECT_EQ(Picks.last().Name, QStringLiteral("KLZAV"));
+    EXPECT_EQ(Picks.last().Filter, QStringLiteral("KDZV<>301"));
+    EXPECT_EQ(Picks.last().FilterFlag, 1);
+    EXPECT_EQ(Picks.last().Mode, 1);
+    PickAnswer = QStringLiteral("410");   // replacing the current one leaves out its own code as well
+    ASSERT_TRUE(window->InsertZV(1));
+    QStringList excluded = Picks.last().Filter.split(QStringLiteral(" and "));
+    excluded.sort();
+    EXPECT_EQ(excluded, (QStringList{QStringLiteral("KDZV<>301"), QStringLiteral("KDZV<>337")}));
+    EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select list(KD || ' ' || NAME, ';') from (select KD, NAME from "
+                                                 "PNG_ZVFACT order by KD)")),
+              QStringLiteral("301 Азота диоксид;410 Метан"));
+    PickAnswer.clear();   // nothing chosen changes nothing
+    EXPECT_FALSE(window->InsertZV(0));
+    EXPECT_EQ(window->ZvFact->RecordCount(), 2);
+
+    PickAnswer = QStringLiteral("2");
+    ASSERT_TRUE(window->ChooseFromClassifier(QStringLiteral("NZ")));
+    EXPECT_EQ(Picks.last().Name, QStringLiteral("B0100"));
+    EXPECT_EQ(Picks.last().Filter, QStringLiteral("kodp='0000002'"));
+    EXPECT_EQ(Picks.last().FilterFlag, 1);
+    PickAnswer = QStringLiteral("6");
+    ASSERT_TRUE(window->ChooseFromClassifier(QStringLiteral("NTIZ")));
+    EXPECT_EQ(Picks.last().Filter, QStringLiteral("tiz=1 or tiz=6"));
+    EXPECT_EQ(Picks.last().FilterFlag, 0);
+    PickAnswer = QStringLiteral("1");
+    window->ChooseFromClassifier(QStringLiteral("NZ"));
+    EXPECT_EQ(Picks.last().Start, QStringLiteral("2"));   // the current workshop is where the pick starts
+    EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select NZ || ' ' || TIZ || ' ' || NTIZ from PNG_SOURCE")),
+              QStringLiteral("1 6 Факел"));
+}
+
+TEST_F(FlaringWindowTest, AHorizontalInstallationShowsThePitDistanceAndEnterPostsTheFlare)
+{
+    const auto window = Open();
+    window->show();
+    window->TotalCalcBox->click();
+    ASSERT_TRUE(window->AddFlare());
+    EXPECT_EQ(window->HLabel->text(), QStringLiteral("Высота трубы"));
+    EXPECT_FALSE(window->PitLabel->isVisible());
+    window->InstallationBox->setCurrentIndex(1);
+    emit window->InstallationBox->activated(1);
+    EXPECT_EQ(window->HLabel->text(), QStringLiteral("Отстояние от уровня земли"));
+    EXPECT_TRUE(window->PitLabel->isVisible());
+    EXPECT_TRUE(window->LEdit->isVisible());
+    window->MethaneBox->click();
+    EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select SVAL || ' ' || CALC_BY_METAN from PNG_SOURCE")),
+              QStringLiteral("2 2"));
+
+    window->HEdit->setFocus();
+    window->HEdit->selectAll();
+    TMessageBoxSeen seen;
+    WhenMessageBox(seen);
+    QTest::keyClicks(window->HEdit, QStringLiteral("12"));
+    QTest::keyClick(window->HEdit, Qt::Key_Return);
+    EXPECT_EQ(seen.Text, QString());
+    EXPECT_EQ(window->Sources->State(), dsBrowse);
+    EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select H from PNG_SOURCE")).toDouble(), 12);
 }
 
 }   // namespace

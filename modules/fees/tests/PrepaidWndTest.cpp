@@ -4,8 +4,12 @@
 #include "FeeFixture.h"
 
 #include "modules/fees/ui/declaration/PrepaidWnd.h"
+#include "modules/fees/ui/declaration/ValuesSelectorWnd.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/grids/KVGrid.h"
+
+#include "platform/data/Field.h"
 
 #include "platform/sheet/testing/TestWorkbook.h"
 #include "platform/ui/testing/ModalWindows.h"
@@ -90,6 +94,33 @@ TEST_F(PrepaidWndTest, EmptyingTakesThePeriodAndTheFiltersOnly)
     window.KbkFilter.clear();
     window.updateData(false);
     EXPECT_EQ(window.List->RecordCount(), 1);
+}
+
+TEST_F(PrepaidWndTest, ThePayerPickerListsTheGroupOrTheTopNatureUsers)
+{
+    const auto listed = [](TValuesSelectorWnd& window) {
+        QStringList codes;
+        for (window.List->First(); !window.List->Eof(); window.List->Next())
+            codes << window.List->FieldByName(QStringLiteral("KODP"))->AsString().trimmed();
+        return codes;
+    };
+    TValuesSelectorWnd group(nullptr);
+    group.OpenList(QStringLiteral("0000001001"));
+    EXPECT_EQ(group.List->FieldByName(QStringLiteral("KODP"))->AsString().trimmed(), QStringLiteral("0000001001"));
+    group.Choose();
+    EXPECT_EQ(group.Code, QStringLiteral("0000001001"));
+    group.Grid->OnTitleClick(group.Grid->Column(0));   // a title click orders, a second one turns it round
+    EXPECT_EQ(listed(group), (QStringList{QStringLiteral("0000001"), QStringLiteral("0000001001")}));
+    group.Grid->OnTitleClick(group.Grid->Column(0));
+    EXPECT_EQ(listed(group), (QStringList{QStringLiteral("0000001001"), QStringLiteral("0000001")}));
+
+    FS.Kodp = QStringLiteral("0");   // without a nature user: the enterprises at the top
+    TValuesSelectorWnd top(nullptr);
+    top.OpenList({});
+    EXPECT_FALSE(listed(top).contains(QStringLiteral("0000001001")));
+    EXPECT_TRUE(listed(top).contains(QStringLiteral("0000002")));
+    top.CloseAct->trigger();
+    EXPECT_EQ(top.Code, QString());
 }
 
 }   // namespace

@@ -26,6 +26,7 @@ TFeeSiblings StandBys()
 {
     TFeeSiblings standBys;
     standBys.BasicShowKl = BasicInfoStandBy;
+    standBys.BasicSelectKl = BasicInfoSelectStandBy;
     standBys.CatShowKl = ClassifierStandBy;
     standBys.CatShowKlM = WasteDirectoryStandBy;
     standBys.LimitShowKl = ClassifierStandBy;
@@ -82,8 +83,10 @@ void LoadSiblingLibraries()
         BindJavaBridge();
     if (LibraryHandle zarodad = LoadSibling(QStringLiteral("zarodad.dll")))
         Bind(Siblings.ZarodadShowKl, zarodad, "ShowKl");
-    if (LibraryHandle basicinfo = LoadSibling(QStringLiteral("basicinfo.dll")))
+    if (LibraryHandle basicinfo = LoadSibling(QStringLiteral("basicinfo.dll"))) {
         Bind(Siblings.BasicShowKl, basicinfo, "ShowKl");
+        Bind(Siblings.BasicSelectKl, basicinfo, "ShowKl");
+    }
     if (LibraryHandle catlib = LoadSibling(QStringLiteral("catlib.dll"))) {
         Bind(Siblings.CatShowKl, catlib, "ShowKl");
         Bind(Siblings.CatSetHandle, catlib, "SetHandle");
@@ -199,9 +202,16 @@ void BasicInfoStandBy(unsigned char* result, const char*, const char*, std::uint
         "Библиотека \"Общие сведения о природопользователе\" orginfo.dll отсутствует или повреждена"));
 }
 
+void BasicInfoSelectStandBy(unsigned char* result, const char*, const char*, const char*, const char*, std::uint8_t,
+                            std::uint8_t, const char*, const unsigned char*)
+{
+    BasicInfoStandBy(result, nullptr, nullptr, 0, nullptr);
+}
+
 namespace {
 
-QString PickWith(ShowKlFunc show, const QString& name, const QString& filter, const QString& position)
+QString PickWith(ShowKlFunc show, const QString& name, const QString& filter, const QString& position,
+                 std::uint8_t filterFlag = 0, std::uint8_t mode = 0)
 {
     if (!show)
         return {};
@@ -209,15 +219,22 @@ QString PickWith(ShowKlFunc show, const QString& name, const QString& filter, co
     unsigned char start[256] = {};
     ToShortString(position, start);
     show(result, ToWin1251(DBUser).constData(), ToWin1251(DBPassword).constData(), ToWin1251(DBName).constData(),
-         ToWin1251(name).constData(), 0, 0, ToWin1251(filter).constData(), start);
+         ToWin1251(name).constData(), filterFlag, mode, ToWin1251(filter).constData(), start);
     return FromShortString(result).trimmed();
 }
 
 }   // namespace
 
-QString PickFromClassifier(const QString& name, const QString& filter, const QString& position)
+QString PickFromClassifier(const QString& name, const QString& filter, const QString& position,
+                           std::uint8_t filterFlag, std::uint8_t mode)
 {
-    return PickWith(Siblings.CatShowKl, name, filter, position);
+    return PickWith(Siblings.CatShowKl, name, filter, position, filterFlag, mode);
+}
+
+void ShowGeneralInformation(const QString& kodp)
+{
+    PickWith(Siblings.BasicSelectKl, QString(), QStringLiteral("kod='") + kodp + QLatin1Char('\''), QString(),
+             FS.ReadOnly ? 0 : 1, 0);
 }
 
 QString PickFromWasteModule(const QString& name, const QString& position)

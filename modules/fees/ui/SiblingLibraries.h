@@ -22,6 +22,9 @@ struct TFeeSiblings
 {
     ShowKlFunc ZarodadShowKl = nullptr;
     BasicInfoShowKlFunc BasicShowKl = nullptr;
+    // basicinfo's ShowKl called in the form the library exports: user, password, database, table,
+    // edit flag, flag, the filter "kod='...'" and the start
+    ShowKlFunc BasicSelectKl = nullptr;
     ShowKlFunc CatShowKl = nullptr;
     SetHandleFunc CatSetHandle = nullptr;
     GetKlFunc CatGetKl = nullptr;
@@ -52,12 +55,15 @@ QString MPXml(const QString& request);
 
 // The classifier library's pick over the named classifier with the module's connection, starting
 // on Position; empty when nothing was chosen.
-QString PickFromClassifier(const QString& name, const QString& filter = {}, const QString& position = {});
+QString PickFromClassifier(const QString& name, const QString& filter = {}, const QString& position = {},
+                           std::uint8_t filterFlag = 0, std::uint8_t mode = 0);
 // The waste module's pick over the named register or classifier ("KLGRORO", "KLOKTMO").
 QString PickFromWasteModule(const QString& name, const QString& position = {});
 // The classifier library's multiple pick over the table: the codes chosen, trimmed; none when the
 // pick was cancelled or is not offered.
 QStringList PickManyFromClassifier(const QString& name);
+// The nature user's general information from basicinfo, editable unless the module is read-only.
+void ShowGeneralInformation(const QString& kodp);
 // Closes the classifier library's window when the library offers it.
 void CloseClassifier();
 
@@ -74,5 +80,7 @@ void ClassifierStandBy(unsigned char* result, const char*, const char*, const ch
 std::int32_t WasteDirectoryStandBy(const char*, const char*, const char*, const char*, char*, std::uint8_t,
                                    std::uint8_t, const char*, const unsigned char*);
 void BasicInfoStandBy(unsigned char* result, const char*, const char*, std::uint8_t, const char*);
+void BasicInfoSelectStandBy(unsigned char* result, const char*, const char*, const char*, const char*, std::uint8_t,
+                            std::uint8_t, const char*, const unsigned char*);
 
 }   // namespace feecalc

@@ -8,6 +8,7 @@
 #include "modules/journal/core/LoadFormats.h"
 
 #include "platform/sheet/testing/TestWorkbook.h"
+#include "platform/testing/TestPaths.h"
 #include "platform/text/Exception.h"
 
 #include <QTemporaryDir>
@@ -149,6 +150,32 @@ TEST_F(AirLoadersTest, ReadsEmissionAndReleaseSourcesThroughTheRuleRow)
     EXPECT_EQ(GetPrevFormat(*DM, AirSourcesFormatConst), QStringLiteral("5000"));
     EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select TEXT from CONST where ID = 57575")),
               QStringLiteral("Формат загрузки из Excel"));
+}
+
+// fixtures/air-sources.xls, made by a spreadsheet program from air-sources.fods (make-fixtures.sh):
+// its numbers are number cells, which the loader reads as the texts a user sees.
+TEST_F(AirLoadersTest, ALegacyWorkbookWithNumberCellsReadsLikeItsTexts)
+{
+    const QString format = Format(TFormatKind::AirSources,
+                                  QStringLiteral("MODE = 1, WORKSHEET = 1, \"ROW\" = 2, CNT = 2, COL = 2, %1, %2")
+                                      .arg(QLatin1String(EmissionColumns), QLatin1String(ReleaseColumns)));
+    TAirSourceTables tables;
+    ASSERT_EQ(LoadAirSourcesFile(*DM, SourcePath(QStringLiteral("modules/journal/tests/fixtures/air-sources.xls")), format,
+                                 {QStringLiteral("0000001"), false, QStringLiteral("г. Москва")}, tables),
+              TFormatLoadOutcome::Read);
+    ASSERT_EQ(tables.Emission.size(), 2);   // the numbering row of number cells is skipped
+    EXPECT_EQ(tables.Emission[0].Niz, 1);
+    EXPECT_EQ(tables.Emission[0].Vs, 30);
+    EXPECT_EQ(tables.Emission[0].Nz, QStringLiteral("1"));
+    EXPECT_EQ(tables.Emission[1].Tiz, 4);
+    ASSERT_EQ(tables.Release.size(), 2);
+    EXPECT_EQ(tables.Release[0].In, QStringLiteral("0001"));
+    EXPECT_EQ(tables.Release[0].Cnt, 4);
+    EXPECT_EQ(tables.Release[0].Vrg, 365);
+    ASSERT_EQ(tables.Pollutants.size(), 3);
+    EXPECT_EQ(tables.Pollutants[0].Kdzv, 301);
+    EXPECT_EQ(tables.Pollutants[0].Mos, 0.5);
+    EXPECT_EQ(tables.Pollutants[2].Mos, 1.5);
 }
 
 TEST_F(AirLoadersTest, TwoWorkbooksByModeThreeThenTwoAndModeZeroReadsNothing)

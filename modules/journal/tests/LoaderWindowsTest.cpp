@@ -9,15 +9,18 @@
 #include "modules/journal/ui/RegManageWnd.h"
 #include "modules/journal/ui/RulesWnd.h"
 #include "modules/journal/ui/ScheduleLoaderWindows.h"
+#include "modules/journal/ui/StagingGrid.h"
 #include "modules/journal/ui/TattlerModuleData.h"
 #include "modules/journal/ui/TerritoryLoaderWindows.h"
 #include "modules/journal/ui/ZLoaderWnd.h"
 #include "modules/journal/ui/WorkbookLoaderWindows.h"
 #include "modules/waste/tests/MessageBoxWatch.h"
 
+#include "shared/data/kvIBDataSet.h"
 #include "shared/data/kvMemoryData.h"
 #include "shared/forms/TreeNodes.h"
 
+#include "platform/data/Field.h"
 #include "platform/host/Library.h"
 #include "platform/sheet/XlsxWriter.h"
 #include "platform/sheet/testing/TestWorkbook.h"
@@ -25,6 +28,7 @@
 #include "platform/text/Encoding.h"
 #include "platform/text/StringList.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -35,7 +39,6 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -49,6 +52,19 @@ void WriteWin1251(const QString& path, const QString& text)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(ToWin1251(text));
+}
+
+// The field's values of the rows a staging grid shows.
+QStringList Shown(TStagingGrid& grid, const char* field)
+{
+    QStringList values;
+    const TBookmark here = grid.Data->GetBookmark();
+    grid.Data->DisableControls();
+    for (grid.Data->First(); !grid.Data->Eof(); grid.Data->Next())
+        values << grid.Data->FieldByName(QString::fromLatin1(field))->AsString();
+    grid.Data->GotoBookmark(here);
+    grid.Data->EnableControls();
+    return values;
 }
 
 // A workbook member of the frame: column 1 the code, column 2 the name.
@@ -326,14 +342,19 @@ TEST_F(LoaderWindowsTest, RulesWindowCreatesFormatsOfItsKindAndStoresTheirColumn
     EXPECT_FALSE(window.ModeBox->isHidden());
     window.InsertButton->click();
     window.InsertButton->click();
-    ASSERT_EQ(window.FormatGrid->rowCount(), 2);
+    ASSERT_EQ(window.Formats->RecordCount(), 2);
     EXPECT_EQ(window.CurrentFormat(), 5001);
     // MODE 0: the release-source page alone, without tabs.
     EXPECT_TRUE(window.Pages->isTabVisible(0));
     EXPECT_FALSE(window.Pages->isTabVisible(1));
     EXPECT_TRUE(window.Pages->tabBar()->isHidden());
     window.FieldEdit(0, QStringLiteral("COL07"))->setValue(7);
-    window.FormatGrid->item(1, 0)->setText(QStringLiteral("Инвентаризация"));
+    window.Formats->Edit();   // renamed in the grid: stored on Enter
+    window.Formats->FieldByName(QStringLiteral("NAME"))->SetAsString(QStringLiteral("Инвентаризация"));
+    window.show();
+    window.FormatGrid->setFocus();
+    QTest::keyClick(window.FormatGrid, Qt::Key_Return);
+    EXPECT_EQ(window.Formats->State(), dsBrowse);
     window.ModeBox->setCurrentIndex(0);
     emit window.ModeBox->activated(0);
     EXPECT_TRUE(window.Pages->isTabVisible(1));
@@ -348,7 +369,7 @@ TEST_F(LoaderWindowsTest, RulesWindowCreatesFormatsOfItsKindAndStoresTheirColumn
 
     TRulesWnd schedules(TFormatKind::EmissionSchedule, QString());
     EXPECT_TRUE(schedules.ModeBox->isHidden());
-    EXPECT_EQ(schedules.FormatGrid->rowCount(), 0);
+    EXPECT_EQ(schedules.Formats->RecordCount(), 0);
     schedules.InsertButton->click();
     EXPECT_EQ(schedules.CurrentFormat(), 4000);
     EXPECT_TRUE(schedules.Pages->isTabVisible(4));
@@ -379,9 +400,14 @@ TEST_F(LoaderWindowsTest, AirSourcesWindowReadsThroughItsFormatAndWritesTheInven
     window.FormatId = QString::number(format);
     window.FileEdit->setText(path);
     window.LoadFileButton->click();
-    EXPECT_EQ(window.EmissionGrid->rowCount(), 2);
-    EXPECT_EQ(window.ReleaseGrid->rowCount(), 2);
-    EXPECT_TRUE(window.ReleaseGrid->isRowHidden(1));   // linked to source 1
+    EXPECT_EQ(window.EmissionGrid->Data->RecordCount(), 2);
+    EXPECT_EQ(window.ReleaseGrid->Data->RecordCount(), 2);
+    // linked: the first source's release source and its pollutant, then the second's
+    EXPECT_EQ(Shown(*window.ReleaseGrid, "IN_"), QStringList{QStringLiteral("0001")});
+    EXPECT_EQ(Shown(*window.PollutantGrid, "KDZV"), QStringList{QStringLiteral("301")});
+    window.EmissionGrid->Data->Next();
+    EXPECT_EQ(Shown(*window.ReleaseGrid, "IN_"), QStringList{QStringLiteral("0002")});
+    EXPECT_EQ(Shown(*window.PollutantGrid, "KDZV"), QStringList{QStringLiteral("337")});
     EXPECT_EQ(window.StateLabel->text(), QStringLiteral("Загружено окончена"));
     ASSERT_TRUE(window.WriteButton->isEnabled());
     window.WriteButton->click();
@@ -413,8 +439,7 @@ TEST_F(LoaderWindowsTest, ApplicationsWindowReadsAFolderAndAddsTheNatureUsers)
     }
     window.FolderEdit->setText(applications.path());
     window.ReadButton->click();
-    ASSERT_EQ(window.Grid->rowCount(), 1);
-    EXPECT_EQ(window.Grid->item(0, 2)->text(), QStringLiteral("ООО \"Заявитель\""));
+    EXPECT_EQ(Shown(*window.Grid, "SNAZ"), QStringList{QStringLiteral("ООО \"Заявитель\"")});
     ASSERT_TRUE(window.WriteButton->isEnabled());
     window.WriteButton->click();
     EXPECT_EQ(window.StateLabel->text(), QStringLiteral("Загрузка данных в базу завершена"));
@@ -442,7 +467,7 @@ TEST_F(LoaderWindowsTest, ScheduleWindowsWriteTheScheduleOfTheStoredSources)
     air.FormatId = QString::number(airFormat);
     air.FileEdit->setText(book);
     air.LoadFileButton->click();
-    EXPECT_EQ(air.ReleaseGrid->rowCount(), 1);
+    EXPECT_EQ(Shown(*air.ReleaseGrid, "KODR"), QStringList{QStringLiteral("12")});
     ASSERT_TRUE(air.WriteButton->isEnabled());
     air.WriteButton->click();
     EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select KOD || '/' || KODR from B0101 where ID = 93101")), QStringLiteral("4/12"));
@@ -457,7 +482,7 @@ TEST_F(LoaderWindowsTest, ScheduleWindowsWriteTheScheduleOfTheStoredSources)
     pdv.FormatId = QString::number(pdvFormat);
     pdv.FileEdit->setText(book);
     pdv.LoadFileButton->click();
-    EXPECT_EQ(pdv.ControlGrid->rowCount(), 1);
+    EXPECT_EQ(Shown(*pdv.ControlGrid, "KDZV"), QStringList{QStringLiteral("301")});
     pdv.WriteButton->click();
     EXPECT_EQ(Count("select count(*) from MONTLAB where KODP = '0000031' and NSVID = 7"), 1);
     EXPECT_EQ(Count("select KHA from B0302 where KODP = '0000031' and NIZ = 1"), 1);
@@ -472,6 +497,25 @@ TEST_F(LoaderWindowsTest, ScheduleWindowsWriteTheScheduleOfTheStoredSources)
     ASSERT_EQ(watch.Boxes.size(), 1);
     EXPECT_TRUE(watch.Boxes[0].startsWith(QStringLiteral("Вопрос...|У природопользователя не заполнен раздел")));
     EXPECT_FALSE(stranger.isVisible());
+}
+
+TEST_F(LoaderWindowsTest, RulesWindowNamesTheFocusedColumnAndEnterMovesToTheNextField)
+{
+    Exec({"delete from PAYMENT_XLS_FORMATS"});
+    TRulesWnd window(TFormatKind::AirSchedule, QString());
+    window.InsertButton->click();
+    window.show();
+    window.FormatGrid->setFocus();
+    QTest::qWait(400);   // the status bar follows the focus as the window idles
+    EXPECT_EQ(window.StatusPanel->text(), QStringLiteral("Наименование формата"));
+    QTest::keyClick(window.FormatGrid, Qt::Key_Insert);   // a second format, by the grid's key
+    EXPECT_EQ(window.Formats->RecordCount(), 2);
+    QSpinBox* sheet = window.FieldEdit(2, QStringLiteral("WORKSHEET"));
+    sheet->setFocus();
+    QTest::qWait(400);
+    EXPECT_EQ(window.StatusPanel->text(), QStringLiteral("Лист:"));
+    QTest::keyClick(sheet, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), window.FieldEdit(2, QStringLiteral("COL")));
 }
 
 }   // namespace tattler

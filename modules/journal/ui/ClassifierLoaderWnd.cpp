@@ -4,6 +4,7 @@
 
 #include "shared/data/kvMemoryData.h"
 #include "shared/forms/WaitWindow.h"
+#include "shared/grids/FitGridColumns.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
@@ -28,16 +29,6 @@ namespace tattler {
 namespace {
 
 constexpr int GridMargin = 16;
-
-TFieldType StagingType(char kind)
-{
-    switch (kind) {
-    case 'I': return ftInteger;
-    case 'D': return ftDate;
-    case 'F': return ftFloat;
-    default: return ftString;
-    }
-}
 
 }   // namespace
 
@@ -190,17 +181,7 @@ TLoaderProgress TClassifierLoaderWnd::Progress()
 
 void TClassifierLoaderWnd::FitColumns()
 {
-    int others = 0;
-    TkvColumn* name = nullptr;
-    for (int i = 0; i < KVGrid->Columns().Count(); ++i) {
-        TkvColumn* column = KVGrid->Column(i);
-        if (column->FieldName() == NameField)
-            name = column;
-        else if (column->Visible())
-            others += column->Width();
-    }
-    if (name)
-        name->SetWidth(qMax(60, KVGrid->viewport()->width() - others - GridMargin));
+    FitFieldColumn(KVGrid, NameField, GridMargin);
 }
 
 void TClassifierLoaderWnd::SetState(const QString& text)

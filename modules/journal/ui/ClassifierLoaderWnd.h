@@ -5,6 +5,7 @@
 
 #include "modules/journal/core/FormatLoading.h"
 #include "modules/journal/core/WorkbookReading.h"
+#include "modules/journal/ui/StagingGrid.h"
 
 #include "shared/forms/VestraForm.h"
 
@@ -27,14 +28,6 @@ class TkvMemoryData;
 namespace tattler {
 
 inline const QString LoadingDataText = QStringLiteral("Подождите, идет загрузка данных...");
-
-// A staging field: name, size (0 for a number or a date) and kind.
-struct TStagingField
-{
-    const char* Name;
-    int Size;
-    char Kind = 'C';   // C text, I integer, F floating point, D date
-};
 
 // What a workbook member's state line says when the workbook cannot be read.
 enum class TWorkbookErrorLine

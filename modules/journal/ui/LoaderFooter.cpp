@@ -2,32 +2,13 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace tattler {
-
-QTableWidget* MakeLoaderGrid(QWidget* owner, const char* name, const QStringList& titles)
-{
-    auto* grid = new QTableWidget(0, int(titles.size()), owner);
-    grid->setObjectName(QString::fromLatin1(name));
-    grid->setHorizontalHeaderLabels(titles);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    return grid;
-}
-
-void SetLoaderGridRow(QTableWidget* grid, int row, const QStringList& cells)
-{
-    for (int c = 0; c < cells.size(); ++c)
-        grid->setItem(row, c, new QTableWidgetItem(cells[c]));
-}
 
 void ShowLoaderWarning(QWidget* parent, const QString& text)
 {

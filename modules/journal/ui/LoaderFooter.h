@@ -1,5 +1,5 @@
 #pragma once
-// What the loader windows share: their read-only grids and warning box, and below the grids the
+// What the loader windows share: their warning box, and below the grids the
 // state line, the progress bar and the row of buttons, with the progress of a long run of the
 // core routines shown in them.
 
@@ -11,15 +11,11 @@ class QHBoxLayout;
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QTableWidget;
 class QVBoxLayout;
 class QWidget;
 
 namespace tattler {
 
-// A read-only grid of rows of texts under the titles, its second column taking the free width.
-QTableWidget* MakeLoaderGrid(QWidget* owner, const char* name, const QStringList& titles);
-void SetLoaderGridRow(QTableWidget* grid, int row, const QStringList& cells);
 // The loaders' warning box, captioned "Внимание...".
 void ShowLoaderWarning(QWidget* parent, const QString& text);
 

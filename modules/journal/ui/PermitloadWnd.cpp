@@ -6,12 +6,13 @@
 #include "modules/journal/ui/ClassifierLoaderWnd.h"
 #include "modules/journal/ui/LoaderFooter.h"
 #include "modules/journal/ui/RulesWnd.h"
+#include "modules/journal/ui/StagingGrid.h"
 
 #include "shared/data/ModuleQueries.h"
 #include "shared/data/ModuleSettings.h"
 #include "shared/forms/ShowHelp.h"
+#include "shared/grids/KVGrid.h"
 
-#include "platform/text/Format.h"
 #include "platform/ui/MessageBoxes.h"
 
 #include <QCheckBox>
@@ -20,14 +21,12 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace tattler {
@@ -35,6 +34,7 @@ namespace tattler {
 namespace {
 
 const QString NotChosen = QStringLiteral("Не выбран");
+constexpr int NameMargin = 20;   // what the name columns leave of the grids' width
 
 }   // namespace
 
@@ -103,16 +103,45 @@ TPermitloadWnd::TPermitloadWnd() : TVestraForm(nullptr)
     column->addWidget(UpdateBox);
 
     auto* grids = new QSplitter(Qt::Vertical, this);
-    EmissionGrid = MakeLoaderGrid(grids, "EmissionGrid", {QStringLiteral("№ ист."), QStringLiteral("Источник выброса"),
-                                                QStringLiteral("Тип"), QStringLiteral("№ цеха"), QStringLiteral("Наим. цеха"),
-                                                QStringLiteral("X1"), QStringLiteral("Y1"), QStringLiteral("X2"),
-                                                QStringLiteral("Y2")});
-    ReleaseGrid = MakeLoaderGrid(grids, "ReleaseGrid", {QStringLiteral("Номер источника"),
-                                              QStringLiteral("Наименование источника выделения"), QStringLiteral("№ ист."),
-                                              QStringLiteral("Час. в сут."), QStringLiteral("Дн. в год")});
-    PollutantGrid = MakeLoaderGrid(grids, "PollutantGrid", {QStringLiteral("Код"), QStringLiteral("Наименование"),
-                                                  QStringLiteral("Количество ЗВ, г/с"), QStringLiteral("Количество ЗВ, т/год"),
-                                                  QStringLiteral("Концентрация")});
+    EmissionGrid = std::make_unique<TStagingGrid>(
+        grids, "EmissionGrid", "kvmdB0302",
+        std::initializer_list<TStagingField>{{"NIZ", 0, 'I'}, {"NKIZ", 300}, {"FULLTIZ", 100}, {"NZ", 22}, {"NNZ", 250},
+                                             {"KN1", 0, 'F'}, {"KN2", 0, 'F'}, {"KK1", 0, 'F'}, {"KK2", 0, 'F'}},
+        std::initializer_list<TGridColumnSpec>{{"NIZ", "№ ист.", "Номер источника выбросов", 50},
+                                               {"NKIZ", "Источник выброса", "Наименование источника выбросов", 200},
+                                               {"FULLTIZ", "Тип", "Тип источника", 120},
+                                               {"NZ", "№ цеха", "Номер цеха", 60},
+                                               {"NNZ", "Наим. цеха", "Наименование цеха", 150},
+                                               {"KN1", "X1", "Координата X1", 60},
+                                               {"KN2", "Y1", "Координата Y1", 60},
+                                               {"KK1", "X2", "Координата X2", 60},
+                                               {"KK2", "Y2", "Координата Y2", 60}},
+        "NKIZ", NameMargin);
+    ReleaseGrid = std::make_unique<TStagingGrid>(
+        grids, "ReleaseGrid", "kvmdB0101",
+        std::initializer_list<TStagingField>{{"ID", 18}, {"IN_", 22}, {"NKOB", 60}, {"NIZ", 0, 'I'}, {"VRS", 0, 'F'},
+                                             {"VRG", 0, 'I'}},
+        std::initializer_list<TGridColumnSpec>{
+            {"IN_", "Номер источника", "Номер источника выделения", 90},
+            {"NKOB", "Наименование источника выделения", "Наименование источника выделения", 250},
+            {"NIZ", "№ ист.", "Номер источника выбросов", 50},
+            {"VRS", "Час. в сут.", "Время работы, часов в сутки", 70},
+            {"VRG", "Дн. в год", "Время работы, дней в году", 70}},
+        "NKOB", NameMargin);
+    PollutantGrid = std::make_unique<TStagingGrid>(
+        grids, "PollutantGrid", "kvmdB03011",
+        std::initializer_list<TStagingField>{{"ID", 18}, {"KDZV", 0, 'I'}, {"NZV", 250}, {"MOS", 0, 'F'}, {"MOG", 0, 'F'},
+                                             {"KONC", 0, 'F'}},
+        std::initializer_list<TGridColumnSpec>{{"KDZV", "Код", "Код загрязняющего вещества", 50},
+                                               {"NZV", "Наименование", "Наименование загрязняющего вещества", 250},
+                                               {"MOS", "Количество ЗВ, г/с", "Количество ЗВ, г/с", 110},
+                                               {"MOG", "Количество ЗВ, т/год", "Количество ЗВ, т/год", 120},
+                                               {"KONC", "Концентрация", "Концентрация", 90}},
+        "NZV", NameMargin);
+    ReleaseGrid->FollowMaster(*EmissionGrid, "NIZ", "NIZ");
+    PollutantGrid->FollowMaster(*ReleaseGrid, "ID", "ID");
+    for (TStagingGrid* grid : {EmissionGrid.get(), ReleaseGrid.get(), PollutantGrid.get()})
+        grids->addWidget(grid->Grid);
     column->addWidget(grids, 1);
     const TLoaderFooter footer(this, column);
     StateLabel = footer.StateLabel;
@@ -166,9 +195,9 @@ TPermitloadWnd::TPermitloadWnd() : TVestraForm(nullptr)
     connect(WriteButton, &QPushButton::clicked, this, ShowingErrors(this, [this] { WriteToDatabase(); }));
     connect(HelpButton, &QPushButton::clicked, this, [] { ShowHelp(QStringLiteral("zarodad.chm"), QStringLiteral("permitload.htm")); });
     connect(CloseButton, &QPushButton::clicked, this, [this] { close(); });
-    connect(EmissionGrid, &QTableWidget::currentCellChanged, this, [this] { filterReleases(); });
-    connect(ReleaseGrid, &QTableWidget::currentCellChanged, this, [this] { filterPollutants(); });
 }
+
+TPermitloadWnd::~TPermitloadWnd() = default;
 
 void TPermitloadWnd::showFormat()
 {
@@ -252,49 +281,19 @@ void TPermitloadWnd::WriteToDatabase()
 
 void TPermitloadWnd::showTables()
 {
-    EmissionGrid->setRowCount(int(Tables.Emission.size()));
-    for (int r = 0; r < Tables.Emission.size(); ++r) {
-        const TEmissionSource& s = Tables.Emission[r];
-        SetLoaderGridRow(EmissionGrid, r, {QString::number(s.Niz), s.Nkiz, s.FullTiz, s.Nz, s.Nnz, FloatToStr(s.Kn1),
-                                 FloatToStr(s.Kn2), FloatToStr(s.Kk1), FloatToStr(s.Kk2)});
-    }
-    ReleaseGrid->setRowCount(int(Tables.Release.size()));
-    for (int r = 0; r < Tables.Release.size(); ++r) {
-        const TReleaseSource& s = Tables.Release[r];
-        SetLoaderGridRow(ReleaseGrid, r, {s.In, s.Nkob, QString::number(s.Niz), FloatToStr(s.Vrs), QString::number(s.Vrg)});
-    }
-    PollutantGrid->setRowCount(int(Tables.Pollutants.size()));
-    for (int r = 0; r < Tables.Pollutants.size(); ++r) {
+    // the details first, so that the emission sources' first row filters what is there
+    PollutantGrid->Fill(int(Tables.Pollutants.size()), [this](int r) {
         const TReleasePollutant& p = Tables.Pollutants[r];
-        SetLoaderGridRow(PollutantGrid, r, {QString::number(p.Kdzv), p.Nzv, FloatToStr(p.Mos), FloatToStr(p.Mog), FloatToStr(p.Konc)});
-    }
-    EmissionGrid->setCurrentCell(Tables.Emission.isEmpty() ? -1 : 0, 0);
-    filterReleases();
-}
-
-void TPermitloadWnd::filterReleases()
-{
-    const int current = EmissionGrid->currentRow();
-    const int niz = current >= 0 && current < Tables.Emission.size() ? Tables.Emission[current].Niz : -1;
-    int first = -1;
-    for (int r = 0; r < Tables.Release.size(); ++r) {
-        const bool shown = Tables.Release[r].Niz == niz;
-        ReleaseGrid->setRowHidden(r, !shown);
-        if (shown && first < 0)
-            first = r;
-    }
-    ReleaseGrid->setCurrentCell(first, 0);
-    filterPollutants();
-}
-
-void TPermitloadWnd::filterPollutants()
-{
-    const int current = ReleaseGrid->currentRow();
-    const QString id = current >= 0 && current < Tables.Release.size() && !ReleaseGrid->isRowHidden(current)
-                           ? Tables.Release[current].Id
-                           : QString();
-    for (int r = 0; r < Tables.Pollutants.size(); ++r)
-        PollutantGrid->setRowHidden(r, id.isEmpty() || Tables.Pollutants[r].Id != id);
+        return QVariantList{p.Id, p.Kdzv, p.Nzv, p.Mos, p.Mog, p.Konc};
+    });
+    ReleaseGrid->Fill(int(Tables.Release.size()), [this](int r) {
+        const TReleaseSource& s = Tables.Release[r];
+        return QVariantList{s.Id, s.In, s.Nkob, s.Niz, s.Vrs, s.Vrg};
+    });
+    EmissionGrid->Fill(int(Tables.Emission.size()), [this](int r) {
+        const TEmissionSource& s = Tables.Emission[r];
+        return QVariantList{s.Niz, s.Nkiz, s.FullTiz, s.Nz, s.Nnz, s.Kn1, s.Kn2, s.Kk1, s.Kk2};
+    });
 }
 
 void ShowAirSourcesLoader(QPointer<QWidget>& wait)

@@ -9,6 +9,7 @@
 #include "shared/forms/VestraForm.h"
 
 #include <QPointer>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -16,9 +17,10 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
-class QTableWidget;
 
 namespace tattler {
+
+class TStagingGrid;
 
 class TPermitloadWnd : public TVestraForm
 {
@@ -26,6 +28,7 @@ class TPermitloadWnd : public TVestraForm
 
 public:
     TPermitloadWnd();
+    ~TPermitloadWnd() override;
 
     QLineEdit* FileEdit;
     QPushButton* SelectButton;
@@ -38,7 +41,9 @@ public:
     QLabel* LoadToLabel;
     QLineEdit* YearEdit;
     QProgressBar* ProgressBar;
-    QTableWidget *EmissionGrid, *ReleaseGrid, *PollutantGrid;
+    // kvmdB0302, kvmdB0101 and kvmdB03011: the emission sources, the release sources of the current
+    // one and the pollutants of the current release source
+    std::unique_ptr<TStagingGrid> EmissionGrid, ReleaseGrid, PollutantGrid;
     QPushButton *LoadFileButton, *WriteButton, *HelpButton, *CloseButton;
 
     TAirSourceTables Tables;
@@ -54,8 +59,6 @@ public:
 private:
     void showFormat();
     void showTables();
-    void filterReleases();
-    void filterPollutants();
     TLoaderProgress progress_;
 };
 

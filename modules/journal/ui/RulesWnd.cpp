@@ -2,21 +2,32 @@
 
 #include "modules/journal/core/DM.h"
 #include "modules/journal/ui/LoaderFooter.h"
+#include "modules/journal/ui/StagingGrid.h"
 
+#include "shared/data/kvIBDataSet.h"
+#include "shared/forms/ColumnStatusBar.h"
+#include "shared/forms/ShowHelp.h"
+#include "shared/grids/EnterPostsRow.h"
+#include "shared/grids/FitGridColumns.h"
+#include "shared/grids/KVGrid.h"
+
+#include "platform/data/DataSource.h"
+#include "platform/data/Field.h"
 #include "platform/ui/MessageBoxes.h"
+
+#include <QAction>
+#include <QCloseEvent>
 
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace tattler {
@@ -114,12 +125,18 @@ TRulesWnd::TRulesWnd(TFormatKind kind, const QString& currentId) : TVestraForm(n
     ModeBox->setVisible(kind == TFormatKind::AirSources);
 
     auto* body = new QHBoxLayout;
-    FormatGrid = new QTableWidget(0, 1, this);
+    Formats = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
+    Formats->SetTablename(QStringLiteral("PAYMENT_XLS_FORMATS"));
+    Formats->AutoGen = true;
+    Formats->AfterPost = [](TDataSet*) { DM->MainTR.CommitRetaining(); };
+    Formats->AfterScroll = [this](TDataSet*) { ShowingErrors(this, [this] { showRules(); })(); };
+    FormatSource = std::make_unique<TDataSource>(Formats.get());
+    FormatGrid = new TKVGrid(this);
     FormatGrid->setObjectName(QStringLiteral("FormatGrid"));
-    FormatGrid->setHorizontalHeaderLabels({QStringLiteral("Наименование")});
-    FormatGrid->horizontalHeader()->setStretchLastSection(true);
-    FormatGrid->setToolTip(QStringLiteral("Наименование формата"));
-    FormatGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    SetGridColumns(FormatGrid, {{"NAME", "Наименование", "Наименование формата", 300}});
+    FormatGrid->SetDataSource(FormatSource.get());
+    RefitOnResize(FormatGrid, [this] { FitFieldColumn(FormatGrid, QStringLiteral("NAME"), 14); });
+    PostRowOnEnter(FormatGrid);
     body->addWidget(FormatGrid, 1);
     Pages = new QTabWidget(this);
     Pages->setObjectName(QStringLiteral("Pages"));
@@ -152,24 +169,32 @@ TRulesWnd::TRulesWnd(TFormatKind kind, const QString& currentId) : TVestraForm(n
     DeleteButton = button("DeleteButton", QStringLiteral("Удалить"));
     buttons->addStretch();
     ChooseButton = button("ChooseButton", QStringLiteral("Выбор"));
+    QPushButton* help = button("HelpButton", QStringLiteral("Помощь"));
+    help->setShortcut(QKeySequence(Qt::Key_F1));
     BackButton = button("BackButton", QStringLiteral("Назад"));
+    BackButton->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     column->addLayout(buttons);
+    column->addWidget(NewColumnStatusBar(this, StatusPanel));
 
     connect(InsertButton, &QPushButton::clicked, this, ShowingErrors(this, [this] { InsertFormat(); }));
     connect(DeleteButton, &QPushButton::clicked, this, ShowingErrors(this, [this] { DeleteFormat(); }));
+    // the keys of both act only while the grid has the focus
+    for (auto [key, button] : {std::pair{QKeySequence(Qt::Key_Insert), InsertButton},
+                               std::pair{QKeySequence(Qt::CTRL | Qt::Key_Delete), DeleteButton}}) {
+        auto* shortcut = new QAction(FormatGrid);
+        shortcut->setShortcut(key);
+        shortcut->setShortcutContext(Qt::WidgetShortcut);
+        FormatGrid->addAction(shortcut);
+        connect(shortcut, &QAction::triggered, button, &QPushButton::click);
+    }
+    connect(help, &QPushButton::clicked, this,
+            [] { ShowHelp(QStringLiteral("zarodad.chm"), QStringLiteral("permitload.htm#p01")); });
     connect(ChooseButton, &QPushButton::clicked, this, [this] {
         if (CurrentFormat() >= 0)
             ChosenId = QString::number(CurrentFormat());
         close();
     });
     connect(BackButton, &QPushButton::clicked, this, [this] { close(); });
-    connect(FormatGrid, &QTableWidget::currentCellChanged, this, ShowingErrors(this, [this] { showRules(); }));
-    connect(FormatGrid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-        ShowingErrors(this, [this, item] {
-            if (!filling_)
-                RenameLoadFormat(*DM, item->data(Qt::UserRole).toInt(), item->text());
-        })();
-    });
     connect(ModeBox, &QComboBox::activated, this, [this](int index) {
         ShowingErrors(this, [this, index] {
             if (CurrentFormat() >= 0)
@@ -185,28 +210,41 @@ QSpinBox* TRulesWnd::FieldEdit(int page, const QString& field) const
     return page >= 0 && page < edits_.size() ? edits_[page].value(field) : nullptr;
 }
 
+TRulesWnd::~TRulesWnd()
+{
+    Formats->AfterScroll = nullptr;
+    FormatGrid->SetDataSource(nullptr);
+}
+
 int TRulesWnd::CurrentFormat() const
 {
-    const QTableWidgetItem* item = FormatGrid->item(FormatGrid->currentRow(), 0);
-    return item ? item->data(Qt::UserRole).toInt() : -1;
+    return Formats->Active() && !Formats->IsEmpty() ? Formats->FieldByName(QStringLiteral("ID"))->AsInteger() : -1;
 }
 
 void TRulesWnd::fillGrid(int selectId)
 {
+    const TFormatRange range = FormatRange(Kind);
     filling_ = true;
-    const auto formats = ListLoadFormats(*DM, Kind);
-    FormatGrid->setRowCount(int(formats.size()));
-    int selected = formats.isEmpty() ? -1 : 0;
-    for (int r = 0; r < formats.size(); ++r) {
-        auto* item = new QTableWidgetItem(formats[r].second);
-        item->setData(Qt::UserRole, formats[r].first);
-        FormatGrid->setItem(r, 0, item);
-        if (formats[r].first == selectId)
-            selected = r;
-    }
+    Formats->Close();
+    Formats->SelectSQL().SetText(
+        QStringLiteral("select * from PAYMENT_XLS_FORMATS where ID between :pLOW and :pHIGH order by ID"));
+    Formats->Params()[0].SetValue(range.Low);
+    Formats->Params()[1].SetValue(range.High);
+    DM->MainTR.EnsureStarted();
+    Formats->Open();
+    if (selectId >= 0)
+        Formats->Locate(QStringLiteral("ID"), selectId, {});
     filling_ = false;
-    FormatGrid->setCurrentCell(selected, 0);
     showRules();
+}
+
+void TRulesWnd::closeEvent(QCloseEvent* event)
+{
+    ShowingErrors(this, [this] {
+        if (Formats->Active())
+            Formats->CheckBrowseMode();
+    })();
+    TVestraForm::closeEvent(event);
 }
 
 void TRulesWnd::showRules()
@@ -253,7 +291,7 @@ void TRulesWnd::DeleteFormat()
     if (CurrentFormat() < 0)
         return;
     QMessageBox box(QMessageBox::Question, QStringLiteral("Вопрос..."),
-                    QStringLiteral("Удалить ") + FormatGrid->item(FormatGrid->currentRow(), 0)->text(),
+                    QStringLiteral("Удалить ") + Formats->FieldByName(QStringLiteral("NAME"))->AsString(),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
     if (box.exec() != QMessageBox::Yes)
         return;

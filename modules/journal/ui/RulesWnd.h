@@ -10,12 +10,16 @@
 #include <QHash>
 #include <QPointer>
 
+#include <memory>
+
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QSpinBox;
-class QTableWidget;
 class QTabWidget;
+class TDataSource;
+class TKVGrid;
+class TkvIBDataSet;
 
 namespace tattler {
 
@@ -25,13 +29,17 @@ class TRulesWnd : public TVestraForm
 
 public:
     TRulesWnd(TFormatKind kind, const QString& currentId);
+    ~TRulesWnd() override;
 
     TFormatKind Kind;
     QLabel* HeaderLabel;
     QComboBox* ModeBox;   // "Тип:", kind 1 only
-    QTableWidget* FormatGrid;
+    std::unique_ptr<TkvIBDataSet> Formats;   // the kind's formats, renamed in the grid
+    std::unique_ptr<TDataSource> FormatSource;
+    TKVGrid* FormatGrid;
     QTabWidget* Pages;
     QPushButton *InsertButton, *DeleteButton, *ChooseButton, *BackButton;
+    QLabel* StatusPanel;   // the focused grid column's long caption or the focused control's hint
     QString ChosenId = QStringLiteral("-1");
 
     // The column edit of a rule field on a page ("COL07", "WORKSHEET" ...); null when none shows it.
@@ -42,6 +50,9 @@ public:
     void InsertFormat();
     void DeleteFormat();
     void SetMode();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void fillGrid(int selectId);

@@ -6,13 +6,14 @@
 #include "modules/journal/ui/LoaderFooter.h"
 #include "modules/journal/ui/RulesWnd.h"
 #include "modules/journal/ui/SiblingLibraries.h"
+#include "modules/journal/ui/StagingGrid.h"
 
 #include "shared/data/ModuleQueries.h"
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/SiblingCalls.h"
 #include "shared/forms/ShowHelp.h"
+#include "shared/grids/KVGrid.h"
 
-#include "platform/text/Format.h"
 #include "platform/ui/MessageBoxes.h"
 
 #include <QCheckBox>
@@ -25,7 +26,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace tattler {
@@ -33,6 +33,21 @@ namespace tattler {
 namespace {
 
 const QString NotChosen = QStringLiteral("Не выбран");
+
+// Both schedules' first grid: the emission sources by number and name.
+std::unique_ptr<TStagingGrid> EmissionSourceGrid(QWidget* owner)
+{
+    return std::make_unique<TStagingGrid>(
+        owner, "EmissionGrid", "kvmdB0302", std::initializer_list<TStagingField>{{"NIZ", 0, 'I'}, {"NKIZ", 300}},
+        std::initializer_list<TGridColumnSpec>{{"NIZ", "№ ист.", "Номер источника выбросов", 50},
+                                               {"NKIZ", "Источник выброса", "Наименование источника выбросов", 250}},
+        "NKIZ", 16);
+}
+
+QVariantList EmissionSourceRow(const TEmissionSource& source)
+{
+    return {source.Niz, source.Nkiz};
+}
 
 QPushButton* PickButton(QWidget* owner, const char* name)
 {
@@ -179,6 +194,8 @@ void TScheduleLoaderWnd::ReportWrite(TAirWriteOutcome outcome)
 
 // ---- air control schedule ----
 
+TPermitloadPGWnd::~TPermitloadPGWnd() = default;
+
 TPermitloadPGWnd::TPermitloadPGWnd()
     : TScheduleLoaderWnd(QStringLiteral("Загрузка плана-графика контроля по воздуху из Excel"),
                          QStringLiteral("Загрузка плана-графика контроля из Excel"), TFormatKind::AirSchedule,
@@ -187,12 +204,29 @@ TPermitloadPGWnd::TPermitloadPGWnd()
     setObjectName(QStringLiteral("PermitloadPGWnd"));
     NatureUserButton->setEnabled(false);
     auto* grids = new QSplitter(Qt::Vertical, this);
-    EmissionGrid = MakeLoaderGrid(grids, "EmissionGrid", {QStringLiteral("№ ист."), QStringLiteral("Источник выброса")});
-    ReleaseGrid = MakeLoaderGrid(grids, "ReleaseGrid", {QStringLiteral("Номер источника"),
-                                                        QStringLiteral("Наименование источника выделения"),
-                                                        QStringLiteral("№ ист."), QStringLiteral("Код методики")});
-    PollutantGrid = MakeLoaderGrid(grids, "PollutantGrid", {QStringLiteral("Код"), QStringLiteral("Наименование"),
-                                                            QStringLiteral("Периодичность"), QStringLiteral("контроля")});
+    EmissionGrid = EmissionSourceGrid(grids);
+    ReleaseGrid = std::make_unique<TStagingGrid>(
+        grids, "ReleaseGrid", "kvmdB0101",
+        std::initializer_list<TStagingField>{{"ID", 18}, {"IN_", 22}, {"NKOB", 60}, {"NIZ", 0, 'I'}, {"KODR", 0, 'I'}},
+        std::initializer_list<TGridColumnSpec>{
+            {"IN_", "Номер источника", "Номер источника выделения", 90},
+            {"NKOB", "Наименование источника выделения", "Наименование источника выделения", 250},
+            {"NIZ", "№ ист.", "Номер источника выбросов", 50},
+            {"KODR", "Код методики", "Код методики контроля", 80}},
+        "NKOB", 18);
+    PollutantGrid = std::make_unique<TStagingGrid>(
+        grids, "PollutantGrid", "kvmdB03011",
+        std::initializer_list<TStagingField>{{"ID", 18}, {"KDZV", 0, 'I'}, {"NZV", 250}, {"CONTROLPERIODN", 0, 'I'},
+                                             {"PERIOD", 100}},
+        std::initializer_list<TGridColumnSpec>{{"KDZV", "Код", "Код загрязняющего вещества", 50},
+                                               {"NZV", "Наименование", "Наименование загрязняющего вещества", 250},
+                                               {"CONTROLPERIODN", "Периодичность", "Количество проб за период", 90},
+                                               {"PERIOD", "контроля", "Периодичность контроля", 100}},
+        "NZV", 19);
+    ReleaseGrid->FollowMaster(*EmissionGrid, "NIZ", "NIZ");
+    PollutantGrid->FollowMaster(*ReleaseGrid, "ID", "ID");
+    for (TStagingGrid* grid : {EmissionGrid.get(), ReleaseGrid.get(), PollutantGrid.get()})
+        grids->addWidget(grid->Grid);
     AddGridsAndFooter(grids, true);
     WriteButton->setEnabled(false);
 }
@@ -201,19 +235,15 @@ void TPermitloadPGWnd::LoadFile()
 {
     if (!ReportLoad(LoadAirScheduleFile(*DM, FileEdit->text(), FormatId, Context(), Tables, Progress)))
         return;
-    EmissionGrid->setRowCount(int(Tables.Emission.size()));
-    for (int r = 0; r < Tables.Emission.size(); ++r)
-        SetLoaderGridRow(EmissionGrid, r, {QString::number(Tables.Emission[r].Niz), Tables.Emission[r].Nkiz});
-    ReleaseGrid->setRowCount(int(Tables.Release.size()));
-    for (int r = 0; r < Tables.Release.size(); ++r) {
-        const TReleaseSource& s = Tables.Release[r];
-        SetLoaderGridRow(ReleaseGrid, r, {s.In, s.Nkob, QString::number(s.Niz), QString::number(s.Kodr)});
-    }
-    PollutantGrid->setRowCount(int(Tables.Pollutants.size()));
-    for (int r = 0; r < Tables.Pollutants.size(); ++r) {
+    PollutantGrid->Fill(int(Tables.Pollutants.size()), [this](int r) {
         const TReleasePollutant& p = Tables.Pollutants[r];
-        SetLoaderGridRow(PollutantGrid, r, {QString::number(p.Kdzv), p.Nzv, QString::number(p.ControlPeriodN), p.Period});
-    }
+        return QVariantList{p.Id, p.Kdzv, p.Nzv, p.ControlPeriodN, p.Period};
+    });
+    ReleaseGrid->Fill(int(Tables.Release.size()), [this](int r) {
+        const TReleaseSource& s = Tables.Release[r];
+        return QVariantList{s.Id, s.In, s.Nkob, s.Niz, s.Kodr};
+    });
+    EmissionGrid->Fill(int(Tables.Emission.size()), [this](int r) { return EmissionSourceRow(Tables.Emission[r]); });
     WriteButton->setEnabled(Tables.CanWrite());
 }
 
@@ -223,6 +253,8 @@ void TPermitloadPGWnd::WriteToDatabase()
 }
 
 // ---- permissible-emission control schedule ----
+
+TPDVPlanLoaderWnd::~TPDVPlanLoaderWnd() = default;
 
 TPDVPlanLoaderWnd::TPDVPlanLoaderWnd()
     : TScheduleLoaderWnd(QStringLiteral("Загрузка плана-графика контроля за соблюдением нормативов ПДВ"),
@@ -237,10 +269,21 @@ TPDVPlanLoaderWnd::TPDVPlanLoaderWnd()
     Laboratory = GetPrevLaboratory(*DM);
     showLaboratory(false);
     auto* grids = new QSplitter(Qt::Vertical, this);
-    EmissionGrid = MakeLoaderGrid(grids, "EmissionGrid", {QStringLiteral("№ ист."), QStringLiteral("Источник выброса")});
-    ControlGrid = MakeLoaderGrid(grids, "ControlGrid", {QStringLiteral("Код"), QStringLiteral("Наименование"),
-                                                        QStringLiteral("Периодичность"), QStringLiteral("контроля"),
-                                                        QStringLiteral("Методика контроля"), QStringLiteral("Объем ГВС, м3/с")});
+    EmissionGrid = EmissionSourceGrid(grids);
+    ControlGrid = std::make_unique<TStagingGrid>(
+        grids, "ControlGrid", "kvmdB03011",
+        std::initializer_list<TStagingField>{{"NIZ", 0, 'I'}, {"KDZV", 0, 'I'}, {"NZV", 250}, {"CONTROLPERIODN", 0, 'I'},
+                                             {"PERIOD", 100}, {"METHOD", 250}, {"VOL", 0, 'F'}},
+        std::initializer_list<TGridColumnSpec>{{"KDZV", "Код", "Код загрязняющего вещества", 50},
+                                               {"NZV", "Наименование", "Наименование загрязняющего вещества", 250},
+                                               {"CONTROLPERIODN", "Периодичность", "Количество проб за период", 90},
+                                               {"PERIOD", "контроля", "Периодичность контроля", 100},
+                                               {"METHOD", "Методика контроля", "Методика проведения контроля", 150},
+                                               {"VOL", "Объем ГВС, м3/с", "Объем ГВС, м3/с", 90}},
+        "NZV", 22);
+    ControlGrid->FollowMaster(*EmissionGrid, "NIZ", "NIZ");
+    grids->addWidget(EmissionGrid->Grid);
+    grids->addWidget(ControlGrid->Grid);
     AddGridsAndFooter(grids, false);
     connect(NatureUserButton, &QPushButton::clicked, this, ShowingErrors(this, [this] {
                 CurKODP = PickClassifier(QStringLiteral("spisok"), 0, 0, CurKODP);
@@ -267,15 +310,11 @@ void TPDVPlanLoaderWnd::LoadFile()
 {
     if (!ReportLoad(LoadEmissionScheduleFile(*DM, FileEdit->text(), FormatId, Laboratory, Context(), Schedule, Progress)))
         return;
-    EmissionGrid->setRowCount(int(Schedule.Emission.size()));
-    for (int r = 0; r < Schedule.Emission.size(); ++r)
-        SetLoaderGridRow(EmissionGrid, r, {QString::number(Schedule.Emission[r].Niz), Schedule.Emission[r].Nkiz});
-    ControlGrid->setRowCount(int(Schedule.Controls.size()));
-    for (int r = 0; r < Schedule.Controls.size(); ++r) {
+    ControlGrid->Fill(int(Schedule.Controls.size()), [this](int r) {
         const TEmissionControl& c = Schedule.Controls[r];
-        SetLoaderGridRow(ControlGrid, r, {QString::number(c.Kdzv), c.Nzv, QString::number(c.ControlPeriodN), c.Period,
-                                          c.Method, FloatToStr(c.Vol)});
-    }
+        return QVariantList{c.Niz, c.Kdzv, c.Nzv, c.ControlPeriodN, c.Period, c.Method, c.Vol};
+    });
+    EmissionGrid->Fill(int(Schedule.Emission.size()), [this](int r) { return EmissionSourceRow(Schedule.Emission[r]); });
 }
 
 void TPDVPlanLoaderWnd::WriteToDatabase()

@@ -9,17 +9,19 @@
 #include "shared/forms/VestraForm.h"
 
 #include <QPointer>
+#include <memory>
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
-class QTableWidget;
 class QFormLayout;
 class QVBoxLayout;
 
 namespace tattler {
+
+class TStagingGrid;
 
 // What both windows hold: the file, the nature user, the region, the format of their kind, the
 // union switch, the grids' place and the footer.
@@ -66,8 +68,11 @@ class TPermitloadPGWnd : public TScheduleLoaderWnd
 
 public:
     TPermitloadPGWnd();
+    ~TPermitloadPGWnd() override;
 
-    QTableWidget *EmissionGrid, *ReleaseGrid, *PollutantGrid;
+    // the emission sources, the release sources of the current one, the pollutants of the current
+    // release source
+    std::unique_ptr<TStagingGrid> EmissionGrid, ReleaseGrid, PollutantGrid;
     TAirSourceTables Tables;
 
     void LoadFile() override;
@@ -80,11 +85,13 @@ class TPDVPlanLoaderWnd : public TScheduleLoaderWnd
 
 public:
     TPDVPlanLoaderWnd();
+    ~TPDVPlanLoaderWnd() override;
 
     QLabel* LaboratoryLabel;
     QPushButton* LaboratoryButton;
     QString Laboratory = QStringLiteral("-1");
-    QTableWidget *EmissionGrid, *ControlGrid;
+    // the emission sources and the pollutants controlled at the current one
+    std::unique_ptr<TStagingGrid> EmissionGrid, ControlGrid;
     TEmissionSchedule Schedule;
 
     void LoadFile() override;

@@ -5,9 +5,11 @@
 #include "modules/journal/ui/ClassifierLoaderWnd.h"
 #include "modules/journal/ui/LoaderFooter.h"
 #include "modules/journal/ui/SiblingLibraries.h"
+#include "modules/journal/ui/StagingGrid.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/forms/ShowHelp.h"
+#include "shared/grids/KVGrid.h"
 
 #include "platform/ui/MessageBoxes.h"
 
@@ -15,13 +17,11 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace tattler {
@@ -52,13 +52,15 @@ TZLoaderWnd::TZLoaderWnd() : TVestraForm(nullptr)
     regionRow->addWidget(RegionButton);
     form->addRow(QStringLiteral("Субъект РФ:"), regionRow);
     column->addLayout(form);
-    Grid = new QTableWidget(0, 4, this);
-    Grid->setObjectName(QStringLiteral("Grid"));
-    Grid->setHorizontalHeaderLabels({QStringLiteral("ИНН"), QStringLiteral("КПП"), QStringLiteral("Наименование"),
-                                     QStringLiteral("ОКПО")});
-    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Grid->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
-    column->addWidget(Grid, 1);
+    Grid = std::make_unique<TStagingGrid>(
+        this, "Grid", "kvmdB0002",
+        std::initializer_list<TStagingField>{{"INN", 12}, {"KPP", 9}, {"SNAZ", 250}, {"OKPO", 14}},
+        std::initializer_list<TGridColumnSpec>{{"INN", "ИНН", "ИНН", 100},
+                                               {"KPP", "КПП", "КПП", 90},
+                                               {"SNAZ", "Наименование", "Наименование природопользователя", 250},
+                                               {"OKPO", "ОКПО", "ОКПО", 100}},
+        "SNAZ", 16);
+    column->addWidget(Grid->Grid, 1);
     const TLoaderFooter footer(this, column);
     StateLabel = footer.StateLabel;
     ProgressBar = footer.ProgressBar;
@@ -95,6 +97,8 @@ void TZLoaderWnd::showRegion()
     RegionLabel->setText(name.isEmpty() ? QStringLiteral("Не выбран") : name);
 }
 
+TZLoaderWnd::~TZLoaderWnd() = default;
+
 void TZLoaderWnd::ReadFiles()
 {
     if (!QDir(FolderEdit->text()).exists()) {
@@ -118,13 +122,10 @@ void TZLoaderWnd::ReadFiles()
 
 void TZLoaderWnd::showApplicants()
 {
-    Grid->setRowCount(int(Applicants.size()));
-    for (int r = 0; r < Applicants.size(); ++r) {
+    Grid->Fill(int(Applicants.size()), [this](int r) {
         const TApplicant& a = Applicants[r];
-        const QStringList cells = {a.Inn, a.Kpp, a.Snaz, a.Okpo};
-        for (int c = 0; c < cells.size(); ++c)
-            Grid->setItem(r, c, new QTableWidgetItem(cells[c]));
-    }
+        return QVariantList{a.Inn, a.Kpp, a.Snaz, a.Okpo};
+    });
 }
 
 void TZLoaderWnd::WriteToDatabase()

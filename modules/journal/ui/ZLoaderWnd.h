@@ -8,14 +8,16 @@
 #include "shared/forms/VestraForm.h"
 
 #include <QPointer>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
-class QTableWidget;
 
 namespace tattler {
+
+class TStagingGrid;
 
 class TZLoaderWnd : public TVestraForm
 {
@@ -23,11 +25,12 @@ class TZLoaderWnd : public TVestraForm
 
 public:
     TZLoaderWnd();
+    ~TZLoaderWnd() override;
 
     QLineEdit* FolderEdit;
     QPushButton *FolderButton, *RegionButton;
     QLabel *RegionLabel, *StateLabel;
-    QTableWidget* Grid;
+    std::unique_ptr<TStagingGrid> Grid;   // kvmdB0002: the applicants read
     QProgressBar* ProgressBar;
     QPushButton *ReadButton, *WriteButton, *HelpButton, *CloseButton;
     QList<TApplicant> Applicants;

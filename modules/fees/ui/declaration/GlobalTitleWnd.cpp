@@ -17,6 +17,7 @@
 #include "shared/forms/OpenerTable.h"
 #include "shared/forms/ShowHelp.h"
 #include "shared/forms/TreeNodes.h"
+#include "shared/grids/FitGridColumns.h"
 #include "shared/grids/GridColumnSpecs.h"
 #include "shared/grids/KVGrid.h"
 
@@ -27,6 +28,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QStyle>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -95,7 +97,18 @@ TGlobalTitleWnd::TGlobalTitleWnd(QWidget* owner, int mode)
     PrintAct = AddFormAction(this, "PrintAct", QStringLiteral("Печать"), {}, QKeySequence(Qt::CTRL | Qt::Key_P));
     QAction* helpAct = AddFormAction(this, "HelpAct", QStringLiteral("Помощь"), {}, QKeySequence(Qt::Key_F1));
     QAction* closeAct = AddFormAction(this, "CloseAct", QStringLiteral("Выход"), {}, QKeySequence(Qt::ALT | Qt::Key_F4));
-    for (QAction* each : {SetTreeAct, SummAct, chapter06, chapter08, chapter03, chapter04, prepaid})
+    QAction* expandAct = AddFormAction(this, "ExpandAct", {}, QStringLiteral("Развернуть все дерево"));
+    expandAct->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+    QAction* collapseAct = AddFormAction(this, "CollapceAct", {}, QStringLiteral("Свернуть все дерево"));
+    collapseAct->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+    HideTreeAct = AddFormAction(this, "HideTreeAct", {});
+    HideTreeAct->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
+    ShowTreeAct = AddFormAction(this, "ShowTreeAct", {});
+    ShowTreeAct->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+    GeneralInfoAct = AddFormAction(this, "GeneralInfoAct", QStringLiteral("Общ. свед."));
+    QAction* findAct = AddFormAction(this, "FindAct", QStringLiteral("Поиск"), {}, QKeySequence(Qt::CTRL | Qt::Key_F));
+    for (QAction* each : {HideTreeAct, ShowTreeAct, expandAct, collapseAct, SetTreeAct, GeneralInfoAct, SummAct, chapter06,
+                          chapter08, chapter03, chapter04, prepaid, findAct})
         bar->addAction(each);
     QMenu* filter = AddMenuButton(this, bar, QStringLiteral("Отбор"));
     QAction* filterAct = filter->addAction(QStringLiteral("Отбор"));
@@ -159,6 +172,7 @@ TGlobalTitleWnd::TGlobalTitleWnd(QWidget* owner, int mode)
     });
     Grid->Column(1)->SetVisible(false);
     Grid->SetDataSource(ResultSource);
+    RefitOnResize(Grid, [this] { ResizeColumns(); });
     // the totals row bold on the button colour
     Grid->OnGetCellParams = [this](QObject*, TField*, QFont& font, QColor&, QColor& background, bool highlight) {
         if (Result->FieldByName(QStringLiteral("isItog"))->AsInteger() == 1) {
@@ -216,6 +230,23 @@ TGlobalTitleWnd::TGlobalTitleWnd(QWidget* owner, int mode)
         ShowTree();
     }));
     connect(SummAct, &QAction::triggered, this, guarded([this] { SummActExecute(); }));
+    connect(expandAct, &QAction::triggered, Tree, &QTreeWidget::expandAll);
+    connect(collapseAct, &QAction::triggered, Tree, &QTreeWidget::collapseAll);
+    const auto showTree = [this, left](bool shown) {
+        left->setVisible(shown);
+        HideTreeAct->setVisible(shown);
+        ShowTreeAct->setVisible(!shown);
+        ResizeColumns();
+    };
+    connect(HideTreeAct, &QAction::triggered, this, [showTree] { showTree(false); });
+    connect(ShowTreeAct, &QAction::triggered, this, [showTree] { showTree(true); });
+    ShowTreeAct->setVisible(false);
+    connect(GeneralInfoAct, &QAction::triggered, this, guarded([this] {
+        ShowGeneralInformation(SelectedKodp.isEmpty() ? FS.Kodp : SelectedKodp);
+        raise();
+        activateWindow();
+    }));
+    connect(findAct, &QAction::triggered, this, [this] { Grid->ShowFindDialog(QStringLiteral("Поиск...")); });
     const auto section = [this](const QString& library, const QString& task) {
         ShowOtherModuleTask(FS.ConnectUser, FS.ConnectPassword, FS.ConnectDatabase, SelectedKodp, YearEdit->text(),
                             FS.Region, task + QLatin1Char(';') + QString::number(FS.AppType), library);
@@ -532,8 +563,21 @@ void TGlobalTitleWnd::SummActExecute()
     SummAct->setText(Expanded ? QStringLiteral("Суммарная") : QStringLiteral("Развернуть"));
     SummAct->setToolTip(Expanded ? QStringLiteral("Суммарная по ОКТМО") : QStringLiteral("Развернуть по природопользователям"));
     Grid->Column(1)->SetVisible(Expanded);
+    if (Expanded) {
+        Grid->Column(1)->SetWidth(180);
+        Grid->Column(2)->SetWidth(180);
+    }
     UpdateSpisok(FS.Kodp);
+    ResizeColumns();
 }
+
+void TGlobalTitleWnd::ResizeColumns()
+{
+    // the nature user's column in the expanded view, the KBK's in the collapsed one takes the rest
+    FitFieldColumn(Grid, Expanded ? QStringLiteral("snaz") : QStringLiteral("kbk"), 2, 130);
+}
+
+
 
 QString TGlobalTitleWnd::periodText() const
 {

@@ -58,6 +58,9 @@ public:
     QAction* SummAct;
     QAction* SetTreeAct;
     QAction* PrintAct;
+    QAction* HideTreeAct;
+    QAction* ShowTreeAct;
+    QAction* GeneralInfoAct;   // "Общ. свед."
 
     void UpdateSpisok(const QString& code, const QString& orderField = QStringLiteral("OKTMO"));
     void PrepareBases();
@@ -68,6 +71,7 @@ public:
     void SummActExecute();
     void Print();
     QString NodeCode(const QTreeWidgetItem* node) const;
+    void ResizeColumns();
 
 private:
     bool building_ = false;

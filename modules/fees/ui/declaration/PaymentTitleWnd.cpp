@@ -1106,12 +1106,7 @@ void TPaymentTitleWnd::SelOrgActExecute()
 
 void TPaymentTitleWnd::GeneralInfoActExecute()
 {
-    unsigned char result[256] = {};
-    if (Siblings.BasicShowKl) {
-        const QByteArray account = (FS.ConnectUser + QLatin1Char('|') + FS.ConnectPassword).toLocal8Bit();
-        Siblings.BasicShowKl(result, account.constData(), FS.ConnectDatabase.toLocal8Bit().constData(), FS.ReadOnly ? 0 : 1,
-                             (QStringLiteral("kod='") + Kodp + QLatin1Char('\'')).toLocal8Bit().constData());
-    }
+    ShowGeneralInformation(Kodp);
     raise();
     readCard();
     UpdateOKATOCombo(Kodp, {});

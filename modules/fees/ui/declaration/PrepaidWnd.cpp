@@ -1,4 +1,5 @@
 #include "modules/fees/ui/declaration/PrepaidWnd.h"
+#include "modules/fees/ui/declaration/ValuesSelectorWnd.h"
 
 #include "modules/fees/core/DM.h"
 #include "modules/fees/core/FeeState.h"
@@ -14,6 +15,7 @@
 #include "shared/forms/IntervalDlg.h"
 #include "shared/forms/OpenerTable.h"
 #include "shared/forms/ShowHelp.h"
+#include "shared/grids/EnterPostsRow.h"
 #include "shared/grids/GridColumnSpecs.h"
 #include "shared/grids/KVGrid.h"
 
@@ -391,6 +393,7 @@ TSetUpFormatWnd::TSetUpFormatWnd(QWidget* owner) : TVestraForm(owner)
     Grid->setObjectName(QStringLiteral("Grid"));
     AddGridColumns(Grid, {{"NAME", "Наименование", "Наименование формата", 300}});
     Grid->SetDataSource(FormatSource);
+    PostRowOnEnter(Grid);   // Enter elsewhere moves to the next field
     layout->addWidget(Grid, 1);
     auto* rule = new QFormLayout;
     for (const char* label : {"Расположены на листе:", "Данные начинаются со строки:", "№ п/п:", "Дата оплаты:",
@@ -561,7 +564,7 @@ QString SelectPaymentFilter(const QString& kbk, const QString& oktmo, const QStr
     });
     const bool payer = kodp != QLatin1String("-1");
     QLineEdit* kodpEdit = line("KodpEdit", QStringLiteral("Код плательщика:"), payer ? kodp : QString(),
-                                       [](const QString&) { return PickFromClassifier(QStringLiteral("spisok")); });
+                                       [](const QString& current) { return SelectGroupFactoryCode(0, current); });
     form->setRowVisible(2, payer);
     auto* buttons = new QHBoxLayout;
     auto* ok = new QPushButton(QStringLiteral("Ok"), &dialog);

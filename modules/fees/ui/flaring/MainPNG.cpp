@@ -12,9 +12,12 @@
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/CBTreeView.h"
+#include "shared/forms/ColumnStatusBar.h"
 #include "shared/forms/FormControls.h"
 #include "shared/forms/OpenerTable.h"
 #include "shared/forms/ShowHelp.h"
+#include "shared/grids/EnterPostsRow.h"
+#include "shared/grids/FitGridColumns.h"
 #include "shared/grids/GridColumnSpecs.h"
 #include "shared/grids/KVGrid.h"
 
@@ -24,16 +27,20 @@
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/MessageBoxes.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -41,6 +48,22 @@
 namespace feecalc {
 
 namespace {
+
+constexpr int LayoutEditWidth = 70;   // the flare's layout fields
+
+// Enter in an edit of the window posts the edit's row; the window then moves on.
+void PostEditOnEnter(QWidget* window, QKeyEvent* event)
+{
+    auto* edit = qobject_cast<TDBEdit*>(window->focusWidget());
+    if (!edit || (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter))
+        return;
+    ShowingErrors(window, [edit] {
+        edit->UpdateRecord();
+        TDataSet* set = edit->DataSource() ? edit->DataSource()->DataSet() : nullptr;
+        if (set && set->Active() && (set->State() == dsEdit || set->State() == dsInsert))
+            set->Post();
+    })();
+}
 
 void EditRow(TDataSet* set)
 {
@@ -83,7 +106,9 @@ TMainPNGwnd::TMainPNGwnd(QWidget* owner) : TVestraForm(owner)
                                     QKeySequence(Qt::Key_Insert));
     QAction* delAct = AddFormAction(this, "DelAct", QStringLiteral("Удалить"), QStringLiteral("Удалить вещество"),
                                     QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    for (QAction* each : {closeAct, nmdAct, expandAct, collapseAct, addAct, delAct})
+    SelectAct = AddFormAction(this, "SelectAct", QStringLiteral("Выбор"), QStringLiteral("Выбор вещества из классификатора"));
+    QAction* findAct = AddFormAction(this, "FindAct", QStringLiteral("Поиск"), {}, QKeySequence(Qt::CTRL | Qt::Key_F));
+    for (QAction* each : {closeAct, nmdAct, expandAct, collapseAct, addAct, delAct, SelectAct, findAct})
         bar->addAction(each);
     InfoLine = new QLabel(this);
     InfoLine->setObjectName(QStringLiteral("InfoLine"));
@@ -152,19 +177,77 @@ TMainPNGwnd::TMainPNGwnd(QWidget* owner) : TVestraForm(owner)
     ZLabel = new QLabel(SourcePage);
     ZLabel->setObjectName(QStringLiteral("ZLabel"));
     sourceLayout->addWidget(ZLabel);
-    auto* lower = new QHBoxLayout;
-    ZvGrid = new TKVGrid(SourcePage);
+    // the flare's layout: the "Тип установки" decides how H reads and whether the pit distance shows
+    auto* layoutPanel = new QGridLayout;
+    const auto flareEdit = [this](const char* field) {
+        return BoundEdit(SourcePage, sourceSource_, QLatin1String(field), false, LayoutEditWidth);
+    };
+    const auto place = [layoutPanel](int row, int column, const QString& caption, QWidget* edit) {
+        layoutPanel->addWidget(new QLabel(caption, edit->parentWidget()), row, column);
+        layoutPanel->addWidget(edit, row, column + 1);
+    };
+    place(0, 0, QStringLiteral("Площадка №:"), flareEdit("NMB_PLACE"));
+    place(0, 2, QStringLiteral("Диаметр устья, м:"), flareEdit("D"));
+    place(0, 4, QStringLiteral("Объем ГВС, м3/с:"), flareEdit("V"));
+    place(0, 6, QStringLiteral("Скорость, м/с:"), flareEdit("SPEED"));
+    place(1, 0, QStringLiteral("X1, м:"), flareEdit("X1"));
+    place(1, 2, QStringLiteral("Y1, м:"), flareEdit("Y1"));
+    InstallationBox = new QComboBox(SourcePage);
+    InstallationBox->setObjectName(QStringLiteral("InstallationBox"));
+    InstallationBox->addItems({QStringLiteral("Высотная"), QStringLiteral("Горизонтальная")});
+    place(2, 0, QStringLiteral("Тип установки:"), InstallationBox);
+    place(2, 2, QStringLiteral("Диаметр сопла, м:"), flareEdit("DS"));
+    HLabel = new QLabel(SourcePage);
+    HLabel->setObjectName(QStringLiteral("HLabel"));
+    HEdit = flareEdit("H");
+    HEdit->setToolTip(QStringLiteral("Отстояние оси трубы от уровня земли (+ выше, - ниже)"));
+    layoutPanel->addWidget(HLabel, 3, 2);
+    layoutPanel->addWidget(HEdit, 3, 3);
+    PitLabel = new QLabel(QStringLiteral("расстояние до противоположной стороны амбара, м"), SourcePage);
+    PitLabel->setObjectName(QStringLiteral("PitLabel"));
+    LEdit = flareEdit("L");
+    layoutPanel->addWidget(PitLabel, 3, 4, 1, 3);
+    layoutPanel->addWidget(LEdit, 3, 7);
+    layoutPanel->setColumnStretch(8, 1);
+    sourceLayout->addLayout(layoutPanel);
+
+    // below: the gas's composition with the gas and the wet air, or the emissions
+    auto* lowerTabs = new QTabWidget(SourcePage);
+    lowerTabs->setObjectName(QStringLiteral("LowerTabs"));
+    lowerTabs->setDocumentMode(true);
+    auto* gasPage = new QWidget(lowerTabs);
+    auto* gasLayout = new QHBoxLayout(gasPage);
+    ZvGrid = new TKVGrid(gasPage);
     ZvGrid->setObjectName(QStringLiteral("ZvGrid"));
     AddGridColumns(ZvGrid, {{"NAMEK", "Компонент", "Наименование компонента", 150}, {"PERS", "% об.", "Объемная доля, %", 60}});
     ZvGrid->SetDataSource(zvSource_);
-    ZvFactGrid = new TKVGrid(SourcePage);
+    gasLayout->addWidget(ZvGrid, 1);
+    auto* gas = new QFormLayout;
+    const auto gasEdit = [this, gasPage](const char* field, bool readOnly = false) {
+        return BoundEdit(gasPage, sourceSource_, QLatin1String(field), readOnly, 80);
+    };
+    gas->addRow(QStringLiteral("Плотность газа, кг/м3:"), gasEdit("P", true));
+    gas->addRow(QStringLiteral("Сожжено газа, тыс. м3:"), gasEdit("VPNG"));
+    gas->addRow(QStringLiteral("Расход газа, м3/с:"), gasEdit("VC"));
+    gas->addRow(QStringLiteral("Скорость истечения, м/с:"), gasEdit("GSPEED"));
+    gas->addRow(QStringLiteral("Добыто газа на участке, тыс. м3:"), gasEdit("TOTALL"));
+    MethaneBox = new QCheckBox(QStringLiteral("Расчет по метану"), gasPage);
+    MethaneBox->setObjectName(QStringLiteral("MethaneBox"));
+    gas->addRow(MethaneBox);
+    gas->addRow(QStringLiteral("Температура воздуха, °C:"), gasEdit("T"));
+    gas->addRow(QStringLiteral("Атмосферное давление, мм рт. ст.:"), gasEdit("METEO_PMM"));
+    gas->addRow(QStringLiteral("Относительная влажность, %:"), gasEdit("HISP"));
+    gas->addRow(QStringLiteral("Влагосодержание, кг/кг:"), gasEdit("VSOD"));
+    gas->addRow(QStringLiteral("Парциальное давление водяного пара, мм рт. ст.:"), gasEdit("METEO_PMH"));
+    gasLayout->addLayout(gas);
+    lowerTabs->addTab(gasPage, QStringLiteral("Исходные данные по ПНГ"));
+    ZvFactGrid = new TKVGrid(lowerTabs);
     ZvFactGrid->setObjectName(QStringLiteral("ZvFactGrid"));
     AddGridColumns(ZvFactGrid, {{"KD", "Код", "Код вещества", 50}, {"NAME", "Вещество", "Наименование вещества", 180},
                                 {"V1", "г/с", "Выброс, г/с", 70}, {"V2", "т/год", "Выброс, т/год", 70}});
     ZvFactGrid->SetDataSource(zvFactSource_);
-    lower->addWidget(ZvGrid, 1);
-    lower->addWidget(ZvFactGrid, 1);
-    sourceLayout->addLayout(lower, 2);
+    lowerTabs->addTab(ZvFactGrid, QStringLiteral("Вещества"));
+    sourceLayout->addWidget(lowerTabs, 2);
     auto* buttons = new QHBoxLayout;
     for (const char* caption : {"Рассчитать", "Методика", "Печать", "Подробно"}) {
         auto* button = new QPushButton(QString::fromUtf8(caption), SourcePage);
@@ -234,16 +317,44 @@ TMainPNGwnd::TMainPNGwnd(QWidget* owner) : TVestraForm(owner)
     connect(collapseAct, &QAction::triggered, Tree, &QTreeWidget::collapseAll);
     connect(addAct, &QAction::triggered, this, guarded([this] {
                 if (ZvFactGrid->hasFocus())
-                    return;   // pollutants come from the classifier
-                AddFlare();
+                    InsertZV(0);
+                else
+                    AddFlare();
             }));
     connect(delAct, &QAction::triggered, this, guarded([this] {
                 if (!Sources->Active() || Sources->IsEmpty())
                     return;
+                if (ZvFactGrid->hasFocus()) {
+                    if (!ZvFact->IsEmpty() && AskYes(this, QStringLiteral("Удалить вещество?")))
+                        ZvFact->Delete();
+                    return;
+                }
                 if (AskYes(this, QStringLiteral("Внимание! При удалении источник будет удален из списка факелов и будут "
                                                 "уничтожены все данные по ПНГ. Удалить источник?")))
                     Sources->Delete();
             }));
+    connect(SelectAct, &QAction::triggered, this, guarded([this] {
+                if (ZvFactGrid->hasFocus())
+                    InsertZV(ZvFact->Active() && !ZvFact->IsEmpty() ? 1 : 0);
+                else if (SourceGrid->SelectedColumn())
+                    ChooseFromClassifier(SourceGrid->SelectedColumn()->FieldName().toUpper());
+            }));
+    connect(findAct, &QAction::triggered, this, guarded([this] {
+                if (SourceGrid->hasFocus())
+                    SourceGrid->ShowFindDialog(QStringLiteral("Поиск..."));
+                else if (Tree->hasFocus())
+                    treeSearch_.Start(Tree);
+            }));
+    // "Выбор" needs the flares open and the emission grid or the flare grid's workshop or type column
+    const auto enableSelect = [this] {
+        const bool flares = Sources->Active();
+        const TColumn* column = SourceGrid->SelectedColumn();
+        const QString field = column ? column->FieldName().toUpper() : QString();
+        SelectAct->setEnabled(flares && (ZvFactGrid->hasFocus() ||
+                                         (SourceGrid->hasFocus() && (field == QLatin1String("NZ") ||
+                                                                     field == QLatin1String("NTIZ")))));
+    };
+    connect(qApp, &QApplication::focusChanged, this, enableSelect);
     connect(coefficientButton, &QToolButton::clicked, this, guarded([this] {
                 if (PngMain->IsEmpty() || !RowFound)
                     return;
@@ -278,12 +389,27 @@ TMainPNGwnd::TMainPNGwnd(QWidget* owner) : TVestraForm(owner)
         calc.CheckCHList(id);
         calc.CalcPersents(id);
         Zv->ReQueryAndRelocate(QStringLiteral("ID"));
+        SetView();
         setLabels();
+        ResizeColumns();
     };
+    connect(InstallationBox, &QComboBox::activated, this, [this](int index) {
+        ShowingErrors(this, [this, index] {
+            writeFlare("SVAL", index + 1);
+            SetView();
+        })();
+    });
+    connect(MethaneBox, &QCheckBox::clicked, this, guarded([this] { writeFlare("CALC_BY_METAN", MethaneBox->isChecked() ? 2 : 1); }));
+    layout->addWidget(NewColumnStatusBar(this, StatusPanel));
+    for (TKVGrid* grid : {SourceGrid, ZvGrid, ZvFactGrid})
+        RefitOnResize(grid, [this] { ResizeColumns(); });
+    PostRowOnEnter(ZvGrid);   // the composition row is stored and the grid stays
+    SetView();
 }
 
 TMainPNGwnd::~TMainPNGwnd()
 {
+    disconnect(qApp, nullptr, this, nullptr);
     Sources->AfterScroll = nullptr;
     for (TDBEdit* edit : findChildren<TDBEdit*>())
         edit->SetDataSource(nullptr);
@@ -495,6 +621,101 @@ bool TMainPNGwnd::AddFlare()
     return true;
 }
 
+bool TMainPNGwnd::InsertZV(int mode)
+{
+    if (!Sources->Active() || Sources->IsEmpty())
+        return false;
+    // only the pollutants the flare has not got yet (replacing one leaves out its own code too)
+    QStringList present;
+    ZvFact->DisableControls();
+    const TBookmark here = ZvFact->GetBookmark();
+    for (ZvFact->First(); !ZvFact->Eof(); ZvFact->Next())
+        present << QStringLiteral("KDZV<>") + ZvFact->FieldByName(QStringLiteral("KD"))->AsString();
+    ZvFact->GotoBookmark(here);
+    ZvFact->EnableControls();
+    const QString code = PickFromClassifier(QStringLiteral("KLZAV"), present.join(QStringLiteral(" and ")), QString(), 1, 1);
+    CloseClassifier();
+    if (code.isEmpty())
+        return false;
+    if (mode == 0) {
+        ZvFact->Insert();
+        ZvFact->FieldByName(QStringLiteral("ID"))->SetAsString(DM->NewId());
+        ZvFact->FieldByName(QStringLiteral("IDM"))->SetAsString(Sources->FieldByName(QStringLiteral("ID"))->AsString());
+    } else {
+        EditRow(ZvFact);
+    }
+    ZvFact->FieldByName(QStringLiteral("KD"))->SetAsString(code);
+    ZvFact->FieldByName(QStringLiteral("NAME"))
+        ->SetAsString(DM->QueryFirstValue(QStringLiteral("select first 1 NAMEK from KLZAV where KDZV = :pKDZV"), {code}));
+    ZvFact->Post();
+    return true;
+}
+
+bool TMainPNGwnd::ChooseFromClassifier(const QString& field)
+{
+    if (!RowFound || !Sources->Active() || Sources->IsEmpty())
+        return false;
+    QString code;
+    if (field == QLatin1String("NZ"))
+        code = PickFromClassifier(QStringLiteral("B0100"),
+                                  QStringLiteral("kodp='") + PngMain->FieldByName(QStringLiteral("KODP"))->AsString() +
+                                      QLatin1Char('\''),
+                                  Sources->FieldByName(QStringLiteral("NZ"))->AsString(), 1, 1);
+    else if (field == QLatin1String("NTIZ"))
+        code = PickFromClassifier(QStringLiteral("KLTIZ"), QStringLiteral("tiz=1 or tiz=6"),
+                                  Sources->FieldByName(QStringLiteral("TIZ"))->AsString(), 0, 1);
+    else
+        return false;
+    CloseClassifier();
+    if (code.isEmpty())
+        return false;
+    EditRow(Sources);
+    if (field == QLatin1String("NZ")) {
+        Sources->FieldByName(QStringLiteral("NZ"))->SetAsString(code);
+    } else {
+        Sources->FieldByName(QStringLiteral("TIZ"))->SetAsString(code);
+        Sources->FieldByName(QStringLiteral("NTIZ"))
+            ->SetAsString(DM->QueryFirstValue(QStringLiteral("select NAME from KLTIZ where TIZ = :pTIZ"), {code}));
+    }
+    Sources->Post();
+    return true;
+}
+
+void TMainPNGwnd::SetView()
+{
+    const bool flare = Sources->Active() && !Sources->IsEmpty();
+    const bool horizontal = flare && Sources->FieldByName(QStringLiteral("SVAL"))->AsInteger() == 2;
+    InstallationBox->setCurrentIndex(horizontal ? 1 : 0);
+    HLabel->setText(horizontal ? QStringLiteral("Отстояние от уровня земли") : QStringLiteral("Высота трубы"));
+    HEdit->setFixedWidth(horizontal ? 60 : LayoutEditWidth);   // under the nozzle's field, as wide
+    PitLabel->setVisible(horizontal);
+    LEdit->setVisible(horizontal);
+    MethaneBox->setChecked(flare && Sources->FieldByName(QStringLiteral("CALC_BY_METAN"))->AsInteger() == 2);
+}
+
+void TMainPNGwnd::ResizeColumns()
+{
+    // the source's, the component's and the pollutant's name take what the other columns leave
+    FitFieldColumn(SourceGrid, QStringLiteral("NKIZ"), 4);
+    FitFieldColumn(ZvGrid, QStringLiteral("NAMEK"), 4);
+    FitFieldColumn(ZvFactGrid, QStringLiteral("NAME"), 4);
+}
+
+void TMainPNGwnd::writeFlare(const char* column, int value)
+{
+    if (!Sources->Active() || Sources->IsEmpty())
+        return;
+    EditRow(Sources);
+    Sources->FieldByName(QLatin1String(column))->SetAsInteger(value);
+    Sources->Post();
+}
+
+void TMainPNGwnd::keyPressEvent(QKeyEvent* event)
+{
+    PostEditOnEnter(this, event);   // the flare's or the fee's row
+    TVestraForm::keyPressEvent(event);
+}
+
 void TMainPNGwnd::setLabels()
 {
     if (PngMain->Active() && RowFound)
@@ -614,6 +835,18 @@ void TUpCoeffWnd::write(const char* column, const QVariant& value)
         Row->FieldByName(QLatin1String(column))->Clear();
     Row->Post();
     Row->ReQueryAndRelocate(QStringLiteral("ID"));
+}
+
+void TUpCoeffWnd::keyPressEvent(QKeyEvent* event)
+{
+    PostEditOnEnter(this, event);
+    TVestraForm::keyPressEvent(event);
+}
+
+void TUpCoeffWnd::closeEvent(QCloseEvent* event)
+{
+    ShowingErrors(this, [this] { Row->CheckBrowseMode(); })();
+    TVestraForm::closeEvent(event);
 }
 
 void TUpCoeffWnd::SetK1(const QString& sprkecId)

@@ -5,9 +5,11 @@
 // emissions the flare calculation gives. The increasing coefficient's dialog lives here too.
 
 #include "shared/forms/VestraForm.h"
+#include "shared/nav/TreeSearch.h"
 
 #include <QStringList>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -15,6 +17,7 @@ class QLineEdit;
 class QStackedWidget;
 class QTreeWidgetItem;
 class TCBTreeView;
+class TDBEdit;
 class TDataSource;
 class TKVGrid;
 class TkvIBDataSet;
@@ -55,6 +58,14 @@ public:
     TKVGrid* SourceGrid;
     TKVGrid* ZvGrid;
     TKVGrid* ZvFactGrid;
+    QAction* SelectAct;
+    QComboBox* InstallationBox;   // "Тип установки": SVAL 1 "Высотная", 2 "Горизонтальная"
+    QLabel* HLabel;
+    TDBEdit* HEdit;
+    QLabel* PitLabel;             // the pit distance L, shown for a horizontal installation
+    TDBEdit* LEdit;
+    QCheckBox* MethaneBox;        // "Расчет по метану"
+    QLabel* StatusPanel;
 
     int Period() const;   // 1 to 4 the quarter, 5 the year
     void ShowTree();
@@ -68,9 +79,18 @@ public:
     // "Ввод" in the flare grid: a new flare numbered after the others; none without the row.
     bool AddFlare();
     QString SelectedCode() const;
+    // A pollutant of the flare from the classifier, offering only codes it has not got: mode 0 a new
+    // emission row, 1 the current one replaced; false when nothing was chosen.
+    bool InsertZV(int mode);
+    // "Выбор" in the flare grid: the workshop ("NZ") or the source type ("NTIZ") from its classifier.
+    bool ChooseFromClassifier(const QString& field);
+    // The layout fields as the flare's installation type wants them.
+    void SetView();
+    void ResizeColumns();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     TDataSource* mainSource_;
@@ -78,11 +98,13 @@ private:
     TDataSource* zvSource_;
     TDataSource* zvFactSource_;
     bool selecting_ = false;
+    TTreeSearch treeSearch_;
     void nodeSelected(QTreeWidgetItem* node);
     void flagChanged(QCheckBox* box);
     void setLabels();
     void print(bool detail);
     void saveAll();
+    void writeFlare(const char* column, int value);
 };
 
 // "Выбор повышающего коэффициента" over one PNG_MAIN row.
@@ -103,6 +125,10 @@ public:
     void Choose();
     // "Отмена": K1, K2 and K3 back as they were at opening (an empty one as 0).
     void Cancel();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     TDataSource* source_;
