@@ -6,6 +6,7 @@
 #include "modules/brigades/core/PlanTreeRules.h"
 #include "modules/brigades/core/PossibleZones.h"
 #include "modules/brigades/core/ScenarioStore.h"
+#include "modules/brigades/ui/AskDeletion.h"
 #include "modules/brigades/ui/CalcZoneResult.h"
 #include "modules/brigades/ui/CheckExistsDepo.h"
 #include "modules/brigades/ui/DepotParamPanel.h"
@@ -38,7 +39,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSplitter>
-#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -55,38 +55,6 @@ QPointer<TBrigadeplanCalcWnd> OpenWindow;
 const QString ObjectColumns = QStringLiteral(
     "select ID, ID1, TYP, NAME, (select count(*) from OBJKOOR where ID = OBJSTR.ID) from OBJSTR "
     "where TYP >= 20 and TYP < 40 and CALCID = ? and ID1 = ? order by TYP, NUM");
-
-// Editing a node starts from its plain name and ends in the window's renaming.
-class TNodeNameDelegate : public QStyledItemDelegate
-{
-public:
-    explicit TNodeNameDelegate(TBrigadeplanCalcWnd* window) : QStyledItemDelegate(window->ObjTree), window_(window) {}
-
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override
-    {
-        auto* line = qobject_cast<QLineEdit*>(editor);
-        auto* node = static_cast<TFireObjNode*>(window_->ObjTree->itemFromIndex(index));
-        if (line && node)
-            line->setText(node->Obj.Name);
-        else
-            QStyledItemDelegate::setEditorData(editor, index);
-    }
-    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override
-    {
-        auto* line = qobject_cast<QLineEdit*>(editor);
-        auto* node = static_cast<TFireObjNode*>(window_->ObjTree->itemFromIndex(index));
-        if (line && node)
-            window_->RenameNode(node, line->text());
-    }
-
-private:
-    TBrigadeplanCalcWnd* window_;
-};
-
-bool AskYes(QWidget* parent, const QString& text)
-{
-    return QMessageBox::question(parent, QString(), text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
-}
 
 bool IsZoneKind(int kind)
 {
@@ -314,7 +282,7 @@ void TBrigadeplanCalcWnd::buildLayout()
     ObjTree->setObjectName(QStringLiteral("ObjTree"));
     ObjTree->setHeaderHidden(true);
     ObjTree->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
-    ObjTree->setItemDelegate(new TNodeNameDelegate(this));
+    ObjTree->setItemDelegate(new TFireObjNameDelegate(ObjTree, [this](TFireObjNode* node, const QString& text) { RenameNode(node, text); }));
     ObjTree->setContextMenuPolicy(Qt::CustomContextMenu);
     ObjTree->setDragEnabled(true);
     ObjTree->setDragDropMode(QAbstractItemView::DragDrop);
@@ -592,7 +560,7 @@ void TBrigadeplanCalcWnd::DeleteScenario()
     if (scenarioId_.isEmpty())
         return;
     const QString num = CalcList->FieldByName(QStringLiteral("NUM"))->AsString();
-    if (!AskYes(this, QStringLiteral("Вы уверены в удалении сценария \"%1\" ?").arg(num)))
+    if (!AskDeletion(this, QStringLiteral("Вы уверены в удалении сценария \"%1\" ?").arg(num)))
         return;
     CalcList->AfterScroll = nullptr;
     mdm::DM->ExecSQL(QStringLiteral("delete from FIRE_DEPO_CALCLIST where ID = ?"), {scenarioId_});
@@ -644,7 +612,7 @@ void TBrigadeplanCalcWnd::DeleteVariant()
     if (!OBJ_Var->Active() || OBJ_Var->IsEmpty())
         return;
     const QString name = OBJ_Var->FieldByName(QStringLiteral("NAME"))->AsString();
-    if (AskYes(this, QStringLiteral("Вы уверены в удалении варианта расчета \"%1\" ?").arg(name))) {
+    if (AskDeletion(this, QStringLiteral("Вы уверены в удалении варианта расчета \"%1\" ?").arg(name))) {
         mdm::DM->ExecSQL(QStringLiteral("delete from FIRE_DEPO_CALC_VAR where CALCID = ? and VARIANT = ?"),
                          {scenarioId_, variant_});
         Scheme->RedrawPlan();
@@ -1052,7 +1020,7 @@ void TBrigadeplanCalcWnd::referenceScheme()
 {
     if (Scheme->SetReferencePoints()) {
         // The zones no longer fit the new scale.
-        mdm::DM->ExecSQL(QStringLiteral("delete from OBJSTR where CALCID = ? and (TYP = 36 or TYP = 37)"), {scenarioId_});
+        DeleteScaledObjects(*mdm::DM, scenarioId_);
         FillObjectTree(CurrentObjectID());
     }
     Scheme->ClearMap();
@@ -1169,7 +1137,7 @@ void TBrigadeplanCalcWnd::DeleteObject()
     auto* node = static_cast<TFireObjNode*>(ObjTree->currentItem());
     if (!node || node->Obj.Kind == PlanKind)
         return;
-    if (!AskYes(this, QStringLiteral("Вы уверены в удалении из перечня объектов расчета объекта \"%1\" ?").arg(node->Obj.Name)))
+    if (!AskDeletion(this, QStringLiteral("Вы уверены в удалении из перечня объектов расчета объекта \"%1\" ?").arg(node->Obj.Name)))
         return;
     const QString parent = node->Obj.ParentID;
     DeletePlanObjectRow(*mdm::DM, node->Obj.ID, node->Obj.Kind);
