@@ -11,6 +11,7 @@
 #include "modules/brigades/ui/CheckExistsDepo.h"
 #include "modules/brigades/ui/DepotParamPanel.h"
 #include "modules/brigades/ui/DepotResultPages.h"
+#include "modules/brigades/ui/PlanWindowParts.h"
 
 #include "shared/data/MDM.h"
 #include "shared/data/ModuleSettings.h"
@@ -84,35 +85,10 @@ TBrigadeplanCalcWnd::TBrigadeplanCalcWnd(QObject* caller) : TVestraForm(caller)
     Scheme->SetEmbedded(true);
     Scheme->SetAutoDocing(true);
     Scheme->ManualDock(MapPage);
-    Scheme->OnObjectPick = [this](const QString& ids) {
-        if (TFireObjNode* node = FindNode(ids.section(QLatin1Char('\n'), 0, 0))) {
-            ObjTree->setCurrentItem(node);
-            node->setExpanded(true);
-            Scheme->ScrollToObject(node->Obj.ID);
-        }
-    };
-    Scheme->OnEditDone = [this](const QString&) {
-        auto* node = static_cast<TFireObjNode*>(ObjTree->currentItem());
-        if (!node)
-            return;
-        node->Obj.Name = mdm::DM->GetSQL(QStringLiteral("select NAME from OBJSTR where ID = ?"), {node->Obj.ID});
-        node->Obj.PointCount = mdm::DM->GetIntSQL(QStringLiteral("select count(*) from OBJKOOR where ID = ?"), 0, {node->Obj.ID});
-        node->setText(0, PlanNodeText(node->Obj.Name, node->Obj.Kind, node->Obj.PointCount,
-                                      !IsExistingDepot(*mdm::DM, node->Obj.ID, variant_.toInt())));
-    };
+    FollowScheme(Scheme, ObjTree, [this] { return variant_.toInt(); });
 
     CalcList = CreateDataSet();
-    CalcList->Name = QStringLiteral("CalcList");
-    CalcList->SetTablename(QStringLiteral("FIRE_DEPO_CALCLIST"));
-    CalcList->AutoGen = true;
-    CalcList->CanInsert = false;
-    CalcList->ForcedRefresh = true;
-    CalcList->AfterPost = [](TDataSet*) { mdm::DM->MainTR.CommitRetaining(); };
-    calcSource_ = new TDataSource(CalcList);
-    CalcGrid->SetDataSource(calcSource_);
-    AddGridColumn(CalcGrid, QStringLiteral("NUM"), QStringLiteral("Сценарий"));
-    AddGridColumn(CalcGrid, QStringLiteral("AUTOR"), QStringLiteral("Разработчик"));
-    AddGridColumn(CalcGrid, QStringLiteral("REM"), QStringLiteral("Описание"));
+    calcSource_ = SetUpScenarioList(CalcList, CalcGrid);
     CalcGrid->OnExit = [this](QObject*) { postPending(); };
 
     OBJ_Var = CreateDataSet();
@@ -166,13 +142,7 @@ void TBrigadeplanCalcWnd::buildLayout()
     top->setObjectName(QStringLiteral("ToolBar1"));
     ServiceButton = AddBarButton(top, "ServiceButton", QStringLiteral("Сервис"));
     ServiceButton->setEnabled(false);   // its mode "Режим расчета" stays "Полный"
-    QToolButton* help = AddBarButton(top, "HelpButton", QStringLiteral("Помощь"));
-    auto* helpMenu = new QMenu(help);
-    helpMenu->addAction(QStringLiteral("Инструкция пользователя"), this, [] { ShowHelp(QStringLiteral("Brigadeplan.chm"), QString()); });
-    helpMenu->addAction(QStringLiteral("Нормативная документация"), this,
-                        [] { ShowHelp(QStringLiteral("Brigadeplan_Norm.chm"), QString()); });
-    help->setMenu(helpMenu);
-    help->setPopupMode(QToolButton::InstantPopup);
+    AddBrigadeHelpButton(top, this, QString(), QString());
     PrintButton = AddBarButton(top, "PrintButton", QStringLiteral("Печать"));
     PrintButton->setEnabled(false);
     PrintMenu = new QMenu(PrintButton);
@@ -265,20 +235,11 @@ void TBrigadeplanCalcWnd::buildLayout()
     actSaveScheme = SchemeMenu->addAction(QStringLiteral("Сохранить в файле"), this, [this] { Scheme->SaveSchemeImageAs(); });
     SchemeButton->setMenu(SchemeMenu);
     SchemeButton->setPopupMode(QToolButton::InstantPopup);
-    objectBar->addAction(QStringLiteral("+"), this, [this] {
-        ++updateLock_;
-        ObjTree->expandAll();
-        --updateLock_;
-    })->setToolTip(QStringLiteral("Развернуть дерево"));
-    objectBar->addAction(QStringLiteral("−"), this, [this] {
-        ++updateLock_;
-        ObjTree->collapseAll();
-        --updateLock_;
-    })->setToolTip(QStringLiteral("Свернуть дерево"));
+    ObjTree = new TCBTreeView(objects);
+    AddTreeFoldActions(objectBar, ObjTree, updateLock_);
     actCheckBoxes = objectBar->addAction(QStringLiteral("☑"), this, [this](bool on) { SetCheckBoxMode(on); });
     actCheckBoxes->setCheckable(true);
     objectLayout->addWidget(objectBar);
-    ObjTree = new TCBTreeView(objects);
     ObjTree->setObjectName(QStringLiteral("ObjTree"));
     ObjTree->setHeaderHidden(true);
     ObjTree->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
@@ -458,11 +419,7 @@ void TBrigadeplanCalcWnd::RestoreSelection()
 {
     const QString calcId = mdm::ReadBrigadeplanSetting(QStringLiteral("CalcID"));
     const QString varId = mdm::ReadBrigadeplanSetting(QStringLiteral("VarID"));
-    CalcList->AfterScroll = nullptr;
-    if (calcId.isEmpty() || !CalcList->Locate(QStringLiteral("ID"), calcId, {}))
-        CalcList->First();
-    CalcList->AfterScroll = [this](TDataSet*) { scenarioChanged(); };
-    scenarioChanged();
+    LocateScenario(CalcList, calcId, false, [this] { scenarioChanged(); });
     if (OBJ_Var->Active() && !varId.isEmpty())
         OBJ_Var->Locate(QStringLiteral("VARIANT"), varId, {});
 }
@@ -508,26 +465,12 @@ void TBrigadeplanCalcWnd::scenarioChanged()
 
 void TBrigadeplanCalcWnd::openVariants()
 {
-    OBJ_Var->Close();
-    OBJ_Var->SelectSQL().SetText(QStringLiteral("select * from FIRE_DEPO_CALC_VAR where CALCID = :CALCID order by VARIANT"));
-    OBJ_Var->Params().ParamByName(QStringLiteral("CALCID")).SetAsString(scenarioId_);
-    OBJ_Var->AfterScroll = nullptr;
-    OBJ_Var->Open();
-    if (OBJ_Var->IsEmpty()) {
-        const int variant = InsertVariant(*mdm::DM, scenarioId_);
-        OBJ_Var->Close();
-        OBJ_Var->Open();
-        OBJ_Var->Locate(QStringLiteral("VARIANT"), variant, {});
-    }
-    OBJ_Var->AfterScroll = [this](TDataSet*) { variantChanged(); };
-    variantChanged();
+    OpenScenarioVariants(OBJ_Var, scenarioId_, [this] { variantChanged(); });
 }
 
 void TBrigadeplanCalcWnd::variantChanged()
 {
-    variant_ = OBJ_Var->Active() && !OBJ_Var->IsEmpty() && !OBJ_Var->FieldByName(QStringLiteral("VARIANT"))->IsNull()
-                   ? OBJ_Var->FieldByName(QStringLiteral("VARIANT"))->AsString()
-                   : QStringLiteral("0");
+    variant_ = CurrentVariantOf(OBJ_Var);
     setResultsShown(false);
     PageControl->setCurrentWidget(MapPage);
     objectRowChanged();
@@ -545,13 +488,7 @@ void TBrigadeplanCalcWnd::variantChanged()
 void TBrigadeplanCalcWnd::NewScenario()
 {
     postPending();
-    const QString id = InsertScenario(*mdm::DM, KODP());
-    CalcList->AfterScroll = nullptr;
-    CalcList->Close();
-    CalcList->Open();
-    CalcList->Locate(QStringLiteral("ID"), id, {});
-    CalcList->AfterScroll = [this](TDataSet*) { scenarioChanged(); };
-    scenarioChanged();
+    LocateScenario(CalcList, InsertScenario(*mdm::DM, KODP()), true, [this] { scenarioChanged(); });
     CalcList->Edit();   // the user types its number, developer and description in the grid
 }
 
@@ -564,10 +501,7 @@ void TBrigadeplanCalcWnd::DeleteScenario()
         return;
     CalcList->AfterScroll = nullptr;
     mdm::DM->ExecSQL(QStringLiteral("delete from FIRE_DEPO_CALCLIST where ID = ?"), {scenarioId_});
-    CalcList->Close();
-    CalcList->Open();
-    CalcList->AfterScroll = [this](TDataSet*) { scenarioChanged(); };
-    scenarioChanged();
+    LocateScenario(CalcList, QString(), true, [this] { scenarioChanged(); });
     Scheme->RedrawPlan();
 }
 
@@ -577,13 +511,7 @@ void TBrigadeplanCalcWnd::CopyScenario()
         return;
     const int wait = ShowWaitWindow(QStringLiteral("Копирование объекта..."));
     const QString id = brigadeplan::CopyScenario(*mdm::DM, scenarioId_, variant_.toInt());
-    CalcList->AfterScroll = nullptr;
-    CalcList->Close();
-    CalcList->Open();
-    if (!id.isEmpty())
-        CalcList->Locate(QStringLiteral("ID"), id, {});
-    CalcList->AfterScroll = [this](TDataSet*) { scenarioChanged(); };
-    scenarioChanged();
+    LocateScenario(CalcList, id, true, [this] { scenarioChanged(); });
     FreeWaitWindow(wait);
 }
 
@@ -702,10 +630,7 @@ void TBrigadeplanCalcWnd::addChildren(QTreeWidgetItem* parentNode, const QString
 
 TFireObjNode* TBrigadeplanCalcWnd::FindNode(const QString& id) const
 {
-    for (QTreeWidgetItemIterator it(ObjTree); *it; ++it)
-        if (static_cast<TFireObjNode*>(*it)->Obj.ID == id)
-            return static_cast<TFireObjNode*>(*it);
-    return nullptr;
+    return FindFireObjNode(ObjTree, id);
 }
 
 void TBrigadeplanCalcWnd::SelectNode(TFireObjNode* node)

@@ -5,6 +5,7 @@
 #include "modules/brigades/core/ScenarioStore.h"
 #include "modules/brigades/ui/AskDeletion.h"
 #include "modules/brigades/ui/EnterpriseStaffingPage.h"
+#include "modules/brigades/ui/PlanWindowParts.h"
 
 #include "shared/data/MDM.h"
 #include "shared/data/ModuleSettings.h"
@@ -85,36 +86,11 @@ TDepoCalcWnd::TDepoCalcWnd(int windowTask, QObject* caller)
     Scheme->SetEmbedded(true);
     Scheme->SetAutoDocing(true);
     dockInto(Scheme, nullptr);
-    Scheme->OnObjectPick = [this](const QString& ids) {
-        if (TFireObjNode* node = FindNode(ids.section(QLatin1Char('\n'), 0, 0))) {
-            ObjTree->setCurrentItem(node);
-            node->setExpanded(true);
-            Scheme->ScrollToObject(node->Obj.ID);
-        }
-    };
-    Scheme->OnEditDone = [this](const QString&) {
-        auto* node = static_cast<TFireObjNode*>(ObjTree->currentItem());
-        if (!node)
-            return;
-        node->Obj.Name = mdm::DM->GetSQL(QStringLiteral("select NAME from OBJSTR where ID = ?"), {node->Obj.ID});
-        node->Obj.PointCount = mdm::DM->GetIntSQL(QStringLiteral("select count(*) from OBJKOOR where ID = ?"), 0, {node->Obj.ID});
-        node->setText(0, PlanNodeText(node->Obj.Name, node->Obj.Kind, node->Obj.PointCount,
-                                      !IsExistingDepot(*mdm::DM, node->Obj.ID, variant_.toInt())));
-    };
+    FollowScheme(Scheme, ObjTree, [this] { return variant_.toInt(); });
     Types.LoadTask(ObjectTypesTask);
 
     CalcList = CreateDataSet();
-    CalcList->Name = QStringLiteral("CalcList");
-    CalcList->SetTablename(QStringLiteral("FIRE_DEPO_CALCLIST"));
-    CalcList->AutoGen = true;
-    CalcList->CanInsert = false;
-    CalcList->ForcedRefresh = true;
-    CalcList->AfterPost = [](TDataSet*) { mdm::DM->MainTR.CommitRetaining(); };
-    calcSource_ = new TDataSource(CalcList);
-    CalcGrid->SetDataSource(calcSource_);
-    AddGridColumn(CalcGrid, QStringLiteral("NUM"), QStringLiteral("Сценарий"));
-    AddGridColumn(CalcGrid, QStringLiteral("AUTOR"), QStringLiteral("Разработчик"));
-    AddGridColumn(CalcGrid, QStringLiteral("REM"), QStringLiteral("Описание"));
+    calcSource_ = SetUpScenarioList(CalcList, CalcGrid);
     CalcGrid->OnExit = [this](QObject*) {
         if (CalcList->State() == dsEdit || CalcList->State() == dsInsert)
             CalcList->Post();
@@ -142,13 +118,7 @@ void TDepoCalcWnd::buildLayout()
     auto* top = new QToolBar(DocPanel);
     top->setObjectName(QStringLiteral("ToolBar1"));
     AddBarButton(top, "ServiceButton", QStringLiteral("Сервис"))->setEnabled(false);
-    QToolButton* help = AddBarButton(top, "HelpButton", QStringLiteral("Помощь"));
-    auto* helpMenu = new QMenu(help);
-    helpMenu->addAction(QStringLiteral("Инструкция пользователя"), this, [] { ShowHelp(QStringLiteral("Brigadeplan.chm"), QString()); });
-    helpMenu->addAction(QStringLiteral("Нормативная документация"), this,
-                        [] { ShowHelp(QStringLiteral("Brigadeplan_Norm.chm"), QString()); });
-    help->setMenu(helpMenu);
-    help->setPopupMode(QToolButton::InstantPopup);
+    AddBrigadeHelpButton(top, this, QString(), QString());
     QToolButton* windows = AddBarButton(top, "WindowsButton", QStringLiteral("Окна"));
     auto* windowsMenu = new QMenu(windows);
     actParamsShown = windowsMenu->addAction(QStringLiteral("Праметры"), this, [this] { toggleDocked(Params, actParamsShown); });
@@ -231,20 +201,11 @@ void TDepoCalcWnd::buildLayout()
     SchemeButton->setMenu(SchemeMenu);
     SchemeButton->setPopupMode(QToolButton::InstantPopup);
     connect(SchemeMenu, &QMenu::aboutToShow, this, [this] { UpdateSchemeMenu(); });
-    objectBar->addAction(QStringLiteral("+"), this, [this] {
-        ++updateLock_;
-        ObjTree->expandAll();
-        --updateLock_;
-    })->setToolTip(QStringLiteral("Развернуть дерево"));
-    objectBar->addAction(QStringLiteral("−"), this, [this] {
-        ++updateLock_;
-        ObjTree->collapseAll();
-        --updateLock_;
-    })->setToolTip(QStringLiteral("Свернуть дерево"));
+    ObjTree = new TCBTreeView(ObjectPanel);
+    AddTreeFoldActions(objectBar, ObjTree, updateLock_);
     actCheckMode = objectBar->addAction(QStringLiteral("☑"), this, [this](bool on) { SetCheckMode(on); });
     actCheckMode->setCheckable(true);
     objects->addWidget(objectBar);
-    ObjTree = new TCBTreeView(ObjectPanel);
     ObjTree->setObjectName(QStringLiteral("ObjTree"));
     ObjTree->setHeaderHidden(true);
     ObjTree->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
@@ -326,11 +287,7 @@ void TDepoCalcWnd::RestoreSelection()
 {
     const QString calcId = mdm::ReadBrigadeplanSetting(QStringLiteral("CalcID"));
     const QString varId = mdm::ReadBrigadeplanSetting(QStringLiteral("VarID"));
-    CalcList->AfterScroll = nullptr;
-    if (calcId.isEmpty() || !CalcList->Locate(QStringLiteral("ID"), calcId, {}))
-        CalcList->First();
-    CalcList->AfterScroll = [this](TDataSet*) { scenarioChanged(); };
-    scenarioChanged();
+    LocateScenario(CalcList, calcId, false, [this] { scenarioChanged(); });
     if (OBJ_Var->Active() && !varId.isEmpty() && OBJ_Var->Locate(QStringLiteral("VARIANT"), varId, {}))
         variantChanged();
 }
@@ -373,43 +330,24 @@ void TDepoCalcWnd::scenarioChanged()
 
 void TDepoCalcWnd::openVariants()
 {
-    OBJ_Var->Close();
-    OBJ_Var->SelectSQL().SetText(QStringLiteral("select * from FIRE_DEPO_CALC_VAR where CALCID = :CALCID order by VARIANT"));
-    OBJ_Var->Params().ParamByName(QStringLiteral("CALCID")).SetAsString(scenarioId_);
-    OBJ_Var->AfterScroll = nullptr;
-    OBJ_Var->Open();
-    if (OBJ_Var->IsEmpty()) {
-        const int variant = InsertVariant(*mdm::DM, scenarioId_);
-        OBJ_Var->Close();
-        OBJ_Var->Open();
-        OBJ_Var->Locate(QStringLiteral("VARIANT"), variant, {});
-    }
-    OBJ_Var->AfterScroll = [this](TDataSet*) { variantChanged(); };
-    variantChanged();
+    OpenScenarioVariants(OBJ_Var, scenarioId_, [this] { variantChanged(); });
 }
 
 void TDepoCalcWnd::variantChanged()
 {
-    variant_ = OBJ_Var->Active() && !OBJ_Var->IsEmpty() && !OBJ_Var->FieldByName(QStringLiteral("VARIANT"))->IsNull()
-                   ? OBJ_Var->FieldByName(QStringLiteral("VARIANT"))->AsString()
-                   : QStringLiteral("0");
+    variant_ = CurrentVariantOf(OBJ_Var);
     ObjTree->viewport()->update();
 }
 
 void TDepoCalcWnd::reopenList(const QString& id)
 {
-    CalcList->AfterScroll = nullptr;
-    CalcList->Close();
-    CalcList->Open();
-    if (!id.isEmpty())
-        CalcList->Locate(QStringLiteral("ID"), id, {});
-    CalcList->AfterScroll = [this](TDataSet*) { scenarioChanged(); };
-    scenarioChanged();
+    LocateScenario(CalcList, id, true, [this] { scenarioChanged(); });
 }
 
 void TDepoCalcWnd::NewScenario()
 {
     reopenList(InsertScenario(*mdm::DM, KODP(), task_));
+    CalcList->Edit();   // the user types its number, developer and description in the grid
 }
 
 void TDepoCalcWnd::DeleteScenario()
@@ -471,10 +409,7 @@ int TDepoCalcWnd::CurrentObjectType() const
 
 TFireObjNode* TDepoCalcWnd::FindNode(const QString& id) const
 {
-    for (QTreeWidgetItemIterator it(ObjTree); *it; ++it)
-        if (static_cast<TFireObjNode*>(*it)->Obj.ID == id)
-            return static_cast<TFireObjNode*>(*it);
-    return nullptr;
+    return FindFireObjNode(ObjTree, id);
 }
 
 void TDepoCalcWnd::FillObjectTree(const QString& selectId)

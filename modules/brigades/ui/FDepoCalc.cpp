@@ -1,6 +1,7 @@
 #include "modules/brigades/ui/FDepoCalc.h"
 
 #include "modules/brigades/core/StaffingCalcStore.h"
+#include "modules/brigades/ui/PlanWindowParts.h"
 
 #include "shared/data/MDM.h"
 #include "shared/data/kvIBDataSet.h"
@@ -76,14 +77,7 @@ void TFDepoCalcWnd::buildLayout()
     auto* top = new QToolBar(DocPanel);
     top->setObjectName(QStringLiteral("ToolBar1"));
     AddBarButton(top, "ServiceButton", QStringLiteral("Сервис"))->setEnabled(false);
-    QToolButton* help = AddBarButton(top, "HelpButton", QStringLiteral("Помощь"));
-    auto* helpMenu = new QMenu(help);
-    helpMenu->addAction(QStringLiteral("Инструкция пользователя"), this,
-                        [] { ShowHelp(QStringLiteral("Brigadeplan.chm"), QStringLiteral("p341.1.htm")); });
-    helpMenu->addAction(QStringLiteral("Нормативная документация"), this,
-                        [] { ShowHelp(QStringLiteral("Brigadeplan_Norm.chm"), QStringLiteral("NormDoc\\p341.htm")); });
-    help->setMenu(helpMenu);
-    help->setPopupMode(QToolButton::InstantPopup);
+    AddBrigadeHelpButton(top, this, QStringLiteral("p341.1.htm"), QStringLiteral("NormDoc\\p341.htm"));
     connect(AddBarButton(top, "ExitButton", QStringLiteral("Выход")), &QToolButton::clicked, this, [this] { close(); });
     layout->addWidget(top);
 
