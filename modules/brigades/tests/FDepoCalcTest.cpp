@@ -1,5 +1,6 @@
 // The staffing calculation window offscreen: opening recomputes every calculation, the buttons
-// without a calculation, the automatic built area, the agent pages and the new territory type.
+// without a calculation, the automatic built area, the agent pages, the new territory type and the
+// print of the demo calculation.
 
 #include "modules/brigades/ui/BrigadeShow.h"
 #include "modules/brigades/ui/FDepoCalc.h"
@@ -7,12 +8,16 @@
 #include "shared/data/MDM.h"
 #include "shared/data/ModuleSettings.h"
 
+#include "platform/db/DatabaseSetup.h"
 #include "platform/db/SqlScript.h"
 #include "platform/db/testing/TempDatabase.h"
+#include "platform/testing/PdfText.h"
 #include "platform/testing/TestPaths.h"
 #include "platform/ui/testing/ModalWindows.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +25,8 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -183,4 +190,50 @@ TEST_F(FDepoCalcWindow, PreventionPageAddsNewTypesAndTheRoomsNotServed)
     w.SNonChkAuto->click();
     EXPECT_EQ(w.SNonChkEdit->text(), QStringLiteral("35"));
     EXPECT_TRUE(w.SNonChkEdit->isReadOnly());
+}
+
+// The demo calculation printed: the PDF holds the total N_ИЛС. VESTRA_SCREENSHOTS=<folder> saves the
+// window on its prevention page as brigades-staffing-window.png:
+//   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/brigadeplan_tests --gtest_filter='FDepoCalcDemo.*'
+TEST(FDepoCalcDemo, PrintHoldsTheTotalStaff)
+{
+    QTemporaryDir folder;
+    const QString demo = folder.filePath(QStringLiteral("demo.fdb"));
+    ASSERT_EQ(EnsureDemoDatabase(demo, QStringLiteral("SYSDBA"), QString(), SourcePath(QStringLiteral("db"))), QString());
+    DBName = demo;
+    DBUser = QStringLiteral("SYSDBA");
+    InstallModuleHooks();
+    mdm::OpenModuleData();
+    const QString programPath = ProgramPath;
+    ProgramPath = BuildPath(QStringLiteral("bin")) + QLatin1Char('/');   // the templates and the Java bridge
+    {
+        TFDepoCalcWnd w;
+        w.SetWorkContext(QStringLiteral("0000001"), QStringLiteral("50"), 2026);
+        w.SchemaSync();
+        w.resize(1100, 800);
+        w.show();
+        ASSERT_EQ(w.CurrentCalc(), QStringLiteral("1832000"));
+        const QString total = mdm::DM->GetSQL(QStringLiteral("select cast(N_LCP as integer) from FDEPO_LIST where ID = 1832000"));
+        ASSERT_FALSE(total.isEmpty());
+        EXPECT_EQ(w.TotalLabel->text(), QStringLiteral("N_ИЛС = ") + total);
+
+        const QString pdf = folder.filePath(QStringLiteral("staffing.pdf"));
+        PrintShownReportInto(pdf);
+        w.PrintButton->click();
+        QTest::qWaitFor([&] { return QFile::exists(pdf); }, 10000);
+        StopPrintingShownReports();
+        const QString printed = PdfTextLines(pdf).join(QLatin1Char('\n'));
+        const qsizetype totalRow = printed.indexOf(QStringLiteral("N_ИЛС"));
+        ASSERT_GE(totalRow, 0) << qPrintable(printed);
+        EXPECT_TRUE(printed.mid(totalRow, 80).contains(total)) << qPrintable(printed);
+        EXPECT_TRUE(printed.contains(QStringLiteral("Численность оперативного личного состава"))) << qPrintable(printed);
+
+        w.PageControl1->setCurrentIndex(1);
+        QApplication::processEvents();
+        if (const QString pictures = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !pictures.isEmpty())
+            EXPECT_TRUE(w.grab().save(pictures + QStringLiteral("/brigades-staffing-window.png")));
+        w.close();
+    }
+    ProgramPath = programPath;
+    mdm::CloseModuleData();
 }

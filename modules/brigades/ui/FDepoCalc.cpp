@@ -1,12 +1,15 @@
 #include "modules/brigades/ui/FDepoCalc.h"
 
 #include "modules/brigades/core/StaffingCalcStore.h"
+#include "modules/brigades/core/StaffingPrint.h"
 #include "modules/brigades/ui/PlanWindowParts.h"
 
 #include "shared/data/MDM.h"
+#include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
 #include "shared/forms/ShowHelp.h"
+#include "shared/forms/WaitWindow.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
@@ -78,6 +81,8 @@ void TFDepoCalcWnd::buildLayout()
     top->setObjectName(QStringLiteral("ToolBar1"));
     AddBarButton(top, "ServiceButton", QStringLiteral("Сервис"))->setEnabled(false);
     AddBrigadeHelpButton(top, this, QStringLiteral("p341.1.htm"), QStringLiteral("NormDoc\\p341.htm"));
+    PrintButton = AddBarButton(top, "PrintButton", QStringLiteral("Печать"));
+    connect(PrintButton, &QToolButton::clicked, this, [this] { Print(); });
     connect(AddBarButton(top, "ExitButton", QStringLiteral("Выход")), &QToolButton::clicked, this, [this] { close(); });
     layout->addWidget(top);
 
@@ -231,6 +236,7 @@ void TFDepoCalcWnd::SetState()
 {
     const bool any = !CurrentCalc().isEmpty();
     DelCalcButton->setEnabled(any);
+    PrintButton->setEnabled(any);
     PageControl1->setEnabled(any);
 }
 
@@ -329,6 +335,24 @@ void TFDepoCalcWnd::NewTerritoryType()
     fillTerritoryTypes();
     TerTypeCombo->setCurrentIndex(TerTypeCombo->findData(type));
     calcChanged();
+}
+
+void TFDepoCalcWnd::Print()
+{
+    const QString id = CurrentCalc();
+    if (id.isEmpty())
+        return;
+    const int wait = ShowWaitWindow(QStringLiteral("Подождите, идет подготовка данных..."));
+    const TPrintRows rows = StaffingPrintRows();
+    if (!printRows_)
+        printRows_ = CreateDataSet();
+    printRows_->Close();
+    printRows_->SelectSQL().SetText(rows.SQL);
+    printRows_->Params().ParamByName(QStringLiteral("CALCID")).SetAsString(id);
+    printRows_->Open();
+    FreeWaitWindow(wait);
+    mdm::JReportShowList(GetTemplatesFolder() + StaffingPrintTemplate,
+                         {{QStringLiteral("CalcID=") + id, nullptr}, {rows.Name, printRows_}});
 }
 
 void ShowFDepoCalcWindow(const QString& kodp, const QString& region, int year)

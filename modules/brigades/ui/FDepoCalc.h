@@ -39,11 +39,14 @@ public:
     void SetNonServedMode(int tag);
     // "+": a territory type of the enterprise's own, made the calculation's.
     void NewTerritoryType();
+    // "Печать": the current calculation's quantities through the Java report template.
+    void Print();
 
     TkvIBDataSet* CalcList = nullptr;
     TKVGrid* CalcGrid = nullptr;
     QPushButton* InsCalcButton = nullptr;
     QPushButton* DelCalcButton = nullptr;
+    QToolButton* PrintButton = nullptr;
     QTabWidget* PageControl1 = nullptr;
     QRadioButton* SZasAuto = nullptr;
     QRadioButton* SZasManual = nullptr;
@@ -71,6 +74,7 @@ private:
     void storeTypedArea(QLineEdit* edit, const char* column);
 
     TDataSource* calcSource_ = nullptr;
+    TkvIBDataSet* printRows_ = nullptr;   // the rows of the last print, made at the first
 };
 
 // Opens the window of the enterprise (one at a time), modally.
