@@ -4,6 +4,7 @@
 
 #include "modules/brigades/ui/BrigadeShow.h"
 #include "modules/brigades/ui/FDepoCalc.h"
+#include "modules/brigades/ui/StaffingFormulaPages.h"
 
 #include "shared/data/MDM.h"
 #include "shared/data/ModuleSettings.h"
@@ -141,6 +142,40 @@ TEST_F(FDepoCalcWindow, OpeningRecomputesAndShowsTheCalculation)
     w.SZasManual->click();
     w.SZasAuto->click();
     EXPECT_EQ(w.SZasEdit->text(), QStringLiteral("120"));
+}
+
+TEST_F(FDepoCalcWindow, FormulaPagesStoreTypedValuesAndFollowTheChoices)
+{
+    mdm::DM->ExecSQL(QStringLiteral("insert into FDEPO_LIST (ID, KODP, NUM, S_PRED, M_SZAS, S_ZAS, WORK_MODE, FIRE_SHEMA) "
+                                    "values (800001, ?, '1', 300, 0, 50, 0, 0)"),
+                     {StaffKodp});
+    TFDepoCalcWnd& w = open();
+    TStaffingFormulaPages& f = *w.Formulas;
+    EXPECT_EQ(f.Edit(QStringLiteral("S_TERR"))->text(), QStringLiteral("250"));
+    EXPECT_TRUE(f.Edit(QStringLiteral("S_TERR"))->isReadOnly());
+    QLineEdit* territory = f.Edit(QStringLiteral("S_PRED"));
+    EXPECT_FALSE(territory->isReadOnly());
+    territory->setText(QStringLiteral("400,5"));
+    emit territory->editingFinished();
+    EXPECT_EQ(f.Edit(QStringLiteral("S_TERR"))->text(), QStringLiteral("350.5")) << "the derived value follows at once";
+    territory->setText(QStringLiteral("много"));
+    emit territory->editingFinished();
+    EXPECT_EQ(value(QStringLiteral("select coalesce(cast(S_PRED as varchar(20)), 'null') from FDEPO_LIST where ID = 800001")),
+              QStringLiteral("null"))
+        << "a text that is no number leaves the value blank";
+
+    // The schedule shows the shifts or the daily panels; the scheme its own 6.5 panel, none for д.
+    EXPECT_FALSE(f.ShiftPanel->isHidden());
+    EXPECT_TRUE(f.DailyPanel->isHidden());
+    emit f.ScheduleChoice->activated(1);
+    EXPECT_EQ(value(QStringLiteral("select WORK_MODE from FDEPO_LIST where ID = 800001")), QStringLiteral("1"));
+    EXPECT_TRUE(f.ShiftPanel->isHidden());
+    EXPECT_FALSE(f.DailyPanel->isHidden());
+    for (int scheme : {3, 4}) {
+        emit f.SchemeChoice->activated(scheme);
+        for (int panel = 0; panel < 4; ++panel)
+            EXPECT_EQ(f.SchemePanels[panel]->isHidden(), panel != scheme) << scheme << " " << panel;
+    }
 }
 
 TEST_F(FDepoCalcWindow, NewTerritoryTypeAsksUntilAPlainInteger)

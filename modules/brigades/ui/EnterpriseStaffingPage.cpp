@@ -38,8 +38,9 @@ TEnterpriseStaffingPage::TEnterpriseStaffingPage(QWidget* parent) : QScrollArea(
     value(2, ParS_TERR);
     value(3, ParT_POM);
     value(4, ParT_TERR);
-    QLineEdit* none = nullptr;
-    AddFormulaPanel(layout, StaffingFormulaCaption(5), none, "Edit5")->findChild<QLineEdit*>()->hide();
+    QLineEdit* none = nullptr;   // (5) has its values in the type areas
+    AddFormulaPanel(layout, StaffingFormulaCaption(5), none, "Edit5");
+    none->hide();
     TypeAreas = AddRowsTable(layout, "TypeAreas", {QStringLiteral("Типы"), QStringLiteral("Площадь, Sk")});
     TypeRooms = AddRowsTable(layout, "TypeRooms", {QStringLiteral("Объект"), QStringLiteral("Площадь, Sjk")});
     connect(TypeAreas, &QTableWidget::currentCellChanged, this, [this] { showRoomsOfType(); });
@@ -70,8 +71,9 @@ TEnterpriseStaffingPage::TEnterpriseStaffingPage(QWidget* parent) : QScrollArea(
     ShiftPanel->setObjectName(QStringLiteral("ShiftPanel"));
     auto* shiftLayout = new QVBoxLayout(ShiftPanel);
     for (int equation : {19, 20}) {
-        QLineEdit* formulaOnly = nullptr;
-        AddFormulaPanel(shiftLayout, StaffingFormulaCaption(equation), formulaOnly, "ShiftFormula")->findChild<QLineEdit*>()->hide();
+        QLineEdit* formulaOnly = nullptr;   // the shifts' values are in their rows
+        AddFormulaPanel(shiftLayout, StaffingFormulaCaption(equation), formulaOnly, "ShiftFormula");
+        formulaOnly->hide();
     }
     Shifts = AddRowsTable(shiftLayout, "Shifts",
                           {QStringLiteral("Смена"), QStringLiteral("Pсмk"), QStringLiteral("Kсмk"), QStringLiteral("Tпред,k"),

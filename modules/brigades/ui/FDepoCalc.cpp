@@ -3,6 +3,8 @@
 #include "modules/brigades/core/StaffingCalcStore.h"
 #include "modules/brigades/core/StaffingPrint.h"
 #include "modules/brigades/ui/PlanWindowParts.h"
+#include "modules/brigades/ui/StaffingFormulaPages.h"
+#include "modules/brigades/ui/StaffingFormulaPanel.h"
 
 #include "shared/data/MDM.h"
 #include "shared/data/ModuleSettings.h"
@@ -26,6 +28,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolBar>
@@ -52,6 +55,7 @@ TFDepoCalcWnd::TFDepoCalcWnd(QObject* caller) : TVestraForm(caller)
 {
     setObjectName(QStringLiteral("FDepoCalcWnd"));
     setWindowTitle(QStringLiteral("Свод правил СП 232.1311500.2015 \"Пожарная охрана предприятий. Общие требования\" "));
+    Formulas = new TStaffingFormulaPages(this, [this](const QString& column, const QVariant& value) { storeColumn(column, value); });
     buildLayout();
     CalcList = CreateDataSet();
     CalcList->Name = QStringLiteral("CalcList");
@@ -134,10 +138,14 @@ void TFDepoCalcWnd::buildLayout()
     sourceLayout->addLayout(territory);
     sourceLayout->addStretch(1);
     PageControl1->addTab(source, QStringLiteral("Исходные данные"));
-    PageControl1->addTab(new QWidget(PageControl1), QStringLiteral("Профилактические работы"));
+    auto* prevention = new QScrollArea(PageControl1);
+    prevention->setWidgetResizable(true);
+    prevention->setWidget(Formulas->BuildPreventionPage(prevention));
+    PageControl1->addTab(prevention, QStringLiteral("Профилактические работы"));
 
     auto* fighting = new QWidget(PageControl1);
     auto* fightingLayout = new QVBoxLayout(fighting);
+    fightingLayout->addWidget(Formulas->BuildFightingFormulas(fighting));
     fightingLayout->addWidget(new QLabel(QStringLiteral("Расчеты требуемого числа личного состава и техники для тушения пожара"), fighting));
     AgentPages = new QStackedWidget(fighting);
     AgentPages->setObjectName(QStringLiteral("AgentPages"));
@@ -148,12 +156,14 @@ void TFDepoCalcWnd::buildLayout()
     AgentPages->addWidget(WaterPage);
     AgentPages->addWidget(PowderPage);
     fightingLayout->addWidget(AgentPages, 1);
+    fightingLayout->addWidget(Formulas->BuildFightingTotal(fighting));
     PageControl1->addTab(fighting, QStringLiteral("Организация тушения пожаров"));
 
     auto* total = new QWidget(PageControl1);
     auto* totalLayout = new QVBoxLayout(total);
     TotalLabel = new QLabel(total);
     TotalLabel->setObjectName(QStringLiteral("TotalLabel"));
+    totalLayout->addWidget(Formulas->BuildTotalPage(total));
     totalLayout->addWidget(TotalLabel);
     totalLayout->addStretch(1);
     PageControl1->addTab(total, QStringLiteral("Численность пожарной охраны"));
@@ -225,6 +235,7 @@ void TFDepoCalcWnd::calcChanged()
     SNonChkEdit->setReadOnly(automaticNonServed);
     SNonChkEdit->setText(row[7].isNull() ? QString() : QString::number(row[7].toDouble()));
     TerTypeCombo->setCurrentIndex(TerTypeCombo->findData(row[2]));
+    Formulas->Show(id);
     TotalLabel->setText(QStringLiteral("N_ИЛС = %1").arg(row[3].isNull() ? QString() : QString::number(row[3].toDouble())));
     // Water and foam solution have their page; any other agent, and no agent at all, the powder page.
     const bool water = row[4].toInt() > 0 && !row[5].isNull() && (row[5].toInt() == 0 || row[5].toInt() == 1);
@@ -299,14 +310,20 @@ void TFDepoCalcWnd::addAreaChoice(QVBoxLayout* layout, const QString& caption, Q
 
 void TFDepoCalcWnd::storeTypedArea(QLineEdit* edit, const char* column)
 {
-    if (edit->isReadOnly() || CurrentCalc().isEmpty())
+    if (!edit->isReadOnly())
+        storeColumn(QLatin1String(column), TypedNumber(edit->text()));
+}
+
+void TFDepoCalcWnd::storeColumn(const QString& column, const QVariant& value)
+{
+    const QString id = CurrentCalc();
+    static const QStringList choices{QStringLiteral("S_ZAS"), QStringLiteral("S_NONCHK"), QStringLiteral("WORK_MODE"),
+                                     QStringLiteral("FIRE_SHEMA")};
+    // Only the window's own fixed column names reach the statement.
+    if (id.isEmpty() || !(choices.contains(column) || Formulas->Columns().contains(column)))
         return;
-    bool ok = false;
-    const double value = edit->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    // The column is one of the window's two fixed names.
-    mdm::DM->ExecSQL(QStringLiteral("update FDEPO_LIST set %1 = ? where ID = ?").arg(QLatin1String(column)),
-                     {ok ? QVariant(value) : QVariant(), CurrentCalc()});
-    RecalcStaffing(*mdm::DM, CurrentCalc());
+    mdm::DM->ExecSQL(QStringLiteral("update FDEPO_LIST set %1 = ? where ID = ?").arg(column), {value, id});
+    RecalcStaffing(*mdm::DM, id);
     calcChanged();
 }
 

@@ -22,6 +22,8 @@ class TkvIBDataSet;
 
 namespace brigadeplan {
 
+class TStaffingFormulaPages;
+
 class TFDepoCalcWnd : public TVestraForm
 {
 public:
@@ -60,6 +62,7 @@ public:
     QWidget* WaterPage = nullptr;
     QWidget* PowderPage = nullptr;
     QLabel* TotalLabel = nullptr;
+    TStaffingFormulaPages* Formulas = nullptr;
 
 private:
     void buildLayout();
@@ -72,6 +75,8 @@ private:
                        QLineEdit*& edit, const char* editName, const char* column, const std::function<void(int)>& setMode);
     // Stores a typed area of the calculation (S_ZAS or S_NONCHK) and recomputes.
     void storeTypedArea(QLineEdit* edit, const char* column);
+    // Stores a value of the calculation's column and recomputes.
+    void storeColumn(const QString& column, const QVariant& value);
 
     TDataSource* calcSource_ = nullptr;
     TkvIBDataSet* printRows_ = nullptr;   // the rows of the last print, made at the first

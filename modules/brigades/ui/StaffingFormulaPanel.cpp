@@ -48,6 +48,13 @@ QTableWidget* AddRowsTable(QVBoxLayout* layout, const char* name, const QStringL
     return table;
 }
 
+QVariant TypedNumber(const QString& text)
+{
+    bool ok = false;
+    const double value = QString(text).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    return ok ? QVariant(value) : QVariant();
+}
+
 void FillRowsTable(QTableWidget* table, const QList<QStringList>& rows)
 {
     table->setRowCount(int(rows.size()));

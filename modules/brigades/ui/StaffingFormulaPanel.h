@@ -3,6 +3,7 @@
 // value; a derived value's edit is read-only on a light-grey background.
 
 #include <QString>
+#include <QVariant>
 
 class QLineEdit;
 class QTableWidget;
@@ -16,6 +17,8 @@ QWidget* AddFormulaPanel(QVBoxLayout* layout, const QString& caption, QLineEdit*
                          bool derived = true);
 // A read-only table of the columns' titles, added to the layout.
 QTableWidget* AddRowsTable(QVBoxLayout* layout, const char* name, const QStringList& titles);
+// A typed number (either decimal separator, blanks around it), null for a blank or any other text.
+QVariant TypedNumber(const QString& text);
 // Replaces the table's rows.
 void FillRowsTable(QTableWidget* table, const QList<QStringList>& rows);
 

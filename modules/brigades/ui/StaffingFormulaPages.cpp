@@ -1,0 +1,242 @@
+#include "modules/brigades/ui/StaffingFormulaPages.h"
+
+#include "modules/brigades/core/StaffingFormulas.h"
+#include "modules/brigades/ui/StaffingFormulaPanel.h"
+
+#include "shared/data/MDM.h"
+#include "shared/formula/ui/MLabel.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace brigadeplan {
+
+namespace {
+
+QVBoxLayout* Column(QWidget* widget)
+{
+    auto* layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(2);
+    return layout;
+}
+
+QComboBox* Choice(QVBoxLayout* layout, const QString& caption, const QStringList& items, const char* name)
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(caption, layout->parentWidget()));
+    auto* choice = new QComboBox(layout->parentWidget());
+    choice->setObjectName(QLatin1String(name));
+    choice->addItems(items);
+    row->addWidget(choice, 1);
+    layout->addLayout(row);
+    return choice;
+}
+
+QString Shown(const QVariant& value)
+{
+    return value.isNull() ? QString() : QString::number(value.toDouble(), 'g', 10);
+}
+
+}   // namespace
+
+TStaffingFormulaPages::TStaffingFormulaPages(QObject* owner, TStore store) : QObject(owner), store_(std::move(store)) {}
+
+void TStaffingFormulaPages::equation(QVBoxLayout* layout, int number, const char* column)
+{
+    QLineEdit* edit = nullptr;
+    AddFormulaPanel(layout, StaffingFormulaCaption(number), edit, column);
+    edits_.insert(QLatin1String(column), edit);
+}
+
+void TStaffingFormulaPages::entered(QVBoxLayout* layout, const QString& symbol, const QString& meaning, const char* column)
+{
+    auto* panel = new QWidget(layout->parentWidget());
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(24, 0, 4, 0);
+    auto* formula = new TMLabel(panel);
+    formula->setText(symbol);
+    row->addWidget(formula);
+    row->addWidget(new QLabel(QStringLiteral("— ") + meaning, panel), 1);
+    auto* edit = new QLineEdit(panel);
+    edit->setObjectName(QLatin1String(column));
+    edit->setFixedWidth(120);
+    row->addWidget(edit);
+    layout->addWidget(panel);
+    edits_.insert(QLatin1String(column), edit);
+    const QString name = QLatin1String(column);
+    connect(edit, &QLineEdit::editingFinished, this, [this, edit, name] { store_(name, TypedNumber(edit->text())); });
+}
+
+QWidget* TStaffingFormulaPages::BuildPreventionPage(QWidget* parent)
+{
+    auto* page = new QWidget(parent);
+    page->setObjectName(QStringLiteral("PreventionFormulas"));
+    QVBoxLayout* layout = Column(page);
+    equation(layout, 1, "S_POM");
+    equation(layout, 2, "S_TERR");
+    entered(layout, QStringLiteral("S_пред"), QStringLiteral("площадь территории предприятия, м2"), "S_PRED");
+    entered(layout, QStringLiteral("S_String(н.тер)"), QStringLiteral("площадь территории, не обслуживаемая при пожарно-профилактической работе, м2"),
+            "S_NONCHK_TERR");
+    equation(layout, 3, "T_POM");
+    equation(layout, 4, "T_TERR");
+    entered(layout, QStringLiteral("t_м"), QStringLiteral("среднее время, затрачиваемое на прохождение 1 м, мин"), "T_M");
+    entered(layout, QStringLiteral("S_1"), QStringLiteral("площадь участка, осматриваемого визуально в помещении, м2"), "S_1");
+    entered(layout, QStringLiteral("S_2"), QStringLiteral("площадь участка, осматриваемого визуально на открытой местности, м2"), "S_2");
+    equation(layout, 6, "V_PB");
+    equation(layout, 7, "V_OP");
+    equation(layout, 8, "V_A");
+    equation(layout, 9, "V_T");
+    entered(layout, QStringLiteral("q_тер"), QStringLiteral("число контролируемых признаков территории"), "Q_TER");
+    entered(layout, QStringLiteral("P_тер"), QStringLiteral("периодичность контроля территории в смену"), "P_TER");
+    equation(layout, 10, "M_PB");
+    equation(layout, 11, "V_MINPB");
+    equation(layout, 12, "M_OP");
+    equation(layout, 13, "V_MINOP");
+    equation(layout, 14, "M_A");
+    equation(layout, 15, "V_MINA");
+    equation(layout, 16, "K_POM");
+    equation(layout, 17, "K_TER");
+    entered(layout, QStringLiteral("V_minТ"), QStringLiteral("минимальный объем информации по территории (допускается 34)"), "V_MINT");
+    ScheduleChoice = Choice(layout, QStringLiteral("График работы"),
+                            {QStringLiteral("Совпадает с графиком работы предприятия"), QStringLiteral("Суточный график")},
+                            "ScheduleChoice");
+    connect(ScheduleChoice, &QComboBox::activated, this, [this](int item) { store_(QStringLiteral("WORK_MODE"), item); });
+    equation(layout, 18, "T_PPR");
+    entered(layout, QStringLiteral("K_док"), QStringLiteral("коэффициент работы с документацией и непроизводительного времени (1,15)"), "K_DOK");
+
+    ShiftPanel = new QWidget(page);
+    ShiftPanel->setObjectName(QStringLiteral("ShiftPanel"));
+    QVBoxLayout* shifts = Column(ShiftPanel);
+    for (int number : {19, 20}) {
+        QLineEdit* none = nullptr;
+        AddFormulaPanel(shifts, StaffingFormulaCaption(number), none, "ShiftFormula");
+        none->hide();
+    }
+    Shifts = AddRowsTable(shifts, "Shifts",
+                          {QStringLiteral("Смена"), QStringLiteral("Pсмk"), QStringLiteral("Tпред,k"), QStringLiteral("Tпроф,k"),
+                           QStringLiteral("tсмk"), QStringLiteral("Kсмk"), QStringLiteral("Nk")});
+    layout->addWidget(ShiftPanel);
+    DailyPanel = new QWidget(page);
+    DailyPanel->setObjectName(QStringLiteral("DailyPanel"));
+    QVBoxLayout* daily = Column(DailyPanel);
+    equation(daily, 19, "N_K");
+    entered(daily, QStringLiteral("t_смk"), QStringLiteral("продолжительность рабочей смены, мин"), "T_CMK");
+    equation(daily, 21, "N_CM");
+    entered(daily, QStringLiteral("T_раб"), QStringLiteral("время работы личного состава, ч"), "T_RAB");
+    entered(daily, QStringLiteral("T_отд"), QStringLiteral("время отдыха между сменами, ч"), "T_OTD");
+    layout->addWidget(DailyPanel);
+    equation(layout, 22, "N_LC");
+    entered(layout, QStringLiteral("K_рез"), QStringLiteral("коэффициент резерва (1,1; 1,3 в районах Крайнего Севера)"), "K_REZ");
+    layout->addStretch(1);
+    return page;
+}
+
+QWidget* TStaffingFormulaPages::BuildFightingFormulas(QWidget* parent)
+{
+    auto* page = new QWidget(parent);
+    page->setObjectName(QStringLiteral("FightingFormulas"));
+    QVBoxLayout* layout = Column(page);
+    equation(layout, 23, "T_CL");
+    entered(layout, QStringLiteral("l"), QStringLiteral("расстояние по дорогам от места дислокации подразделения до объекта, км"), "L");
+    entered(layout, QStringLiteral("nu_сл"), QStringLiteral("скорость следования пожарных автомобилей, км/ч"), "NU_CL");
+    equation(layout, 24, "T_NA");
+    entered(layout, QStringLiteral("t_об"), QStringLiteral("время от начала пожара до его обнаружения, мин"), "T_OB");
+    entered(layout, QStringLiteral("t_с"), QStringLiteral("время от обнаружения до сообщения в пожарную охрану, мин"), "T_C");
+    entered(layout, QStringLiteral("t_сб"), QStringLiteral("время сбора личного состава по тревоге, мин"), "T_CB");
+    entered(layout, QStringLiteral("t_р"), QStringLiteral("время от прибытия до подачи первого ствола, мин"), "T_P");
+    SchemeChoice = Choice(layout, QStringLiteral("Схема развития пожара"),
+                          {QStringLiteral("а) Круговое распространение пламени по поверхности твердых веществ и материалов"),
+                           QStringLiteral("б) Горение твердых веществ и материалво в виде полосы с постоянной шириной"),
+                           QStringLiteral("в) Горение свободно растекающихся ЛВЖ и ГЖ, а также расплавов твердых горючих материалов"),
+                           QStringLiteral("г) Горение растекающихся ЛВЖ и ГЖ из магистральной линии насоса на неограниченную поверхность"),
+                           QStringLiteral("д) Горение по всей доступной площади ограниченной ограждающими конструкциями или обвалованием")},
+                          "SchemeChoice");
+    connect(SchemeChoice, &QComboBox::activated, this, [this](int item) { store_(QStringLiteral("FIRE_SHEMA"), item); });
+    for (int scheme = 0; scheme < 4; ++scheme) {
+        SchemePanels[scheme] = new QWidget(page);
+        SchemePanels[scheme]->setObjectName(QStringLiteral("SchemePanel%1").arg(scheme));
+        layout->addWidget(SchemePanels[scheme]);
+    }
+    QVBoxLayout* circle = Column(SchemePanels[0]);
+    equation(circle, 25, "S_POJ");
+    entered(circle, QStringLiteral("(nu_л)"), QStringLiteral("линейная скорость распространения пламени, м/мин"), "NU_LV");
+    QVBoxLayout* strip = Column(SchemePanels[1]);
+    equation(strip, 26, "S_POJ");
+    entered(strip, QStringLiteral("a"), QStringLiteral("ширина полосы горения, м"), "A");
+    entered(strip, QStringLiteral("n"), QStringLiteral("число направлений распространения пламени"), "N");
+    QVBoxLayout* spill = Column(SchemePanels[2]);
+    equation(spill, 27, "S_POJ");
+    entered(spill, QStringLiteral("(rho)"), QStringLiteral("плотность жидкости, кг/м3"), "RHO_L");
+    entered(spill, QStringLiteral("g"), QStringLiteral("расход жидкости, вытекающей из поврежденного аппарата, м3/мин"), "G_A");
+    entered(spill, QStringLiteral("(psi)"), QStringLiteral("массовая скорость выгорания жидкости, кг/(м2·мин)"), "PSI");
+    entered(spill, QStringLiteral("h"), QStringLiteral("толщина слоя растекающейся жидкости, м"), "H");
+    QVBoxLayout* pipeline = Column(SchemePanels[3]);
+    equation(pipeline, 28, "S_POJ");
+    entered(pipeline, QStringLiteral("f_p"), QStringLiteral("коэффициент разлития (20 на грунт, 150 на бетон или асфальт), 1/м"), "F_P");
+    equation(pipeline, 29, "V");
+    entered(pipeline, QStringLiteral("G_H"), QStringLiteral("расход насоса, м3/ч"), "G_N");
+    entered(pipeline, QStringLiteral("t_зак"), QStringLiteral("расчетное время закрытия трубопровода, мин"), "T_ZAK");
+    return page;
+}
+
+QWidget* TStaffingFormulaPages::BuildFightingTotal(QWidget* parent)
+{
+    auto* page = new QWidget(parent);
+    QVBoxLayout* layout = Column(page);
+    equation(layout, 39, "N_LCO");
+    entered(layout, QStringLiteral("K_рез"), QStringLiteral("коэффициент резерва (1,1; 1,3 в районах Крайнего Севера)"), "K_REZO");
+    entered(layout, QStringLiteral("N_СМ"), QStringLiteral("число смен пожарной охраны предприятия"), "N_CM0");
+    entered(layout, QStringLiteral("N_ст"), QStringLiteral("водители пожарных автомобилей и личный состав, работающий на технике, чел."), "N_CT");
+    return page;
+}
+
+QWidget* TStaffingFormulaPages::BuildTotalPage(QWidget* parent)
+{
+    auto* page = new QWidget(parent);
+    QVBoxLayout* layout = Column(page);
+    equation(layout, 40, "N_LCP");
+    entered(layout, QStringLiteral("N_од"), QStringLiteral("численность группы обеспечения, установленная руководством предприятия, чел."), "N_OD");
+    layout->addStretch(1);
+    return page;
+}
+
+void TStaffingFormulaPages::Show(const QString& calcId)
+{
+    QStringList columns = edits_.uniqueKeys();
+    columns << QStringLiteral("WORK_MODE") << QStringLiteral("FIRE_SHEMA");
+    // The columns are this page's fixed names.
+    const auto rows = calcId.isEmpty() ? std::vector<QVariantList>{}
+                                       : mdm::DM->QueryRows(QStringLiteral("select %1 from FDEPO_LIST where ID = ?")
+                                                                .arg(columns.join(QStringLiteral(", "))),
+                                                            {calcId});
+    const QVariantList row = rows.empty() ? QVariantList(columns.size()) : rows.front();
+    for (int i = 0; i < columns.size() - 2; ++i)
+        for (QLineEdit* edit : edits_.values(columns[i]))   // the fire area stands in each scheme's panel
+            edit->setText(Shown(row.value(i)));
+    const int mode = row.value(columns.size() - 2).toInt();
+    const int scheme = row.value(columns.size() - 1).toInt();
+    ScheduleChoice->setCurrentIndex(mode);
+    ShiftPanel->setVisible(mode == 0);
+    DailyPanel->setVisible(mode == 1);
+    SchemeChoice->setCurrentIndex(scheme);
+    for (int i = 0; i < 4; ++i)
+        SchemePanels[i]->setVisible(i == scheme);
+    QList<QStringList> shifts;
+    if (!calcId.isEmpty())
+        for (const QVariantList& shift : mdm::DM->QueryRows(
+                 QStringLiteral("select K, P_CMK, T_PRED, T_PROF, T_CMK, K_CMK, N_K from FDEPO_WORKSHIFT where ID1 = ? order by K, ID"),
+                 {calcId})) {
+            QStringList cells;
+            for (const QVariant& cell : shift)
+                cells << Shown(cell);
+            shifts << cells;
+        }
+    FillRowsTable(Shifts, shifts);
+}
+
+}   // namespace brigadeplan
