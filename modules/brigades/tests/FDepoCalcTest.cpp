@@ -5,10 +5,13 @@
 #include "modules/brigades/ui/BrigadeShow.h"
 #include "modules/brigades/ui/FDepoCalc.h"
 #include "modules/brigades/ui/StaffingFormulaPages.h"
+#include "modules/brigades/ui/StaffingRowsGrid.h"
 
 #include "shared/data/MDM.h"
 #include "shared/data/ModuleSettings.h"
+#include "shared/data/kvIBDataSet.h"
 
+#include "platform/data/Field.h"
 #include "platform/db/DatabaseSetup.h"
 #include "platform/db/SqlScript.h"
 #include "platform/db/testing/TempDatabase.h"
@@ -22,6 +25,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -176,6 +180,58 @@ TEST_F(FDepoCalcWindow, FormulaPagesStoreTypedValuesAndFollowTheChoices)
         for (int panel = 0; panel < 4; ++panel)
             EXPECT_EQ(f.SchemePanels[panel]->isHidden(), panel != scheme) << scheme << " " << panel;
     }
+}
+
+TEST_F(FDepoCalcWindow, PremisesListsKeepTheAreasOfStoreysAndBuildings)
+{
+    TFDepoCalcWnd& w = open();
+    w.InsCalcButton->click();
+    w.Buildings->InsButton->click();
+    ASSERT_EQ(w.Floors->Parent(), w.Buildings->CurrentID());
+    w.Floors->InsButton->click();
+    ASSERT_EQ(w.Rooms->Parent(), w.Floors->CurrentID());
+    EXPECT_FALSE(w.Rooms->DelButton->isEnabled());
+    w.Rooms->InsButton->click();
+    TkvIBDataSet* room = w.Rooms->Rows;
+    room->Edit();
+    room->FieldByName(QStringLiteral("SQ"))->SetAsFloat(120);
+    room->FieldByName(QStringLiteral("CHK"))->SetText(QStringLiteral("да"));
+    const QString firstType = value(QStringLiteral("select first 1 NAME from KL_OBJ_PAR where KL_ID = 1 and KODP = '0' order by ID"));
+    room->FieldByName(QStringLiteral("TYP"))->SetText(firstType);
+    room->Post();
+    EXPECT_EQ(room->FieldByName(QStringLiteral("CHK"))->DisplayText(), QStringLiteral("Да"));
+    EXPECT_EQ(room->FieldByName(QStringLiteral("TYP"))->DisplayText(), firstType);
+    EXPECT_EQ(value(QStringLiteral("select cast(SQ_CHK as integer) from FDEPO_FLOOR where ID = ?"), {w.Floors->CurrentID()}),
+              QStringLiteral("120"));
+    EXPECT_EQ(w.Buildings->Rows->FieldByName(QStringLiteral("SQ_CHK"))->AsInteger(), 120) << "the building's row shows it at once";
+    EXPECT_EQ(w.Rooms->CurrentID(), room->FieldByName(QStringLiteral("ID"))->AsString()) << "the room stays current";
+
+    // Shifts and agents are numbered after the last; a room deleted on Yes takes its area with it.
+    w.Shifts->InsButton->click();
+    w.Shifts->InsButton->click();
+    EXPECT_EQ(w.Shifts->Rows->FieldByName(QStringLiteral("K"))->AsInteger(), 2);
+    w.Agents->InsButton->click();
+    EXPECT_EQ(w.Agents->Rows->FieldByName(QStringLiteral("N"))->AsInteger(), 1);
+    WhenModal([](QWidget* box) {
+        if (auto* question = qobject_cast<QMessageBox*>(box)) {
+            EXPECT_EQ(question->text(), QStringLiteral("Удалить запись?"));
+            question->button(QMessageBox::Yes)->click();
+        }
+    });
+    w.Rooms->DelButton->click();
+    EXPECT_EQ(w.Rooms->RowCount(), 0);
+    EXPECT_EQ(w.Buildings->Rows->FieldByName(QStringLiteral("SQ_CHK"))->AsInteger(), 0);
+
+    // A type row's check frequency typed in "Прочие параметры" is stored.
+    TkvIBDataSet* types = w.TypeRows[0]->Rows;
+    ASSERT_GT(w.TypeRows[0]->RowCount(), 0);
+    const QString type = types->FieldByName(QStringLiteral("TYP"))->AsString();
+    types->Edit();
+    types->FieldByName(QStringLiteral("P"))->SetAsFloat(3);
+    types->Post();
+    EXPECT_EQ(value(QStringLiteral("select cast(P as integer) from FDEPO_ROOM_TYPE where ID1 = ? and PARAM = 1 and TYP = ?"),
+                    {w.CurrentCalc(), type}),
+              QStringLiteral("3"));
 }
 
 TEST_F(FDepoCalcWindow, NewTerritoryTypeAsksUntilAPlainInteger)

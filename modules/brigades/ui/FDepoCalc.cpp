@@ -2,9 +2,11 @@
 
 #include "modules/brigades/core/StaffingCalcStore.h"
 #include "modules/brigades/core/StaffingPrint.h"
+#include "modules/brigades/ui/AskDeletion.h"
 #include "modules/brigades/ui/PlanWindowParts.h"
 #include "modules/brigades/ui/StaffingFormulaPages.h"
 #include "modules/brigades/ui/StaffingFormulaPanel.h"
+#include "modules/brigades/ui/StaffingRowsGrid.h"
 
 #include "shared/data/MDM.h"
 #include "shared/data/ModuleSettings.h"
@@ -24,7 +26,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -57,6 +58,8 @@ TFDepoCalcWnd::TFDepoCalcWnd(QObject* caller) : TVestraForm(caller)
     setWindowTitle(QStringLiteral("Свод правил СП 232.1311500.2015 \"Пожарная охрана предприятий. Общие требования\" "));
     Formulas = new TStaffingFormulaPages(this, [this](const QString& column, const QVariant& value) { storeColumn(column, value); });
     buildLayout();
+    for (TStaffingRowsGrid* rows : {Buildings, Floors, Rooms, Works, Shifts, Agents, TypeRows[0], TypeRows[1], TypeRows[2]})
+        rows->Changed = [this] { rowsChanged(); };
     CalcList = CreateDataSet();
     CalcList->Name = QStringLiteral("CalcList");
     CalcList->SetTablename(QStringLiteral("FDEPO_LIST"));
@@ -110,8 +113,29 @@ void TFDepoCalcWnd::buildLayout()
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     layout->addWidget(PageControl1, 1);
 
-    auto* source = new QWidget(PageControl1);
+    auto* sourcePages = new QTabWidget(PageControl1);
+    sourcePages->setObjectName(QStringLiteral("SourcePages"));
+    auto* source = new QWidget(sourcePages);
     auto* sourceLayout = new QVBoxLayout(source);
+    auto* premises = new QHBoxLayout;
+    Buildings = new TStaffingRowsGrid(this, source, QStringLiteral("Перечень объектов"), QStringLiteral("FDEPO_BUILD"),
+                                      {{"NUM", QStringLiteral("Номер")}, {"NAME", QStringLiteral("Наименование")},
+                                       {"SQ_CHK", QStringLiteral("Площадь, м2: обслуживаемая"), true},
+                                       {"SQ_NONCHK", QStringLiteral("необслуживаемая"), true}, {"SQ_P", QStringLiteral("по плану")}});
+    Floors = new TStaffingRowsGrid(this, source, QStringLiteral("Перечень этажей"), QStringLiteral("FDEPO_FLOOR"),
+                                   {{"NUM", QStringLiteral("Номер")}, {"SQ_CHK", QStringLiteral("Площадь, м2: обслуживаемых"), true},
+                                    {"SQ_NONCHK", QStringLiteral("необслуживаемых"), true}});
+    premises->addWidget(Floors, 1);
+    premises->addWidget(Buildings, 2);   // the storeys take a third of the width
+    sourceLayout->addLayout(premises, 1);
+    Rooms = new TStaffingRowsGrid(this, source, QStringLiteral("Перечень помещений"), QStringLiteral("FDEPO_ROOM"),
+                                  {{"NUM", QStringLiteral("Номер")}, {"NAME", QStringLiteral("Наименование")},
+                                   {"SQ", QStringLiteral("Площадь, м2")},
+                                   {"CHK", QStringLiteral("Обслуживаемое"), false, {{0, QStringLiteral("Нет")}, {1, QStringLiteral("Да")}}},
+                                   {"TYP", QStringLiteral("Тип помещения")}, {"CPZ", QStringLiteral("Узел СПЗ")}});
+    sourceLayout->addWidget(Rooms, 1);
+    Buildings->Scrolled = [this] { Floors->Open(Buildings->CurrentID()); };
+    Floors->Scrolled = [this] { Rooms->Open(Floors->CurrentID()); };
     addAreaChoice(sourceLayout,
                   QStringLiteral("Площадь застройки предприятия в плане, с учетом площади открытых технологических \r\n"
                                  "установок в пределах защитных стенок, отбортовок и обвалований"),
@@ -127,7 +151,7 @@ void TFDepoCalcWnd::buildLayout()
         if (CurrentCalc().isEmpty())
             return;
         mdm::DM->ExecSQL(QStringLiteral("update FDEPO_LIST set TER_TYPE = ? where ID = ?"), {TerTypeCombo->itemData(index), CurrentCalc()});
-        RecalcStaffing(*mdm::DM, CurrentCalc());
+        rowsChanged();
     });
     territory->addWidget(TerTypeCombo, 1);
     AddTerTypeButton = new QToolButton(source);
@@ -136,17 +160,61 @@ void TFDepoCalcWnd::buildLayout()
     connect(AddTerTypeButton, &QToolButton::clicked, this, [this] { NewTerritoryType(); });
     territory->addWidget(AddTerTypeButton);
     sourceLayout->addLayout(territory);
-    sourceLayout->addStretch(1);
-    PageControl1->addTab(source, QStringLiteral("Исходные данные"));
+    sourcePages->addTab(source, QStringLiteral("Помещения"));
+    Works = new TStaffingRowsGrid(this, sourcePages, QStringLiteral("Перечень пожароопасных работ проводимых на предприятии"),
+                                  QStringLiteral("FDEPO_WORK"), {{"TYP", QStringLiteral("Тип работ")}, {"NAME", QStringLiteral("Наименование")}});
+    sourcePages->addTab(Works, QStringLiteral("Пожароопасные работы"));
+    auto* typePages = new QTabWidget(sourcePages);
+    const std::pair<const char*, QString> typeLists[3] = {{"PARAM = 1", QStringLiteral("Помещения")},
+                                                          {"PARAM = 2", QStringLiteral("Работы")},
+                                                          {"PARAM = 3", QStringLiteral("Узлы СПЗ")}};
+    for (int kind = 0; kind < 3; ++kind) {
+        TypeRows[kind] = new TStaffingRowsGrid(
+            this, typePages, QStringLiteral("q — число контролируемых признаков, P — периодичность контроля в смену"),
+            QStringLiteral("FDEPO_ROOM_TYPE"),
+            {{"TYP", QStringLiteral("Наименование"), true}, {"Q", QStringLiteral("q")}, {"P", QStringLiteral("P")},
+             {"M", QStringLiteral("Кол-во"), kind == 2}},
+            QLatin1String(typeLists[kind].first), false);
+        typePages->addTab(TypeRows[kind], typeLists[kind].second);
+    }
+    sourcePages->addTab(typePages, QStringLiteral("Прочие параметры"));
+    PageControl1->addTab(sourcePages, QStringLiteral("Исходные данные"));
     auto* prevention = new QScrollArea(PageControl1);
     prevention->setWidgetResizable(true);
     prevention->setWidget(Formulas->BuildPreventionPage(prevention));
+    Shifts = new TStaffingRowsGrid(this, Formulas->ShiftPanel, QStringLiteral("Смены"), QStringLiteral("FDEPO_WORKSHIFT"),
+                                   {{"K", QStringLiteral("Смена")}, {"P_CMK", QStringLiteral("Pсмk")}, {"T_PRED", QStringLiteral("Tпред,k")},
+                                    {"T_PROF", QStringLiteral("Tпроф,k")}, {"T_CMK", QStringLiteral("tсмk")},
+                                    {"K_CMK", QStringLiteral("Kсмk"), true}, {"N_K", QStringLiteral("Nk"), true}});
+    Formulas->ShiftPanel->layout()->addWidget(Shifts);
+    Shifts->NewRow = [this] {
+        const int next = mdm::DM->GetIntSQL(QStringLiteral("select GNV(max(K)) + 1 from FDEPO_WORKSHIFT where ID1 = ?"), 1, {CurrentCalc()});
+        return QList<QPair<QString, QVariant>>{{QStringLiteral("K"), next > 0 ? next : 1}};
+    };
     PageControl1->addTab(prevention, QStringLiteral("Профилактические работы"));
 
     auto* fighting = new QWidget(PageControl1);
     auto* fightingLayout = new QVBoxLayout(fighting);
     fightingLayout->addWidget(Formulas->BuildFightingFormulas(fighting));
-    fightingLayout->addWidget(new QLabel(QStringLiteral("Расчеты требуемого числа личного состава и техники для тушения пожара"), fighting));
+    Agents = new TStaffingRowsGrid(this, fighting, QStringLiteral("Расчеты требуемого числа личного состава и техники для тушения пожара"),
+                                   QStringLiteral("FDEPO_OV"),
+                                   {{"N", QStringLiteral("N п/п")},
+                                    {"TYP_OV", QStringLiteral("Огнетушащее вещество"), false,
+                                     {{0, QStringLiteral("Вода")}, {1, QStringLiteral("Раствор пенообразователя")}, {2, QStringLiteral("Порошковый состав")}}},
+                                    {"N_LCT", QStringLiteral("Численность \r\n состава"), true},
+                                    {"N_PA", QStringLiteral("кол-во пож.\r\nавтомобилей"), true}});
+    fightingLayout->addWidget(Agents);
+    Agents->NewRow = [this] {
+        const int next = mdm::DM->GetIntSQL(QStringLiteral("select GNV(max(N)) + 1 from FDEPO_OV where ID1 = ?"), 1, {CurrentCalc()});
+        return QList<QPair<QString, QVariant>>{{QStringLiteral("N"), next > 0 ? next : 1}};
+    };
+    // Water and foam solution have their page; any other agent, and no agent at all, the powder page.
+    Agents->Scrolled = [this] {
+        const bool any = Agents->RowCount() > 0;
+        const TField* kind = any ? Agents->Rows->FindField(QStringLiteral("TYP_OV")) : nullptr;
+        const bool water = kind && !kind->IsNull() && (kind->AsInteger() == 0 || kind->AsInteger() == 1);
+        AgentPages->setCurrentWidget(water ? WaterPage : PowderPage);
+    };
     AgentPages = new QStackedWidget(fighting);
     AgentPages->setObjectName(QStringLiteral("AgentPages"));
     WaterPage = new QWidget(AgentPages);
@@ -171,7 +239,7 @@ void TFDepoCalcWnd::buildLayout()
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int page) {
         if (page == 1 && !CurrentCalc().isEmpty()) {
             FillTypeRows(*mdm::DM, CurrentCalc(), KODP());
-            calcChanged();
+            rowsChanged();
         }
     });
 }
@@ -193,6 +261,7 @@ void TFDepoCalcWnd::SchemaSync()
     CalcList->Open();
     CalcList->AfterScroll = [this](TDataSet*) { calcChanged(); };
     fillTerritoryTypes();
+    fillReferenceCodes();
     calcChanged();
 }
 
@@ -207,6 +276,22 @@ void TFDepoCalcWnd::reopenList(const QString& id)
     calcChanged();
 }
 
+void TFDepoCalcWnd::fillReferenceCodes()
+{
+    const auto codes = [this](int kind) {
+        QList<QPair<QVariant, QString>> list;
+        for (const QVariantList& row : mdm::DM->QueryRows(
+                 QStringLiteral("select ID, NAME from KL_OBJ_PAR where KL_ID = ? and (KODP = '0' or KODP = ?) order by ID"), {kind, KODP()}))
+            list << qMakePair(row[0], row[1].toString());
+        return list;
+    };
+    Rooms->SetCodes("TYP", codes(1));
+    Rooms->SetCodes("CPZ", codes(3));
+    Works->SetCodes("TYP", codes(2));
+    for (int kind = 1; kind <= 3; ++kind)
+        TypeRows[kind - 1]->SetCodes("TYP", codes(kind));
+}
+
 void TFDepoCalcWnd::fillTerritoryTypes()
 {
     TerTypeCombo->clear();
@@ -218,28 +303,44 @@ void TFDepoCalcWnd::fillTerritoryTypes()
 void TFDepoCalcWnd::calcChanged()
 {
     const QString id = CurrentCalc();
-    const auto rows = id.isEmpty() ? std::vector<QVariantList>{} : mdm::DM->QueryRows(
-        QStringLiteral("select M_SZAS, S_ZAS, TER_TYPE, N_LCP, (select count(*) from FDEPO_OV where ID1 = FDEPO_LIST.ID), "
-                       "(select first 1 TYP_OV from FDEPO_OV where ID1 = FDEPO_LIST.ID order by N, ID), M_S_NONCHK, S_NONCHK "
-                       "from FDEPO_LIST where ID = ?"),
-        {id});
-    const QVariantList row = rows.empty() ? QVariantList(8) : rows.front();
+    for (TStaffingRowsGrid* rows : {Buildings, Works, Shifts, Agents, TypeRows[0], TypeRows[1], TypeRows[2]})
+        rows->Open(id);
+    showValues();
+}
+
+void TFDepoCalcWnd::rowsChanged()
+{
+    const QString id = CurrentCalc();
+    if (id.isEmpty())
+        return;
+    RecalcStaffing(*mdm::DM, id);
+    // The lists with derived columns, parents before the lists below them.
+    for (TStaffingRowsGrid* rows : {Buildings, Floors, Rooms, Shifts, Agents, TypeRows[0], TypeRows[1], TypeRows[2]})
+        rows->Refresh();
+    showValues();
+}
+
+void TFDepoCalcWnd::showValues()
+{
+    const QString id = CurrentCalc();
+    const auto rows = id.isEmpty() ? std::vector<QVariantList>{}
+                                   : mdm::DM->QueryRows(QStringLiteral("select M_SZAS, S_ZAS, TER_TYPE, N_LCP, M_S_NONCHK, S_NONCHK "
+                                                                       "from FDEPO_LIST where ID = ?"),
+                                                        {id});
+    const QVariantList row = rows.empty() ? QVariantList(6) : rows.front();
     const bool automatic = row[0].toInt() == 1;
     SZasAuto->setChecked(automatic);
     SZasManual->setChecked(!automatic);
     SZasEdit->setReadOnly(automatic);
     SZasEdit->setText(row[1].isNull() ? QString() : QString::number(row[1].toDouble()));
-    const bool automaticNonServed = row[6].toInt() == 1;
+    const bool automaticNonServed = row[4].toInt() == 1;
     SNonChkAuto->setChecked(automaticNonServed);
     SNonChkManual->setChecked(!automaticNonServed);
     SNonChkEdit->setReadOnly(automaticNonServed);
-    SNonChkEdit->setText(row[7].isNull() ? QString() : QString::number(row[7].toDouble()));
+    SNonChkEdit->setText(row[5].isNull() ? QString() : QString::number(row[5].toDouble()));
     TerTypeCombo->setCurrentIndex(TerTypeCombo->findData(row[2]));
     Formulas->Show(id);
     TotalLabel->setText(QStringLiteral("N_ИЛС = %1").arg(row[3].isNull() ? QString() : QString::number(row[3].toDouble())));
-    // Water and foam solution have their page; any other agent, and no agent at all, the powder page.
-    const bool water = row[4].toInt() > 0 && !row[5].isNull() && (row[5].toInt() == 0 || row[5].toInt() == 1);
-    AgentPages->setCurrentWidget(water ? WaterPage : PowderPage);
     SetState();
 }
 
@@ -264,8 +365,7 @@ void TFDepoCalcWnd::DeleteCalc()
     const QString id = CurrentCalc();
     if (id.isEmpty())
         return;
-    if (QMessageBox::question(this, QStringLiteral("Предупреждение"), QStringLiteral("Удалить запись?"),
-                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+    if (!AskRecordDeletion(this))
         return;
     mdm::DM->ExecSQL(QStringLiteral("delete from FDEPO_LIST where ID = ?"), {id});
     reopenList({});
@@ -284,8 +384,7 @@ void TFDepoCalcWnd::SetBuiltAreaMode(int tag)
     } else {
         mdm::DM->ExecSQL(QStringLiteral("update FDEPO_LIST set M_SZAS = 0 where ID = ?"), {id});
     }
-    RecalcStaffing(*mdm::DM, id);
-    calcChanged();
+    rowsChanged();
 }
 
 void TFDepoCalcWnd::addAreaChoice(QVBoxLayout* layout, const QString& caption, QRadioButton*& automatic, QRadioButton*& manual,
@@ -323,8 +422,7 @@ void TFDepoCalcWnd::storeColumn(const QString& column, const QVariant& value)
     if (id.isEmpty() || !(choices.contains(column) || Formulas->Columns().contains(column)))
         return;
     mdm::DM->ExecSQL(QStringLiteral("update FDEPO_LIST set %1 = ? where ID = ?").arg(column), {value, id});
-    RecalcStaffing(*mdm::DM, id);
-    calcChanged();
+    rowsChanged();
 }
 
 void TFDepoCalcWnd::SetNonServedMode(int tag)
@@ -333,8 +431,7 @@ void TFDepoCalcWnd::SetNonServedMode(int tag)
     if (id.isEmpty())
         return;
     mdm::DM->ExecSQL(QStringLiteral("update FDEPO_LIST set M_S_NONCHK = ? where ID = ?"), {tag, id});
-    RecalcStaffing(*mdm::DM, id);
-    calcChanged();
+    rowsChanged();
 }
 
 void TFDepoCalcWnd::NewTerritoryType()
@@ -351,7 +448,7 @@ void TFDepoCalcWnd::NewTerritoryType()
     const int type = AddTerritoryType(*mdm::DM, id, KODP(), name, count.toInt());
     fillTerritoryTypes();
     TerTypeCombo->setCurrentIndex(TerTypeCombo->findData(type));
-    calcChanged();
+    rowsChanged();
 }
 
 void TFDepoCalcWnd::Print()

@@ -23,6 +23,7 @@ class TkvIBDataSet;
 namespace brigadeplan {
 
 class TStaffingFormulaPages;
+class TStaffingRowsGrid;
 
 class TFDepoCalcWnd : public TVestraForm
 {
@@ -63,10 +64,22 @@ public:
     QWidget* PowderPage = nullptr;
     QLabel* TotalLabel = nullptr;
     TStaffingFormulaPages* Formulas = nullptr;
+    TStaffingRowsGrid* Buildings = nullptr;
+    TStaffingRowsGrid* Floors = nullptr;
+    TStaffingRowsGrid* Rooms = nullptr;
+    TStaffingRowsGrid* Works = nullptr;
+    TStaffingRowsGrid* Shifts = nullptr;
+    TStaffingRowsGrid* Agents = nullptr;
+    TStaffingRowsGrid* TypeRows[3] = {};   // rooms, works and control units of "Прочие параметры"
 
 private:
     void buildLayout();
+    // Another calculation: its lists and values.
     void calcChanged();
+    // After a write: the calculation recomputed, its lists and values shown again.
+    void rowsChanged();
+    void showValues();
+    void fillReferenceCodes();
     void reopenList(const QString& id);
     void SetState();
     void fillTerritoryTypes();

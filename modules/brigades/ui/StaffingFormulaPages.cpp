@@ -10,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace brigadeplan {
@@ -117,9 +116,6 @@ QWidget* TStaffingFormulaPages::BuildPreventionPage(QWidget* parent)
         AddFormulaPanel(shifts, StaffingFormulaCaption(number), none, "ShiftFormula");
         none->hide();
     }
-    Shifts = AddRowsTable(shifts, "Shifts",
-                          {QStringLiteral("Смена"), QStringLiteral("Pсмk"), QStringLiteral("Tпред,k"), QStringLiteral("Tпроф,k"),
-                           QStringLiteral("tсмk"), QStringLiteral("Kсмk"), QStringLiteral("Nk")});
     layout->addWidget(ShiftPanel);
     DailyPanel = new QWidget(page);
     DailyPanel->setObjectName(QStringLiteral("DailyPanel"));
@@ -226,17 +222,6 @@ void TStaffingFormulaPages::Show(const QString& calcId)
     SchemeChoice->setCurrentIndex(scheme);
     for (int i = 0; i < 4; ++i)
         SchemePanels[i]->setVisible(i == scheme);
-    QList<QStringList> shifts;
-    if (!calcId.isEmpty())
-        for (const QVariantList& shift : mdm::DM->QueryRows(
-                 QStringLiteral("select K, P_CMK, T_PRED, T_PROF, T_CMK, K_CMK, N_K from FDEPO_WORKSHIFT where ID1 = ? order by K, ID"),
-                 {calcId})) {
-            QStringList cells;
-            for (const QVariant& cell : shift)
-                cells << Shown(cell);
-            shifts << cells;
-        }
-    FillRowsTable(Shifts, shifts);
 }
 
 }   // namespace brigadeplan

@@ -13,7 +13,6 @@
 
 class QComboBox;
 class QLineEdit;
-class QTableWidget;
 class QVBoxLayout;
 class QWidget;
 
@@ -35,16 +34,15 @@ public:
     QWidget* BuildFightingTotal(QWidget* parent);
     QWidget* BuildTotalPage(QWidget* parent);
 
-    // Shows the calculation's values, its shifts and the panels of its schedule and scheme.
+    // Shows the calculation's values and the panels of its schedule and scheme.
     void Show(const QString& calcId);
     QLineEdit* Edit(const QString& column) const { return edits_.value(column); }
 
     QComboBox* ScheduleChoice = nullptr;   // "График работы"
     QComboBox* SchemeChoice = nullptr;     // "Схема развития пожара"
-    QWidget* ShiftPanel = nullptr;         // 5.17, schedule 0
+    QWidget* ShiftPanel = nullptr;         // 5.17, schedule 0; the window adds the shifts' list
     QWidget* DailyPanel = nullptr;         // 5.19, schedule 1
     QWidget* SchemePanels[4] = {};         // 6.5 of the schemes а to г; д has none
-    QTableWidget* Shifts = nullptr;
 
 private:
     void equation(QVBoxLayout* layout, int number, const char* column);
