@@ -180,6 +180,25 @@ TEST_F(FDepoCalcWindow, FormulaPagesStoreTypedValuesAndFollowTheChoices)
         for (int panel = 0; panel < 4; ++panel)
             EXPECT_EQ(f.SchemePanels[panel]->isHidden(), panel != scheme) << scheme << " " << panel;
     }
+
+    // The current agent's page: foam solution on the stored fire area of scheme д, then powder of class С.
+    mdm::DM->ExecSQL(QStringLiteral("update FDEPO_LIST set S_POJ = 100 where ID = 800001"));
+    mdm::DM->ExecSQL(QStringLiteral("insert into FDEPO_OV (ID, ID1, N, TYP_OV, Q_Z, Q_CT, K1, Q_P) values (800005, 800001, 1, 1, 0, 5, 2, 40)"));
+    w.Agents->Open(w.CurrentCalc());
+    EXPECT_EQ(w.AgentPages->currentWidget(), w.WaterPage);
+    QLineEdit* intensity = f.AgentEdit(QStringLiteral("J_TP"));
+    intensity->setText(QStringLiteral("0.1"));
+    emit intensity->editingFinished();
+    EXPECT_EQ(f.AgentEdit(QStringLiteral("Q_TP"))->text(), QStringLiteral("10"));
+    EXPECT_EQ(f.AgentEdit(QStringLiteral("N_CT"))->text(), QStringLiteral("2"));
+    w.Agents->Rows->Edit();
+    w.Agents->Rows->FieldByName(QStringLiteral("TYP_OV"))->SetText(QStringLiteral("порошковый состав"));
+    w.Agents->Rows->Post();
+    EXPECT_EQ(w.AgentPages->currentWidget(), w.PowderPage);
+    emit f.ClassChoice->activated(2);
+    EXPECT_EQ(value(QStringLiteral("select KLASS_POJ from FDEPO_OV where ID = 800005")), QStringLiteral("2"));
+    EXPECT_TRUE(f.HeatPanels[0]->isHidden());
+    EXPECT_FALSE(f.HeatPanels[1]->isHidden()) << "class С has (36)";
 }
 
 TEST_F(FDepoCalcWindow, PremisesListsKeepTheAreasOfStoreysAndBuildings)

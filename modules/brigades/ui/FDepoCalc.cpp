@@ -56,7 +56,9 @@ TFDepoCalcWnd::TFDepoCalcWnd(QObject* caller) : TVestraForm(caller)
 {
     setObjectName(QStringLiteral("FDepoCalcWnd"));
     setWindowTitle(QStringLiteral("Свод правил СП 232.1311500.2015 \"Пожарная охрана предприятий. Общие требования\" "));
-    Formulas = new TStaffingFormulaPages(this, [this](const QString& column, const QVariant& value) { storeColumn(column, value); });
+    Formulas = new TStaffingFormulaPages(
+        this, [this](const QString& column, const QVariant& value) { storeColumn(column, value); },
+        [this](const QString& column, const QVariant& value) { storeAgentColumn(column, value); });
     buildLayout();
     for (TStaffingRowsGrid* rows : {Buildings, Floors, Rooms, Works, Shifts, Agents, TypeRows[0], TypeRows[1], TypeRows[2]})
         rows->Changed = [this] { rowsChanged(); };
@@ -120,11 +122,15 @@ void TFDepoCalcWnd::buildLayout()
     auto* premises = new QHBoxLayout;
     Buildings = new TStaffingRowsGrid(this, source, QStringLiteral("Перечень объектов"), QStringLiteral("FDEPO_BUILD"),
                                       {{"NUM", QStringLiteral("Номер")}, {"NAME", QStringLiteral("Наименование")},
-                                       {"SQ_CHK", QStringLiteral("Площадь, м2: обслуживаемая"), true},
-                                       {"SQ_NONCHK", QStringLiteral("необслуживаемая"), true}, {"SQ_P", QStringLiteral("по плану")}});
+                                       {"SQ_CHK", QStringLiteral("Обслуживаемая"), true},
+                                       {"SQ_NONCHK", QStringLiteral("Необслуживаемая"), true}, {"SQ_P", QStringLiteral("по плану")}});
+    Buildings->SetHeaderGroups({{QStringLiteral("Площадь, м2"), 2, 3}});
+    Buildings->SetColumnWeights({0, 3, 1, 1, 1});
     Floors = new TStaffingRowsGrid(this, source, QStringLiteral("Перечень этажей"), QStringLiteral("FDEPO_FLOOR"),
-                                   {{"NUM", QStringLiteral("Номер")}, {"SQ_CHK", QStringLiteral("Площадь, м2: обслуживаемых"), true},
-                                    {"SQ_NONCHK", QStringLiteral("необслуживаемых"), true}});
+                                   {{"NUM", QStringLiteral("Номер")}, {"SQ_CHK", QStringLiteral("Обслуживаемая"), true},
+                                    {"SQ_NONCHK", QStringLiteral("Необслуживаемая"), true}});
+    Floors->SetHeaderGroups({{QStringLiteral("Площадь, м2"), 1, 2}});
+    Floors->SetColumnWeights({0, 1, 1});
     premises->addWidget(Floors, 1);
     premises->addWidget(Buildings, 2);   // the storeys take a third of the width
     sourceLayout->addLayout(premises, 1);
@@ -133,6 +139,7 @@ void TFDepoCalcWnd::buildLayout()
                                    {"SQ", QStringLiteral("Площадь, м2")},
                                    {"CHK", QStringLiteral("Обслуживаемое"), false, {{0, QStringLiteral("Нет")}, {1, QStringLiteral("Да")}}},
                                    {"TYP", QStringLiteral("Тип помещения")}, {"CPZ", QStringLiteral("Узел СПЗ")}});
+    Rooms->SetColumnWeights({0, 1, 0, 0, 1, 1});
     sourceLayout->addWidget(Rooms, 1);
     Buildings->Scrolled = [this] { Floors->Open(Buildings->CurrentID()); };
     Floors->Scrolled = [this] { Rooms->Open(Floors->CurrentID()); };
@@ -163,6 +170,7 @@ void TFDepoCalcWnd::buildLayout()
     sourcePages->addTab(source, QStringLiteral("Помещения"));
     Works = new TStaffingRowsGrid(this, sourcePages, QStringLiteral("Перечень пожароопасных работ проводимых на предприятии"),
                                   QStringLiteral("FDEPO_WORK"), {{"TYP", QStringLiteral("Тип работ")}, {"NAME", QStringLiteral("Наименование")}});
+    Works->SetColumnWeights({1, 1});
     sourcePages->addTab(Works, QStringLiteral("Пожароопасные работы"));
     auto* typePages = new QTabWidget(sourcePages);
     const std::pair<const char*, QString> typeLists[3] = {{"PARAM = 1", QStringLiteral("Помещения")},
@@ -175,6 +183,7 @@ void TFDepoCalcWnd::buildLayout()
             {{"TYP", QStringLiteral("Наименование"), true}, {"Q", QStringLiteral("q")}, {"P", QStringLiteral("P")},
              {"M", QStringLiteral("Кол-во"), kind == 2}},
             QLatin1String(typeLists[kind].first), false);
+        TypeRows[kind]->SetColumnWeights({3, 1, 1, 1});
         typePages->addTab(TypeRows[kind], typeLists[kind].second);
     }
     sourcePages->addTab(typePages, QStringLiteral("Прочие параметры"));
@@ -186,6 +195,7 @@ void TFDepoCalcWnd::buildLayout()
                                    {{"K", QStringLiteral("Смена")}, {"P_CMK", QStringLiteral("Pсмk")}, {"T_PRED", QStringLiteral("Tпред,k")},
                                     {"T_PROF", QStringLiteral("Tпроф,k")}, {"T_CMK", QStringLiteral("tсмk")},
                                     {"K_CMK", QStringLiteral("Kсмk"), true}, {"N_K", QStringLiteral("Nk"), true}});
+    Shifts->SetColumnWeights({1, 1, 1, 1, 1, 1, 1});
     Formulas->ShiftPanel->layout()->addWidget(Shifts);
     Shifts->NewRow = [this] {
         const int next = mdm::DM->GetIntSQL(QStringLiteral("select GNV(max(K)) + 1 from FDEPO_WORKSHIFT where ID1 = ?"), 1, {CurrentCalc()});
@@ -203,18 +213,13 @@ void TFDepoCalcWnd::buildLayout()
                                      {{0, QStringLiteral("Вода")}, {1, QStringLiteral("Раствор пенообразователя")}, {2, QStringLiteral("Порошковый состав")}}},
                                     {"N_LCT", QStringLiteral("Численность \r\n состава"), true},
                                     {"N_PA", QStringLiteral("кол-во пож.\r\nавтомобилей"), true}});
+    Agents->SetColumnWeights({0, 1, 1, 1});
     fightingLayout->addWidget(Agents);
     Agents->NewRow = [this] {
         const int next = mdm::DM->GetIntSQL(QStringLiteral("select GNV(max(N)) + 1 from FDEPO_OV where ID1 = ?"), 1, {CurrentCalc()});
         return QList<QPair<QString, QVariant>>{{QStringLiteral("N"), next > 0 ? next : 1}};
     };
-    // Water and foam solution have their page; any other agent, and no agent at all, the powder page.
-    Agents->Scrolled = [this] {
-        const bool any = Agents->RowCount() > 0;
-        const TField* kind = any ? Agents->Rows->FindField(QStringLiteral("TYP_OV")) : nullptr;
-        const bool water = kind && !kind->IsNull() && (kind->AsInteger() == 0 || kind->AsInteger() == 1);
-        AgentPages->setCurrentWidget(water ? WaterPage : PowderPage);
-    };
+    Agents->Scrolled = [this] { showAgent(); };
     AgentPages = new QStackedWidget(fighting);
     AgentPages->setObjectName(QStringLiteral("AgentPages"));
     WaterPage = new QWidget(AgentPages);
@@ -223,6 +228,7 @@ void TFDepoCalcWnd::buildLayout()
     PowderPage->setObjectName(QStringLiteral("PowderPage"));
     AgentPages->addWidget(WaterPage);
     AgentPages->addWidget(PowderPage);
+    Formulas->BuildAgentPages(WaterPage, PowderPage);
     fightingLayout->addWidget(AgentPages, 1);
     fightingLayout->addWidget(Formulas->BuildFightingTotal(fighting));
     PageControl1->addTab(fighting, QStringLiteral("Организация тушения пожаров"));
@@ -340,8 +346,18 @@ void TFDepoCalcWnd::showValues()
     SNonChkEdit->setText(row[5].isNull() ? QString() : QString::number(row[5].toDouble()));
     TerTypeCombo->setCurrentIndex(TerTypeCombo->findData(row[2]));
     Formulas->Show(id);
+    showAgent();
     TotalLabel->setText(QStringLiteral("N_ИЛС = %1").arg(row[3].isNull() ? QString() : QString::number(row[3].toDouble())));
     SetState();
+}
+
+void TFDepoCalcWnd::showAgent()
+{
+    // Water and foam solution have their page; any other agent, and no agent at all, the powder page.
+    const TField* kind = Agents->RowCount() > 0 ? Agents->Rows->FindField(QStringLiteral("TYP_OV")) : nullptr;
+    const bool water = kind && !kind->IsNull() && (kind->AsInteger() == 0 || kind->AsInteger() == 1);
+    AgentPages->setCurrentWidget(water ? WaterPage : PowderPage);
+    Formulas->ShowAgent(Agents->CurrentID());
 }
 
 void TFDepoCalcWnd::SetState()
@@ -422,6 +438,16 @@ void TFDepoCalcWnd::storeColumn(const QString& column, const QVariant& value)
     if (id.isEmpty() || !(choices.contains(column) || Formulas->Columns().contains(column)))
         return;
     mdm::DM->ExecSQL(QStringLiteral("update FDEPO_LIST set %1 = ? where ID = ?").arg(column), {value, id});
+    rowsChanged();
+}
+
+void TFDepoCalcWnd::storeAgentColumn(const QString& column, const QVariant& value)
+{
+    const QString agent = Agents->CurrentID();
+    // Only the pages' own fixed column names reach the statement.
+    if (agent.isEmpty() || !(column == QLatin1String("KLASS_POJ") || Formulas->AgentColumns().contains(column)))
+        return;
+    mdm::DM->ExecSQL(QStringLiteral("update FDEPO_OV set %1 = ? where ID = ?").arg(column), {value, agent});
     rowsChanged();
 }
 

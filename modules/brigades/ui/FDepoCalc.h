@@ -79,6 +79,8 @@ private:
     // After a write: the calculation recomputed, its lists and values shown again.
     void rowsChanged();
     void showValues();
+    // The current agent's page and values.
+    void showAgent();
     void fillReferenceCodes();
     void reopenList(const QString& id);
     void SetState();
@@ -90,6 +92,7 @@ private:
     void storeTypedArea(QLineEdit* edit, const char* column);
     // Stores a value of the calculation's column and recomputes.
     void storeColumn(const QString& column, const QVariant& value);
+    void storeAgentColumn(const QString& column, const QVariant& value);
 
     TDataSource* calcSource_ = nullptr;
     TkvIBDataSet* printRows_ = nullptr;   // the rows of the last print, made at the first

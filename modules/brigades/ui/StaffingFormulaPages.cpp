@@ -43,13 +43,16 @@ QString Shown(const QVariant& value)
 
 }   // namespace
 
-TStaffingFormulaPages::TStaffingFormulaPages(QObject* owner, TStore store) : QObject(owner), store_(std::move(store)) {}
+TStaffingFormulaPages::TStaffingFormulaPages(QObject* owner, TStore store, TStore storeAgent)
+    : QObject(owner), calc_{std::move(store), {}}, agent_{std::move(storeAgent), {}}
+{
+}
 
 void TStaffingFormulaPages::equation(QVBoxLayout* layout, int number, const char* column)
 {
     QLineEdit* edit = nullptr;
     AddFormulaPanel(layout, StaffingFormulaCaption(number), edit, column);
-    edits_.insert(QLatin1String(column), edit);
+    target_->Edits.insert(QLatin1String(column), edit);
 }
 
 void TStaffingFormulaPages::entered(QVBoxLayout* layout, const QString& symbol, const QString& meaning, const char* column)
@@ -66,9 +69,13 @@ void TStaffingFormulaPages::entered(QVBoxLayout* layout, const QString& symbol, 
     edit->setFixedWidth(120);
     row->addWidget(edit);
     layout->addWidget(panel);
-    edits_.insert(QLatin1String(column), edit);
+    target_->Edits.insert(QLatin1String(column), edit);
     const QString name = QLatin1String(column);
-    connect(edit, &QLineEdit::editingFinished, this, [this, edit, name] { store_(name, TypedNumber(edit->text())); });
+    TEditSet* set = target_;
+    connect(edit, &QLineEdit::editingFinished, this, [set, edit, name] {
+        if (!edit->isReadOnly())
+            set->Store(name, TypedNumber(edit->text()));
+    });
 }
 
 QWidget* TStaffingFormulaPages::BuildPreventionPage(QWidget* parent)
@@ -104,7 +111,7 @@ QWidget* TStaffingFormulaPages::BuildPreventionPage(QWidget* parent)
     ScheduleChoice = Choice(layout, QStringLiteral("График работы"),
                             {QStringLiteral("Совпадает с графиком работы предприятия"), QStringLiteral("Суточный график")},
                             "ScheduleChoice");
-    connect(ScheduleChoice, &QComboBox::activated, this, [this](int item) { store_(QStringLiteral("WORK_MODE"), item); });
+    connect(ScheduleChoice, &QComboBox::activated, this, [this](int item) { calc_.Store(QStringLiteral("WORK_MODE"), item); });
     equation(layout, 18, "T_PPR");
     entered(layout, QStringLiteral("K_док"), QStringLiteral("коэффициент работы с документацией и непроизводительного времени (1,15)"), "K_DOK");
 
@@ -152,7 +159,7 @@ QWidget* TStaffingFormulaPages::BuildFightingFormulas(QWidget* parent)
                            QStringLiteral("г) Горение растекающихся ЛВЖ и ГЖ из магистральной линии насоса на неограниченную поверхность"),
                            QStringLiteral("д) Горение по всей доступной площади ограниченной ограждающими конструкциями или обвалованием")},
                           "SchemeChoice");
-    connect(SchemeChoice, &QComboBox::activated, this, [this](int item) { store_(QStringLiteral("FIRE_SHEMA"), item); });
+    connect(SchemeChoice, &QComboBox::activated, this, [this](int item) { calc_.Store(QStringLiteral("FIRE_SHEMA"), item); });
     for (int scheme = 0; scheme < 4; ++scheme) {
         SchemePanels[scheme] = new QWidget(page);
         SchemePanels[scheme]->setObjectName(QStringLiteral("SchemePanel%1").arg(scheme));
@@ -203,7 +210,7 @@ QWidget* TStaffingFormulaPages::BuildTotalPage(QWidget* parent)
 
 void TStaffingFormulaPages::Show(const QString& calcId)
 {
-    QStringList columns = edits_.uniqueKeys();
+    QStringList columns = calc_.Edits.uniqueKeys();
     columns << QStringLiteral("WORK_MODE") << QStringLiteral("FIRE_SHEMA");
     // The columns are this page's fixed names.
     const auto rows = calcId.isEmpty() ? std::vector<QVariantList>{}
@@ -212,7 +219,7 @@ void TStaffingFormulaPages::Show(const QString& calcId)
                                                             {calcId});
     const QVariantList row = rows.empty() ? QVariantList(columns.size()) : rows.front();
     for (int i = 0; i < columns.size() - 2; ++i)
-        for (QLineEdit* edit : edits_.values(columns[i]))   // the fire area stands in each scheme's panel
+        for (QLineEdit* edit : calc_.Edits.values(columns[i]))   // the fire area stands in each scheme's panel
             edit->setText(Shown(row.value(i)));
     const int mode = row.value(columns.size() - 2).toInt();
     const int scheme = row.value(columns.size() - 1).toInt();
@@ -220,8 +227,77 @@ void TStaffingFormulaPages::Show(const QString& calcId)
     ShiftPanel->setVisible(mode == 0);
     DailyPanel->setVisible(mode == 1);
     SchemeChoice->setCurrentIndex(scheme);
+    scheme_ = scheme;
     for (int i = 0; i < 4; ++i)
         SchemePanels[i]->setVisible(i == scheme);
+}
+
+void TStaffingFormulaPages::BuildAgentPages(QWidget* waterPage, QWidget* powderPage)
+{
+    target_ = &agent_;
+    QVBoxLayout* water = Column(waterPage);
+    equation(water, 30, "Q_TP");
+    entered(water, QStringLiteral("J_тр"), QStringLiteral("требуемая интенсивность подачи огнетушащего вещества, л/(м2·с)"), "J_TP");
+    equation(water, 31, "N_CT");
+    entered(water, QStringLiteral("Q_з"), QStringLiteral("расход на защиту смежных объектов, л/с"), "Q_Z");
+    entered(water, QStringLiteral("q_ст"), QStringLiteral("расход одного ствола, л/с"), "Q_CT");
+    equation(water, 32, "N_LCT");
+    entered(water, QStringLiteral("k"), QStringLiteral("число пожарных на один ствол"), "K1");
+    equation(water, 34, "N_PA");
+    entered(water, QStringLiteral("Q_П"), QStringLiteral("производительность насоса пожарного автомобиля, л/с"), "Q_P");
+    water->addStretch(1);
+
+    QVBoxLayout* powder = Column(powderPage);
+    ClassChoice = Choice(powder, QStringLiteral("Класс пожара"),
+                         {QStringLiteral("класс А"), QStringLiteral("класс В"), QStringLiteral("класс С")}, "ClassChoice");
+    connect(ClassChoice, &QComboBox::activated, this, [this](int item) { agent_.Store(QStringLiteral("KLASS_POJ"), item); });
+    for (int i = 0; i < 2; ++i) {
+        HeatPanels[i] = new QWidget(powderPage);
+        powder->addWidget(HeatPanels[i]);
+    }
+    QVBoxLayout* solid = Column(HeatPanels[0]);
+    equation(solid, 35, "W");
+    entered(solid, QStringLiteral("Q_H"), QStringLiteral("низшая рабочая теплота сгорания материала, кДж/кг"), "Q_H");
+    entered(solid, QStringLiteral("(psi)"), QStringLiteral("массовая скорость выгорания, кг/(м2·мин)"), "PSI");
+    entered(solid, QStringLiteral("(eta)"), QStringLiteral("коэффициент полноты сгорания"), "ETA");
+    QVBoxLayout* gas = Column(HeatPanels[1]);
+    equation(gas, 36, "W");
+    entered(gas, QStringLiteral("Q_H"), QStringLiteral("низшая рабочая теплота сгорания газа, кДж/кг"), "Q_H");
+    entered(gas, QStringLiteral("V_г"), QStringLiteral("объемный расход газа, м3/с"), "V_R");
+    entered(gas, QStringLiteral("(rho_г)"), QStringLiteral("плотность газа, кг/м3"), "RO_R");
+    entered(gas, QStringLiteral("(eta)"), QStringLiteral("коэффициент полноты сгорания"), "ETA");
+    equation(powder, 37, "L_NORM");
+    entered(powder, QStringLiteral("k"), QStringLiteral("коэффициент увеличения расхода порошка при турбулентном горении"), "K2");
+    entered(powder, QStringLiteral("(epsilon_i)"), QStringLiteral("огнетушащая эффективность порошка, кг/(с·кВт)"), "EPSILON");
+    equation(powder, 38, "N_PA");
+    entered(powder, QStringLiteral("l_ПА"), QStringLiteral("наибольший расход порошка от одного автомобиля, кг/с"), "L_PA");
+    powder->addStretch(1);
+    target_ = &calc_;
+}
+
+void TStaffingFormulaPages::ShowAgent(const QString& agentId)
+{
+    QStringList columns = agent_.Edits.uniqueKeys();
+    columns << QStringLiteral("KLASS_POJ");
+    // The columns are these pages' fixed names.
+    const auto rows = agentId.isEmpty() ? std::vector<QVariantList>{}
+                                        : mdm::DM->QueryRows(QStringLiteral("select %1 from FDEPO_OV where ID = ?")
+                                                                 .arg(columns.join(QStringLiteral(", "))),
+                                                             {agentId});
+    const QVariantList row = rows.empty() ? QVariantList(columns.size()) : rows.front();
+    for (int i = 0; i < columns.size() - 1; ++i)
+        for (QLineEdit* edit : agent_.Edits.values(columns[i]))
+            edit->setText(Shown(row.value(i)));
+    const QVariant fireClass = row.value(columns.size() - 1);
+    ClassChoice->setCurrentIndex(fireClass.isNull() ? -1 : fireClass.toInt());
+    HeatPanels[0]->setVisible(fireClass.toInt() != 2);
+    HeatPanels[1]->setVisible(fireClass.toInt() == 2);
+    // Under scheme в the burn-out rate is the spill's.
+    QLineEdit* psi = agent_.Edits.value(QStringLiteral("PSI"));
+    psi->setReadOnly(scheme_ == 2);
+    QPalette look = psi->palette();
+    look.setColor(QPalette::Base, scheme_ == 2 ? QColor(0xE3, 0xE3, 0xE3) : QColor(Qt::white));
+    psi->setPalette(look);
 }
 
 }   // namespace brigadeplan

@@ -6,6 +6,8 @@
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
 #include "shared/forms/VestraForm.h"
+#include "shared/grids/FitGridColumns.h"
+#include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
@@ -68,6 +70,7 @@ TStaffingRowsGrid::TStaffingRowsGrid(TVestraForm* form, QWidget* parent, const Q
     Grid->SetDataSource(source_);
     for (const TRowsColumn& column : columns) {
         TkvColumn* shown = AddGridColumn(Grid, QLatin1String(column.Field), column.Title, QString(), column.ReadOnly);
+        shown->SetWidth(80);   // what a column of weight 0 keeps
         for (const auto& code : column.Codes)
             shown->PickList << code.second;
     }
@@ -78,6 +81,44 @@ TStaffingRowsGrid::~TStaffingRowsGrid()
 {
     delete Grid;   // before its data source
     delete source_;
+}
+
+void TStaffingRowsGrid::SetColumnWeights(std::vector<int> weights)
+{
+    weights_ = std::move(weights);
+    FitColumns();
+}
+
+void TStaffingRowsGrid::SetHeaderGroups(const std::vector<THeaderGroup>& groups)
+{
+    QStringList titles;
+    for (const TRowsColumn& column : columns_)
+        titles << column.Title;
+    Grid->SetOptions(Grid->Options() & ~TGridOptions(dgTitles));
+    header_ = NewGroupedHeader(this, titles, groups);
+    header_->setObjectName(objectName() + QStringLiteral("Header"));
+    static_cast<QVBoxLayout*>(layout())->insertWidget(1, header_);
+    FitColumns();
+}
+
+void TStaffingRowsGrid::FitColumns()
+{
+    if (!weights_.empty())
+        FitGridColumns(Grid, weights_);
+    if (header_)
+        LayOutGroupedHeader(header_, Grid);
+}
+
+void TStaffingRowsGrid::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    FitColumns();
+}
+
+void TStaffingRowsGrid::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    FitColumns();
 }
 
 void TStaffingRowsGrid::SetCodes(const char* field, const QList<QPair<QVariant, QString>>& codes)

@@ -9,6 +9,9 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
+
+struct THeaderGroup;
 
 class QPushButton;
 class TDataSource;
@@ -44,6 +47,11 @@ public:
     int RowCount() const;
     // Replaces a coded column's codes (the window's references change while it is open).
     void SetCodes(const char* field, const QList<QPair<QVariant, QString>>& codes);
+    // The columns share the grid's width by these weights (0 keeps a width).
+    void SetColumnWeights(std::vector<int> weights);
+    // A header of panels in place of the titles, each group's caption over its columns.
+    void SetHeaderGroups(const std::vector<THeaderGroup>& groups);
+    void FitColumns();
     // "Ввод": a row of the parent with a new ID and the defaults NewRow gives (field, value).
     void InsertRow();
     // "Удаление" of the current row, on Yes to "Удалить запись?".
@@ -57,6 +65,10 @@ public:
     std::function<void()> Changed;    // after a row was posted, inserted or deleted
     std::function<void()> Scrolled;   // after the current row changed
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
     void bindCodes();
     void updateButtons();
@@ -65,6 +77,8 @@ private:
     QString parent_;
     QList<TRowsColumn> columns_;
     TDataSource* source_ = nullptr;
+    std::vector<int> weights_;
+    QWidget* header_ = nullptr;
 };
 
 }   // namespace brigadeplan
