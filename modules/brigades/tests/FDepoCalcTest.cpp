@@ -181,6 +181,11 @@ TEST_F(FDepoCalcWindow, FormulaPagesStoreTypedValuesAndFollowTheChoices)
             EXPECT_EQ(f.SchemePanels[panel]->isHidden(), panel != scheme) << scheme << " " << panel;
     }
 
+    // The road surface comes from its reference and is stored by its ID.
+    ASSERT_GT(f.PathChoice->count(), 0);
+    emit f.PathChoice->activated(0);
+    EXPECT_EQ(value(QStringLiteral("select PATH_TYPE from FDEPO_LIST where ID = 800001")), f.PathChoice->itemData(0).toString());
+
     // The current agent's page: foam solution on the stored fire area of scheme д, then powder of class С.
     mdm::DM->ExecSQL(QStringLiteral("update FDEPO_LIST set S_POJ = 100 where ID = 800001"));
     mdm::DM->ExecSQL(QStringLiteral("insert into FDEPO_OV (ID, ID1, N, TYP_OV, Q_Z, Q_CT, K1, Q_P) values (800005, 800001, 1, 1, 0, 5, 2, 40)"));

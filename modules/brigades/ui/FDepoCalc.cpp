@@ -50,6 +50,16 @@ QString Ask(QWidget* parent, const QString& caption, const QString& question, co
     return ok ? text : defaultText;
 }
 
+// The rows of a reference kind, common and the enterprise's own: ID and name.
+QList<QPair<QVariant, QString>> ReferenceCodes(const QString& kodp, int kind)
+{
+    QList<QPair<QVariant, QString>> codes;
+    for (const QVariantList& row : mdm::DM->QueryRows(
+             QStringLiteral("select ID, NAME from KL_OBJ_PAR where KL_ID = ? and (KODP = '0' or KODP = ?) order by ID"), {kind, kodp}))
+        codes << qMakePair(row[0], row[1].toString());
+    return codes;
+}
+
 }   // namespace
 
 TFDepoCalcWnd::TFDepoCalcWnd(QObject* caller) : TVestraForm(caller)
@@ -284,26 +294,22 @@ void TFDepoCalcWnd::reopenList(const QString& id)
 
 void TFDepoCalcWnd::fillReferenceCodes()
 {
-    const auto codes = [this](int kind) {
-        QList<QPair<QVariant, QString>> list;
-        for (const QVariantList& row : mdm::DM->QueryRows(
-                 QStringLiteral("select ID, NAME from KL_OBJ_PAR where KL_ID = ? and (KODP = '0' or KODP = ?) order by ID"), {kind, KODP()}))
-            list << qMakePair(row[0], row[1].toString());
-        return list;
-    };
+    const auto codes = [this](int kind) { return ReferenceCodes(KODP(), kind); };
     Rooms->SetCodes("TYP", codes(1));
     Rooms->SetCodes("CPZ", codes(3));
     Works->SetCodes("TYP", codes(2));
     for (int kind = 1; kind <= 3; ++kind)
         TypeRows[kind - 1]->SetCodes("TYP", codes(kind));
+    Formulas->PathChoice->clear();
+    for (const auto& [id, name] : codes(5))
+        Formulas->PathChoice->addItem(name, id);
 }
 
 void TFDepoCalcWnd::fillTerritoryTypes()
 {
     TerTypeCombo->clear();
-    for (const QVariantList& row : mdm::DM->QueryRows(
-             QStringLiteral("select ID, NAME from KL_OBJ_PAR where KL_ID = 4 and (KODP = '0' or KODP = ?) order by ID"), {KODP()}))
-        TerTypeCombo->addItem(row[1].toString(), row[0]);
+    for (const auto& [id, name] : ReferenceCodes(KODP(), 4))
+        TerTypeCombo->addItem(name, id);
 }
 
 void TFDepoCalcWnd::calcChanged()
@@ -433,7 +439,7 @@ void TFDepoCalcWnd::storeColumn(const QString& column, const QVariant& value)
 {
     const QString id = CurrentCalc();
     static const QStringList choices{QStringLiteral("S_ZAS"), QStringLiteral("S_NONCHK"), QStringLiteral("WORK_MODE"),
-                                     QStringLiteral("FIRE_SHEMA")};
+                                     QStringLiteral("FIRE_SHEMA"), QStringLiteral("PATH_TYPE")};
     // Only the window's own fixed column names reach the statement.
     if (id.isEmpty() || !(choices.contains(column) || Formulas->Columns().contains(column)))
         return;

@@ -145,6 +145,9 @@ QWidget* TStaffingFormulaPages::BuildFightingFormulas(QWidget* parent)
     page->setObjectName(QStringLiteral("FightingFormulas"));
     QVBoxLayout* layout = Column(page);
     equation(layout, 23, "T_CL");
+    PathChoice = Choice(layout, QStringLiteral("Тип дорожного покрытия на пути следования"), {}, "PathChoice");
+    connect(PathChoice, &QComboBox::activated, this,
+            [this](int item) { calc_.Store(QStringLiteral("PATH_TYPE"), PathChoice->itemData(item)); });
     entered(layout, QStringLiteral("l"), QStringLiteral("расстояние по дорогам от места дислокации подразделения до объекта, км"), "L");
     entered(layout, QStringLiteral("nu_сл"), QStringLiteral("скорость следования пожарных автомобилей, км/ч"), "NU_CL");
     equation(layout, 24, "T_NA");
@@ -211,16 +214,17 @@ QWidget* TStaffingFormulaPages::BuildTotalPage(QWidget* parent)
 void TStaffingFormulaPages::Show(const QString& calcId)
 {
     QStringList columns = calc_.Edits.uniqueKeys();
-    columns << QStringLiteral("WORK_MODE") << QStringLiteral("FIRE_SHEMA");
+    columns << QStringLiteral("PATH_TYPE") << QStringLiteral("WORK_MODE") << QStringLiteral("FIRE_SHEMA");
     // The columns are this page's fixed names.
     const auto rows = calcId.isEmpty() ? std::vector<QVariantList>{}
                                        : mdm::DM->QueryRows(QStringLiteral("select %1 from FDEPO_LIST where ID = ?")
                                                                 .arg(columns.join(QStringLiteral(", "))),
                                                             {calcId});
     const QVariantList row = rows.empty() ? QVariantList(columns.size()) : rows.front();
-    for (int i = 0; i < columns.size() - 2; ++i)
+    for (int i = 0; i < columns.size() - 3; ++i)
         for (QLineEdit* edit : calc_.Edits.values(columns[i]))   // the fire area stands in each scheme's panel
             edit->setText(Shown(row.value(i)));
+    PathChoice->setCurrentIndex(PathChoice->findData(row.value(columns.size() - 3)));
     const int mode = row.value(columns.size() - 2).toInt();
     const int scheme = row.value(columns.size() - 1).toInt();
     ScheduleChoice->setCurrentIndex(mode);

@@ -48,6 +48,7 @@ public:
 
     QComboBox* ScheduleChoice = nullptr;   // "График работы"
     QComboBox* SchemeChoice = nullptr;     // "Схема развития пожара"
+    QComboBox* PathChoice = nullptr;       // "Тип дорожного покрытия на пути следования", items by the window
     QWidget* ShiftPanel = nullptr;         // 5.17, schedule 0; the window adds the shifts' list
     QWidget* DailyPanel = nullptr;         // 5.19, schedule 1
     QWidget* SchemePanels[4] = {};         // 6.5 of the schemes а to г; д has none
