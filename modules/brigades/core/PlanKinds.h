@@ -3,6 +3,8 @@
 
 namespace brigadeplan {
 
+// The enterprise whose staffing the brigade window shows.
+constexpr int EnterpriseKind = 0;
 constexpr int PlanKind = 20;
 constexpr int BuildingKind = 21;
 constexpr int FloorKind = 22;

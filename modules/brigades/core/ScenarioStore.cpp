@@ -29,10 +29,10 @@ QByteArray OnePixelPicture()
 
 }   // namespace
 
-QString InsertScenario(mdm::TDM& dm, const QString& kodp)
+QString InsertScenario(mdm::TDM& dm, const QString& kodp, const QString& task)
 {
     const QString id = dm.GetNewId();
-    dm.ExecSQL(QStringLiteral("insert into FIRE_DEPO_CALCLIST (ID, KODP, TASK) values (?, ?, ?)"), {id, kodp, ScenarioTask});
+    dm.ExecSQL(QStringLiteral("insert into FIRE_DEPO_CALCLIST (ID, KODP, TASK) values (?, ?, ?)"), {id, kodp, task});
     InsertPlanAndDepot(dm, id, kodp);
     return id;
 }
@@ -91,6 +91,24 @@ QString InsertPlanObject(mdm::TDM& dm, const TNewPlanObject& object)
     if (object.Kind == FloorKind)
         dm.ExecSQL(QStringLiteral("update OBJSTR set MAP = ? where ID = ?"), {OnePixelPicture(), id});
     return id;
+}
+
+QString InsertTypedObject(mdm::TDM& dm, const QString& scenario, const QString& parent, int typ, const QString& typeName,
+                          int typeObj, const QString& kodp)
+{
+    const int number = dm.GetIntSQL(QStringLiteral("select cast(GNV(max(NUM)) as integer) + 1 from OBJSTR where ID1 = ?"), 1, {parent});
+    const QString num = QString::number(number > 0 ? number : 1);
+    const QString id = dm.GetNewId();
+    dm.ExecSQL(InsertObjectSql, {id, parent, typ, num, typeName + QLatin1Char(' ') + num, kodp, scenario});
+    if (typeObj == 0)
+        dm.ExecSQL(QStringLiteral("update OBJSTR set MAP = ? where ID = ?"), {OnePixelPicture(), id});
+    return id;
+}
+
+void DeleteScaledObjects(mdm::TDM& dm, const QString& scenario)
+{
+    dm.ExecSQL(QStringLiteral("delete from OBJSTR where CALCID = ? and (TYP = ? or TYP = ?)"),
+               {scenario, BuildingZoneKind, DepotZoneKind});
 }
 
 void DeletePlanObjectRow(mdm::TDM& dm, const QString& id, int kind)

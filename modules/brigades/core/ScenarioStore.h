@@ -13,8 +13,8 @@ namespace brigadeplan {
 
 inline const QString ScenarioTask = QStringLiteral("1810");
 
-// A new scenario row of the enterprise (task 1810) with its plan and depot; its ID.
-QString InsertScenario(mdm::TDM& dm, const QString& kodp);
+// A new scenario row of the enterprise and task with its plan and depot; its ID.
+QString InsertScenario(mdm::TDM& dm, const QString& kodp, const QString& task = ScenarioTask);
 // The plan "План местности" and under it the depot "Пожарное депо" of the scenario; the plan's ID.
 QString InsertPlanAndDepot(mdm::TDM& dm, const QString& scenario, const QString& kodp);
 
@@ -40,6 +40,13 @@ struct TNewPlanObject
 // Inserts the object numbered and named after its siblings (a depot with its kind parameter, a
 // floor with a one-pixel picture); its ID.
 QString InsertPlanObject(mdm::TDM& dm, const TNewPlanObject& object);
+// An object of a type of the brigade window's types under the parent, numbered after the parent's
+// children and named "<type name> <number>"; one holding a scheme (drawing kind 0) gets a one-pixel
+// picture. Its ID.
+QString InsertTypedObject(mdm::TDM& dm, const QString& scenario, const QString& parent, int typ, const QString& typeName,
+                          int typeObj, const QString& kodp);
+// After the scheme got a new scale: the scenario's zones and their companions (36, 37) go.
+void DeleteScaledObjects(mdm::TDM& dm, const QString& scenario);
 // Deletes the object's row, for a depot first the building zones bound to it.
 void DeletePlanObjectRow(mdm::TDM& dm, const QString& id, int kind);
 // Stores the object's new name; false, storing nothing, for a name of blanks only.

@@ -1,21 +1,19 @@
 #include "modules/brigades/core/StaffingParams.h"
 
 #include "modules/brigades/core/FireStaffing.h"
+#include "modules/brigades/core/PlanKinds.h"
 
 #include "shared/data/MDM.h"
 
 #include <QHash>
 
 #include <algorithm>
-
 #include <vector>
 
 namespace brigadeplan {
 
 namespace {
 
-constexpr int EnterpriseKind = 0;
-constexpr int RoomKind = 23;
 constexpr int RoomAreaPar = 19;
 constexpr int RoomTypePar = 81;
 constexpr int TypeCount = 49;
@@ -190,6 +188,70 @@ double RecalcStaffingParams(mdm::TDM& dm, const QString& objectId, int variant, 
         write(blocks[i], ParShiftN, s.Shifts[i].N_K);
     }
     return s.N_LC;
+}
+
+namespace {
+
+QString Shown(const TParValues& values, int par, int block = 0)
+{
+    const auto it = values.constFind({block, par});
+    if (it == values.constEnd() || it->Val.trimmed().isEmpty())
+        return {};
+    return QString::number(Num(values, par, block), 'f', 2);
+}
+
+QString ReferenceName(mdm::TDM& dm, int kind, int type)
+{
+    return dm.GetSQL(QStringLiteral("select first 1 NAME from KL_OBJ_PAR where KL_ID = ? and ID = ? order by KODP"), {kind, type});
+}
+
+}   // namespace
+
+TStaffingPageData ReadStaffingPage(mdm::TDM& dm, const QString& objectId, int variant)
+{
+    const TParValues values = ReadValues(dm, objectId, variant);
+    TStaffingPageData page;
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+        if (it.key().first == 0 && it.key().second < ParTypeArea)
+            page.Values.insert(it.key().second, Shown(values, it.key().second));
+    page.Mode = static_cast<int>(Num(values, ParWorkMode));
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+        const int k = it.key().second - ParTypeArea;
+        if (it.key().first == 0 && k > 0 && k < 50)
+            page.TypeAreas.push_back({k, ReferenceName(dm, 1, k), Num(values, it.key().second), 0, 0, 0});
+    }
+    std::sort(page.TypeAreas.begin(), page.TypeAreas.end(), [](const auto& a, const auto& b) { return a.Num < b.Num; });
+    const std::pair<int, int> parsOfKind[3] = {{ParRoomP, ParRoomM}, {ParWorkP, ParWorkM}, {ParUnitP, ParUnitM}};
+    for (int kind = 1; kind <= 3; ++kind)
+        for (int k : ReferenceTypes(dm, kind))
+            page.Types[kind - 1].push_back({k, ReferenceName(dm, kind, k), kind == 1 ? Num(values, ParTypeArea + k) : 0,
+                                            Features(dm, kind, k), Num(values, parsOfKind[kind - 1].first + k),
+                                            Num(values, parsOfKind[kind - 1].second + k)});
+    for (int b : ShiftBlocks(values))
+        if (values.contains({b, ParShiftName}))
+            page.Shifts.push_back({values.value({b, ParShiftName}).Val, Num(values, ParShiftP, b), Num(values, ParShiftK, b),
+                                   Num(values, ParShiftPred, b), Num(values, ParShiftProf, b), Num(values, ParShiftT, b),
+                                   Num(values, ParShiftN, b)});
+    return page;
+}
+
+std::vector<TRoomOfType> RoomsOfType(mdm::TDM& dm, const QString& objectId, int variant, int type)
+{
+    std::vector<TRoomOfType> rooms;
+    const QString sql = QStringLiteral(
+        "with recursive TREE (ID, ID1, NAME, TYP) as ("
+        " select ID, ID1, NAME, TYP from OBJSTR where ID1 = ?"
+        " union all select o.ID, o.ID1, o.NAME, o.TYP from OBJSTR o join TREE t on o.ID1 = t.ID) "
+        "select (select NAME from OBJSTR where ID = (select ID1 from OBJSTR where ID = t.ID1)), "
+        "(select NAME from OBJSTR where ID = t.ID1), t.NAME, a.VAL "
+        "from TREE t join OBJ_PAR a on a.ID = t.ID and a.PARID = ? and a.TYP = ? and a.VARIANT = ? and a.BLKNUM = 0 "
+        "where t.TYP = ? and exists (select * from OBJ_PAR b where b.ID = t.ID and b.PARID = ? and b.TYP = ? "
+        "and b.VARIANT = ? and b.BLKNUM = 0 and b.VAL = ?) order by t.ID");
+    for (const QVariantList& row : dm.QueryRows(sql, {objectId, RoomAreaPar, RoomKind, variant, RoomKind, RoomTypePar,
+                                                      RoomKind, variant, QString::number(type)}))
+        rooms.push_back({row[0].toString() + QLatin1Char('/') + row[1].toString() + QLatin1Char('/') + row[2].toString(),
+                         row[3].toString().replace(QLatin1Char(','), QLatin1Char('.')).toDouble()});
+    return rooms;
 }
 
 }   // namespace brigadeplan

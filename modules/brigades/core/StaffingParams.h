@@ -5,7 +5,10 @@
 // object (type 23, area parameter 19, room type parameter 81) give the type areas S_k, the counts
 // m_пбk and the area of the storeys above the first.
 
+#include <QHash>
 #include <QString>
+
+#include <vector>
 
 namespace mdm {
 class TDM;
@@ -39,6 +42,39 @@ enum TParamRecalc { RecalcKeepTyped = 2, RecalcAll = 3 };
 
 // The object's entered values as the derivation takes them.
 TFireStaffing ReadStaffingParams(mdm::TDM& dm, const QString& objectId, int variant);
+
+// What the brigade window's staffing page shows of the object.
+struct TStaffingTypeRow
+{
+    int Num = 0;   // the type k
+    QString Name;
+    double Area = 0;   // S_k (room types)
+    double Q = 0;      // controlled features, from the reference
+    double P = 0;
+    double M = 0;
+};
+struct TStaffingShiftRow
+{
+    QString Name;
+    double P = 0, K = 0, Pred = 0, Prof = 0, T = 0, N = 0;
+};
+struct TStaffingPageData
+{
+    QHash<int, QString> Values;   // the single parameters (blknum 0) with two decimals, empty when blank
+    int Mode = 0;                 // the schedule (132)
+    std::vector<TStaffingTypeRow> TypeAreas;   // the object's S_k parameters
+    std::vector<TStaffingTypeRow> Types[3];    // every type of the rooms', works' and control units' references
+    std::vector<TStaffingShiftRow> Shifts;
+};
+TStaffingPageData ReadStaffingPage(mdm::TDM& dm, const QString& objectId, int variant);
+
+// A room below the object of the type: its path of three names and its area.
+struct TRoomOfType
+{
+    QString Name;
+    double Area = 0;
+};
+std::vector<TRoomOfType> RoomsOfType(mdm::TDM& dm, const QString& objectId, int variant, int type);
 
 // Recomputes the object's staffing parameters of the variant and returns N_ЛС (137).
 double RecalcStaffingParams(mdm::TDM& dm, const QString& objectId, int variant, TParamRecalc mode);

@@ -33,18 +33,18 @@ TEST_F(BrigadeplanLibrary, ShowAnswersEveryTaskWithoutAWindowLeftOpen)
     EXPECT_TRUE(Boxes.isEmpty());
     EXPECT_EQ(show(QString()), 0);
     EXPECT_EQ(Boxes, QStringList{"Блок \"Пожарная безопастность\"|Приложение с кодом 4 отсутствует"});
-    EXPECT_EQ(show(QStringLiteral("1830;1;0")), 0);
-    EXPECT_EQ(Boxes, QStringList{"Блок \"Пожарная безопастность\"|Окно этой задачи в модуле пока недоступно"});
-    // Task 1811 opens the fire-depot window; Show returns when it is closed.
+    // Task 1811 opens the fire-depot window, 1830 the brigade number window; Show returns when it is closed.
     QTimer closer;
     closer.setInterval(50);
     QObject::connect(&closer, &QTimer::timeout, [] {
         for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->objectName() == QLatin1String("BrigadeplanCalcWnd") && window->isVisible())
+            if ((window->objectName() == QLatin1String("BrigadeplanCalcWnd") || window->objectName() == QLatin1String("DepoCalcWnd")) &&
+                window->isVisible())
                 window->close();
     });
     closer.start();
     EXPECT_EQ(show(QStringLiteral("1811;1;0")), 0);
+    EXPECT_EQ(show(QStringLiteral("1830;1;0")), 0);
     EXPECT_TRUE(Boxes.isEmpty()) << qPrintable(Boxes.join('\n'));
     closer.stop();
     EXPECT_EQ(show(QStringLiteral("1811"), "0000001", "50", nowhere), -1);

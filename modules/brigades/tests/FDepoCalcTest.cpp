@@ -1,25 +1,37 @@
 // The staffing calculation window offscreen: opening recomputes every calculation, the buttons
-// without a calculation, the automatic built area, the agent pages and the new territory type.
+// without a calculation, the automatic built area, the agent pages, the new territory type and the
+// print of the demo calculation.
 
 #include "modules/brigades/ui/BrigadeShow.h"
 #include "modules/brigades/ui/FDepoCalc.h"
+#include "modules/brigades/ui/StaffingFormulaPages.h"
+#include "modules/brigades/ui/StaffingRowsGrid.h"
 
 #include "shared/data/MDM.h"
 #include "shared/data/ModuleSettings.h"
+#include "shared/data/kvIBDataSet.h"
 
+#include "platform/data/Field.h"
+#include "platform/db/DatabaseSetup.h"
 #include "platform/db/SqlScript.h"
 #include "platform/db/testing/TempDatabase.h"
+#include "platform/testing/PdfText.h"
 #include "platform/testing/TestPaths.h"
 #include "platform/ui/testing/ModalWindows.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -136,6 +148,116 @@ TEST_F(FDepoCalcWindow, OpeningRecomputesAndShowsTheCalculation)
     EXPECT_EQ(w.SZasEdit->text(), QStringLiteral("120"));
 }
 
+TEST_F(FDepoCalcWindow, FormulaPagesStoreTypedValuesAndFollowTheChoices)
+{
+    mdm::DM->ExecSQL(QStringLiteral("insert into FDEPO_LIST (ID, KODP, NUM, S_PRED, M_SZAS, S_ZAS, WORK_MODE, FIRE_SHEMA) "
+                                    "values (800001, ?, '1', 300, 0, 50, 0, 0)"),
+                     {StaffKodp});
+    TFDepoCalcWnd& w = open();
+    TStaffingFormulaPages& f = *w.Formulas;
+    EXPECT_EQ(f.Edit(QStringLiteral("S_TERR"))->text(), QStringLiteral("250"));
+    EXPECT_TRUE(f.Edit(QStringLiteral("S_TERR"))->isReadOnly());
+    QLineEdit* territory = f.Edit(QStringLiteral("S_PRED"));
+    EXPECT_FALSE(territory->isReadOnly());
+    territory->setText(QStringLiteral("400,5"));
+    emit territory->editingFinished();
+    EXPECT_EQ(f.Edit(QStringLiteral("S_TERR"))->text(), QStringLiteral("350.5")) << "the derived value follows at once";
+    territory->setText(QStringLiteral("много"));
+    emit territory->editingFinished();
+    EXPECT_EQ(value(QStringLiteral("select coalesce(cast(S_PRED as varchar(20)), 'null') from FDEPO_LIST where ID = 800001")),
+              QStringLiteral("null"))
+        << "a text that is no number leaves the value blank";
+
+    // The schedule shows the shifts or the daily panels; the scheme its own 6.5 panel, none for д.
+    EXPECT_FALSE(f.ShiftPanel->isHidden());
+    EXPECT_TRUE(f.DailyPanel->isHidden());
+    emit f.ScheduleChoice->activated(1);
+    EXPECT_EQ(value(QStringLiteral("select WORK_MODE from FDEPO_LIST where ID = 800001")), QStringLiteral("1"));
+    EXPECT_TRUE(f.ShiftPanel->isHidden());
+    EXPECT_FALSE(f.DailyPanel->isHidden());
+    for (int scheme : {3, 4}) {
+        emit f.SchemeChoice->activated(scheme);
+        for (int panel = 0; panel < 4; ++panel)
+            EXPECT_EQ(f.SchemePanels[panel]->isHidden(), panel != scheme) << scheme << " " << panel;
+    }
+
+    // The road surface comes from its reference and is stored by its ID.
+    ASSERT_GT(f.PathChoice->count(), 0);
+    emit f.PathChoice->activated(0);
+    EXPECT_EQ(value(QStringLiteral("select PATH_TYPE from FDEPO_LIST where ID = 800001")), f.PathChoice->itemData(0).toString());
+
+    // The current agent's page: foam solution on the stored fire area of scheme д, then powder of class С.
+    mdm::DM->ExecSQL(QStringLiteral("update FDEPO_LIST set S_POJ = 100 where ID = 800001"));
+    mdm::DM->ExecSQL(QStringLiteral("insert into FDEPO_OV (ID, ID1, N, TYP_OV, Q_Z, Q_CT, K1, Q_P) values (800005, 800001, 1, 1, 0, 5, 2, 40)"));
+    w.Agents->Open(w.CurrentCalc());
+    EXPECT_EQ(w.AgentPages->currentWidget(), w.WaterPage);
+    QLineEdit* intensity = f.AgentEdit(QStringLiteral("J_TP"));
+    intensity->setText(QStringLiteral("0.1"));
+    emit intensity->editingFinished();
+    EXPECT_EQ(f.AgentEdit(QStringLiteral("Q_TP"))->text(), QStringLiteral("10"));
+    EXPECT_EQ(f.AgentEdit(QStringLiteral("N_CT"))->text(), QStringLiteral("2"));
+    w.Agents->Rows->Edit();
+    w.Agents->Rows->FieldByName(QStringLiteral("TYP_OV"))->SetText(QStringLiteral("порошковый состав"));
+    w.Agents->Rows->Post();
+    EXPECT_EQ(w.AgentPages->currentWidget(), w.PowderPage);
+    emit f.ClassChoice->activated(2);
+    EXPECT_EQ(value(QStringLiteral("select KLASS_POJ from FDEPO_OV where ID = 800005")), QStringLiteral("2"));
+    EXPECT_TRUE(f.HeatPanels[0]->isHidden());
+    EXPECT_FALSE(f.HeatPanels[1]->isHidden()) << "class С has (36)";
+}
+
+TEST_F(FDepoCalcWindow, PremisesListsKeepTheAreasOfStoreysAndBuildings)
+{
+    TFDepoCalcWnd& w = open();
+    w.InsCalcButton->click();
+    w.Buildings->InsButton->click();
+    ASSERT_EQ(w.Floors->Parent(), w.Buildings->CurrentID());
+    w.Floors->InsButton->click();
+    ASSERT_EQ(w.Rooms->Parent(), w.Floors->CurrentID());
+    EXPECT_FALSE(w.Rooms->DelButton->isEnabled());
+    w.Rooms->InsButton->click();
+    TkvIBDataSet* room = w.Rooms->Rows;
+    room->Edit();
+    room->FieldByName(QStringLiteral("SQ"))->SetAsFloat(120);
+    room->FieldByName(QStringLiteral("CHK"))->SetText(QStringLiteral("да"));
+    const QString firstType = value(QStringLiteral("select first 1 NAME from KL_OBJ_PAR where KL_ID = 1 and KODP = '0' order by ID"));
+    room->FieldByName(QStringLiteral("TYP"))->SetText(firstType);
+    room->Post();
+    EXPECT_EQ(room->FieldByName(QStringLiteral("CHK"))->DisplayText(), QStringLiteral("Да"));
+    EXPECT_EQ(room->FieldByName(QStringLiteral("TYP"))->DisplayText(), firstType);
+    EXPECT_EQ(value(QStringLiteral("select cast(SQ_CHK as integer) from FDEPO_FLOOR where ID = ?"), {w.Floors->CurrentID()}),
+              QStringLiteral("120"));
+    EXPECT_EQ(w.Buildings->Rows->FieldByName(QStringLiteral("SQ_CHK"))->AsInteger(), 120) << "the building's row shows it at once";
+    EXPECT_EQ(w.Rooms->CurrentID(), room->FieldByName(QStringLiteral("ID"))->AsString()) << "the room stays current";
+
+    // Shifts and agents are numbered after the last; a room deleted on Yes takes its area with it.
+    w.Shifts->InsButton->click();
+    w.Shifts->InsButton->click();
+    EXPECT_EQ(w.Shifts->Rows->FieldByName(QStringLiteral("K"))->AsInteger(), 2);
+    w.Agents->InsButton->click();
+    EXPECT_EQ(w.Agents->Rows->FieldByName(QStringLiteral("N"))->AsInteger(), 1);
+    WhenModal([](QWidget* box) {
+        if (auto* question = qobject_cast<QMessageBox*>(box)) {
+            EXPECT_EQ(question->text(), QStringLiteral("Удалить запись?"));
+            question->button(QMessageBox::Yes)->click();
+        }
+    });
+    w.Rooms->DelButton->click();
+    EXPECT_EQ(w.Rooms->RowCount(), 0);
+    EXPECT_EQ(w.Buildings->Rows->FieldByName(QStringLiteral("SQ_CHK"))->AsInteger(), 0);
+
+    // A type row's check frequency typed in "Прочие параметры" is stored.
+    TkvIBDataSet* types = w.TypeRows[0]->Rows;
+    ASSERT_GT(w.TypeRows[0]->RowCount(), 0);
+    const QString type = types->FieldByName(QStringLiteral("TYP"))->AsString();
+    types->Edit();
+    types->FieldByName(QStringLiteral("P"))->SetAsFloat(3);
+    types->Post();
+    EXPECT_EQ(value(QStringLiteral("select cast(P as integer) from FDEPO_ROOM_TYPE where ID1 = ? and PARAM = 1 and TYP = ?"),
+                    {w.CurrentCalc(), type}),
+              QStringLiteral("3"));
+}
+
 TEST_F(FDepoCalcWindow, NewTerritoryTypeAsksUntilAPlainInteger)
 {
     mdm::DM->ExecSQL(QStringLiteral("insert into FDEPO_LIST (ID, KODP, NUM, P_TER) values (800001, ?, '1', 1)"), {StaffKodp});
@@ -183,4 +305,50 @@ TEST_F(FDepoCalcWindow, PreventionPageAddsNewTypesAndTheRoomsNotServed)
     w.SNonChkAuto->click();
     EXPECT_EQ(w.SNonChkEdit->text(), QStringLiteral("35"));
     EXPECT_TRUE(w.SNonChkEdit->isReadOnly());
+}
+
+// The demo calculation printed: the PDF holds the total N_ИЛС. VESTRA_SCREENSHOTS=<folder> saves the
+// window on its prevention page as brigades-staffing-window.png:
+//   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/brigadeplan_tests --gtest_filter='FDepoCalcDemo.*'
+TEST(FDepoCalcDemo, PrintHoldsTheTotalStaff)
+{
+    QTemporaryDir folder;
+    const QString demo = folder.filePath(QStringLiteral("demo.fdb"));
+    ASSERT_EQ(EnsureDemoDatabase(demo, QStringLiteral("SYSDBA"), QString(), SourcePath(QStringLiteral("db"))), QString());
+    DBName = demo;
+    DBUser = QStringLiteral("SYSDBA");
+    InstallModuleHooks();
+    mdm::OpenModuleData();
+    const QString programPath = ProgramPath;
+    ProgramPath = BuildPath(QStringLiteral("bin")) + QLatin1Char('/');   // the templates and the Java bridge
+    {
+        TFDepoCalcWnd w;
+        w.SetWorkContext(QStringLiteral("0000001"), QStringLiteral("50"), 2026);
+        w.SchemaSync();
+        w.resize(1100, 800);
+        w.show();
+        ASSERT_EQ(w.CurrentCalc(), QStringLiteral("1832000"));
+        const QString total = mdm::DM->GetSQL(QStringLiteral("select cast(N_LCP as integer) from FDEPO_LIST where ID = 1832000"));
+        ASSERT_FALSE(total.isEmpty());
+        EXPECT_EQ(w.TotalLabel->text(), QStringLiteral("N_ИЛС = ") + total);
+
+        const QString pdf = folder.filePath(QStringLiteral("staffing.pdf"));
+        PrintShownReportInto(pdf);
+        w.PrintButton->click();
+        QTest::qWaitFor([&] { return QFile::exists(pdf); }, 10000);
+        StopPrintingShownReports();
+        const QString printed = PdfTextLines(pdf).join(QLatin1Char('\n'));
+        const qsizetype totalRow = printed.indexOf(QStringLiteral("N_ИЛС"));
+        ASSERT_GE(totalRow, 0) << qPrintable(printed);
+        EXPECT_TRUE(printed.mid(totalRow, 80).contains(total)) << qPrintable(printed);
+        EXPECT_TRUE(printed.contains(QStringLiteral("Численность оперативного личного состава"))) << qPrintable(printed);
+
+        w.PageControl1->setCurrentIndex(1);
+        QApplication::processEvents();
+        if (const QString pictures = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !pictures.isEmpty())
+            EXPECT_TRUE(w.grab().save(pictures + QStringLiteral("/brigades-staffing-window.png")));
+        w.close();
+    }
+    ProgramPath = programPath;
+    mdm::CloseModuleData();
 }

@@ -2,6 +2,7 @@
 
 #include "modules/brigades/core/BrigadeTasks.h"
 #include "modules/brigades/ui/BrigadeplanCalc.h"
+#include "modules/brigades/ui/DepoCalc.h"
 #include "modules/brigades/ui/FDepoCalc.h"
 
 #include "shared/data/MDM.h"
@@ -24,6 +25,11 @@ void InstallModuleHooks()
     if (!Openers().Has(QStringLiteral("ShowBrigadeplanCalcWindow")))
         Openers().Register(QStringLiteral("ShowBrigadeplanCalcWindow"), [](const QStringList& args) {
             ShowBrigadeplanCalcWindow(args.value(0), args.value(1), args.value(2).toInt());
+            return true;
+        });
+    if (!Openers().Has(QStringLiteral("ShowDepoCalcWindow")))
+        Openers().Register(QStringLiteral("ShowDepoCalcWindow"), [](const QStringList& args) {
+            ShowDepoCalcWindow(args.value(0), args.value(1), args.value(2).toInt(), args.value(3).toInt());
             return true;
         });
     if (!Openers().Has(QStringLiteral("ShowFDepoCalcWindow")))

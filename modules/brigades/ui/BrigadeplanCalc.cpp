@@ -6,10 +6,12 @@
 #include "modules/brigades/core/PlanTreeRules.h"
 #include "modules/brigades/core/PossibleZones.h"
 #include "modules/brigades/core/ScenarioStore.h"
+#include "modules/brigades/ui/AskDeletion.h"
 #include "modules/brigades/ui/CalcZoneResult.h"
 #include "modules/brigades/ui/CheckExistsDepo.h"
 #include "modules/brigades/ui/DepotParamPanel.h"
 #include "modules/brigades/ui/DepotResultPages.h"
+#include "modules/brigades/ui/PlanWindowParts.h"
 
 #include "shared/data/MDM.h"
 #include "shared/data/ModuleSettings.h"
@@ -38,7 +40,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSplitter>
-#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -55,38 +56,6 @@ QPointer<TBrigadeplanCalcWnd> OpenWindow;
 const QString ObjectColumns = QStringLiteral(
     "select ID, ID1, TYP, NAME, (select count(*) from OBJKOOR where ID = OBJSTR.ID) from OBJSTR "
     "where TYP >= 20 and TYP < 40 and CALCID = ? and ID1 = ? order by TYP, NUM");
-
-// Editing a node starts from its plain name and ends in the window's renaming.
-class TNodeNameDelegate : public QStyledItemDelegate
-{
-public:
-    explicit TNodeNameDelegate(TBrigadeplanCalcWnd* window) : QStyledItemDelegate(window->ObjTree), window_(window) {}
-
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override
-    {
-        auto* line = qobject_cast<QLineEdit*>(editor);
-        auto* node = static_cast<TFireObjNode*>(window_->ObjTree->itemFromIndex(index));
-        if (line && node)
-            line->setText(node->Obj.Name);
-        else
-            QStyledItemDelegate::setEditorData(editor, index);
-    }
-    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override
-    {
-        auto* line = qobject_cast<QLineEdit*>(editor);
-        auto* node = static_cast<TFireObjNode*>(window_->ObjTree->itemFromIndex(index));
-        if (line && node)
-            window_->RenameNode(node, line->text());
-    }
-
-private:
-    TBrigadeplanCalcWnd* window_;
-};
-
-bool AskYes(QWidget* parent, const QString& text)
-{
-    return QMessageBox::question(parent, QString(), text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
-}
 
 bool IsZoneKind(int kind)
 {
@@ -116,35 +85,10 @@ TBrigadeplanCalcWnd::TBrigadeplanCalcWnd(QObject* caller) : TVestraForm(caller)
     Scheme->SetEmbedded(true);
     Scheme->SetAutoDocing(true);
     Scheme->ManualDock(MapPage);
-    Scheme->OnObjectPick = [this](const QString& ids) {
-        if (TFireObjNode* node = FindNode(ids.section(QLatin1Char('\n'), 0, 0))) {
-            ObjTree->setCurrentItem(node);
-            node->setExpanded(true);
-            Scheme->ScrollToObject(node->Obj.ID);
-        }
-    };
-    Scheme->OnEditDone = [this](const QString&) {
-        auto* node = static_cast<TFireObjNode*>(ObjTree->currentItem());
-        if (!node)
-            return;
-        node->Obj.Name = mdm::DM->GetSQL(QStringLiteral("select NAME from OBJSTR where ID = ?"), {node->Obj.ID});
-        node->Obj.PointCount = mdm::DM->GetIntSQL(QStringLiteral("select count(*) from OBJKOOR where ID = ?"), 0, {node->Obj.ID});
-        node->setText(0, PlanNodeText(node->Obj.Name, node->Obj.Kind, node->Obj.PointCount,
-                                      !IsExistingDepot(*mdm::DM, node->Obj.ID, variant_.toInt())));
-    };
+    FollowScheme(Scheme, ObjTree, [this] { return variant_.toInt(); });
 
     CalcList = CreateDataSet();
-    CalcList->Name = QStringLiteral("CalcList");
-    CalcList->SetTablename(QStringLiteral("FIRE_DEPO_CALCLIST"));
-    CalcList->AutoGen = true;
-    CalcList->CanInsert = false;
-    CalcList->ForcedRefresh = true;
-    CalcList->AfterPost = [](TDataSet*) { mdm::DM->MainTR.CommitRetaining(); };
-    calcSource_ = new TDataSource(CalcList);
-    CalcGrid->SetDataSource(calcSource_);
-    AddGridColumn(CalcGrid, QStringLiteral("NUM"), QStringLiteral("Сценарий"));
-    AddGridColumn(CalcGrid, QStringLiteral("AUTOR"), QStringLiteral("Разработчик"));
-    AddGridColumn(CalcGrid, QStringLiteral("REM"), QStringLiteral("Описание"));
+    calcSource_ = SetUpScenarioList(CalcList, CalcGrid);
     CalcGrid->OnExit = [this](QObject*) { postPending(); };
 
     OBJ_Var = CreateDataSet();
@@ -198,13 +142,7 @@ void TBrigadeplanCalcWnd::buildLayout()
     top->setObjectName(QStringLiteral("ToolBar1"));
     ServiceButton = AddBarButton(top, "ServiceButton", QStringLiteral("Сервис"));
     ServiceButton->setEnabled(false);   // its mode "Режим расчета" stays "Полный"
-    QToolButton* help = AddBarButton(top, "HelpButton", QStringLiteral("Помощь"));
-    auto* helpMenu = new QMenu(help);
-    helpMenu->addAction(QStringLiteral("Инструкция пользователя"), this, [] { ShowHelp(QStringLiteral("Brigadeplan.chm"), QString()); });
-    helpMenu->addAction(QStringLiteral("Нормативная документация"), this,
-                        [] { ShowHelp(QStringLiteral("Brigadeplan_Norm.chm"), QString()); });
-    help->setMenu(helpMenu);
-    help->setPopupMode(QToolButton::InstantPopup);
+    AddBrigadeHelpButton(top, this, QString(), QString());
     PrintButton = AddBarButton(top, "PrintButton", QStringLiteral("Печать"));
     PrintButton->setEnabled(false);
     PrintMenu = new QMenu(PrintButton);
@@ -297,24 +235,15 @@ void TBrigadeplanCalcWnd::buildLayout()
     actSaveScheme = SchemeMenu->addAction(QStringLiteral("Сохранить в файле"), this, [this] { Scheme->SaveSchemeImageAs(); });
     SchemeButton->setMenu(SchemeMenu);
     SchemeButton->setPopupMode(QToolButton::InstantPopup);
-    objectBar->addAction(QStringLiteral("+"), this, [this] {
-        ++updateLock_;
-        ObjTree->expandAll();
-        --updateLock_;
-    })->setToolTip(QStringLiteral("Развернуть дерево"));
-    objectBar->addAction(QStringLiteral("−"), this, [this] {
-        ++updateLock_;
-        ObjTree->collapseAll();
-        --updateLock_;
-    })->setToolTip(QStringLiteral("Свернуть дерево"));
+    ObjTree = new TCBTreeView(objects);
+    AddTreeFoldActions(objectBar, ObjTree, updateLock_);
     actCheckBoxes = objectBar->addAction(QStringLiteral("☑"), this, [this](bool on) { SetCheckBoxMode(on); });
     actCheckBoxes->setCheckable(true);
     objectLayout->addWidget(objectBar);
-    ObjTree = new TCBTreeView(objects);
     ObjTree->setObjectName(QStringLiteral("ObjTree"));
     ObjTree->setHeaderHidden(true);
     ObjTree->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
-    ObjTree->setItemDelegate(new TNodeNameDelegate(this));
+    ObjTree->setItemDelegate(new TFireObjNameDelegate(ObjTree, [this](TFireObjNode* node, const QString& text) { RenameNode(node, text); }));
     ObjTree->setContextMenuPolicy(Qt::CustomContextMenu);
     ObjTree->setDragEnabled(true);
     ObjTree->setDragDropMode(QAbstractItemView::DragDrop);
@@ -490,11 +419,7 @@ void TBrigadeplanCalcWnd::RestoreSelection()
 {
     const QString calcId = mdm::ReadBrigadeplanSetting(QStringLiteral("CalcID"));
     const QString varId = mdm::ReadBrigadeplanSetting(QStringLiteral("VarID"));
-    CalcList->AfterScroll = nullptr;
-    if (calcId.isEmpty() || !CalcList->Locate(QStringLiteral("ID"), calcId, {}))
-        CalcList->First();
-    CalcList->AfterScroll = [this](TDataSet*) { scenarioChanged(); };
-    scenarioChanged();
+    LocateScenario(CalcList, calcId, false, [this] { scenarioChanged(); });
     if (OBJ_Var->Active() && !varId.isEmpty())
         OBJ_Var->Locate(QStringLiteral("VARIANT"), varId, {});
 }
@@ -540,26 +465,12 @@ void TBrigadeplanCalcWnd::scenarioChanged()
 
 void TBrigadeplanCalcWnd::openVariants()
 {
-    OBJ_Var->Close();
-    OBJ_Var->SelectSQL().SetText(QStringLiteral("select * from FIRE_DEPO_CALC_VAR where CALCID = :CALCID order by VARIANT"));
-    OBJ_Var->Params().ParamByName(QStringLiteral("CALCID")).SetAsString(scenarioId_);
-    OBJ_Var->AfterScroll = nullptr;
-    OBJ_Var->Open();
-    if (OBJ_Var->IsEmpty()) {
-        const int variant = InsertVariant(*mdm::DM, scenarioId_);
-        OBJ_Var->Close();
-        OBJ_Var->Open();
-        OBJ_Var->Locate(QStringLiteral("VARIANT"), variant, {});
-    }
-    OBJ_Var->AfterScroll = [this](TDataSet*) { variantChanged(); };
-    variantChanged();
+    OpenScenarioVariants(OBJ_Var, scenarioId_, [this] { variantChanged(); });
 }
 
 void TBrigadeplanCalcWnd::variantChanged()
 {
-    variant_ = OBJ_Var->Active() && !OBJ_Var->IsEmpty() && !OBJ_Var->FieldByName(QStringLiteral("VARIANT"))->IsNull()
-                   ? OBJ_Var->FieldByName(QStringLiteral("VARIANT"))->AsString()
-                   : QStringLiteral("0");
+    variant_ = CurrentVariantOf(OBJ_Var);
     setResultsShown(false);
     PageControl->setCurrentWidget(MapPage);
     objectRowChanged();
@@ -577,13 +488,7 @@ void TBrigadeplanCalcWnd::variantChanged()
 void TBrigadeplanCalcWnd::NewScenario()
 {
     postPending();
-    const QString id = InsertScenario(*mdm::DM, KODP());
-    CalcList->AfterScroll = nullptr;
-    CalcList->Close();
-    CalcList->Open();
-    CalcList->Locate(QStringLiteral("ID"), id, {});
-    CalcList->AfterScroll = [this](TDataSet*) { scenarioChanged(); };
-    scenarioChanged();
+    LocateScenario(CalcList, InsertScenario(*mdm::DM, KODP()), true, [this] { scenarioChanged(); });
     CalcList->Edit();   // the user types its number, developer and description in the grid
 }
 
@@ -592,14 +497,11 @@ void TBrigadeplanCalcWnd::DeleteScenario()
     if (scenarioId_.isEmpty())
         return;
     const QString num = CalcList->FieldByName(QStringLiteral("NUM"))->AsString();
-    if (!AskYes(this, QStringLiteral("Вы уверены в удалении сценария \"%1\" ?").arg(num)))
+    if (!AskDeletion(this, QStringLiteral("Вы уверены в удалении сценария \"%1\" ?").arg(num)))
         return;
     CalcList->AfterScroll = nullptr;
     mdm::DM->ExecSQL(QStringLiteral("delete from FIRE_DEPO_CALCLIST where ID = ?"), {scenarioId_});
-    CalcList->Close();
-    CalcList->Open();
-    CalcList->AfterScroll = [this](TDataSet*) { scenarioChanged(); };
-    scenarioChanged();
+    LocateScenario(CalcList, QString(), true, [this] { scenarioChanged(); });
     Scheme->RedrawPlan();
 }
 
@@ -609,13 +511,7 @@ void TBrigadeplanCalcWnd::CopyScenario()
         return;
     const int wait = ShowWaitWindow(QStringLiteral("Копирование объекта..."));
     const QString id = brigadeplan::CopyScenario(*mdm::DM, scenarioId_, variant_.toInt());
-    CalcList->AfterScroll = nullptr;
-    CalcList->Close();
-    CalcList->Open();
-    if (!id.isEmpty())
-        CalcList->Locate(QStringLiteral("ID"), id, {});
-    CalcList->AfterScroll = [this](TDataSet*) { scenarioChanged(); };
-    scenarioChanged();
+    LocateScenario(CalcList, id, true, [this] { scenarioChanged(); });
     FreeWaitWindow(wait);
 }
 
@@ -644,7 +540,7 @@ void TBrigadeplanCalcWnd::DeleteVariant()
     if (!OBJ_Var->Active() || OBJ_Var->IsEmpty())
         return;
     const QString name = OBJ_Var->FieldByName(QStringLiteral("NAME"))->AsString();
-    if (AskYes(this, QStringLiteral("Вы уверены в удалении варианта расчета \"%1\" ?").arg(name))) {
+    if (AskDeletion(this, QStringLiteral("Вы уверены в удалении варианта расчета \"%1\" ?").arg(name))) {
         mdm::DM->ExecSQL(QStringLiteral("delete from FIRE_DEPO_CALC_VAR where CALCID = ? and VARIANT = ?"),
                          {scenarioId_, variant_});
         Scheme->RedrawPlan();
@@ -734,10 +630,7 @@ void TBrigadeplanCalcWnd::addChildren(QTreeWidgetItem* parentNode, const QString
 
 TFireObjNode* TBrigadeplanCalcWnd::FindNode(const QString& id) const
 {
-    for (QTreeWidgetItemIterator it(ObjTree); *it; ++it)
-        if (static_cast<TFireObjNode*>(*it)->Obj.ID == id)
-            return static_cast<TFireObjNode*>(*it);
-    return nullptr;
+    return FindFireObjNode(ObjTree, id);
 }
 
 void TBrigadeplanCalcWnd::SelectNode(TFireObjNode* node)
@@ -1052,7 +945,7 @@ void TBrigadeplanCalcWnd::referenceScheme()
 {
     if (Scheme->SetReferencePoints()) {
         // The zones no longer fit the new scale.
-        mdm::DM->ExecSQL(QStringLiteral("delete from OBJSTR where CALCID = ? and (TYP = 36 or TYP = 37)"), {scenarioId_});
+        DeleteScaledObjects(*mdm::DM, scenarioId_);
         FillObjectTree(CurrentObjectID());
     }
     Scheme->ClearMap();
@@ -1169,7 +1062,7 @@ void TBrigadeplanCalcWnd::DeleteObject()
     auto* node = static_cast<TFireObjNode*>(ObjTree->currentItem());
     if (!node || node->Obj.Kind == PlanKind)
         return;
-    if (!AskYes(this, QStringLiteral("Вы уверены в удалении из перечня объектов расчета объекта \"%1\" ?").arg(node->Obj.Name)))
+    if (!AskDeletion(this, QStringLiteral("Вы уверены в удалении из перечня объектов расчета объекта \"%1\" ?").arg(node->Obj.Name)))
         return;
     const QString parent = node->Obj.ParentID;
     DeletePlanObjectRow(*mdm::DM, node->Obj.ID, node->Obj.Kind);

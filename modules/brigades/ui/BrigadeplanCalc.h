@@ -4,6 +4,8 @@
 
 #include "modules/brigades/core/DepotCalcContext.h"
 
+#include "modules/brigades/ui/FireObjNode.h"
+
 #include "shared/forms/CBTreeView.h"
 #include "shared/forms/VestraForm.h"
 
@@ -29,23 +31,6 @@ namespace brigadeplan {
 class TDepotParamPanel;
 class TDepotResultPages;
 struct TPrintRows;
-
-// What a tree node knows of its object.
-struct TFireObj
-{
-    QString ID;
-    QString ParentID;
-    QString Name;
-    int Kind = 0;
-    int PointCount = 0;
-};
-
-class TFireObjNode : public TCBTreeNode
-{
-public:
-    using TCBTreeNode::TCBTreeNode;
-    TFireObj Obj;
-};
 
 class TBrigadeplanCalcWnd : public TVestraForm
 {

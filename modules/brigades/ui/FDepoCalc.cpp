@@ -1,11 +1,19 @@
 #include "modules/brigades/ui/FDepoCalc.h"
 
 #include "modules/brigades/core/StaffingCalcStore.h"
+#include "modules/brigades/core/StaffingPrint.h"
+#include "modules/brigades/ui/AskDeletion.h"
+#include "modules/brigades/ui/PlanWindowParts.h"
+#include "modules/brigades/ui/StaffingFormulaPages.h"
+#include "modules/brigades/ui/StaffingFormulaPanel.h"
+#include "modules/brigades/ui/StaffingRowsGrid.h"
 
 #include "shared/data/MDM.h"
+#include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
 #include "shared/forms/ShowHelp.h"
+#include "shared/forms/WaitWindow.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
@@ -18,10 +26,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolBar>
@@ -42,13 +50,28 @@ QString Ask(QWidget* parent, const QString& caption, const QString& question, co
     return ok ? text : defaultText;
 }
 
+// The rows of a reference kind, common and the enterprise's own: ID and name.
+QList<QPair<QVariant, QString>> ReferenceCodes(const QString& kodp, int kind)
+{
+    QList<QPair<QVariant, QString>> codes;
+    for (const QVariantList& row : mdm::DM->QueryRows(
+             QStringLiteral("select ID, NAME from KL_OBJ_PAR where KL_ID = ? and (KODP = '0' or KODP = ?) order by ID"), {kind, kodp}))
+        codes << qMakePair(row[0], row[1].toString());
+    return codes;
+}
+
 }   // namespace
 
 TFDepoCalcWnd::TFDepoCalcWnd(QObject* caller) : TVestraForm(caller)
 {
     setObjectName(QStringLiteral("FDepoCalcWnd"));
     setWindowTitle(QStringLiteral("Свод правил СП 232.1311500.2015 \"Пожарная охрана предприятий. Общие требования\" "));
+    Formulas = new TStaffingFormulaPages(
+        this, [this](const QString& column, const QVariant& value) { storeColumn(column, value); },
+        [this](const QString& column, const QVariant& value) { storeAgentColumn(column, value); });
     buildLayout();
+    for (TStaffingRowsGrid* rows : {Buildings, Floors, Rooms, Works, Shifts, Agents, TypeRows[0], TypeRows[1], TypeRows[2]})
+        rows->Changed = [this] { rowsChanged(); };
     CalcList = CreateDataSet();
     CalcList->Name = QStringLiteral("CalcList");
     CalcList->SetTablename(QStringLiteral("FDEPO_LIST"));
@@ -76,14 +99,9 @@ void TFDepoCalcWnd::buildLayout()
     auto* top = new QToolBar(DocPanel);
     top->setObjectName(QStringLiteral("ToolBar1"));
     AddBarButton(top, "ServiceButton", QStringLiteral("Сервис"))->setEnabled(false);
-    QToolButton* help = AddBarButton(top, "HelpButton", QStringLiteral("Помощь"));
-    auto* helpMenu = new QMenu(help);
-    helpMenu->addAction(QStringLiteral("Инструкция пользователя"), this,
-                        [] { ShowHelp(QStringLiteral("Brigadeplan.chm"), QStringLiteral("p341.1.htm")); });
-    helpMenu->addAction(QStringLiteral("Нормативная документация"), this,
-                        [] { ShowHelp(QStringLiteral("Brigadeplan_Norm.chm"), QStringLiteral("NormDoc\\p341.htm")); });
-    help->setMenu(helpMenu);
-    help->setPopupMode(QToolButton::InstantPopup);
+    AddBrigadeHelpButton(top, this, QStringLiteral("p341.1.htm"), QStringLiteral("NormDoc\\p341.htm"));
+    PrintButton = AddBarButton(top, "PrintButton", QStringLiteral("Печать"));
+    connect(PrintButton, &QToolButton::clicked, this, [this] { Print(); });
     connect(AddBarButton(top, "ExitButton", QStringLiteral("Выход")), &QToolButton::clicked, this, [this] { close(); });
     layout->addWidget(top);
 
@@ -107,8 +125,34 @@ void TFDepoCalcWnd::buildLayout()
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     layout->addWidget(PageControl1, 1);
 
-    auto* source = new QWidget(PageControl1);
+    auto* sourcePages = new QTabWidget(PageControl1);
+    sourcePages->setObjectName(QStringLiteral("SourcePages"));
+    auto* source = new QWidget(sourcePages);
     auto* sourceLayout = new QVBoxLayout(source);
+    auto* premises = new QHBoxLayout;
+    Buildings = new TStaffingRowsGrid(this, source, QStringLiteral("Перечень объектов"), QStringLiteral("FDEPO_BUILD"),
+                                      {{"NUM", QStringLiteral("Номер")}, {"NAME", QStringLiteral("Наименование")},
+                                       {"SQ_CHK", QStringLiteral("Обслуживаемая"), true},
+                                       {"SQ_NONCHK", QStringLiteral("Необслуживаемая"), true}, {"SQ_P", QStringLiteral("по плану")}});
+    Buildings->SetHeaderGroups({{QStringLiteral("Площадь, м2"), 2, 3}});
+    Buildings->SetColumnWeights({0, 3, 1, 1, 1});
+    Floors = new TStaffingRowsGrid(this, source, QStringLiteral("Перечень этажей"), QStringLiteral("FDEPO_FLOOR"),
+                                   {{"NUM", QStringLiteral("Номер")}, {"SQ_CHK", QStringLiteral("Обслуживаемая"), true},
+                                    {"SQ_NONCHK", QStringLiteral("Необслуживаемая"), true}});
+    Floors->SetHeaderGroups({{QStringLiteral("Площадь, м2"), 1, 2}});
+    Floors->SetColumnWeights({0, 1, 1});
+    premises->addWidget(Floors, 1);
+    premises->addWidget(Buildings, 2);   // the storeys take a third of the width
+    sourceLayout->addLayout(premises, 1);
+    Rooms = new TStaffingRowsGrid(this, source, QStringLiteral("Перечень помещений"), QStringLiteral("FDEPO_ROOM"),
+                                  {{"NUM", QStringLiteral("Номер")}, {"NAME", QStringLiteral("Наименование")},
+                                   {"SQ", QStringLiteral("Площадь, м2")},
+                                   {"CHK", QStringLiteral("Обслуживаемое"), false, {{0, QStringLiteral("Нет")}, {1, QStringLiteral("Да")}}},
+                                   {"TYP", QStringLiteral("Тип помещения")}, {"CPZ", QStringLiteral("Узел СПЗ")}});
+    Rooms->SetColumnWeights({0, 1, 0, 0, 1, 1});
+    sourceLayout->addWidget(Rooms, 1);
+    Buildings->Scrolled = [this] { Floors->Open(Buildings->CurrentID()); };
+    Floors->Scrolled = [this] { Rooms->Open(Floors->CurrentID()); };
     addAreaChoice(sourceLayout,
                   QStringLiteral("Площадь застройки предприятия в плане, с учетом площади открытых технологических \r\n"
                                  "установок в пределах защитных стенок, отбортовок и обвалований"),
@@ -124,7 +168,7 @@ void TFDepoCalcWnd::buildLayout()
         if (CurrentCalc().isEmpty())
             return;
         mdm::DM->ExecSQL(QStringLiteral("update FDEPO_LIST set TER_TYPE = ? where ID = ?"), {TerTypeCombo->itemData(index), CurrentCalc()});
-        RecalcStaffing(*mdm::DM, CurrentCalc());
+        rowsChanged();
     });
     territory->addWidget(TerTypeCombo, 1);
     AddTerTypeButton = new QToolButton(source);
@@ -133,13 +177,59 @@ void TFDepoCalcWnd::buildLayout()
     connect(AddTerTypeButton, &QToolButton::clicked, this, [this] { NewTerritoryType(); });
     territory->addWidget(AddTerTypeButton);
     sourceLayout->addLayout(territory);
-    sourceLayout->addStretch(1);
-    PageControl1->addTab(source, QStringLiteral("Исходные данные"));
-    PageControl1->addTab(new QWidget(PageControl1), QStringLiteral("Профилактические работы"));
+    sourcePages->addTab(source, QStringLiteral("Помещения"));
+    Works = new TStaffingRowsGrid(this, sourcePages, QStringLiteral("Перечень пожароопасных работ проводимых на предприятии"),
+                                  QStringLiteral("FDEPO_WORK"), {{"TYP", QStringLiteral("Тип работ")}, {"NAME", QStringLiteral("Наименование")}});
+    Works->SetColumnWeights({1, 1});
+    sourcePages->addTab(Works, QStringLiteral("Пожароопасные работы"));
+    auto* typePages = new QTabWidget(sourcePages);
+    const std::pair<const char*, QString> typeLists[3] = {{"PARAM = 1", QStringLiteral("Помещения")},
+                                                          {"PARAM = 2", QStringLiteral("Работы")},
+                                                          {"PARAM = 3", QStringLiteral("Узлы СПЗ")}};
+    for (int kind = 0; kind < 3; ++kind) {
+        TypeRows[kind] = new TStaffingRowsGrid(
+            this, typePages, QStringLiteral("q — число контролируемых признаков, P — периодичность контроля в смену"),
+            QStringLiteral("FDEPO_ROOM_TYPE"),
+            {{"TYP", QStringLiteral("Наименование"), true}, {"Q", QStringLiteral("q")}, {"P", QStringLiteral("P")},
+             {"M", QStringLiteral("Кол-во"), kind == 2}},
+            QLatin1String(typeLists[kind].first), false);
+        TypeRows[kind]->SetColumnWeights({3, 1, 1, 1});
+        typePages->addTab(TypeRows[kind], typeLists[kind].second);
+    }
+    sourcePages->addTab(typePages, QStringLiteral("Прочие параметры"));
+    PageControl1->addTab(sourcePages, QStringLiteral("Исходные данные"));
+    auto* prevention = new QScrollArea(PageControl1);
+    prevention->setWidgetResizable(true);
+    prevention->setWidget(Formulas->BuildPreventionPage(prevention));
+    Shifts = new TStaffingRowsGrid(this, Formulas->ShiftPanel, QStringLiteral("Смены"), QStringLiteral("FDEPO_WORKSHIFT"),
+                                   {{"K", QStringLiteral("Смена")}, {"P_CMK", QStringLiteral("Pсмk")}, {"T_PRED", QStringLiteral("Tпред,k")},
+                                    {"T_PROF", QStringLiteral("Tпроф,k")}, {"T_CMK", QStringLiteral("tсмk")},
+                                    {"K_CMK", QStringLiteral("Kсмk"), true}, {"N_K", QStringLiteral("Nk"), true}});
+    Shifts->SetColumnWeights({1, 1, 1, 1, 1, 1, 1});
+    Formulas->ShiftPanel->layout()->addWidget(Shifts);
+    Shifts->NewRow = [this] {
+        const int next = mdm::DM->GetIntSQL(QStringLiteral("select GNV(max(K)) + 1 from FDEPO_WORKSHIFT where ID1 = ?"), 1, {CurrentCalc()});
+        return QList<QPair<QString, QVariant>>{{QStringLiteral("K"), next > 0 ? next : 1}};
+    };
+    PageControl1->addTab(prevention, QStringLiteral("Профилактические работы"));
 
     auto* fighting = new QWidget(PageControl1);
     auto* fightingLayout = new QVBoxLayout(fighting);
-    fightingLayout->addWidget(new QLabel(QStringLiteral("Расчеты требуемого числа личного состава и техники для тушения пожара"), fighting));
+    fightingLayout->addWidget(Formulas->BuildFightingFormulas(fighting));
+    Agents = new TStaffingRowsGrid(this, fighting, QStringLiteral("Расчеты требуемого числа личного состава и техники для тушения пожара"),
+                                   QStringLiteral("FDEPO_OV"),
+                                   {{"N", QStringLiteral("N п/п")},
+                                    {"TYP_OV", QStringLiteral("Огнетушащее вещество"), false,
+                                     {{0, QStringLiteral("Вода")}, {1, QStringLiteral("Раствор пенообразователя")}, {2, QStringLiteral("Порошковый состав")}}},
+                                    {"N_LCT", QStringLiteral("Численность \r\n состава"), true},
+                                    {"N_PA", QStringLiteral("кол-во пож.\r\nавтомобилей"), true}});
+    Agents->SetColumnWeights({0, 1, 1, 1});
+    fightingLayout->addWidget(Agents);
+    Agents->NewRow = [this] {
+        const int next = mdm::DM->GetIntSQL(QStringLiteral("select GNV(max(N)) + 1 from FDEPO_OV where ID1 = ?"), 1, {CurrentCalc()});
+        return QList<QPair<QString, QVariant>>{{QStringLiteral("N"), next > 0 ? next : 1}};
+    };
+    Agents->Scrolled = [this] { showAgent(); };
     AgentPages = new QStackedWidget(fighting);
     AgentPages->setObjectName(QStringLiteral("AgentPages"));
     WaterPage = new QWidget(AgentPages);
@@ -148,13 +238,16 @@ void TFDepoCalcWnd::buildLayout()
     PowderPage->setObjectName(QStringLiteral("PowderPage"));
     AgentPages->addWidget(WaterPage);
     AgentPages->addWidget(PowderPage);
+    Formulas->BuildAgentPages(WaterPage, PowderPage);
     fightingLayout->addWidget(AgentPages, 1);
+    fightingLayout->addWidget(Formulas->BuildFightingTotal(fighting));
     PageControl1->addTab(fighting, QStringLiteral("Организация тушения пожаров"));
 
     auto* total = new QWidget(PageControl1);
     auto* totalLayout = new QVBoxLayout(total);
     TotalLabel = new QLabel(total);
     TotalLabel->setObjectName(QStringLiteral("TotalLabel"));
+    totalLayout->addWidget(Formulas->BuildTotalPage(total));
     totalLayout->addWidget(TotalLabel);
     totalLayout->addStretch(1);
     PageControl1->addTab(total, QStringLiteral("Численность пожарной охраны"));
@@ -162,7 +255,7 @@ void TFDepoCalcWnd::buildLayout()
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int page) {
         if (page == 1 && !CurrentCalc().isEmpty()) {
             FillTypeRows(*mdm::DM, CurrentCalc(), KODP());
-            calcChanged();
+            rowsChanged();
         }
     });
 }
@@ -184,6 +277,7 @@ void TFDepoCalcWnd::SchemaSync()
     CalcList->Open();
     CalcList->AfterScroll = [this](TDataSet*) { calcChanged(); };
     fillTerritoryTypes();
+    fillReferenceCodes();
     calcChanged();
 }
 
@@ -198,45 +292,85 @@ void TFDepoCalcWnd::reopenList(const QString& id)
     calcChanged();
 }
 
+void TFDepoCalcWnd::fillReferenceCodes()
+{
+    const auto codes = [this](int kind) { return ReferenceCodes(KODP(), kind); };
+    Rooms->SetCodes("TYP", codes(1));
+    Rooms->SetCodes("CPZ", codes(3));
+    Works->SetCodes("TYP", codes(2));
+    for (int kind = 1; kind <= 3; ++kind)
+        TypeRows[kind - 1]->SetCodes("TYP", codes(kind));
+    Formulas->PathChoice->clear();
+    for (const auto& [id, name] : codes(5))
+        Formulas->PathChoice->addItem(name, id);
+}
+
 void TFDepoCalcWnd::fillTerritoryTypes()
 {
     TerTypeCombo->clear();
-    for (const QVariantList& row : mdm::DM->QueryRows(
-             QStringLiteral("select ID, NAME from KL_OBJ_PAR where KL_ID = 4 and (KODP = '0' or KODP = ?) order by ID"), {KODP()}))
-        TerTypeCombo->addItem(row[1].toString(), row[0]);
+    for (const auto& [id, name] : ReferenceCodes(KODP(), 4))
+        TerTypeCombo->addItem(name, id);
 }
 
 void TFDepoCalcWnd::calcChanged()
 {
     const QString id = CurrentCalc();
-    const auto rows = id.isEmpty() ? std::vector<QVariantList>{} : mdm::DM->QueryRows(
-        QStringLiteral("select M_SZAS, S_ZAS, TER_TYPE, N_LCP, (select count(*) from FDEPO_OV where ID1 = FDEPO_LIST.ID), "
-                       "(select first 1 TYP_OV from FDEPO_OV where ID1 = FDEPO_LIST.ID order by N, ID), M_S_NONCHK, S_NONCHK "
-                       "from FDEPO_LIST where ID = ?"),
-        {id});
-    const QVariantList row = rows.empty() ? QVariantList(8) : rows.front();
+    for (TStaffingRowsGrid* rows : {Buildings, Works, Shifts, Agents, TypeRows[0], TypeRows[1], TypeRows[2]})
+        rows->Open(id);
+    showValues();
+}
+
+void TFDepoCalcWnd::rowsChanged()
+{
+    const QString id = CurrentCalc();
+    if (id.isEmpty())
+        return;
+    RecalcStaffing(*mdm::DM, id);
+    // The lists with derived columns, parents before the lists below them.
+    for (TStaffingRowsGrid* rows : {Buildings, Floors, Rooms, Shifts, Agents, TypeRows[0], TypeRows[1], TypeRows[2]})
+        rows->Refresh();
+    showValues();
+}
+
+void TFDepoCalcWnd::showValues()
+{
+    const QString id = CurrentCalc();
+    const auto rows = id.isEmpty() ? std::vector<QVariantList>{}
+                                   : mdm::DM->QueryRows(QStringLiteral("select M_SZAS, S_ZAS, TER_TYPE, N_LCP, M_S_NONCHK, S_NONCHK "
+                                                                       "from FDEPO_LIST where ID = ?"),
+                                                        {id});
+    const QVariantList row = rows.empty() ? QVariantList(6) : rows.front();
     const bool automatic = row[0].toInt() == 1;
     SZasAuto->setChecked(automatic);
     SZasManual->setChecked(!automatic);
     SZasEdit->setReadOnly(automatic);
     SZasEdit->setText(row[1].isNull() ? QString() : QString::number(row[1].toDouble()));
-    const bool automaticNonServed = row[6].toInt() == 1;
+    const bool automaticNonServed = row[4].toInt() == 1;
     SNonChkAuto->setChecked(automaticNonServed);
     SNonChkManual->setChecked(!automaticNonServed);
     SNonChkEdit->setReadOnly(automaticNonServed);
-    SNonChkEdit->setText(row[7].isNull() ? QString() : QString::number(row[7].toDouble()));
+    SNonChkEdit->setText(row[5].isNull() ? QString() : QString::number(row[5].toDouble()));
     TerTypeCombo->setCurrentIndex(TerTypeCombo->findData(row[2]));
+    Formulas->Show(id);
+    showAgent();
     TotalLabel->setText(QStringLiteral("N_ИЛС = %1").arg(row[3].isNull() ? QString() : QString::number(row[3].toDouble())));
-    // Water and foam solution have their page; any other agent, and no agent at all, the powder page.
-    const bool water = row[4].toInt() > 0 && !row[5].isNull() && (row[5].toInt() == 0 || row[5].toInt() == 1);
-    AgentPages->setCurrentWidget(water ? WaterPage : PowderPage);
     SetState();
+}
+
+void TFDepoCalcWnd::showAgent()
+{
+    // Water and foam solution have their page; any other agent, and no agent at all, the powder page.
+    const TField* kind = Agents->RowCount() > 0 ? Agents->Rows->FindField(QStringLiteral("TYP_OV")) : nullptr;
+    const bool water = kind && !kind->IsNull() && (kind->AsInteger() == 0 || kind->AsInteger() == 1);
+    AgentPages->setCurrentWidget(water ? WaterPage : PowderPage);
+    Formulas->ShowAgent(Agents->CurrentID());
 }
 
 void TFDepoCalcWnd::SetState()
 {
     const bool any = !CurrentCalc().isEmpty();
     DelCalcButton->setEnabled(any);
+    PrintButton->setEnabled(any);
     PageControl1->setEnabled(any);
 }
 
@@ -253,8 +387,7 @@ void TFDepoCalcWnd::DeleteCalc()
     const QString id = CurrentCalc();
     if (id.isEmpty())
         return;
-    if (QMessageBox::question(this, QStringLiteral("Предупреждение"), QStringLiteral("Удалить запись?"),
-                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+    if (!AskRecordDeletion(this))
         return;
     mdm::DM->ExecSQL(QStringLiteral("delete from FDEPO_LIST where ID = ?"), {id});
     reopenList({});
@@ -273,8 +406,7 @@ void TFDepoCalcWnd::SetBuiltAreaMode(int tag)
     } else {
         mdm::DM->ExecSQL(QStringLiteral("update FDEPO_LIST set M_SZAS = 0 where ID = ?"), {id});
     }
-    RecalcStaffing(*mdm::DM, id);
-    calcChanged();
+    rowsChanged();
 }
 
 void TFDepoCalcWnd::addAreaChoice(QVBoxLayout* layout, const QString& caption, QRadioButton*& automatic, QRadioButton*& manual,
@@ -299,15 +431,30 @@ void TFDepoCalcWnd::addAreaChoice(QVBoxLayout* layout, const QString& caption, Q
 
 void TFDepoCalcWnd::storeTypedArea(QLineEdit* edit, const char* column)
 {
-    if (edit->isReadOnly() || CurrentCalc().isEmpty())
+    if (!edit->isReadOnly())
+        storeColumn(QLatin1String(column), TypedNumber(edit->text()));
+}
+
+void TFDepoCalcWnd::storeColumn(const QString& column, const QVariant& value)
+{
+    const QString id = CurrentCalc();
+    static const QStringList choices{QStringLiteral("S_ZAS"), QStringLiteral("S_NONCHK"), QStringLiteral("WORK_MODE"),
+                                     QStringLiteral("FIRE_SHEMA"), QStringLiteral("PATH_TYPE")};
+    // Only the window's own fixed column names reach the statement.
+    if (id.isEmpty() || !(choices.contains(column) || Formulas->Columns().contains(column)))
         return;
-    bool ok = false;
-    const double value = edit->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    // The column is one of the window's two fixed names.
-    mdm::DM->ExecSQL(QStringLiteral("update FDEPO_LIST set %1 = ? where ID = ?").arg(QLatin1String(column)),
-                     {ok ? QVariant(value) : QVariant(), CurrentCalc()});
-    RecalcStaffing(*mdm::DM, CurrentCalc());
-    calcChanged();
+    mdm::DM->ExecSQL(QStringLiteral("update FDEPO_LIST set %1 = ? where ID = ?").arg(column), {value, id});
+    rowsChanged();
+}
+
+void TFDepoCalcWnd::storeAgentColumn(const QString& column, const QVariant& value)
+{
+    const QString agent = Agents->CurrentID();
+    // Only the pages' own fixed column names reach the statement.
+    if (agent.isEmpty() || !(column == QLatin1String("KLASS_POJ") || Formulas->AgentColumns().contains(column)))
+        return;
+    mdm::DM->ExecSQL(QStringLiteral("update FDEPO_OV set %1 = ? where ID = ?").arg(column), {value, agent});
+    rowsChanged();
 }
 
 void TFDepoCalcWnd::SetNonServedMode(int tag)
@@ -316,8 +463,7 @@ void TFDepoCalcWnd::SetNonServedMode(int tag)
     if (id.isEmpty())
         return;
     mdm::DM->ExecSQL(QStringLiteral("update FDEPO_LIST set M_S_NONCHK = ? where ID = ?"), {tag, id});
-    RecalcStaffing(*mdm::DM, id);
-    calcChanged();
+    rowsChanged();
 }
 
 void TFDepoCalcWnd::NewTerritoryType()
@@ -334,7 +480,25 @@ void TFDepoCalcWnd::NewTerritoryType()
     const int type = AddTerritoryType(*mdm::DM, id, KODP(), name, count.toInt());
     fillTerritoryTypes();
     TerTypeCombo->setCurrentIndex(TerTypeCombo->findData(type));
-    calcChanged();
+    rowsChanged();
+}
+
+void TFDepoCalcWnd::Print()
+{
+    const QString id = CurrentCalc();
+    if (id.isEmpty())
+        return;
+    const int wait = ShowWaitWindow(QStringLiteral("Подождите, идет подготовка данных..."));
+    const TPrintRows rows = StaffingPrintRows();
+    if (!printRows_)
+        printRows_ = CreateDataSet();
+    printRows_->Close();
+    printRows_->SelectSQL().SetText(rows.SQL);
+    printRows_->Params().ParamByName(QStringLiteral("CALCID")).SetAsString(id);
+    printRows_->Open();
+    FreeWaitWindow(wait);
+    mdm::JReportShowList(GetTemplatesFolder() + StaffingPrintTemplate,
+                         {{QStringLiteral("CalcID=") + id, nullptr}, {rows.Name, printRows_}});
 }
 
 void ShowFDepoCalcWindow(const QString& kodp, const QString& region, int year)

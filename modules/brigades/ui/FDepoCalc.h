@@ -22,6 +22,9 @@ class TkvIBDataSet;
 
 namespace brigadeplan {
 
+class TStaffingFormulaPages;
+class TStaffingRowsGrid;
+
 class TFDepoCalcWnd : public TVestraForm
 {
 public:
@@ -39,11 +42,14 @@ public:
     void SetNonServedMode(int tag);
     // "+": a territory type of the enterprise's own, made the calculation's.
     void NewTerritoryType();
+    // "Печать": the current calculation's quantities through the Java report template.
+    void Print();
 
     TkvIBDataSet* CalcList = nullptr;
     TKVGrid* CalcGrid = nullptr;
     QPushButton* InsCalcButton = nullptr;
     QPushButton* DelCalcButton = nullptr;
+    QToolButton* PrintButton = nullptr;
     QTabWidget* PageControl1 = nullptr;
     QRadioButton* SZasAuto = nullptr;
     QRadioButton* SZasManual = nullptr;
@@ -57,10 +63,25 @@ public:
     QWidget* WaterPage = nullptr;
     QWidget* PowderPage = nullptr;
     QLabel* TotalLabel = nullptr;
+    TStaffingFormulaPages* Formulas = nullptr;
+    TStaffingRowsGrid* Buildings = nullptr;
+    TStaffingRowsGrid* Floors = nullptr;
+    TStaffingRowsGrid* Rooms = nullptr;
+    TStaffingRowsGrid* Works = nullptr;
+    TStaffingRowsGrid* Shifts = nullptr;
+    TStaffingRowsGrid* Agents = nullptr;
+    TStaffingRowsGrid* TypeRows[3] = {};   // rooms, works and control units of "Прочие параметры"
 
 private:
     void buildLayout();
+    // Another calculation: its lists and values.
     void calcChanged();
+    // After a write: the calculation recomputed, its lists and values shown again.
+    void rowsChanged();
+    void showValues();
+    // The current agent's page and values.
+    void showAgent();
+    void fillReferenceCodes();
     void reopenList(const QString& id);
     void SetState();
     void fillTerritoryTypes();
@@ -69,8 +90,12 @@ private:
                        QLineEdit*& edit, const char* editName, const char* column, const std::function<void(int)>& setMode);
     // Stores a typed area of the calculation (S_ZAS or S_NONCHK) and recomputes.
     void storeTypedArea(QLineEdit* edit, const char* column);
+    // Stores a value of the calculation's column and recomputes.
+    void storeColumn(const QString& column, const QVariant& value);
+    void storeAgentColumn(const QString& column, const QVariant& value);
 
     TDataSource* calcSource_ = nullptr;
+    TkvIBDataSet* printRows_ = nullptr;   // the rows of the last print, made at the first
 };
 
 // Opens the window of the enterprise (one at a time), modally.

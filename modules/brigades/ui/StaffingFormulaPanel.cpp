@@ -1,0 +1,66 @@
+#include "modules/brigades/ui/StaffingFormulaPanel.h"
+
+#include "shared/formula/ui/MLabel.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace brigadeplan {
+
+QWidget* AddFormulaPanel(QVBoxLayout* layout, const QString& caption, QLineEdit*& edit, const char* editName, bool derived)
+{
+    auto* panel = new QWidget(layout->parentWidget());
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(4, 2, 4, 2);
+    auto* formula = new TMLabel(panel);
+    formula->setText(caption);
+    row->addWidget(formula, 1);
+    edit = new QLineEdit(panel);
+    edit->setObjectName(QLatin1String(editName));
+    edit->setFixedWidth(120);
+    if (derived) {
+        edit->setReadOnly(true);
+        QPalette look = edit->palette();
+        look.setColor(QPalette::Base, QColor(0xE3, 0xE3, 0xE3));
+        edit->setPalette(look);
+    }
+    row->addWidget(edit);
+    layout->addWidget(panel);
+    return panel;
+}
+
+QTableWidget* AddRowsTable(QVBoxLayout* layout, const char* name, const QStringList& titles)
+{
+    auto* table = new QTableWidget(0, int(titles.size()), layout->parentWidget());
+    table->setObjectName(QLatin1String(name));
+    table->setHorizontalHeaderLabels(titles);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->verticalHeader()->hide();
+    // The first column takes the free width.
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    table->setMinimumHeight(110);
+    layout->addWidget(table);
+    return table;
+}
+
+QVariant TypedNumber(const QString& text)
+{
+    bool ok = false;
+    const double value = QString(text).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    return ok ? QVariant(value) : QVariant();
+}
+
+void FillRowsTable(QTableWidget* table, const QList<QStringList>& rows)
+{
+    table->setRowCount(int(rows.size()));
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows[r].size() && c < table->columnCount(); ++c)
+            table->setItem(r, c, new QTableWidgetItem(rows[r][c]));
+}
+
+}   // namespace brigadeplan

@@ -1,0 +1,25 @@
+#pragma once
+// One quantity of the staffing windows: its formula drawn by a formula label, then the edit of its
+// value; a derived value's edit is read-only on a light-grey background.
+
+#include <QString>
+#include <QVariant>
+
+class QLineEdit;
+class QTableWidget;
+class QWidget;
+class QVBoxLayout;
+
+namespace brigadeplan {
+
+// A panel of the equation's formula and value edit (named EditName), added to the layout.
+QWidget* AddFormulaPanel(QVBoxLayout* layout, const QString& caption, QLineEdit*& edit, const char* editName,
+                         bool derived = true);
+// A read-only table of the columns' titles, added to the layout.
+QTableWidget* AddRowsTable(QVBoxLayout* layout, const char* name, const QStringList& titles);
+// A typed number (either decimal separator, blanks around it), null for a blank or any other text.
+QVariant TypedNumber(const QString& text);
+// Replaces the table's rows.
+void FillRowsTable(QTableWidget* table, const QList<QStringList>& rows);
+
+}   // namespace brigadeplan
