@@ -288,9 +288,10 @@ void AnswerHistory(unsigned char*, const char*, const char*, const char*, const 
     LibraryCall = FromWin1251(name) + QLatin1Char('|') + FromWin1251(filter);
 }
 
-void EditCard(unsigned char*, const char*, const char*, std::uint8_t editable, const char* code)
+void EditCard(unsigned char*, const char*, const char*, const char*, const char*, std::uint8_t editable, std::uint8_t,
+              const char* filter, const unsigned char*)
 {
-    LibraryCall = FromWin1251(code) + QLatin1Char('|') + QString::number(editable);
+    LibraryCall = FromWin1251(filter) + QLatin1Char('|') + QString::number(editable);
     DM->ExecSqlText(QStringLiteral("update B0002 set SNAZ = 'ООО \"Новое имя\"' where KOD = '0000003'"));
 }
 
@@ -317,11 +318,11 @@ TEST_F(AccountToolsTest, LinksReachTheirLibrariesAndTellWhatIsMissing)
     EXPECT_EQ(LibraryCall, QStringLiteral("rizozur_uvure|and TASK=5002 and KODP starting '0000003'"));
     Siblings.TattlerShowKl = nullptr;
 
-    const BasicInfoShowKlFunc basic = Siblings.BasicShowKl;
-    Siblings.BasicShowKl = EditCard;
+    const ShowKlFunc basic = Siblings.BasicSelectKl;
+    Siblings.BasicSelectKl = EditCard;
     act("GeneralAct")->trigger();
-    Siblings.BasicShowKl = basic;
-    EXPECT_EQ(LibraryCall, QStringLiteral("0000003|1"));
+    Siblings.BasicSelectKl = basic;
+    EXPECT_EQ(LibraryCall, QStringLiteral("kod='0000003'|1"));
     EXPECT_EQ(window->NameLabel->text(), QStringLiteral("ООО \"Новое имя\""));
     DM->ExecSqlText(QStringLiteral("update B0002 set SNAZ = null where KOD = '0000003'"));
 

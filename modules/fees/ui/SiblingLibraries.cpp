@@ -25,7 +25,6 @@ namespace {
 TFeeSiblings StandBys()
 {
     TFeeSiblings standBys;
-    standBys.BasicShowKl = BasicInfoStandBy;
     standBys.BasicSelectKl = BasicInfoSelectStandBy;
     standBys.CatShowKl = ClassifierStandBy;
     standBys.CatShowKlM = WasteDirectoryStandBy;
@@ -83,10 +82,8 @@ void LoadSiblingLibraries()
         BindJavaBridge();
     if (LibraryHandle zarodad = LoadSibling(QStringLiteral("zarodad.dll")))
         Bind(Siblings.ZarodadShowKl, zarodad, "ShowKl");
-    if (LibraryHandle basicinfo = LoadSibling(QStringLiteral("basicinfo.dll"))) {
-        Bind(Siblings.BasicShowKl, basicinfo, "ShowKl");
+    if (LibraryHandle basicinfo = LoadSibling(QStringLiteral("basicinfo.dll")))
         Bind(Siblings.BasicSelectKl, basicinfo, "ShowKl");
-    }
     if (LibraryHandle catlib = LoadSibling(QStringLiteral("catlib.dll"))) {
         Bind(Siblings.CatShowKl, catlib, "ShowKl");
         Bind(Siblings.CatSetHandle, catlib, "SetHandle");
@@ -194,18 +191,13 @@ std::int32_t WasteDirectoryStandBy(const char*, const char*, const char*, const 
     return 0;   // nothing chosen
 }
 
-void BasicInfoStandBy(unsigned char* result, const char*, const char*, std::uint8_t, const char*)
+void BasicInfoSelectStandBy(unsigned char* result, const char*, const char*, const char*, const char*, std::uint8_t,
+                            std::uint8_t, const char*, const unsigned char*)
 {
     if (result)
         result[0] = 0;
     ShowStandByMessage(QStringLiteral(
         "Библиотека \"Общие сведения о природопользователе\" orginfo.dll отсутствует или повреждена"));
-}
-
-void BasicInfoSelectStandBy(unsigned char* result, const char*, const char*, const char*, const char*, std::uint8_t,
-                            std::uint8_t, const char*, const unsigned char*)
-{
-    BasicInfoStandBy(result, nullptr, nullptr, 0, nullptr);
 }
 
 namespace {

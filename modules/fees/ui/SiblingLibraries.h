@@ -13,15 +13,11 @@
 
 namespace feecalc {
 
-// basicinfo's card: result, account, database, edit flag, enterprise code.
-using BasicInfoShowKlFunc = void (*)(unsigned char* result, const char* account, const char* database,
-                                     std::uint8_t editFlag, const char* enterpriseCode);
 using CloseKlFunc = std::uint8_t (*)();
 
 struct TFeeSiblings
 {
     ShowKlFunc ZarodadShowKl = nullptr;
-    BasicInfoShowKlFunc BasicShowKl = nullptr;
     // basicinfo's ShowKl called in the form the library exports: user, password, database, table,
     // edit flag, flag, the filter "kod='...'" and the start
     ShowKlFunc BasicSelectKl = nullptr;
@@ -79,7 +75,6 @@ void ClassifierStandBy(unsigned char* result, const char*, const char*, const ch
                        std::uint8_t, const char*, const unsigned char*);
 std::int32_t WasteDirectoryStandBy(const char*, const char*, const char*, const char*, char*, std::uint8_t,
                                    std::uint8_t, const char*, const unsigned char*);
-void BasicInfoStandBy(unsigned char* result, const char*, const char*, std::uint8_t, const char*);
 void BasicInfoSelectStandBy(unsigned char* result, const char*, const char*, const char*, const char*, std::uint8_t,
                             std::uint8_t, const char*, const unsigned char*);
 

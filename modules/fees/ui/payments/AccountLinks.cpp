@@ -35,11 +35,7 @@ void ShowLibraryList(ShowKlFunc show, const QString& name, std::uint8_t flag1, s
 
 void ShowGeneralInformation(TPersonalAccountWnd& window)
 {
-    if (!Siblings.BasicShowKl)
-        return;
-    unsigned char result[ShortStringSize] = {};
-    Siblings.BasicShowKl(result, ToWin1251(DBUser).constData(), ToWin1251(DBName).constData(), FS.ReadOnly ? 0 : 1,
-                         ToWin1251(FS.Kodp).constData());
+    ShowGeneralInformation(FS.Kodp);
     DM->MainTR.Commit();
     DM->MainTR.StartTransaction();
     window.UpdateData();
