@@ -41,6 +41,7 @@ struct TModuleState
     QString WindowsUser = QStringLiteral("no name");
     QString ComputerName = QStringLiteral("no name");
     // [PARAMS] of the processes and material-balance windows
+    bool HideStructureTable = false;   // the structure window opened from the table hides "Таблица"
     QString ProdrefFields, ProdrefWidths, ProdrefSection, ProdrefDecoding, ProdrefVariant, ProdrefBalance;
 
     // The year a window works in: Year, or the current calendar year for 0.

@@ -170,6 +170,7 @@ TFProdrefSt::TFProdrefSt(const QString& tableName, QWidget* owner) : TReferenceF
     InfoAct->setEnabled(false);
     TableAct = AddOwnAction("TableAct", QStringLiteral("Таблица"));
     TableAct->setToolTip(QStringLiteral("Организационная и производственная структура предприятия в виде таблицы"));
+    TableAct->setVisible(!MS.HideStructureTable);
     BalanceAct = AddOwnAction("BalanceAct", QStringLiteral("Мат.баланс"));
     BalanceAct->setToolTip(QStringLiteral("Материальный баланс структурной единицы объекта"));
     BalanceAct->setVisible(tableName.size() <= 8);
@@ -186,7 +187,7 @@ TFProdrefSt::TFProdrefSt(const QString& tableName, QWidget* owner) : TReferenceF
         *action = AddOwnAction(name, QString::fromUtf8(caption));
         (*action)->setToolTip(QString::fromUtf8(hint));
     }
-    PrintAct->setEnabled(false);   // the structure's prints have their own window
+    BuildPrintMenu();
     ServiceMenu = new QMenu(QStringLiteral("Сервис"), this);
     CopyMenu = new QMenu(QStringLiteral("Копировать данные о количестве"), this);
     CopyAct = ServiceMenu->addMenu(CopyMenu);
@@ -661,6 +662,7 @@ void TFProdrefSt::RFOpenBase()
     for (QAction* action : {ClassifierAct, PeriodAct, UpAct, DownAct, FilterAct, FindAct, TableAct, SitesAct,
                             WorkshopsAct, SectionsAct, ProcessesAct, EquipmentAct})
         action->setVisible(leaf);
+    TableAct->setVisible(leaf && !MS.HideStructureTable);
     for (QAction* action : {EnterAct, DeleteAct})
         action->setVisible(leaf && !MS.ReadOnly);
     BalanceAct->setVisible(leaf && BalanceAct->isVisible());
@@ -757,13 +759,9 @@ void TFProdrefSt::selectNode(int index)
     for (QLabel* caption : {SrCaption, PrCaption})
         caption->setText(QStringLiteral("Данные по фактическому количеству приведены за ") + yearText +
                          QStringLiteral(" год"));
-    QStringList lines;
-    for (int i : Tree.Path(index)) {
-        lines.prepend(NodeKindName(Tree.Items[i].Kind) + QStringLiteral(": ") + Tree.Items[i].Text);
+    for (int i : Tree.Path(index))
         EnterItems[Tree.Items[i].Kind]->setEnabled(false);
-    }
-    lines.prepend(QStringLiteral("ОНВ: ") + Tree.Items[0].Text);
-    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+    Memo1->setPlainText(Tree.PathLines(index).join(QLatin1Char('\n')));
     const bool movable = index > 0 && !MS.ReadOnly && !HazardFilter;
     UpAct->setEnabled(movable && index >= 2);
     DownAct->setEnabled(movable && index < TR->Count() - 1);
