@@ -205,6 +205,11 @@ TFProdrefI::TFProdrefI(const QString& tableName, QWidget* owner) : TReferenceFor
     connect(SpeedButton5, &QToolButton::clicked, this, [this] { SpeedButton5Click(); });
 
     ShowPickerBars();
+    if (MS.TableFromStructure) {   // the structure window's own menu stays the navigator's
+        RF->MenuCaption.clear();
+        RF->DropDownMenu = nullptr;
+        FileAct->setVisible(false);
+    }
     applyLayout();
     SetDecodingBelow(DecodingBelow);
     setWindowState(windowState() | Qt::WindowMaximized);

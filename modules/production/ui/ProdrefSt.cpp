@@ -39,6 +39,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QToolBar>
@@ -494,7 +495,11 @@ TFProdrefSt::TFProdrefSt(const QString& tableName, QWidget* owner) : TReferenceF
         const int index = SelectedIndex();
         openModuleWindow(table, index > 0 ? Tree.Items[index].Id : QString());
     };
-    connect(TableAct, &QAction::triggered, this, slot([openWindow] { openWindow(QStringLiteral("SPRINVP")); }));
+    connect(TableAct, &QAction::triggered, this, slot([openWindow] {
+                MS.TableFromStructure = true;
+                const auto done = qScopeGuard([] { MS.TableFromStructure = false; });
+                openWindow(QStringLiteral("SPRINVP"));
+            }));
     const std::tuple<QAction*, const char*, int> lists[] = {{SitesAct, "LIM_PROM", nkSite},
                                                             {WorkshopsAct, "b0100", nkWorkshop},
                                                             {SectionsAct, "klobj", nkSection},
