@@ -120,7 +120,7 @@ TEST_F(PicturePrintsTest, TheStructureChartShowsFromThePrintMenuAndPrintsItsShee
     ClickTreeItem(*structure.TR, 0);
     QString level, shownObject;
     QList<int> drawn;
-    QString bridged;
+    QString bridged, uncut;
     WhenModal([&](QWidget* window) {
         auto* chart = qobject_cast<TFProdrefStR*>(window);
         ASSERT_NE(chart, nullptr);
@@ -129,6 +129,8 @@ TEST_F(PicturePrintsTest, TheStructureChartShowsFromThePrintMenuAndPrintsItsShee
         drawn = chart->Chart.Boxes.keys();
         EXPECT_FALSE(chart->Image->pixmap().isNull());
         bridged = Bridged([&] { chart->PrintAct->trigger(); });
+        SheetCount = 0;   // nothing cut: the picture itself prints
+        uncut = Bridged([&] { chart->PrintAct->trigger(); });
         chart->reject();
     });
     structure.PrintMenu->actions().value(0)->trigger();   // "Структура объекта"
@@ -143,6 +145,7 @@ TEST_F(PicturePrintsTest, TheStructureChartShowsFromThePrintMenuAndPrintsItsShee
     EXPECT_TRUE(bridged.contains(QStringLiteral("[DS4]"))) << bridged.toStdString();
     EXPECT_TRUE(bridged.contains(QStringLiteral("vestra-sheet2.png")));
     EXPECT_TRUE(LastSliced.endsWith(QStringLiteral("temp1.png")));
+    EXPECT_TRUE(uncut.contains(LastSliced)) << uncut.toStdString();
     EXPECT_FALSE(QFile::exists(LastSliced));   // the picture and its sheets are gone
     EXPECT_FALSE(QFile::exists(QDir::temp().filePath(QStringLiteral("vestra-sheet1.png"))));
 

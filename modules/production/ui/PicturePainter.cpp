@@ -101,7 +101,7 @@ QStringList SliceIntoSheets(const QString& pictureFile, bool editable)
 }
 
 void PrintPictureReport(const QImage& image, const QString& fileName, const QString& dataSetName,
-                        const QString& templatePath, const QString& parameters, bool keepSingle)
+                        const QString& templatePath, const QString& parameters, bool singleSheetIsPicture)
 {
     const QString picture = QDir::temp().filePath(fileName);
     image.save(picture, "PNG");
@@ -109,8 +109,7 @@ void PrintPictureReport(const QImage& image, const QString& fileName, const QStr
     TkvMemoryData table;
     table.FieldDefs().Add(QStringLiteral("P1"), ftString, 200);
     table.Open();
-    const QStringList rows = keepSingle ? (sheets.size() > 1 ? sheets : QStringList{picture})
-                                        : (sheets.isEmpty() ? QStringList{QString()} : sheets);
+    const QStringList rows = sheets.size() > (singleSheetIsPicture ? 1 : 0) ? sheets : QStringList{picture};
     for (const QString& row : rows) {
         table.Append();
         table.FieldByName(QStringLiteral("P1"))->SetAsString(row);

@@ -19,10 +19,10 @@ QImage PaintPicture(const TPicture& picture, const QFont& font = PictureFont());
 QStringList SliceIntoSheets(const QString& pictureFile, bool editable);
 
 // Prints the image through the template: written as PNG to the temporary folder under FileName,
-// cut into sheets, one row per sheet in the field P1 of the data set DataSetName (with no sheets one
-// row: the picture's file with KeepSingle, else an empty one). The picture and the sheets are
-// deleted afterwards.
+// cut into sheets, one row per sheet in the field P1 of the data set DataSetName; without sheets (a
+// missing slicer, or one sheet with SingleSheetIsPicture) the picture's own file is the one row.
+// The picture and the sheets are deleted afterwards.
 void PrintPictureReport(const QImage& image, const QString& fileName, const QString& dataSetName,
-                        const QString& templatePath, const QString& parameters, bool keepSingle);
+                        const QString& templatePath, const QString& parameters, bool singleSheetIsPicture);
 
 }   // namespace prodref
