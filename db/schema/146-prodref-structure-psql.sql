@@ -6,10 +6,12 @@ SET TERM ^ ;
 -- path from the top down to the row's node the code of the nearest such node (TYP 0 site IDPP,
 -- 1 production KPP, 2 object KOBJ, 3 workshop NZ, 4 section KUCH, 5 process KTP, 6 equipment IN_,
 -- 7 operation KTO; KTP and KTO the KTP of the SPRTPRIO row the node names), null for kinds not on
--- the path.
+-- the path. With them the node ID, the names of the workshop NNZ, production NAME, process NKTP and
+-- operation NKTO, and the working time of the equipment, VRS hours a day and VRG days a year.
 CREATE OR ALTER PROCEDURE GETALLSTRUCDAT (K D_KODP)
 RETURNS (KODP D_KODP, IDPP VARCHAR(30), KPP VARCHAR(30), KOBJ VARCHAR(30), NZ VARCHAR(30), KUCH VARCHAR(30),
-         KTP VARCHAR(30), IN_ VARCHAR(30), KTO VARCHAR(30))
+         KTP VARCHAR(30), IN_ VARCHAR(30), KTO VARCHAR(30), ID D_ID, NNZ VARCHAR(250), NAME VARCHAR(500),
+         NKTP VARCHAR(500), NKTO VARCHAR(500), VRS INTEGER, VRG INTEGER)
 AS
 BEGIN
   FOR WITH RECURSIVE TREE (ID, DEPTH, IDPP, KPP, KOBJ, NZ, KUCH, KTP, IN_, KTO) AS (
@@ -31,8 +33,14 @@ BEGIN
                IIF(S.TYP = 7, (SELECT FIRST 1 P.KTP FROM SPRTPRIO P WHERE CAST(P.ID AS VARCHAR(30)) = S.KOD), T.KTO)
           FROM SPRSTRUC S JOIN TREE T ON S.IDP = T.ID
          WHERE T.DEPTH < 50)
-      SELECT IDPP, KPP, KOBJ, NZ, KUCH, KTP, IN_, KTO FROM TREE
-        INTO :IDPP, :KPP, :KOBJ, :NZ, :KUCH, :KTP, :IN_, :KTO
+      SELECT T.IDPP, T.KPP, T.KOBJ, T.NZ, T.KUCH, T.KTP, T.IN_, T.KTO, T.ID,
+             (SELECT FIRST 1 B.NAME FROM B0100 B WHERE B.KODP = :K AND B.NZ = T.NZ),
+             (SELECT FIRST 1 P.NAME FROM PRODREF P WHERE P.KODP = :K AND P.KP = T.KPP),
+             (SELECT FIRST 1 O.NAME FROM KLTO O WHERE O.KTP = T.KTP),
+             (SELECT FIRST 1 O.NAME FROM KLTO O WHERE O.KTP = T.KTO),
+             I.VRS, I.VRG
+        FROM TREE T LEFT JOIN SPRINV I ON I.KODP = :K AND I.IN_ = T.IN_
+        INTO :IDPP, :KPP, :KOBJ, :NZ, :KUCH, :KTP, :IN_, :KTO, :ID, :NNZ, :NAME, :NKTP, :NKTO, :VRS, :VRG
   DO
   BEGIN
     KODP = :K;

@@ -177,6 +177,15 @@ void TStructureTree::Build(TDM& dm, const QString& enterprise, bool hazardous)
                             {enterprise}));
 }
 
+QStringList TStructureTree::PathLines(int item) const
+{
+    QStringList lines;
+    for (int i : Path(item))
+        lines.prepend(NodeKindName(Items[i].Kind) + QStringLiteral(": ") + Items[i].Text);
+    lines.prepend(QStringLiteral("ОНВ: ") + Items[0].Text);
+    return lines;
+}
+
 int TStructureTree::IndexOfId(const QString& id) const
 {
     if (id.isEmpty())

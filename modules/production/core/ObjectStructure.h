@@ -85,6 +85,9 @@ public:
     // The nearest item of one of the kinds on the path from the item upward; -1 when none.
     int NearestOfKinds(int item, std::initializer_list<int> kinds) const;
     bool PathHoldsKind(int item, int kind) const { return NearestOfKinds(item, {kind}) >= 0; }
+    // The lines from the enterprise ("ОНВ: " and its name) down to the item, each kind name, ": "
+    // and text.
+    QStringList PathLines(int item) const;
     // The entry the window keeps per item: the kind in two characters and the id; "*" for the root.
     QString Entry(int item) const;
 

@@ -41,6 +41,8 @@ struct TModuleState
     QString WindowsUser = QStringLiteral("no name");
     QString ComputerName = QStringLiteral("no name");
     // [PARAMS] of the processes and material-balance windows
+    bool HideStructureTable = false;   // the structure window opened from the table hides "Таблица"
+    bool TableFromStructure = false;   // the table opened by the structure window's "Таблица"
     QString ProdrefFields, ProdrefWidths, ProdrefSection, ProdrefDecoding, ProdrefVariant, ProdrefBalance;
 
     // The year a window works in: Year, or the current calendar year for 0.

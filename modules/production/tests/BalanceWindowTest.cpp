@@ -76,14 +76,7 @@ protected:
             if (block.Grid->Column(i)->FieldName().toUpper() == QLatin1String(field))
                 block.Grid->SetSelectedIndex(i);
     }
-    static QStringList Column(TkvIBDataSet& data, const char* field)
-    {
-        QStringList values;
-        for (data.First(); !data.Eof(); data.Next())
-            values << data.FieldByName(QLatin1String(field))->AsString();
-        data.First();
-        return values;
-    }
+    static QStringList Column(TkvIBDataSet& data, const char* field) { return ColumnValues(data, field); }
     // Opens the levels down to workshop 3, then unit 12.
     static void WalkToUnit12(TFProdrefB& window)
     {

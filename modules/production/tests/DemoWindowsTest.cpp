@@ -13,6 +13,7 @@
 #include "modules/production/ui/ProdrefVV.h"
 #include "modules/production/ui/ProdrefPr.h"
 #include "modules/production/ui/ProdrefSt.h"
+#include "modules/production/ui/ProdrefStR.h"
 #include "modules/production/ui/ReferenceDispatch.h"
 
 #include "shared/data/kvIBDataSet.h"
@@ -25,6 +26,7 @@
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDate>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -63,6 +65,12 @@ protected:
             if (auto* window = qobject_cast<Window*>(widget))
                 found = window;
         return found;
+    }
+    // With VESTRA_SCREENSHOTS set, the picture into that folder.
+    static void SavePicture(const QImage& picture, const QString& name)
+    {
+        if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty())
+            picture.save(shots + QLatin1Char('/') + name);
     }
     // With VESTRA_SCREENSHOTS set, the navigator's picture of the size into that folder.
     static void SaveScreenshot(QWidget* navigator, const QString& name, const QSize& size)
@@ -176,6 +184,9 @@ TEST_F(DemoWindows, BalanceShowsWhatTheAbsorptionColumnTakesInAndPutsOut)
         EXPECT_EQ(window->Blocks[flWasteOut]->Data->FieldByName(QStringLiteral("NAME"))->AsString(),
                   QStringLiteral("Шлам нефтеотделителей"));
         SaveScreenshot(navigator, QStringLiteral("prodref-balance-window.png"), QSize(1400, 900));
+        // the column's scheme: the part and the emission the converter sends come in from the left
+        EXPECT_FALSE(window->Picture.isNull());
+        SavePicture(window->Picture, QStringLiteral("prodref-balance-scheme.png"));
         navigator->close();
     });
     delete OpenReferenceForm(QStringLiteral("SPRBAL"), QString(), QString(), false, false);
@@ -205,6 +216,12 @@ TEST_F(DemoWindows, StructureShowsTheStripsOfAUnitAndTheirSumsAtTheShop)
         window->sr->First();
         EXPECT_EQ(window->pr->FieldByName(QStringLiteral("KOLT"))->AsFloat(), 365000);
         SaveScreenshot(navigator, QStringLiteral("prodref-structure-window.png"), QSize(1280, 1000));
+        {   // the whole structure as the chart prints it
+            TFProdrefStR chart(window->Tree, 0, QString());
+            chart.ComboBox1->setCurrentIndex(chart.ComboBox1->count() - 1);
+            EXPECT_EQ(chart.Chart.Boxes.size(), window->Tree.Count());
+            SavePicture(chart.Picture, QStringLiteral("prodref-structure-chart.png"));
+        }
         window->SelectIndex(window->Tree.IndexOfId(QStringLiteral("907013")));   // the shop
         ASSERT_TRUE(window->sr->Locate(QStringLiteral("IDS"), QStringLiteral("907201"), {}));
         EXPECT_EQ(window->sr->FieldByName(QStringLiteral("KOLTY"))->AsFloat(), 48535);

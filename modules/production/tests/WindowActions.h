@@ -1,8 +1,11 @@
 #pragma once
 // What the window tests do as the user does: show a window at a size, press a tool bar's button,
-// click a tree item, find the visible window of a class.
+// click a tree item, find the visible window of a class, read a column of a data set.
 
+#include "shared/data/kvIBDataSet.h"
 #include "shared/forms/kvTreeView.h"
+
+#include "platform/data/Field.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,4 +46,14 @@ Window* ShownWindow()
         if (auto* window = qobject_cast<Window*>(widget); window && window->isVisible())
             return window;
     return nullptr;
+}
+
+// The field's text in every row of the data set, which is left at its first row.
+inline QStringList ColumnValues(TkvIBDataSet& data, const char* field)
+{
+    QStringList values;
+    for (data.First(); !data.Eof(); data.Next())
+        values << data.FieldByName(QLatin1String(field))->AsString();
+    data.First();
+    return values;
 }

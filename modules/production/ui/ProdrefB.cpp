@@ -103,8 +103,13 @@ TFProdrefB::TFProdrefB(const QString& tableName, QWidget* owner) : TReferenceFor
           {flPartsIn, "Детали, полуфабрикаты, промежуточные продукты"},
           {flEnergyIn, "Энергетические ресурсы"}},
          flEmissionsIn, InputTabs);
-    const auto [center, centerLayout] = panel("CenterPanel", QString(), 1);
+    const auto [center, centerPanelLayout] = panel("CenterPanel", QString(), 1);
     CenterPanel = center;
+    UnitsHalf = new QWidget(center);
+    UnitsHalf->setObjectName(QStringLiteral("UnitsHalf"));
+    auto* centerLayout = new QVBoxLayout(UnitsHalf);
+    centerLayout->setContentsMargins(0, 0, 0, 0);
+    centerPanelLayout->addWidget(UnitsHalf, 1);
     UnitsCaption = new QLabel(QStringLiteral("Структурные единицы"), center);
     UnitsCaption->setObjectName(QStringLiteral("UnitsCaption"));
     centerLayout->addWidget(UnitsCaption);
@@ -143,6 +148,7 @@ TFProdrefB::TFProdrefB(const QString& tableName, QWidget* owner) : TReferenceFor
     KVGrid1->SetDataSource(DSUnits);
     KeepGridColumnFitted(*KVGrid1, [] { return 1; }, 150);
     centerLayout->addWidget(KVGrid1, 1);
+    buildSchemePanel(center, centerPanelLayout);
     const auto [outputs, outputsLayout] = panel("OutputsPanel", QStringLiteral("Выход"), 2);
     OutputsPanel = outputs;
     side(outputs, outputsLayout,
@@ -216,7 +222,7 @@ bool TFProdrefB::HasData(const QString& factory)
 void TFProdrefB::openEnterprise()
 {
     if (!InitialCode.isEmpty()) {   // the dispatcher's initial code is the level to show
-        StartNodeId = InitialCode;
+        StartNodeId = StructureNodeId = InitialCode;
         InitialCode.clear();
     }
     CloseBalanceSets();
@@ -313,6 +319,7 @@ void TFProdrefB::prAfterScroll()
     }
     TransferAct->setEnabled(equipment && !MS.ReadOnly);
     KVGrid1->Column(0)->SetTitle(equipment ? QStringLiteral("Инв.№") : QStringLiteral("Код"));
+    DrawBalanceScheme(true);
 }
 
 void TFProdrefB::writePathBar()

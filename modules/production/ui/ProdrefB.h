@@ -7,11 +7,17 @@
 #include "modules/production/core/MaterialFlows.h"
 #include "modules/production/ui/ReferenceForm.h"
 
+#include <QImage>
+#include <functional>
+
 class QLabel;
+class QMenu;
+class QScrollArea;
 class QSplitter;
 class QStatusBar;
 class QTabWidget;
 class QToolButton;
+class QVBoxLayout;
 class TDataSource;
 
 namespace prodref {
@@ -53,6 +59,25 @@ public:
     QTabWidget* OutputTabs;
     QAction* TransferAct;         // "Перенос" of the output emissions
     QStatusBar* StatusBar;
+    // The balance scheme under the units.
+    QWidget* UnitsHalf;
+    QWidget* SchemePanel;
+    QLabel* Panel29;              // "Схема материального баланса"
+    QLabel* Label3;               // "Баланс"
+    QLabel* Image;
+    QScrollArea* SchemeScroll;
+    QLabel* Label1;               // the input total
+    QLabel* Label2;               // the output total
+    QToolButton* SpeedButton7;    // enlarge the scheme
+    QToolButton* SpeedButton8;    // restore it
+    QToolButton* SpeedButton9;    // hide the units
+    QToolButton* SpeedButton10;   // show them
+    QAction* SaveSchemeAct;       // "Сохранить схему"
+    QAction* SchemePrintAct;      // "Печать"
+    QMenu* PopupMenu2;
+    QImage Picture;               // the scheme as drawn last
+
+    QString StructureNodeId;      // the node the structure window had selected
 
     QString EnterpriseName;
     QString StartNodeId;
@@ -77,6 +102,21 @@ public:
     QList<TFilterTerm> StructureFilter() const;
     // Posts the lists (the last with a commit) and closes them and the units.
     void CloseBalanceSets();
+    // The scheme of the chosen unit, plain (emissions above) or with the structure elements.
+    void DrawBalanceScheme(bool plain);
+    void PrintBalanceScheme(bool plain);
+    // The text "zag=" of the print: the enterprise and, for the plain scheme, a line per element.
+    QString SchemeHeader(bool plain) const;
+    // Where the picture is saved; the dialog asks unless a test answers.
+    std::function<QString()> AskSchemeFile;
+    void ToolButton2Click();      // "Сохранить схему"
+    void ToolButton41Click() { PrintBalanceScheme(true); }
+    void N7Click() { PrintBalanceScheme(false); }
+    void N5Click();               // "Структура объекта"
+    void SpeedButton7Click();
+    void SpeedButton8Click();
+    void SpeedButton9Click();
+    void SpeedButton10Click();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -89,6 +129,7 @@ private:
     void prAfterScroll();
     void writePathBar();
     void applyPanelOrder();
+    void buildSchemePanel(QWidget* center, QVBoxLayout* layout);
     TPathElement pathElementOfRow() const;
 };
 

@@ -221,12 +221,17 @@ void PrintRowsReport(const QString& templatePath, int fieldCount, const QList<in
         AddJavaReportDataSet(QStringLiteral("DS1"), &table);
         PrintJavaTemplate(templatePath, parameters, false);
     } catch (...) {
-        HideWaitWindow();
-        QMessageBox box(QMessageBox::Information, QStringLiteral("Сообщение"),
-                        QStringLiteral("Отсутствует файл шаблона: ") + templatePath, QMessageBox::Ok);
-        box.exec();
+        SayTemplateMissing(templatePath);
     }
     table.Close();
+}
+
+void SayTemplateMissing(const QString& templatePath)
+{
+    HideWaitWindow();
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Сообщение"),
+                    QStringLiteral("Отсутствует файл шаблона: ") + templatePath, QMessageBox::Ok);
+    box.exec();
 }
 
 }   // namespace prodref

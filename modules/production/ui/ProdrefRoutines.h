@@ -69,5 +69,7 @@ void PrintTemplateOfEnterprise(const QString& templatePath);
 // "Отсутствует файл шаблона: " and the template's path.
 void PrintRowsReport(const QString& templatePath, int fieldCount, const QList<int>& wide,
                      const QList<QStringList>& rows, const QString& parameters);
+// "Отсутствует файл шаблона: " and the template's path, in a box captioned "Сообщение".
+void SayTemplateMissing(const QString& templatePath);
 
 }   // namespace prodref

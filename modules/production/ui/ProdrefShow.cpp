@@ -4,6 +4,7 @@
 #include "modules/production/core/ProdrefState.h"
 #include "modules/production/ui/ProdrefEMap.h"
 #include "modules/production/ui/ProdrefP.h"
+#include "modules/production/ui/ProdrefI.h"
 #include "modules/production/ui/ProdrefSr.h"
 #include "modules/production/ui/ProdrefRoutines.h"
 #include "modules/production/ui/ReferenceDispatch.h"
@@ -133,6 +134,11 @@ void RunShow(const TConnectionArgs& connection, const QString& factory, const QS
     case 4053:
     case 4054:
         return RunRawMaterialsPrint(task->Task);
+    case 4021:
+    case 4022:
+        HideWaitWindow();
+        PrintTable42(MS.Factory, task->Task == 4021);
+        return ReleaseModule();
     default:
         break;
     }

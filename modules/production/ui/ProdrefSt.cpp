@@ -39,6 +39,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QToolBar>
@@ -170,6 +171,7 @@ TFProdrefSt::TFProdrefSt(const QString& tableName, QWidget* owner) : TReferenceF
     InfoAct->setEnabled(false);
     TableAct = AddOwnAction("TableAct", QStringLiteral("Таблица"));
     TableAct->setToolTip(QStringLiteral("Организационная и производственная структура предприятия в виде таблицы"));
+    TableAct->setVisible(!MS.HideStructureTable);
     BalanceAct = AddOwnAction("BalanceAct", QStringLiteral("Мат.баланс"));
     BalanceAct->setToolTip(QStringLiteral("Материальный баланс структурной единицы объекта"));
     BalanceAct->setVisible(tableName.size() <= 8);
@@ -186,7 +188,7 @@ TFProdrefSt::TFProdrefSt(const QString& tableName, QWidget* owner) : TReferenceF
         *action = AddOwnAction(name, QString::fromUtf8(caption));
         (*action)->setToolTip(QString::fromUtf8(hint));
     }
-    PrintAct->setEnabled(false);   // the structure's prints have their own window
+    BuildPrintMenu();
     ServiceMenu = new QMenu(QStringLiteral("Сервис"), this);
     CopyMenu = new QMenu(QStringLiteral("Копировать данные о количестве"), this);
     CopyAct = ServiceMenu->addMenu(CopyMenu);
@@ -493,7 +495,11 @@ TFProdrefSt::TFProdrefSt(const QString& tableName, QWidget* owner) : TReferenceF
         const int index = SelectedIndex();
         openModuleWindow(table, index > 0 ? Tree.Items[index].Id : QString());
     };
-    connect(TableAct, &QAction::triggered, this, slot([openWindow] { openWindow(QStringLiteral("SPRINVP")); }));
+    connect(TableAct, &QAction::triggered, this, slot([openWindow] {
+                MS.TableFromStructure = true;
+                const auto done = qScopeGuard([] { MS.TableFromStructure = false; });
+                openWindow(QStringLiteral("SPRINVP"));
+            }));
     const std::tuple<QAction*, const char*, int> lists[] = {{SitesAct, "LIM_PROM", nkSite},
                                                             {WorkshopsAct, "b0100", nkWorkshop},
                                                             {SectionsAct, "klobj", nkSection},
@@ -661,6 +667,7 @@ void TFProdrefSt::RFOpenBase()
     for (QAction* action : {ClassifierAct, PeriodAct, UpAct, DownAct, FilterAct, FindAct, TableAct, SitesAct,
                             WorkshopsAct, SectionsAct, ProcessesAct, EquipmentAct})
         action->setVisible(leaf);
+    TableAct->setVisible(leaf && !MS.HideStructureTable);
     for (QAction* action : {EnterAct, DeleteAct})
         action->setVisible(leaf && !MS.ReadOnly);
     BalanceAct->setVisible(leaf && BalanceAct->isVisible());
@@ -757,13 +764,9 @@ void TFProdrefSt::selectNode(int index)
     for (QLabel* caption : {SrCaption, PrCaption})
         caption->setText(QStringLiteral("Данные по фактическому количеству приведены за ") + yearText +
                          QStringLiteral(" год"));
-    QStringList lines;
-    for (int i : Tree.Path(index)) {
-        lines.prepend(NodeKindName(Tree.Items[i].Kind) + QStringLiteral(": ") + Tree.Items[i].Text);
+    for (int i : Tree.Path(index))
         EnterItems[Tree.Items[i].Kind]->setEnabled(false);
-    }
-    lines.prepend(QStringLiteral("ОНВ: ") + Tree.Items[0].Text);
-    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+    Memo1->setPlainText(Tree.PathLines(index).join(QLatin1Char('\n')));
     const bool movable = index > 0 && !MS.ReadOnly && !HazardFilter;
     UpAct->setEnabled(movable && index >= 2);
     DownAct->setEnabled(movable && index < TR->Count() - 1);

@@ -85,6 +85,7 @@ public:
     QMenu* ServiceMenu;           // "Сервис" of the navigator
     QMenu* CopyMenu;              // "Копировать данные о количестве"
     QAction* CopyAct;
+    QMenu* PrintMenu;             // "Печать": the chart and the tables of the enterprise
     // The strips' bars.
     QAction* SrMarkAct;
     QAction* SrMarkAllAct;
@@ -164,6 +165,20 @@ public:
     void SetRawPurpose(int typp, const QString& idp);
     // The equipment page's button: the unit's kind chosen in the kinds picker.
     void SourceClick();
+    // "Печать".
+    void N23Click();              // "Структура объекта": the chart of the selected node
+    void N4217000620001Click();   // table 4.2, GOST form
+    void N421Click();             // table 4.2, modified form
+    void N4117000620001Click();   // table 4.1 of the productions
+    void N611Click();             // table 6.1 of the productions
+    void N17Click();              // the products
+    void N10Click();              // the applicability of raw materials
+    void N11Click();              // the hazardous materials handled
+    void N13Click();              // the distribution of hazardous substances
+    void N12Click();              // the hazardous substances used in production
+    void N14Click();              // the equipment's short characteristics
+    void N15Click();              // the equipment holding a hazardous substance
+    void N16Click();              // the distribution of hazardous substances over the equipment
     // The units that use the strip's current material or product; choosing one selects its node.
     QStringList JumpTargets(bool products) const;
     void JumpTo(bool products, const QString& unit);
@@ -175,6 +190,7 @@ private:
     bool building_ = false;
 
     void buildPeriodMenu();
+    void BuildPrintMenu();
     // The production page's conformity to the best technology, kind and description of products.
     void addProductionChoices(TkvIBDataSet& production, TDataSource& source, QFormLayout& form, bool editable);
     void nodeChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);

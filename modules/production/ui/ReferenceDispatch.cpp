@@ -3,6 +3,7 @@
 #include "modules/production/core/DM.h"
 #include "modules/production/core/ProdrefState.h"
 #include "modules/production/ui/ProdrefB.h"
+#include "modules/production/ui/ProdrefI.h"
 #include "modules/production/ui/ProdrefO.h"
 #include "modules/production/ui/ProdrefOb.h"
 #include "modules/production/ui/ProdrefP.h"
@@ -36,6 +37,7 @@ QHash<QString, TReferenceWindow>& Windows()
         RegisterEquipmentWindow();
         RegisterStructureWindow();
         RegisterBalanceWindow();
+        RegisterPlacesWindow();
     }
     return windows;
 }
@@ -140,7 +142,6 @@ bool ApplyDockSettings(QWidget* form)
 TReferenceForm* OpenReferenceForm(const QString& tableName, const QString& filter, const QString& initialCode,
                                   bool multiSelect, bool returnMode)
 {
-    Q_UNUSED(filter)   // the windows that take a filter come with their own rows
     ReadNavigatorSettings();
     MS.MultiSelect = multiSelect;
     AddDefaultMarkSettings(QStringLiteral("Pr_FactoryList"));
@@ -170,6 +171,7 @@ TReferenceForm* OpenReferenceForm(const QString& tableName, const QString& filte
         form->setGeometry(initial.Placement);
     }
     form->InitialCode = initial.Code;
+    form->DispatchFilter = filter;   // the windows that take a filter come with their own rows
     if (MS.CanSelect && window->PickerModal) {
         form->OpenForFactory();
         form->HelpAct->setEnabled(true);

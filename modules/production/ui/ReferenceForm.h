@@ -31,6 +31,7 @@ public:
     TRFormObj* RF = nullptr;
     QStringList Choices;     // the chosen or marked keys, in marking order
     QString InitialCode;     // the key to position on after opening
+    QString DispatchFilter;  // the filter the dispatcher was given
     bool ReturnMode = false;    // "Назад" closes the whole navigator
     bool InNavigator = false;   // the navigator has opened an enterprise in the window
 

@@ -1,4 +1,4 @@
--- Procedures of the production reference module.
+-- The places of the production reference's table (after the equipment's working time, 144).
 
 SET TERM ^ ;
 
@@ -7,8 +7,7 @@ SET TERM ^ ;
 -- or object KOBJ/NKOBJ (TYP 5), production KPP/NAME (TYP 2), process KTP/NKTP (TYP 3), operation
 -- KTO/NKTO (TYP 4), the node's product codes OKPP/NKOBP (OKP) and KOD34/NAME34 (OKPD2), and the piece
 -- of equipment (TYP 6) it is or lies below: its inventory number IN_ with the kind NOB and model MAR
--- of SPRINV. VRS and VRG (hours a day, days a year) stay empty until the equipment's working time is
--- kept.
+-- of SPRINV with its working time VRS (hours a day) and VRG (days a year).
 ALTER PROCEDURE GETALLSTRUCDATP (PKODP D_KODP)
 RETURNS (ID D_ID, NZ VARCHAR(30), NNZ VARCHAR(500), KOBJ VARCHAR(30), NKOBJ VARCHAR(500), KPP VARCHAR(30),
          NAME VARCHAR(500), KTP VARCHAR(30), NKTP VARCHAR(500), KTO VARCHAR(30), NKTO VARCHAR(500),
@@ -40,14 +39,33 @@ BEGIN
       SELECT T.ID, T.NZ, T.NNZ, T.KOBJ, T.NKOBJ, T.KPP, T.NPP, T.KTP, T.NKTP, T.KTO, T.NKTO, T.OKPP,
              (SELECT O.NAME FROM OKP O WHERE O.KOD = T.OKPP), T.KOD34,
              (SELECT K.NAME FROM KLOK034 K WHERE K.KOD = T.KOD34), T.IDP,
-             T.INV, I.NKOB, I.MAR
+             T.INV, I.NKOB, I.MAR, I.VRS, I.VRG
         FROM TREE T LEFT JOIN SPRINV I ON I.KODP = :PKODP AND I.IN_ = T.INV
         INTO :ID, :NZ, :NNZ, :KOBJ, :NKOBJ, :KPP, :NAME, :KTP, :NKTP, :KTO, :NKTO, :OKPP, :NKOBP, :KOD34, :NAME34,
-             :IDP, :IN_, :NOB, :MAR
+             :IDP, :IN_, :NOB, :MAR, :VRS, :VRG
+  DO
+    SUSPEND;
+END^
+
+-- The places as the collapsed table lists them: places that differ only in their operation are one
+-- row, under the smallest of their ids, without an operation.
+CREATE PROCEDURE GETPACKEDSTRUCDATP (PKODP D_KODP)
+RETURNS (ID D_ID, NZ VARCHAR(30), NNZ VARCHAR(500), KOBJ VARCHAR(30), NKOBJ VARCHAR(500), KPP VARCHAR(30),
+         NAME VARCHAR(500), KTP VARCHAR(30), NKTP VARCHAR(500), KTO VARCHAR(30), NKTO VARCHAR(500),
+         OKPP VARCHAR(20), NKOBP VARCHAR(1000), KOD34 VARCHAR(20), NAME34 VARCHAR(1000), IDP D_ID,
+         IN_ VARCHAR(30), NOB VARCHAR(250), MAR VARCHAR(250), VRS INTEGER, VRG INTEGER)
+AS
+BEGIN
+  FOR SELECT MIN(ID), NZ, NNZ, KOBJ, NKOBJ, KPP, NAME, KTP, NKTP, OKPP, NKOBP, KOD34, NAME34, IDP, IN_, NOB, MAR,
+             VRS, VRG
+        FROM GETALLSTRUCDATP(:PKODP)
+       GROUP BY NZ, NNZ, KOBJ, NKOBJ, KPP, NAME, KTP, NKTP, OKPP, NKOBP, KOD34, NAME34, IDP, IN_, NOB, MAR, VRS, VRG
+        INTO :ID, :NZ, :NNZ, :KOBJ, :NKOBJ, :KPP, :NAME, :KTP, :NKTP, :OKPP, :NKOBP, :KOD34, :NAME34, :IDP, :IN_,
+             :NOB, :MAR, :VRS, :VRG
   DO
   BEGIN
-    VRS = NULL;
-    VRG = NULL;
+    KTO = NULL;
+    NKTO = NULL;
     SUSPEND;
   END
 END^
