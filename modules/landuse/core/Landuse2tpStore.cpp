@@ -62,6 +62,17 @@ void UpsertCell(TDM& dm, const QString& kodp, int year, int column, int row, dou
 
 }   // namespace
 
+QList<TReclamationYear> ReadReclamationYears(TDM& dm, const QVariant& plot)
+{
+    QList<TReclamationYear> rows;
+    for (const QVariantList& row :
+         dm.QueryRows(QStringLiteral("select YEAR_, PLOSHNAR, PLOSHOT, PLOSH, SNATS, SNATV, RECV, PLODV, DRV, ULUCH "
+                                     "from ZEMUCHRECT where ID1 = ? and YEAR_ is not null order by YEAR_"),
+                      {plot}))
+        rows << YearOf(row);
+    return rows;
+}
+
 QList<T2tpPlot> Read2tpPlots(TDM& dm, const T2tpScope& scope, bool topsoil)
 {
     const TBoundWhere where = TopLevelCondition({scope.Kodp, RegionText(scope.Reg), scope.Year, std::nullopt, MarksInUse(scope)}, false);
@@ -77,11 +88,7 @@ QList<T2tpPlot> Read2tpPlots(TDM& dm, const T2tpScope& scope, bool topsoil)
                           row.value(5).toDouble()};
         plot.Prichnar = row.value(6).toString();
         plot.Celi = row.value(7).toInt();
-        for (const QVariantList& yearly :
-             dm.QueryRows(QStringLiteral("select YEAR_, PLOSHNAR, PLOSHOT, PLOSH, SNATS, SNATV, RECV, PLODV, DRV, ULUCH "
-                                         "from ZEMUCHRECT where ID1 = ? and YEAR_ is not null order by YEAR_"),
-                          {row.value(0)}))
-            plot.Rows << YearOf(yearly);
+        plot.Rows = ReadReclamationYears(dm, row.value(0));
         plots << plot;
     }
     return plots;

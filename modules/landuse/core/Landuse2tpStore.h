@@ -25,6 +25,9 @@ struct T2tpScope
     std::optional<TMarkTable> Marks;
 };
 
+// Every yearly row of the plot with a year, in year order.
+QList<TReclamationYear> ReadReclamationYears(TDM& dm, const QVariant& plot);
+
 // The current-data plots of the scope with a year of disturbance (Topsoil false) or a topsoil
 // inventory (Topsoil true), each with all its yearly rows.
 QList<T2tpPlot> Read2tpPlots(TDM& dm, const T2tpScope& scope, bool topsoil);

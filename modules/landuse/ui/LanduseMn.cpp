@@ -166,19 +166,7 @@ void TFLanduseMn::Execute()
     QPointer<TFLanduseMn> self = this;
     RF->DropDownMenu = PopupMenu1;
     RF->MenuCaption = QStringLiteral("Сервис");
-    RF->OnBeforeShow = [self](::TRFormObj* sender) {
-        if (self && sender->Window())
-            self->ManualDock(sender->Window()->Panel70);
-        HideWaitWindow();
-    };
-    RF->OnResizeDockWindow = [self](QWidget* panel) {
-        if (self && panel)
-            self->ManualDock(panel);
-    };
-    RF->OnOpenBase = [self] {
-        if (self)
-            ShowingErrors(self, [self] { self->RFOpenBase(); })();
-    };
+    DockWindowInNavigator(this, *RF, [self] { self->RFOpenBase(); });
     RF->OnGetHasData = [self](const QString& region, const QString& factory, const QString& year, bool& has) {
         if (self)
             self->RFGetHasData(region, factory, has, year.toInt());
@@ -206,12 +194,7 @@ bool TFLanduseMn::EntryEnabled() const
 void TFLanduseMn::RFOpenBase()
 {
     FormDestroy();
-    KODP = RF ? RF->Factory.trimmed() : CurKODP;
-    REG = RF ? RF->Region.trimmed() : CurRegion;
-    Y = RF && !RF->Year.isEmpty() ? RF->Year.toInt() : CurYear;
-    CurKODP = KODP;
-    CurRegion = REG;
-    CurYear = Y;
+    TakeNavigatorChoice(RF, KODP, REG, Y);
     SetWorkContext(KODP, REG, Y);
     const bool chosen = !KODP.isEmpty();
     PageControl1->setVisible(chosen);
