@@ -1,6 +1,7 @@
 #include "modules/landuse/core/ReclamationData.h"
 
 #include "modules/landuse/core/LandNumbering.h"
+#include "modules/landuse/core/LandSelections.h"
 #include "modules/landuse/core/Landuse2tpStore.h"
 #include "modules/landuse/core/LanduseDM.h"
 
@@ -28,11 +29,6 @@ int Year(TDataSet& data, const char* name)
 {
     TField* field = data.FieldByName(QLatin1String(name));
     return field->IsNull() ? 0 : field->AsInteger();
-}
-
-bool HasRows(const TkvIBDataSet& data)
-{
-    return data.Active() && !data.IsEmpty();
 }
 
 }   // namespace

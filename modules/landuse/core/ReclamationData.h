@@ -30,6 +30,8 @@ public:
     TDataSource Duchri, Dtuchi, Dmeri;
 
     bool ProjectMode() const { return scope_.Project.has_value(); }
+    // The rows shown from the next opening on.
+    void SetScope(const TLandScope& scope) { scope_ = scope; }
     const TLandScope& Scope() const { return scope_; }
     // Whether new plots may be entered (the enterprise allows entry); the row of the year is then
     // added to a plot that lacks it.

@@ -100,10 +100,8 @@ TFLanduse2tp::TFLanduse2tp(QWidget* owner, bool readOnly) : TVestraForm(owner), 
     PlotPanel = new QWidget(split);
     auto* plots = new QVBoxLayout(PlotPanel);
     plots->setContentsMargins(0, 0, 0, 0);
-    ToolBar2 = NewTextBar(PlotPanel);
+    ToolBar2 = NewEntryBar(this, PlotPanel, "ToolButton1", "ToolButton2", ToolButton1, ToolButton2);
     ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
-    ToolButton1 = AddBarAction(this, ToolBar2, QStringLiteral("Ввод"), "ToolButton1");
-    ToolButton2 = AddBarAction(this, ToolBar2, QStringLiteral("Удалить"), "ToolButton2");
     ToolBar2->setVisible(!ReadOnly);
     plots->addWidget(ToolBar2);
     KVGrid1 = new TKVGrid(PlotPanel);

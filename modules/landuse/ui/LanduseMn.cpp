@@ -8,6 +8,8 @@
 #include "modules/landuse/nav/LandRFormObj.h"
 #include "modules/landuse/nav/RegionMapScheme.h"
 #include "modules/landuse/ui/LandAllotmentPage.h"
+#include "modules/landuse/ui/LandContaminationPage.h"
+#include "modules/landuse/ui/LandReclamationPage.h"
 #include "modules/landuse/ui/LandMapPanel.h"
 #include "modules/landuse/ui/LandPlanPage.h"
 #include "modules/landuse/ui/LanduseShow.h"
@@ -37,19 +39,6 @@
 #include <QVBoxLayout>
 
 namespace landuse {
-
-namespace {
-
-// A page not built yet in this window: its caption alone.
-QWidget* PlaceholderPage(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* page = new QLabel(caption, parent);
-    page->setObjectName(name);
-    page->setAlignment(Qt::AlignCenter);
-    return page;
-}
-
-}   // namespace
 
 TFLanduseMn::TFLanduseMn(QWidget* owner, int task, bool readOnly) : TVestraForm(owner), Task(task), ReadOnly(readOnly)
 {
@@ -97,10 +86,10 @@ TFLanduseMn::TFLanduseMn(QWidget* owner, int task, bool readOnly) : TVestraForm(
     PageControl1->addWidget(Genplan);
     PageControl1->addWidget(Allotment);
     PageControl1->addWidget(Construction);
-    PageControl1->addWidget(PlaceholderPage(PageControl1, QStringLiteral("ReclamationPage"),
-                                            QStringLiteral("Рекультивация и улучшение")));
-    PageControl1->addWidget(PlaceholderPage(PageControl1, QStringLiteral("ContaminationPage"),
-                                            QStringLiteral("Загрязнение и деградация")));
+    Reclamation = new TLandReclamationPage(*this);
+    Contamination = new TLandContaminationPage(*this);
+    PageControl1->addWidget(Reclamation);
+    PageControl1->addWidget(Contamination);
     layout->addWidget(PageControl1, 1);
     StatusBar1 = new QLabel(DocPanel);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -201,7 +190,7 @@ void TFLanduseMn::RFOpenBase()
     ToolBar17->setVisible(chosen && (Task == 1 || Task == 2));
     if (!chosen)
         return;
-    for (TLandMapPanel* map : {Genplan->Map, Construction->Map, Allotment->Map})
+    for (TLandMapPanel* map : {Genplan->Map, Construction->Map, Allotment->Map, Reclamation->Map, Contamination->Map})
         map->Reset();
     Leaf = DM->CurrentEnterpriseIsLeaf();
     const bool entry = EntryEnabled();
@@ -245,6 +234,10 @@ void TFLanduseMn::ShowPage(int index)
             Allotment->Open();
         } else if (index == lpConstruction) {
             Construction->Open();
+        } else if (index == lpReclamation) {
+            Reclamation->Open();
+        } else if (index == lpContamination) {
+            Contamination->Open();
         }
     }
     PageControl1->setCurrentIndex(index);
@@ -255,6 +248,8 @@ void TFLanduseMn::PostAll()
     Construction->Post();
     Genplan->Post();
     Allotment->Post();
+    Reclamation->Post();
+    Contamination->Post();
     if (DM && DM->MainTR.InTransaction())
         DM->MainTR.CommitRetaining();
 }
@@ -269,6 +264,8 @@ void TFLanduseMn::FormDestroy()
     Construction->Close();
     Genplan->Close();
     Allotment->Close();
+    Reclamation->Close();
+    Contamination->Close();
     opened_ = false;
 }
 
@@ -363,6 +360,21 @@ void TFLanduseMn::RemoveFromPickLists(const QString& kadnum)
         numbers.removeAll(kadnum);
         page->SetPickList(numbers);
     }
+}
+
+void TFLanduseMn::RefreshContaminationLists()
+{
+    if (Reclamation->IsOpen())
+        Reclamation->SetContaminationPlots(Contamination->PlotNames());
+}
+
+void TFLanduseMn::ContaminationPlotDeleted()
+{
+    if (!Reclamation->IsOpen())
+        return;
+    RefreshContaminationLists();
+    Reclamation->Data->tuchi->Refresh();
+    Reclamation->Data->meri->Refresh();
 }
 
 void TFLanduseMn::N2Click()
