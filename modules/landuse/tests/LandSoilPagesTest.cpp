@@ -5,6 +5,7 @@
 
 #include "LanduseFixture.h"
 
+#include "modules/landuse/core/LanduseProject.h"
 #include "modules/landuse/core/ReclamationData.h"
 #include "modules/landuse/nav/LandRFormObj.h"
 #include "modules/landuse/nav/RegionMapScheme.h"
@@ -34,6 +35,13 @@
 using namespace landuse;
 
 namespace {
+
+class TTestProject : public ILanduseProject
+{
+public:
+    qlonglong ProjectId() const override { return 720; }
+    QString ProjectNumber() const override { return QStringLiteral("П"); }
+};
 
 class LandSoilPagesTest : public LanduseFixture
 {
@@ -82,15 +90,16 @@ protected:
         LanduseFixture::TearDown();
     }
 
-    TFLanduseMn& open(int task, const QString& kodp, bool readOnly = false)
+    TFLanduseMn& open(int task, const QString& kodp, bool readOnly = false, ILanduseProject* project = nullptr)
     {
         window = std::make_unique<TFLanduseMn>(nullptr, task, readOnly);
+        window->Project = project;
         auto* navigator = new landuse::TRFormObj(window.get());
         navigator->Factory = kodp;
         navigator->Region = QStringLiteral("45201");
         navigator->Year = QStringLiteral("2021");
         window->RF = navigator;
-        window->PageControl1->setCurrentIndex(task == 6 ? lpReclamation : lpContamination);
+        window->PageControl1->setCurrentIndex(task == 5 ? lpContamination : lpReclamation);
         window->RFOpenBase();
         return *window;
     }
@@ -126,6 +135,25 @@ TEST_F(LandSoilPagesTest, APlotGetsItsRowOfTheYearWithItsBalanceAndTheInventoryY
     page.AddPlot();
     EXPECT_EQ(data.uchri->FieldByName(QStringLiteral("NAME"))->AsString(), QStringLiteral("3"));
     EXPECT_TRUE(data.HasYearRow());
+}
+
+TEST_F(LandSoilPagesTest, ProjectPlotsTakeNumberedNamesAndYearlyRowsAfterTheLatest)
+{
+    TTestProject project;
+    TLandReclamationPage& page = *open(2, QStringLiteral("0000001001"), false, &project).Reclamation;
+    TReclamationData& data = *page.Data;
+    page.ToolButton44->trigger();
+    EXPECT_EQ(data.uchri->FieldByName(QStringLiteral("NAME"))->AsString(), QStringLiteral("П-1"));
+    page.ToolButton71->trigger();   // no year of disturbance: nothing
+    EXPECT_TRUE(data.tuchi->IsEmpty());
+    TModuleData::StartEdit(*data.uchri);
+    data.uchri->FieldByName(QStringLiteral("YEARNAR"))->SetAsInteger(2020);
+    DM->PostAndCommit(*data.uchri, true);
+    page.ToolButton71->trigger();
+    page.ToolButton71->trigger();
+    EXPECT_EQ(value(QStringLiteral("select list(YEAR_) from ZEMUCHRECT where ID1 = ") +
+                    data.uchri->FieldByName(QStringLiteral("ID"))->AsString()),
+              QStringLiteral("2020,2021"));
 }
 
 TEST_F(LandSoilPagesTest, IndicatorsOfThePlotAreGradedAndAPlotWithoutPointsClearsTheTexts)

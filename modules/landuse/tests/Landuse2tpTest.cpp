@@ -172,6 +172,24 @@ TEST_F(Landuse2tpTest, SwitchingAParentStoresItsLeavesAndARegionAloneDisablesThe
     EXPECT_EQ(region.SG1->Cells(0, 2), QStringLiteral("0"));
 }
 
+TEST_F(Landuse2tpTest, CarryOverBringsTheLatestEarlierClosingLinesIntoTheYear)
+{
+    DM->ExecQuerySQL(QStringLiteral("delete from LANDUSE2TP where KODP = ?"), {Shop});
+    TFLanduse2tp& w = open(Shop, QStringLiteral("45201"), false);
+    w.ToolButton6->trigger();   // no earlier year: the year stays at zeros
+    EXPECT_EQ(value(QStringLiteral("select count(*) from LANDUSE2TP where KODP = ? and VAL <> 0"), {Shop}), QStringLiteral("0"));
+
+    for (const auto& [column, row, val] : {std::tuple{3, 9, 7.5}, {3, 10, 2.0}, {9, 9, 11.0}})
+        DM->ExecQuerySQL(QStringLiteral("insert into LANDUSE2TP (KODP, YEAR_, COL, \"ROW\", VAL) values (?, 2022, ?, ?, ?)"),
+                         {Shop, column, row, val});
+    w.ToolButton6->trigger();
+    EXPECT_EQ(w.SG1->Cells(3, 0), QStringLiteral("7,5"));
+    EXPECT_EQ(w.SG1->Cells(3, 1), QStringLiteral("2"));
+    EXPECT_EQ(w.SG1->Cells(0, 9), QStringLiteral("7,5")) << "the dependent lines recomputed and stored";
+    EXPECT_EQ(w.SG3->Cells(4, 0), QStringLiteral("11"));
+    EXPECT_EQ(w.SG3->Cells(4, 8), QStringLiteral("11"));
+}
+
 TEST_F(Landuse2tpTest, Picture)
 {
     TFLanduse2tp& w = open(Shop, QStringLiteral("45201"), true);

@@ -80,7 +80,7 @@ TLandContaminationPage::TLandContaminationPage(TFLanduseMn& owner) : QWidget(own
     PlannedSource.SetDataSet(poksp.get());
     krz = owner.NewTopLevelData(QStringLiteral("ZEMKART"));
     MapSource.SetDataSet(krz.get());
-    const bool project = owner.ProjectMode();
+    const bool project = owner.Task == ProjectTask;
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -217,7 +217,7 @@ QWidget* TLandContaminationPage::buildChemical()
     auto* title = new QHBoxLayout;
     IndicatorTitle = new QLabel(QStringLiteral("Показатели загрязнения почв по объектам земледелия"), page);
     title->addWidget(IndicatorTitle, 1);
-    if (!owner_.ProjectMode()) {
+    if (owner_.Task != ProjectTask) {
         SpeedButton11 = new QToolButton(page);
         SpeedButton11->setObjectName(QStringLiteral("SpeedButton11"));
         SpeedButton11->setText(ByPoints);
@@ -225,7 +225,7 @@ QWidget* TLandContaminationPage::buildChemical()
         title->addWidget(SpeedButton11);
     }
     layout->addLayout(title);
-    if (owner_.ProjectMode()) {
+    if (owner_.Task == ProjectTask) {
         QToolBar* bar = NewEntryBar(this, page, "ToolButton77", "ToolButton78", ToolButton77, ToolButton78);
         layout->addWidget(bar);
         PlannedGrid = new TKVGrid(page);
@@ -438,7 +438,7 @@ void TLandContaminationPage::Post()
 
 void TLandContaminationPage::plotScrolled()
 {
-    if (!owner_.ProjectMode()) {
+    if (owner_.Task != ProjectTask) {
         mont->BeforeScroll = nullptr;
         mont->AfterScroll = nullptr;
         OpenSelection(*mont,
@@ -496,7 +496,7 @@ void TLandContaminationPage::SwitchIndicatorMode()
 void TLandContaminationPage::ShowContaminationIndicators()
 {
     const auto classOf = [](const QString& code) { return ContaminantClassOf(*DM, code); };
-    if (owner_.ProjectMode()) {
+    if (owner_.Task == ProjectTask) {
         QList<TIndicatorRow> rows;
         if (HasRows(*uchzag))
             for (const QVariantList& row : DM->QueryRows(

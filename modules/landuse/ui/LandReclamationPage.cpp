@@ -147,7 +147,7 @@ QWidget* TLandReclamationPage::buildReclamation()
     AddEdit(inventoryForm, QStringLiteral("Год нарушения"), "YEARNAR", plot, readOnly);
     AddEdit(inventoryForm, QStringLiteral("Количество нарушенной земли, га"), "PLOSH", plot, readOnly);
     auto* cause = new TLandCodeBox(inventory, QStringLiteral("PRICHNAR"),
-                                   Numbered(owner_.ProjectMode() ? ProjectCauses : DisturbanceCauses()), true);
+                                   Numbered(owner_.Task == ProjectTask ? ProjectCauses : DisturbanceCauses()), true);
     cause->SetDataSource(plot);
     cause->setEnabled(!readOnly);
     inventoryForm->addRow(QStringLiteral("Обстоятельства нарушения"), cause);
@@ -155,7 +155,7 @@ QWidget* TLandReclamationPage::buildReclamation()
     layout->addWidget(inventory);
     auto* project = new QGroupBox(QStringLiteral("Данные о проекте (регламенте) рекультивации"), page);
     auto* projectForm = new QFormLayout(project);
-    if (!owner_.ProjectMode()) {
+    if (owner_.Task != ProjectTask) {
         AddEdit(projectForm, QStringLiteral("Документ"), "NDOK", plot, readOnly);
         AddEdit(projectForm, QStringLiteral("Разработчик"), "RAZR", plot, readOnly);
     }
@@ -163,7 +163,7 @@ QWidget* TLandReclamationPage::buildReclamation()
     AddEdit(projectForm, QStringLiteral("Способ"), "SPOSOB", plot, readOnly);
     AddEdit(projectForm, QStringLiteral("Оборудование"), "OBORUD", plot, readOnly);
     layout->addWidget(project);
-    if (owner_.ProjectMode()) {
+    if (owner_.Task == ProjectTask) {
         layout->addWidget(new QLabel(QStringLiteral("Рекультивация по годам, га"), page));
         QToolBar* bar = NewEntryBar(this, page, "ToolButton71", "ToolButton72", ToolButton71, ToolButton72);
         layout->addWidget(bar);
@@ -224,7 +224,7 @@ QWidget* TLandReclamationPage::buildTopsoil()
     AddEdit(inventoryForm, QStringLiteral("Год инвентаризации"), "YEARSKLAD", plot, readOnly);
     AddEdit(inventoryForm, QStringLiteral("Было заскладировано, тыс. м3"), "SKLAD", plot, readOnly);
     layout->addWidget(inventory);
-    if (owner_.ProjectMode()) {
+    if (owner_.Task == ProjectTask) {
         layout->addWidget(new QLabel(QStringLiteral("Сохранение плодородного слоя по годам"), page));
         QToolBar* bar = NewEntryBar(this, page, "ToolButton73", "ToolButton74", ToolButton73, ToolButton74);
         layout->addWidget(bar);
@@ -287,7 +287,7 @@ QWidget* TLandReclamationPage::buildMeasures()
     MeasureGrid = new TKVGrid(list);
     MeasureGrid->setObjectName(QStringLiteral("MeasureGrid"));
     MeasureGrid->SetDataSource(measure);
-    if (owner_.ProjectMode())
+    if (owner_.Task == ProjectTask)
         SetGridColumns(MeasureGrid, {{"YEAR_", "Год", "Год", 50}, {"NMERI", "№ меропр.", "№ мероприятия", 80}});
     else
         SetGridColumns(MeasureGrid, {{"NMERI", "№ мероприятия", "№ мероприятия", 100}});
@@ -300,7 +300,7 @@ QWidget* TLandReclamationPage::buildMeasures()
     MeasurePlotBox->SetDataSource(measure);
     MeasurePlotBox->setEnabled(!readOnly);
     form->addRow(QStringLiteral("Участок загрязнения:"), MeasurePlotBox);
-    const bool project = owner_.ProjectMode();
+    const bool project = owner_.Task == ProjectTask;
     const struct
     {
         const char *Label, *Plan, *Fact;

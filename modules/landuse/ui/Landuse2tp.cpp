@@ -651,8 +651,7 @@ void TFLanduse2tp::ToolButton3Click()
     } else {
         ini.WriteInteger(IniSection, ModeKey, 1);
     }
-    perPlot_ = !perPlot_;
-    RFOpenBase();
+    RFOpenBase();   // stores the figures shown in the mode they were shown in, then reads the new one
 }
 
 void TFLanduse2tp::Button1Click()
@@ -673,6 +672,7 @@ void TFLanduse2tp::Button1Click()
         StoreSection2(*DM, leaf, Y, s2, TypedColumn);
     }
     DM->MainTR.CommitRetaining();
+    FillReport();   // the store of the reload keeps what was carried
     RFOpenBase();
 }
 

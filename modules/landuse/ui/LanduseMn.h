@@ -33,6 +33,9 @@ class TLandReclamationPage;
 class TLandPlanPage;
 class TRFormObj;
 
+// The task of the land-management projects: the window's pages are laid out for project mode.
+constexpr int ProjectTask = 2;
+
 // The pages of PageControl1 by index.
 enum TLandPage { lpGenplan = 0, lpAllotment = 1, lpConstruction = 2, lpReclamation = 3, lpContamination = 4 };
 
