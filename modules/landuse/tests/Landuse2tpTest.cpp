@@ -15,6 +15,7 @@
 #include "shared/grids/StringGrid.h"
 
 #include "platform/files/IniFile.h"
+#include "platform/ui/DBEdit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -141,6 +142,21 @@ TEST_F(Landuse2tpTest, PerPlotTheFormFollowsThePlotsAndOnlyItsYearRowIsTyped)
     w.SG3KeyPress(Qt::Key_Return);
     EXPECT_EQ(w.SG3->Cells(3, 8), FigureText(4.5));
     EXPECT_EQ(value(QStringLiteral("select SNATV from ZEMUCHRECT where ID = 601")), QStringLiteral("4,5"));
+
+    // Enter in a plot field stores it at once
+    auto* disturbed = w.findChild<TDBEdit*>(QStringLiteral("PLOSHNARYearEdit"));
+    ASSERT_NE(disturbed, nullptr);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    disturbed->setFocus();
+    disturbed->selectAll();
+    QTest::keyClicks(disturbed, QStringLiteral("6"));
+    QTest::keyClick(disturbed, Qt::Key_Return);
+    EXPECT_EQ(value(QStringLiteral("select PLOSHNAR from ZEMUCHRECT where ID = 601")), QStringLiteral("6"));
+    EXPECT_EQ(w.SG1->Cells(3, 2), FigureText(6)) << "the form follows the stored row";
+    disturbed->selectAll();   // back as the suite had it
+    QTest::keyClicks(disturbed, QStringLiteral("5"));
+    QTest::keyClick(disturbed, Qt::Key_Return);
 
     // a plot without its row of the year (entry not allowed in region 45): nothing to type
     TFLanduse2tp& other = open(QStringLiteral("0000001002"), QStringLiteral("45"), true);
