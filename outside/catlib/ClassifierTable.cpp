@@ -83,8 +83,10 @@ bool ReadClassifier(TIBDatabase& database, const QString& name, const TClassifie
         "order by S.RDB$FIELD_POSITION"));
     key.ParamByName(QStringLiteral("NAME")).SetAsString(classifier.TableName);
     // The code is the key's first column, except where the callers rely on another: the production
-    // reference, keyed by enterprise and production, answers the production's code.
-    static const QHash<QString, QString> codeColumns{{QStringLiteral("PRODREF"), QStringLiteral("KP")}};
+    // reference, keyed by enterprise and production, answers the production's code, and the
+    // monitoring points, keyed by enterprise first, the point's number.
+    static const QHash<QString, QString> codeColumns{{QStringLiteral("PRODREF"), QStringLiteral("KP")},
+                                                     {QStringLiteral("MONT"), QStringLiteral("NT")}};
     const QString codeColumn = codeColumns.value(classifier.TableName, Column(key).value(0));
     classifier.KeyColumn = qMax(0, static_cast<int>(classifier.Columns.indexOf(codeColumn)));
     // The air inventory's source picker offers the enterprise's current sources (year 0) of all its

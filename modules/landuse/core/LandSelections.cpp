@@ -35,6 +35,11 @@ TBoundWhere TopLevelCondition(const TLandScope& scope, bool withYear)
     return where;
 }
 
+bool HasRows(const TDataSet& dataSet)
+{
+    return dataSet.Active() && !dataSet.IsEmpty();
+}
+
 void OpenSelection(TkvIBDataSet& dataSet, const QString& select, const QVariantMap& params)
 {
     dataSet.Close();

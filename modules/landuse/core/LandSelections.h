@@ -8,6 +8,7 @@
 #include <QVariantMap>
 #include <optional>
 
+class TDataSet;
 class TkvIBDataSet;
 
 namespace landuse {
@@ -38,6 +39,9 @@ struct TBoundWhere
 
 // The top-level rows of the scope; WithYear also asks for the scope's year (not in project mode).
 TBoundWhere TopLevelCondition(const TLandScope& scope, bool withYear);
+
+// Whether the data set is open on a row.
+bool HasRows(const TDataSet& dataSet);
 
 // The select with the condition's parameters set, opened.
 void OpenSelection(TkvIBDataSet& dataSet, const QString& select, const QVariantMap& params);

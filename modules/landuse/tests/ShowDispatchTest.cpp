@@ -5,6 +5,7 @@
 
 #include "modules/landuse/nav/LandRFormObj.h"
 #include "modules/landuse/nav/RegionMapScheme.h"
+#include "modules/landuse/ui/Landuse2tp.h"
 #include "modules/landuse/ui/LanduseMn.h"
 #include "modules/landuse/ui/LanduseShow.h"
 
@@ -39,6 +40,7 @@ protected:
         for (const char* name : {"ShowLanduse2tp", "ShowLanduseMain"})
             Openers().Unregister(QString::fromLatin1(name));
         RegisterMainWindowOpener(Openers());
+        Register2tpOpener(Openers());
         qputenv("HOME", savedHome);
         LanduseFixture::TearDown();
     }

@@ -97,25 +97,9 @@ std::optional<TLessorTexts> LessorTexts(int rightKind)
 }
 
 
-TDBEdit* AddEdit(QFormLayout* form, const QString& label, const char* field, TDataSource* source, bool readOnly)
-{
-    auto* edit = new TDBEdit(form->parentWidget());
-    edit->setObjectName(QLatin1String(field) + QStringLiteral("Edit"));
-    edit->SetDataSource(source);
-    edit->SetDataField(QLatin1String(field));
-    edit->setReadOnly(readOnly);
-    form->addRow(label, edit);
-    return edit;
-}
-
 QString Text(TkvIBDataSet& data, const char* name)
 {
     return data.Active() && !data.IsEmpty() ? data.FieldByName(QLatin1String(name))->AsString() : QString();
-}
-
-bool HasRows(TkvIBDataSet& data)
-{
-    return data.Active() && !data.IsEmpty();
 }
 
 }   // namespace

@@ -23,6 +23,16 @@ TLandCodeBox::TLandCodeBox(QWidget* parent, const QString& fieldName, const QLis
     });
 }
 
+void TLandCodeBox::SetItems(const QList<QPair<int, QString>>& items)
+{
+    const QSignalBlocker blocker(this);
+    items_ = items;
+    clear();
+    for (const auto& item : items)
+        addItem(item.second, item.first);
+    setCurrentIndex(findData(Code()));
+}
+
 int TLandCodeBox::Code() const
 {
     TField* field = link_.Field();

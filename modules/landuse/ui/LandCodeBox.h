@@ -23,6 +23,8 @@ public:
     void SetDataSource(TDataSource* source) { link_.SetDataSource(source); }
     // The code of the current record (-1 for none or an empty field).
     int Code() const;
+    // Other items, the field's value shown among them.
+    void SetItems(const QList<QPair<int, QString>>& items);
     // Stores the item of the code as the user's choice would.
     void Choose(int code);
 

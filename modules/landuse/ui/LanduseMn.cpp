@@ -8,6 +8,8 @@
 #include "modules/landuse/nav/LandRFormObj.h"
 #include "modules/landuse/nav/RegionMapScheme.h"
 #include "modules/landuse/ui/LandAllotmentPage.h"
+#include "modules/landuse/ui/LandContaminationPage.h"
+#include "modules/landuse/ui/LandReclamationPage.h"
 #include "modules/landuse/ui/LandMapPanel.h"
 #include "modules/landuse/ui/LandPlanPage.h"
 #include "modules/landuse/ui/LanduseShow.h"
@@ -37,19 +39,6 @@
 #include <QVBoxLayout>
 
 namespace landuse {
-
-namespace {
-
-// A page not built yet in this window: its caption alone.
-QWidget* PlaceholderPage(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* page = new QLabel(caption, parent);
-    page->setObjectName(name);
-    page->setAlignment(Qt::AlignCenter);
-    return page;
-}
-
-}   // namespace
 
 TFLanduseMn::TFLanduseMn(QWidget* owner, int task, bool readOnly) : TVestraForm(owner), Task(task), ReadOnly(readOnly)
 {
@@ -97,10 +86,10 @@ TFLanduseMn::TFLanduseMn(QWidget* owner, int task, bool readOnly) : TVestraForm(
     PageControl1->addWidget(Genplan);
     PageControl1->addWidget(Allotment);
     PageControl1->addWidget(Construction);
-    PageControl1->addWidget(PlaceholderPage(PageControl1, QStringLiteral("ReclamationPage"),
-                                            QStringLiteral("Рекультивация и улучшение")));
-    PageControl1->addWidget(PlaceholderPage(PageControl1, QStringLiteral("ContaminationPage"),
-                                            QStringLiteral("Загрязнение и деградация")));
+    Reclamation = new TLandReclamationPage(*this);
+    Contamination = new TLandContaminationPage(*this);
+    PageControl1->addWidget(Reclamation);
+    PageControl1->addWidget(Contamination);
     layout->addWidget(PageControl1, 1);
     StatusBar1 = new QLabel(DocPanel);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -166,19 +155,7 @@ void TFLanduseMn::Execute()
     QPointer<TFLanduseMn> self = this;
     RF->DropDownMenu = PopupMenu1;
     RF->MenuCaption = QStringLiteral("Сервис");
-    RF->OnBeforeShow = [self](::TRFormObj* sender) {
-        if (self && sender->Window())
-            self->ManualDock(sender->Window()->Panel70);
-        HideWaitWindow();
-    };
-    RF->OnResizeDockWindow = [self](QWidget* panel) {
-        if (self && panel)
-            self->ManualDock(panel);
-    };
-    RF->OnOpenBase = [self] {
-        if (self)
-            ShowingErrors(self, [self] { self->RFOpenBase(); })();
-    };
+    DockWindowInNavigator(this, *RF, [self] { self->RFOpenBase(); });
     RF->OnGetHasData = [self](const QString& region, const QString& factory, const QString& year, bool& has) {
         if (self)
             self->RFGetHasData(region, factory, has, year.toInt());
@@ -206,19 +183,14 @@ bool TFLanduseMn::EntryEnabled() const
 void TFLanduseMn::RFOpenBase()
 {
     FormDestroy();
-    KODP = RF ? RF->Factory.trimmed() : CurKODP;
-    REG = RF ? RF->Region.trimmed() : CurRegion;
-    Y = RF && !RF->Year.isEmpty() ? RF->Year.toInt() : CurYear;
-    CurKODP = KODP;
-    CurRegion = REG;
-    CurYear = Y;
+    TakeNavigatorChoice(RF, KODP, REG, Y);
     SetWorkContext(KODP, REG, Y);
     const bool chosen = !KODP.isEmpty();
     PageControl1->setVisible(chosen);
     ToolBar17->setVisible(chosen && (Task == 1 || Task == 2));
     if (!chosen)
         return;
-    for (TLandMapPanel* map : {Genplan->Map, Construction->Map, Allotment->Map})
+    for (TLandMapPanel* map : {Genplan->Map, Construction->Map, Allotment->Map, Reclamation->Map, Contamination->Map})
         map->Reset();
     Leaf = DM->CurrentEnterpriseIsLeaf();
     const bool entry = EntryEnabled();
@@ -262,6 +234,10 @@ void TFLanduseMn::ShowPage(int index)
             Allotment->Open();
         } else if (index == lpConstruction) {
             Construction->Open();
+        } else if (index == lpReclamation) {
+            Reclamation->Open();
+        } else if (index == lpContamination) {
+            Contamination->Open();
         }
     }
     PageControl1->setCurrentIndex(index);
@@ -272,6 +248,8 @@ void TFLanduseMn::PostAll()
     Construction->Post();
     Genplan->Post();
     Allotment->Post();
+    Reclamation->Post();
+    Contamination->Post();
     if (DM && DM->MainTR.InTransaction())
         DM->MainTR.CommitRetaining();
 }
@@ -286,6 +264,8 @@ void TFLanduseMn::FormDestroy()
     Construction->Close();
     Genplan->Close();
     Allotment->Close();
+    Reclamation->Close();
+    Contamination->Close();
     opened_ = false;
 }
 
@@ -380,6 +360,21 @@ void TFLanduseMn::RemoveFromPickLists(const QString& kadnum)
         numbers.removeAll(kadnum);
         page->SetPickList(numbers);
     }
+}
+
+void TFLanduseMn::RefreshContaminationLists()
+{
+    if (Reclamation->IsOpen())
+        Reclamation->SetContaminationPlots(Contamination->PlotNames());
+}
+
+void TFLanduseMn::ContaminationPlotDeleted()
+{
+    if (!Reclamation->IsOpen())
+        return;
+    RefreshContaminationLists();
+    Reclamation->Data->tuchi->Refresh();
+    Reclamation->Data->meri->Refresh();
 }
 
 void TFLanduseMn::N2Click()

@@ -28,8 +28,13 @@ namespace landuse {
 class ILanduseProject;
 class TFLandusePriv;
 class TLandAllotmentPage;
+class TLandContaminationPage;
+class TLandReclamationPage;
 class TLandPlanPage;
 class TRFormObj;
+
+// The task of the land-management projects: the window's pages are laid out for project mode.
+constexpr int ProjectTask = 2;
 
 // The pages of PageControl1 by index.
 enum TLandPage { lpGenplan = 0, lpAllotment = 1, lpConstruction = 2, lpReclamation = 3, lpContamination = 4 };
@@ -63,6 +68,8 @@ public:
     TLandPlanPage* Genplan = nullptr;
     TLandPlanPage* Construction = nullptr;
     TLandAllotmentPage* Allotment = nullptr;
+    TLandReclamationPage* Reclamation = nullptr;
+    TLandContaminationPage* Contamination = nullptr;
     QPointer<TFLandusePriv> Priv;    // the objects list of the current general-plan item
     QLabel* StatusBar1 = nullptr;    // the short name of the current row's enterprise
     void SetStatusText(const QString& text);
@@ -114,6 +121,11 @@ public:
     void N2Click();
     // "все" (all=true) or "предприятий, отмеченных галочкой".
     void ChooseWhichPlots(bool all);
+
+    // The reclamation page's lists of contamination plots follow the contamination plots; after a
+    // contamination plot is deleted the reclamation rows are read again.
+    void RefreshContaminationLists();
+    void ContaminationPlotDeleted();
 
     // The stretching column of each grid takes the rest of its width.
     void FormResize();

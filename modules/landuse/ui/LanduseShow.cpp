@@ -4,6 +4,7 @@
 #include "modules/landuse/core/LanduseState.h"
 #include "modules/landuse/core/LanduseTasks.h"
 #include "modules/landuse/nav/LandRFormObj.h"
+#include "modules/landuse/ui/Landuse2tp.h"
 #include "modules/landuse/ui/LanduseMn.h"
 #include "modules/landuse/nav/RegionMapScheme.h"
 
@@ -11,6 +12,8 @@
 #include "shared/data/OlderModuleSettings.h"
 #include "shared/data/TaskString.h"
 #include "shared/forms/ErrorMessageBox.h"
+#include "shared/forms/VestraForm.h"
+#include "shared/nav/RForm.h"
 #include "shared/forms/WaitWindow.h"
 #include "shared/report/ReportBinding.h"
 #include "shared/report/TemplatePrint.h"
@@ -79,11 +82,40 @@ void Dispatch(const TTaskString& task, const QString& callerKodp)
 
 }   // namespace
 
+void TakeNavigatorChoice(const TRFormObj* navigator, QString& kodp, QString& reg, int& year)
+{
+    kodp = navigator ? navigator->Factory.trimmed() : CurKODP;
+    reg = navigator ? navigator->Region.trimmed() : CurRegion;
+    year = navigator && !navigator->Year.isEmpty() ? navigator->Year.toInt() : CurYear;
+    CurKODP = kodp;
+    CurRegion = reg;
+    CurYear = year;
+}
+
+void DockWindowInNavigator(TVestraForm* window, TRFormObj& navigator, const std::function<void()>& openBase)
+{
+    QPointer<TVestraForm> self = window;
+    navigator.OnBeforeShow = [self](::TRFormObj* sender) {
+        if (self && sender->Window())
+            self->ManualDock(sender->Window()->Panel70);
+        HideWaitWindow();
+    };
+    navigator.OnResizeDockWindow = [self](QWidget* panel) {
+        if (self && panel)
+            self->ManualDock(panel);
+    };
+    navigator.OnOpenBase = [self, openBase] {
+        if (self)
+            ShowingErrors(self, openBase)();
+    };
+}
+
 TOpenerTable& Openers()
 {
     static TOpenerTable openers(ModuleCaption);
     static const bool registered = [] {
         RegisterMainWindowOpener(openers);
+        Register2tpOpener(openers);
         return true;
     }();
     Q_UNUSED(registered);

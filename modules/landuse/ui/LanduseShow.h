@@ -7,6 +7,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
+
+class TVestraForm;
 
 namespace landuse {
 
@@ -38,6 +41,12 @@ void HideWaitWindow();
 // The navigator settings of the task Show runs now, on the window's navigator; its OnBeforeShow
 // closes the wait window.
 void ApplyTaskNavigator(TRFormObj& navigator);
+// The navigator's enterprise, region and year (the module's context without a navigator) become
+// the module's context.
+void TakeNavigatorChoice(const TRFormObj* navigator, QString& kodp, QString& reg, int& year);
+// The window docks into the navigator's panel as it shows (the wait window closing) and follows the
+// panel's size; each enterprise or region chosen runs OpenBase, its errors shown over the window.
+void DockWindowInNavigator(TVestraForm* window, TRFormObj& navigator, const std::function<void()>& openBase);
 
 // The engine's data set of a template's query on the module's connection: YEAR_, KODP and REG of
 // the context, any other parameter from the report variable of its name; an empty or failing query

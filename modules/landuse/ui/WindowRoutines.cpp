@@ -9,8 +9,10 @@
 
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
+#include "platform/ui/DBEdit.h"
 
 #include <QAction>
+#include <QFormLayout>
 #include <QMessageBox>
 #include <QToolBar>
 #include <QPushButton>
@@ -76,6 +78,26 @@ QToolBar* NewTextBar(QWidget* parent)
     auto* bar = new QToolBar(parent);
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     return bar;
+}
+
+QToolBar* NewEntryBar(QWidget* owner, QWidget* parent, const char* inputName, const char* deleteName, QAction*& input,
+                      QAction*& remove)
+{
+    QToolBar* bar = NewTextBar(parent);
+    input = AddBarAction(owner, bar, QStringLiteral("Ввод"), inputName);
+    remove = AddBarAction(owner, bar, QStringLiteral("Удалить"), deleteName);
+    return bar;
+}
+
+TDBEdit* AddEdit(QFormLayout* form, const QString& label, const char* field, TDataSource* source, bool readOnly)
+{
+    auto* edit = new TDBEdit(form->parentWidget());
+    edit->setObjectName(QLatin1String(field) + QStringLiteral("Edit"));
+    edit->SetDataSource(source);
+    edit->SetDataField(QLatin1String(field));
+    edit->setReadOnly(readOnly);
+    form->addRow(label, edit);
+    return edit;
 }
 
 void ShowHelpLink(const QString& link)

@@ -6,10 +6,13 @@
 #include <QString>
 
 class QAction;
+class QFormLayout;
 class QToolBar;
 class QWidget;
 class TDBLocateGrid;
+class TDBEdit;
 class TDataSet;
+class TDataSource;
 
 namespace landuse {
 
@@ -27,6 +30,11 @@ bool SelectLandUseKind(TDataSet& dataSet, const QString& fieldName, bool editabl
 // A tool bar of text buttons, and an action of Owner on it with the object name.
 QToolBar* NewTextBar(QWidget* parent);
 QAction* AddBarAction(QWidget* owner, QToolBar* bar, const QString& text, const char* name);
+// A text bar with "Ввод" and "Удалить" of Owner under the object names.
+QToolBar* NewEntryBar(QWidget* owner, QWidget* parent, const char* inputName, const char* deleteName, QAction*& input,
+                      QAction*& remove);
+// A row of the form: the label and an edit of the field ("<field>Edit").
+TDBEdit* AddEdit(QFormLayout* form, const QString& label, const char* field, TDataSource* source, bool readOnly);
 // A help file, "`" and a topic, or the file alone (opened at its start); nothing for an empty link.
 void ShowHelpLink(const QString& link);
 

@@ -84,6 +84,22 @@ TEST_F(ClassifierTest, EmissionSourcesAnswerTheirNumberAndEnterprise)
     db->Transaction().Rollback();
 }
 
+TEST_F(ClassifierTest, MonitoringPointsAnswerThePointsNumberUnderTheSoilPagesFilter)
+{
+    for (const char* text : {"insert into MONT (KODP, REG, NT, SREDA, IDPOL, MESTO) values ('0001', '50', '12', 9, '-', 'У ограды')",
+                             "insert into MONT (KODP, REG, NT, SREDA, IDPOL) values ('0001', '50', '13', 4, '-')"}) {
+        TIBSQL sql(&db->Database());
+        sql.SetSQL(QString::fromUtf8(text));
+        sql.ExecQuery();
+    }
+    TClassifierRows points;
+    ASSERT_TRUE(ReadClassifier(db->Database(), QStringLiteral("mont"), {},
+                               QStringLiteral("kodp='0001' and reg='50' and sreda=9 and idpol='-'"), points));
+    ASSERT_EQ(points.Rows.size(), 1u);
+    EXPECT_EQ(points.Code(0), QStringLiteral("12"));
+    db->Transaction().Rollback();
+}
+
 TEST_F(ClassifierTest, NamesThatAreNoTableAreRefused)
 {
     TClassifierRows rows;
