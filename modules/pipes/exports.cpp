@@ -1,6 +1,7 @@
 // The exports of the pipelines module library: Windows-1251 texts in and out, and no exception
 // crosses to the host.
 
+#include "modules/pipes/ui/CalcByLines.h"
 #include "modules/pipes/ui/MainWnd.h"
 #include "modules/pipes/ui/PipeInfoWnd.h"
 #include "modules/pipes/ui/PipesShow.h"
@@ -49,6 +50,7 @@ void registerWindowEntries()
     pipes::RegisterVuraCalck04Entry();
     pipes::RegisterVuraCalck05Entry();
     pipes::RegisterVuraCalcEntry();
+    pipes::RegisterCalcByLinesEntry();
 }
 
 }   // namespace
