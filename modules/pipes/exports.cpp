@@ -2,6 +2,7 @@
 // crosses to the host.
 
 #include "modules/pipes/ui/CalcByLines.h"
+#include "modules/pipes/ui/GroundWaterWnd.h"
 #include "modules/pipes/ui/MainWnd.h"
 #include "modules/pipes/ui/PipeInfoWnd.h"
 #include "modules/pipes/ui/PipesShow.h"
@@ -51,6 +52,7 @@ void registerWindowEntries()
     pipes::RegisterVuraCalck05Entry();
     pipes::RegisterVuraCalcEntry();
     pipes::RegisterCalcByLinesEntry();
+    pipes::RegisterGroundWaterEntry();
 }
 
 }   // namespace
