@@ -14,6 +14,7 @@
 #include "modules/pipes/ui/VuraCalck04.h"
 #include "modules/pipes/ui/VuraCalck05.h"
 #include "modules/pipes/ui/Window10.h"
+#include "modules/pipes/ui/Window24.h"
 #include "modules/pipes/ui/Window31.h"
 #include "modules/pipes/ui/Window35.h"
 #include "modules/pipes/ui/Window42.h"
@@ -53,6 +54,7 @@ void registerWindowEntries()
     pipes::RegisterVuraCalcEntry();
     pipes::RegisterCalcByLinesEntry();
     pipes::RegisterGroundWaterEntry();
+    pipes::RegisterWindow24Entry();
 }
 
 }   // namespace

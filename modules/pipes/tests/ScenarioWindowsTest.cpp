@@ -1,16 +1,22 @@
-// The scenario spill run through ShowKl with its cancel, and the natural recovery window of method 71
-// as a calculation and as a picker.
+// The scenario spill run through ShowKl with its cancel, the specific damage window of method 70 and
+// the natural recovery window of method 71, each as a calculation and as a picker.
 // With VESTRA_SCREENSHOTS set to a folder, the recovery window is saved there:
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/pipes_scenario_tests --gtest_filter='*Picture*'
 
+#include "MessageBoxAnswers.h"
+#include "PrintFolder.h"
 #include "ScenarioFixture.h"
 
 #include "modules/pipes/ui/CalcByLines.h"
 #include "modules/pipes/ui/GroundWaterWnd.h"
 #include "modules/pipes/ui/PipesShow.h"
+#include "modules/pipes/ui/Window24.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/grids/KVGrid.h"
+#include "shared/report/ReportBinding.h"
+
+#include "platform/testing/PdfText.h"
 
 #include "platform/ui/testing/ModalWindows.h"
 
@@ -35,6 +41,12 @@ protected:
         ScenarioFixture::SetUpTestSuite();
         RegisterCalcByLinesEntry();
         RegisterGroundWaterEntry();
+        RegisterWindow24Entry();
+        static bool rates = false;
+        if (!rates)
+            Exec({"insert into B3022 (ID, RP, RZ, RA) values (1, 500, 100, 20)", "insert into B3022 (ID, RP, RZ, RA) values (2, 1000, 200, 50)",
+                  "insert into B3022 (ID, RP, RZ, RA) values (3, 1500, 300, 80)"});
+        rates = true;
     }
     void TearDown() override
     {
@@ -164,4 +176,84 @@ TEST_F(ScenarioWindows, Picture)
     window.show();
     QApplication::processEvents();
     EXPECT_TRUE(window.grab().save(shots + QStringLiteral("/pipes-recovery.png")));
+}
+
+TEST_F(ScenarioWindows, SpecificDamageByTheAreaIndex)
+{
+    Record("D70");
+    {
+        TWindow24 window(70, QStringLiteral("D70"), QString());
+        window.OpenData();
+        EXPECT_TRUE(window.DataPanel->isVisibleTo(&window));
+        // no masses: nothing to pay
+        window.MenuItem1Click();
+        EXPECT_EQ(Value(QStringLiteral("select FPAY_4_2000 from B3001 where ID = 'D70'")), 0);
+        EXPECT_EQ(Descriptors("D70"), QStringLiteral("1=-"));
+
+        // the label "2" of the map picks the index, the masses give the sum
+        click(&window, "2");
+        EXPECT_EQ(window.IndexLabel->text(), QStringLiteral("Индекс района - 2"));
+        window.kvIBDataSet3001->Edit();
+        window.kvIBDataSet3001->FieldByName(QStringLiteral("FMASSWP"))->SetAsFloat(2);
+        window.kvIBDataSet3001->FieldByName(QStringLiteral("FTMASS"))->SetAsFloat(3);
+        window.kvIBDataSet3001->FieldByName(QStringLiteral("FEVLANDMASST"))->SetAsFloat(0.5);
+        window.MenuItem1Click();
+        EXPECT_EQ(Value(QStringLiteral("select FPAY_4_2000 from B3001 where ID = 'D70'")), 2625);
+        EXPECT_EQ(SqlValue(QStringLiteral("select REG_INDEX from B3001 where ID = 'D70'")), QStringLiteral("2"));
+        EXPECT_EQ(Descriptors("D70"), QStringLiteral("1=2625,00"));
+        EXPECT_EQ(SqlValue(QStringLiteral("select KIND from HELDRA_FAILURE where ID = 'D70'")), QStringLiteral("70"));
+
+        // the print through the report engine
+        const TPrintFolder folder;
+        QFile::link(BuildPath(QStringLiteral("bin/repcore.so")), folder.File(QStringLiteral("repcore.so")));
+        const QString pdf = folder.File(QStringLiteral("damage.pdf"));
+        PrintShownReportInto(pdf);
+        {
+            TBoxAnswers boxes;
+            window.N6Click();
+            EXPECT_TRUE(boxes.Texts.isEmpty()) << qPrintable(boxes.Texts.join(QLatin1Char('\n')));
+        }
+        StopPrintingShownReports();
+        UnloadReportLibrary();
+        const QString printed = PdfTextLines(pdf).join(QLatin1Char('\n'));
+        EXPECT_TRUE(printed.contains(QStringLiteral("Пу=2*1000+3*200+0,5*50=2625 руб."))) << qPrintable(printed);
+    }
+    // reopened, the list starts on the stored index
+    TWindow24 again(70, QStringLiteral("D70"), QString());
+    again.OpenData();
+    EXPECT_EQ(again.IndexLabel->text(), QStringLiteral("Индекс района - 2"));
+}
+
+TEST_F(ScenarioWindows, SpecificDamageDockedAndAsPicker)
+{
+    Record("D71");
+    DM->ExecSql(QStringLiteral("insert into HELDRA_INFO (ID, IDM, PKIND) values ('I70', 'D71', 70)"));
+    {
+        QWidget host;
+        auto* window = new TWindow24(70, QStringLiteral("D71"), QStringLiteral("I70"), &host);
+        window->setWindowFlags(Qt::Widget);
+        window->OpenData();
+        host.show();
+        window->show();
+        EXPECT_TRUE(window->Docked);
+        window->MenuItem1Click();
+        EXPECT_EQ(Descriptors("D71"), QString());
+        EXPECT_EQ(SqlValue(QStringLiteral("select KIND from HELDRA_FAILURE where ID = 'D71'")), QString());
+        EXPECT_FALSE(SqlValue(QStringLiteral("select ID from B3001 where ID = 'D71'")).isEmpty());
+    }
+
+    WhenModal([](QWidget* w) { w->close(); });
+    EXPECT_EQ(showKl("1024", QStringLiteral("D71")), QString());
+    WhenModal([](QWidget* w) {
+        auto* window = static_cast<TWindow24*>(w);
+        EXPECT_FALSE(window->DataPanel->isVisibleTo(window));
+        window->Label28Click(2);
+        window->SelectAct->trigger();
+    });
+    EXPECT_EQ(showKl("1024", QStringLiteral("D71")), QStringLiteral("2"));
+
+    // a record the register lacks is made from the planning side's object
+    DM->ExecSql(QStringLiteral("insert into USH_OBJ (ID, DRASCH, KODP, NRASCH, NAIM) values ('U1', '2024-03-01', '0000001', '15', 'Расчет по объекту')"));
+    TWindow24 made(1070, QStringLiteral("U1"), QString());
+    EXPECT_EQ(SqlValue(QStringLiteral("select COUNT_NMB || '/' || KODP from HELDRA_FAILURE where ID = 'U1'")), QStringLiteral("15/0000001"));
 }
