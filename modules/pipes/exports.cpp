@@ -4,6 +4,7 @@
 #include "modules/pipes/ui/CalcByLines.h"
 #include "modules/pipes/ui/GroundWaterWnd.h"
 #include "modules/pipes/ui/MainWnd.h"
+#include "modules/pipes/ui/NonCalcableWnd.h"
 #include "modules/pipes/ui/PipeInfoWnd.h"
 #include "modules/pipes/ui/PipesShow.h"
 #include "modules/pipes/ui/SeffCalcWnd.h"
@@ -55,6 +56,7 @@ void registerWindowEntries()
     pipes::RegisterCalcByLinesEntry();
     pipes::RegisterGroundWaterEntry();
     pipes::RegisterWindow24Entry();
+    pipes::RegisterNonCalcableEntry();
 }
 
 }   // namespace

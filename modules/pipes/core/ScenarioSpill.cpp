@@ -41,6 +41,14 @@ double TableValue(const TScenarioTable& table, int m, int j, int k)
     return found == table.end() ? 0 : found->second;
 }
 
+TScenarioTable ReadScenarioTable(TDM& dm, const QString& scenarioId, const QString& id)
+{
+    TScenarioTable table;
+    for (const QVariantList& p : dm.GetRows(QStringLiteral("select M, J, K, P from USLUDGEP where IDAV = ? and ID = ?"), {scenarioId, id}))
+        table[{p.value(0).toInt(), p.value(1).toInt(), p.value(2).toInt()}] = Number(p.value(3));
+    return table;
+}
+
 // One run over the scenario of an accident.
 class TScenarioRun
 {
@@ -166,10 +174,7 @@ bool TScenarioRun::segment(const QVariantList& row, const QString& sectionId, do
             return false;
         const QString npp = hole.value(0).toString();
         const THoleCode code = ParseHoleCode(npp);
-        TScenarioTable table;
-        for (const QVariantList& p : dm_.GetRows(QStringLiteral("select M, J, K, P from USLUDGEP where IDAV = ? and ID = ?"),
-                                                 {accident_, sectionId}))
-            table[{p.value(0).toInt(), p.value(1).toInt(), p.value(2).toInt()}] = Number(p.value(3));
+        const TScenarioTable table = ReadScenarioTable(dm_, accident_, sectionId);
         const double area = TableValue(table, code.M, 0, 0) / 10000;
         const double mu = ScenarioHoleMu(area, higherEndPressure, density_, viscosity_);
         const double t1 = 60 * TableValue(table, code.M, code.J, 0);
@@ -259,6 +264,74 @@ TLaterDrain LaterSegmentsDrain(const std::vector<TScenarioSegment>& segments, co
         drain.Length += r.Length;
     }
     return drain;
+}
+
+TSegmentOutflow SegmentOutflow(TDM& dm, const QString& scenarioId, const QString& segmentId, const THoleCode& code)
+{
+    TSegmentOutflow out;
+    const auto liquid = dm.GetRows(QStringLiteral("select RO, NU from USLUDGE where KR = 0 and IDAV = ?"), {scenarioId});
+    if (!liquid.empty()) {
+        out.Density = Number(liquid.front().value(0));
+        out.Viscosity = Number(liquid.front().value(1)) / 1000000;
+    }
+    const TScenarioTable table = ReadScenarioTable(dm, scenarioId, segmentId);
+    out.Area = TableValue(table, code.M, 0, 0) / 10000;
+    out.FirstDuration = 60 * TableValue(table, code.M, code.J, 0);
+    out.SecondDuration = 60 * TableValue(table, code.M, code.J, code.K);
+
+    const auto rows = dm.GetRows(QStringLiteral("select ID, FBEGIN, FEND, Z1, Z2, HT, FLENGTH, P1, P2 from USLUDGE "
+                                                "where IDAV = ? and KR = 2 order by FBEGIN"),
+                                 {scenarioId});
+    std::vector<TScenarioSegment> segments;
+    const QVariantList* own = nullptr;
+    for (const QVariantList& r : rows) {
+        segments.push_back({r.value(0).toString(), Number(r.value(1)), Number(r.value(2)), Number(r.value(3)),
+                            Number(r.value(4)), Number(r.value(5)), Number(r.value(6))});
+        if (segments.back().Id == segmentId)
+            own = &r;
+    }
+    const double z1 = own ? Number(own->value(3)) : 0, z2 = own ? Number(own->value(4)) : 0;
+    const double length = own ? Number(own->value(6)) : 0;
+    out.StartPressure = own ? Number(own->value(7)) : 0;
+    out.EndPressure = own ? Number(own->value(8)) : 0;
+    const bool rising = z2 >= z1;
+    const double pressure = rising ? out.EndPressure : out.StartPressure;
+    out.DamageMark = rising ? z1 : z2;
+    out.DamagePoint = rising ? 0 : length;
+    const auto reg = dm.GetRows(QStringLiteral("select HT, GL_FDIAMETER, IDM from B3009 where ID = ?"), {segmentId});
+    const double depth = reg.empty() ? 0 : Number(reg.front().value(0));
+    out.Head = std::abs(z2 - z1) - depth;
+
+    out.Dekv = CheckedRoot(4 * out.Area / M_PI);
+    const double velocity = out.Density != 0 ? CheckedRoot(2 * pressure * 1000000 / (out.Density * 1000)) : 0;
+    out.Re = ReynoldsNumber(velocity, out.Dekv, out.Viscosity);
+    out.Mu = DischargeCoefficient(out.Re);
+    out.Q0 = PressureFlow(out.Mu, out.Area, pressure, out.Density);
+
+    const auto diameterOf = [&dm](const QString& id) {
+        return ParseNumberText(dm.GetSqlValue(QStringLiteral("select GL_FDIAMETER from B3009 where ID = ?"), {id})) / 1000;
+    };
+    const QString parent = reg.empty() ? QString() : reg.front().value(2).toString();
+    const double fallback = diameterOf(parent);
+    double diameter = reg.empty() ? 0 : ParseNumberText(reg.front().value(1).toString()) / 1000;
+    if (diameter == 0)
+        diameter = fallback;
+    const double lengths[] = {0, 0.3, 0.75, 1.5};
+    out.HoleA = code.M >= 1 && code.M <= 3 ? lengths[code.M] * diameter : 0;
+    out.HoleB = out.HoleA / 8;
+
+    out.V1 = out.Q0 * out.FirstDuration;
+    const double pressureHead = PressureHead(out.EndPressure, out.Density);
+    out.Q2 = HeadFlow(out.Mu, out.Area, out.Head + pressureHead);
+    out.V3 = HeadFlow(out.Mu, out.Area, out.Head) * out.SecondDuration;
+    const TLaterDrain drain = LaterSegmentsDrain(segments, segmentId, z2, pressureHead, out.Mu * out.Area, out.SecondDuration,
+                                                 [&](const QString& id) {
+                                                     const double d = diameterOf(id);
+                                                     return d != 0 ? d : fallback;
+                                                 });
+    out.V2 = out.Q2 * out.SecondDuration + drain.Volume;
+    out.DrainedLength = drain.Length;
+    return out;
 }
 
 bool CalcScenarioSpill(TDM& dm, const QString& accidentId, const TScenarioRunHooks& hooks)

@@ -64,6 +64,22 @@ TLaterDrain LaterSegmentsDrain(const std::vector<TScenarioSegment>& segments, co
 
 class TDM;
 
+// The automatic outflow of one hole code on one segment of a scenario, the damage at the segment's
+// lower end. Flows in m³/s, durations in seconds, volumes in m³.
+struct TSegmentOutflow
+{
+    double StartPressure = 0, EndPressure = 0;   // K1, K2 (MPa)
+    double Q0 = 0;                               // through the hole under the pumping pressure
+    double DamageMark = 0, DamagePoint = 0;      // Zм, X*
+    double Mu = 0, Head = 0, Viscosity = 0, Density = 0, Area = 0;
+    double FirstDuration = 0, SecondDuration = 0;
+    double Q2 = 0, V1 = 0, V2 = 0, V3 = 0;
+    double DrainedLength = 0;                    // of the later segments that drain into the damage
+    // the diamond hole the calculation stands for: its A, B and equivalent diameter and Re
+    double HoleA = 0, HoleB = 0, Dekv = 0, Re = 0;
+};
+TSegmentOutflow SegmentOutflow(TDM& dm, const QString& scenarioId, const QString& segmentId, const THoleCode& code);
+
 // What the run tells its window and asks it.
 struct TScenarioRunHooks
 {

@@ -1,5 +1,5 @@
-// The scenario spill run through ShowKl with its cancel, the specific damage window of method 70 and
-// the natural recovery window of method 71, each as a calculation and as a picker.
+// The scenario spill run through ShowKl with its cancel, the automatic outflow of a segment, the specific damage window of method 70, the
+// land pollution payment and the natural recovery window of method 71, each as a calculation and as a picker.
 // With VESTRA_SCREENSHOTS set to a folder, the recovery window is saved there:
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/pipes_scenario_tests --gtest_filter='*Picture*'
 
@@ -9,8 +9,10 @@
 
 #include "modules/pipes/ui/CalcByLines.h"
 #include "modules/pipes/ui/GroundWaterWnd.h"
+#include "modules/pipes/ui/NonCalcableWnd.h"
 #include "modules/pipes/ui/PipesShow.h"
 #include "modules/pipes/ui/Window24.h"
+#include "modules/pipes/ui/Window28.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/grids/KVGrid.h"
@@ -110,6 +112,42 @@ TEST_F(ScenarioWindows, SpillRunThroughShowKlAndItsCancel)
     // a negative pressure ends the run quietly
     ResetScenario(0.85, 0.001, -2);
     EXPECT_EQ(showKl("1028", QStringLiteral("AV1")), QStringLiteral("0"));
+}
+
+TEST_F(ScenarioWindows, AutomaticOutflowOfASegment)
+{
+    ResetScenario(0.85, 0.001);
+    Exec({"insert into USLUDGEP (IDAV, ID, M, J, K, P) values ('AV1', 'SPG1', 1, 0, 0, 100)",
+          "insert into USLUDGEP (IDAV, ID, M, J, K, P) values ('AV1', 'SPG1', 1, 2, 0, 10)",
+          "insert into USLUDGEP (IDAV, ID, M, J, K, P) values ('AV1', 'SPG1', 1, 2, 3, 30)"});
+    const auto holes = [] { return SqlValue(QStringLiteral("select count(*) from b3002hole where ID3002 = 'SPG1' and KIND = 6")); };
+    {
+        // SPG1 rises: the damage at its start under its stored end pressure of 4 MPa
+        TNonCalcableWnd window(QStringLiteral("AV1;SPG1;123"), true);
+        window.OpenTable();
+        EXPECT_EQ(window.Code.M * 100 + window.Code.J * 10 + window.Code.K, 123);
+        EXPECT_EQ(window.Result(QStringLiteral("K3")), QStringLiteral("0"));
+        EXPECT_EQ(window.Result(QStringLiteral("ZM")), QStringLiteral("100"));
+        EXPECT_EQ(window.Result(QStringLiteral("T")), QStringLiteral("0,167"));
+        EXPECT_EQ(window.Result(QStringLiteral("K6")), QStringLiteral("0,500"));
+        EXPECT_EQ(window.Result(QStringLiteral("S1")), QStringLiteral("346,341"));
+        // SPG3 lies higher than the segment's end and drains into the damage
+        EXPECT_EQ(window.Result(QStringLiteral("G1")), QStringLiteral("500"));
+        EXPECT_FALSE(window.findChild<QLineEdit*>(QStringLiteral("ZMEdit"))->isReadOnly());
+        window.CountAct->trigger();
+        EXPECT_EQ(holes(), QStringLiteral("2"));
+        EXPECT_EQ(window.kvIBDataSet3002HOLE->FieldByName(QStringLiteral("NAME"))->AsString(), QStringLiteral("Ромб"));
+        window.close();
+    }
+    EXPECT_EQ(holes(), QStringLiteral("0"));
+
+    // SPG2 falls: the damage at its end; without the right to calculate the place stays read-only
+    TNonCalcableWnd falling(QStringLiteral("AV1;SPG2;1"), false);
+    falling.OpenTable();
+    EXPECT_EQ(falling.Result(QStringLiteral("K3")), QStringLiteral("300"));
+    EXPECT_EQ(falling.Result(QStringLiteral("ZM")), QStringLiteral("95"));
+    EXPECT_FALSE(falling.CountAct->isEnabled());
+    EXPECT_TRUE(falling.findChild<QLineEdit*>(QStringLiteral("K3Edit"))->isReadOnly());
 }
 
 TEST_F(ScenarioWindows, RecoveryPickerAnswersTheClickedZone)
@@ -256,4 +294,53 @@ TEST_F(ScenarioWindows, SpecificDamageDockedAndAsPicker)
     DM->ExecSql(QStringLiteral("insert into USH_OBJ (ID, DRASCH, KODP, NRASCH, NAIM) values ('U1', '2024-03-01', '0000001', '15', 'Расчет по объекту')"));
     TWindow24 made(1070, QStringLiteral("U1"), QString());
     EXPECT_EQ(SqlValue(QStringLiteral("select COUNT_NMB || '/' || KODP from HELDRA_FAILURE where ID = 'U1'")), QStringLiteral("15/0000001"));
+}
+
+TEST_F(ScenarioWindows, LandPaymentFromTheLaboratoryProtocol)
+{
+    Exec({"insert into KLSONZ (KSONZ, COST) values (1, 50000)", "insert into KLER (KOD, NAME, VAL) values ('K1', 'Район', 1.5)",
+          "insert into KLZF (KZF, NAME, LEV2, LEV3, LEV4, LEV5) values (1, 'Нефтепродукты', 1, 2, 3, 5)",
+          "insert into KLZF (KZF, NAME, LEV2, LEV3, LEV4, LEV5) values (2, 'Свинец', 1, 2, 3, 5)",
+          "insert into B3002 (ID) values ('C28')",
+          "insert into B3001 (ID, KSONZ, KER, FKPER_1, FKPER_3) values ('C28', '1', 'K1', 1, 1)",
+          "insert into B3005 (ID, MODE, FEXECUTOR) values ('L1', 0, 'ЦЗЛ')",
+          "insert into B3005PAR (ID, ID3005, MODE, KZV, EI) values ('LP1', 'L1', 0, '1', '69')",
+          "insert into B3005PAR (ID, ID3005, MODE, KZV, EI) values ('LP2', 'L1', 0, '2', '69')",
+          "insert into B3004 (ID, ID3001, PT, ID3005) values ('PR1', 'C28', 0, 'L1')",
+          "insert into B3004PAR (ID, ID3004, MODE, KZV, CONCENTRATION, NORM_VALUE, FAREA) values ('I1', 'C28', 0, '1', 10, 1, 20000)"});
+    const auto payment = [] { return Value(QStringLiteral("select FPAY_CH from B3001 where ID = 'C28'")); };
+    const auto indicators = [] { return SqlValue(QStringLiteral("select list(KZV, ',') from (select KZV from B3004PAR where ID3004 = 'C28' order by KZV)")); };
+    QWidget host;
+    auto* window = new TWindow28(&host, true, 0, QStringLiteral("C28"));
+    EXPECT_EQ(window->kvIBDataSet->FieldByName(QStringLiteral("DEG_CONT"))->AsFloat(), 2);
+    EXPECT_TRUE(window->ListAct->isEnabled());
+    window->CalcActExecute();
+    EXPECT_EQ(payment(), 300000);
+
+    // the type column sets the norm type
+    window->kvIBDataSet->Edit();
+    window->kvIBDataSet->FieldByName(QStringLiteral("NORM_NAME"))->SetAsString(QStringLiteral("ОДК"));
+    window->kvIBDataSet->Post();
+    EXPECT_EQ(SqlValue(QStringLiteral("select NORM_TYPE from B3004PAR where ID = 'I1'")), QStringLiteral("2"));
+
+    // "Нет" keeps the list; "Да" replaces it by the laboratory's
+    {
+        TBoxAnswers no(QMessageBox::No);
+        window->ListActExecute();
+    }
+    EXPECT_EQ(indicators(), QStringLiteral("1"));
+    {
+        TBoxAnswers yes(QMessageBox::Yes);
+        window->ListActExecute();
+        EXPECT_TRUE(yes.Texts.value(0).endsWith(QStringLiteral("лаборатории ЦЗЛ?"))) << qPrintable(yes.Texts.value(0));
+    }
+    EXPECT_EQ(indicators(), QStringLiteral("1,2"));
+    // the laboratory's rows carry no concentration: nothing to pay
+    window->CalcActExecute();
+    EXPECT_EQ(payment(), 0);
+
+    // hosted by the sections window the print does nothing
+    TBoxAnswers boxes;
+    window->PrintActExecute();
+    EXPECT_TRUE(boxes.Texts.isEmpty());
 }

@@ -388,11 +388,7 @@ void TPipeCalcWnd::ShowPlaceInRegister()
     const QString place = FieldText(HELDRA_FAILURE, QStringLiteral("ADD_ID"));
     if (place.isEmpty())
         return;
-    TWindowCall call;
-    call.WaitForm = BuildWaitWindow(SearchingDataText);
-    call.Mode = 0;
-    call.RecordId = place;
-    OpenWindowEntry(PipelineRegisterEntry, call);
+    ShowInPipelineRegister(place);
     raise();
     activateWindow();
 }
