@@ -343,4 +343,11 @@ TEST_F(ScenarioWindows, LandPaymentFromTheLaboratoryProtocol)
     TBoxAnswers boxes;
     window->PrintActExecute();
     EXPECT_TRUE(boxes.Texts.isEmpty());
+
+    // a card without indicators or a damage row: the calculation makes the row and pays nothing
+    Exec({"insert into B3002 (ID) values ('C30')"});
+    TWindow28 empty(&host, true, 0, QStringLiteral("C30"));
+    EXPECT_FALSE(empty.ListAct->isEnabled());
+    empty.CalcActExecute();
+    EXPECT_EQ(SqlValue(QStringLiteral("select FPAY_CH from B3001 where ID = 'C30'")), QStringLiteral("0"));
 }
