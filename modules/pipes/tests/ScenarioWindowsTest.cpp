@@ -1,5 +1,6 @@
-// The scenario spill run through ShowKl with its cancel, the automatic outflow of a segment, the specific damage window of method 70, the
-// land pollution payment and the natural recovery window of method 71, each as a calculation and as a picker.
+// The scenario spill run through ShowKl with its cancel, the automatic outflow of a segment, the
+// specific damage window of method 70, the land pollution payment and the natural recovery window of
+// method 71, the two methods as calculations and as pickers.
 // With VESTRA_SCREENSHOTS set to a folder, the recovery window is saved there:
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/pipes_scenario_tests --gtest_filter='*Picture*'
 
