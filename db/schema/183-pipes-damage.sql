@@ -70,13 +70,17 @@ CREATE TABLE B3001 (
   VSV DOUBLE PRECISION,
   FPAY_3 DOUBLE PRECISION,
   FPAY_4 DOUBLE PRECISION,
+  REG_INDEX INTEGER,
+  FPAY_4_2000 DOUBLE PRECISION,
+  FPAY_CH DOUBLE PRECISION,
   CONSTRAINT PK_B3001 PRIMARY KEY (ID)
 );
 
 -- The card's laboratory protocols: PT 99 water, 98 soil. FAVTEMPG the mean temperature of the
 -- water surface or the ground and FAVTEMPA of the air (°C); FOILUD and FOILFON the oil on 1 m2 of
 -- water in and outside the spill (g/m2); FOILKON1 and FOILKON2 the dissolved oil at 0.3 m depth in
--- and outside it (g/m3).
+-- and outside it (g/m3). The soil protocol's number FPNMB, sampling date FCHDATE, sample FSNMB and
+-- place FCHPLACE; its laboratory ID3005 and the laboratory's name LNAME.
 CREATE TABLE B3004 (
   ID VARCHAR(40) NOT NULL,
   ID3001 VARCHAR(40),
@@ -87,6 +91,12 @@ CREATE TABLE B3004 (
   FOILFON DOUBLE PRECISION,
   FOILKON1 DOUBLE PRECISION,
   FOILKON2 DOUBLE PRECISION,
+  FPNMB VARCHAR(50),
+  FCHDATE DATE,
+  FSNMB VARCHAR(50),
+  FCHPLACE VARCHAR(250),
+  ID3005 VARCHAR(40),
+  LNAME VARCHAR(250),
   CONSTRAINT PK_B3004 PRIMARY KEY (ID)
 );
 CREATE INDEX IDX_B3004_CARD ON B3004 (ID3001);

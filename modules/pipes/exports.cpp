@@ -1,7 +1,10 @@
 // The exports of the pipelines module library: Windows-1251 texts in and out, and no exception
 // crosses to the host.
 
+#include "modules/pipes/ui/CalcByLines.h"
+#include "modules/pipes/ui/GroundWaterWnd.h"
 #include "modules/pipes/ui/MainWnd.h"
+#include "modules/pipes/ui/NonCalcableWnd.h"
 #include "modules/pipes/ui/PipeInfoWnd.h"
 #include "modules/pipes/ui/PipesShow.h"
 #include "modules/pipes/ui/SeffCalcWnd.h"
@@ -12,6 +15,7 @@
 #include "modules/pipes/ui/VuraCalck04.h"
 #include "modules/pipes/ui/VuraCalck05.h"
 #include "modules/pipes/ui/Window10.h"
+#include "modules/pipes/ui/Window24.h"
 #include "modules/pipes/ui/Window31.h"
 #include "modules/pipes/ui/Window35.h"
 #include "modules/pipes/ui/Window42.h"
@@ -49,6 +53,10 @@ void registerWindowEntries()
     pipes::RegisterVuraCalck04Entry();
     pipes::RegisterVuraCalck05Entry();
     pipes::RegisterVuraCalcEntry();
+    pipes::RegisterCalcByLinesEntry();
+    pipes::RegisterGroundWaterEntry();
+    pipes::RegisterWindow24Entry();
+    pipes::RegisterNonCalcableEntry();
 }
 
 }   // namespace

@@ -1,6 +1,7 @@
 #include "modules/pipes/core/ReferencePicks.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace pipes {
 
@@ -72,6 +73,17 @@ TRecoveryPeriods RecoveryPeriods(int mode)
                 {QStringLiteral("0,5"), QStringLiteral("10"), QStringLiteral("12"), QStringLiteral("37")}};
     default: return {};
     }
+}
+
+TRecoveryZone RecoveryZone(int code)
+{
+    static const char* const designations[] = {"1Б", "2Б", "2В", "3А", "3Б", "4А", "4Б", "5Б", "5В", "5Г", "6Б", "6В", "6Г", "4В"};
+    if (code < 1 || code > int(std::size(designations)))
+        return {};
+    const QString designation = QString::fromUtf8(designations[code - 1]);
+    const int soil = designation.at(0).digitValue() - 1;
+    const int water = int(QStringLiteral("АБВГ").indexOf(designation.at(1)));
+    return {designation, RecoveryPeriods(0).Periods.value(soil), RecoveryPeriods(1).Periods.value(water)};
 }
 
 double RecoveryCoefficient(double p)

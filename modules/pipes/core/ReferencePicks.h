@@ -31,6 +31,14 @@ TRecoveryPeriods RecoveryPeriods(int mode);
 double RecoveryCoefficient(double years);
 // The period column a map label's tag (10 × zone digit + letter number) selects among Columns.
 int RecoveryColumnOfTag(int tag, int columns);
+// A natural zone of the recovery map by its code 1 to 14: its designation (the digit the soil and
+// vegetation zone, the letter the water-object zone) and both periods as the grids show them; all
+// empty for another code.
+struct TRecoveryZone
+{
+    QString Designation, SoilPeriod, WaterPeriod;
+};
+TRecoveryZone RecoveryZone(int code);
 
 // The emission table's density class (0 to 2; -1 for none) and temperature class (0 "5" ... 5
 // "30").

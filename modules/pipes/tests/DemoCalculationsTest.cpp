@@ -5,6 +5,8 @@
 
 #include "modules/pipes/core/DM.h"
 #include "modules/pipes/core/DamageSteps.h"
+#include "modules/pipes/core/ScenarioSpill.h"
+#include "modules/pipes/ui/GroundWaterWnd.h"
 #include "modules/pipes/ui/VuraCalc.h"
 #include "modules/pipes/ui/VuraCalck01.h"
 #include "modules/pipes/ui/Window31.h"
@@ -182,4 +184,19 @@ TEST_F(DemoCalculations, TheResponseCalculationsOfTheDemoSectionAreWhatTheMethod
         EXPECT_NEAR(forces.Param(column), before[column], 1e-9) << qPrintable(column);
     EXPECT_EQ(descriptors(QStringLiteral("3002006")), stored);
     EXPECT_DOUBLE_EQ(before["HISP"], 2);   // the longer of the two machines
+}
+
+TEST_F(DemoCalculations, TheDemoScenarioSpillsAndTheRecoveryPeriodIsWhatTheWindowWrites)
+{
+    ASSERT_TRUE(CalcScenarioSpill(*DM, QStringLiteral("3002091"), {}));
+    EXPECT_EQ(DM->GetSQL(QStringLiteral("select count(*) from USLUDGE12 where IDAV='3002091' and V1 > 0 and V2 > 0")), QStringLiteral("2"));
+    const auto descriptors = [] {
+        return DM->GetSQL(QStringLiteral("select list(VAL, '|') from (select VAL from HELDRA_DESCR where IDM='3002092' order by ID)"));
+    };
+    const QString stored = descriptors();
+    TGroundWaterWnd recovery(71, QStringLiteral("3002092"), QString());
+    recovery.OpenData();
+    EXPECT_EQ(recovery.Edit1->text() + QLatin1Char('|') + recovery.Edit2->text(), stored);
+    recovery.CloseActExecute();
+    EXPECT_EQ(descriptors(), stored);
 }

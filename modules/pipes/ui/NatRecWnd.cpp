@@ -3,6 +3,7 @@
 #include "modules/pipes/core/DM.h"
 #include "modules/pipes/core/PipesRoutines.h"
 #include "modules/pipes/core/ReferencePicks.h"
+#include "modules/pipes/ui/ZoneMap.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/WaitWindow.h"
@@ -17,64 +18,11 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPainter>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 namespace pipes {
-
-namespace {
-
-// The schematic map: the zones as bands from the west to the east, drawn dark and light; the
-// labels of the light bands are black, the others white.
-class TZoneMap : public QWidget
-{
-public:
-    explicit TZoneMap(QWidget* parent) : QWidget(parent) { setFixedSize(720, 280); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        const QColor bands[] = {QColor(40, 90, 60), QColor(70, 120, 70), QColor(200, 210, 160), QColor(60, 80, 120),
-                                QColor(90, 110, 150), QColor(220, 220, 200)};
-        const int width = this->width() / int(std::size(bands));
-        for (int i = 0; i < int(std::size(bands)); ++i)
-            painter.fillRect(QRect(i * width, 0, width + 1, height()), bands[i]);
-        painter.setPen(Qt::black);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
-};
-
-// A label of the map: its zone's tag, white on the dark bands, black on the light ones.
-class TZoneLabel : public QLabel
-{
-public:
-    TZoneLabel(const QString& text, int tag, bool black, QWidget* parent, std::function<void(int)> click)
-        : QLabel(text, parent), tag_(tag), black_(black), click_(std::move(click))
-    {
-        setProperty("tag", tag);
-        setCursor(Qt::PointingHandCursor);
-        restore();
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent*) override { click_(tag_); }
-    void enterEvent(QEnterEvent*) override
-    {
-        setStyleSheet(QStringLiteral("color: palette(highlight); text-decoration: underline"));
-    }
-    void leaveEvent(QEvent*) override { restore(); }
-
-private:
-    void restore() { setStyleSheet(black_ ? QStringLiteral("color: black") : QStringLiteral("color: white")); }
-    int tag_;
-    bool black_;
-    std::function<void(int)> click_;
-};
-
-}   // namespace
 
 TNatRecWnd::TNatRecWnd(int mode, QWidget* parent) : QDialog(parent)
 {
@@ -93,7 +41,7 @@ TNatRecWnd::TNatRecWnd(int mode, QWidget* parent) : QDialog(parent)
     back->setToolTip(QStringLiteral("Выход"));
     column->addWidget(bar);
 
-    Map = new TZoneMap(this);
+    Map = new TZoneMap(this, false);
     Map->setObjectName(QStringLiteral("Map"));
     buildMap();
     column->addWidget(Map, 0, Qt::AlignHCenter);

@@ -370,6 +370,29 @@ void TPipeCalcWnd::TPActExecute()
     activateWindow();
 }
 
+void TPipeCalcWnd::ChoosePlaceInRegister()
+{
+    TWindowCall call;
+    call.WaitForm = BuildWaitWindow(SearchingDataText);
+    call.Mode = 1;
+    call.Condition = RiskCondition().left(255);
+    const QString chosen = OpenWindowEntry(PipelineRegisterEntry, call).left(255);
+    if (!chosen.isEmpty())
+        StorePlace(chosen);
+    raise();
+    activateWindow();
+}
+
+void TPipeCalcWnd::ShowPlaceInRegister()
+{
+    const QString place = FieldText(HELDRA_FAILURE, QStringLiteral("ADD_ID"));
+    if (place.isEmpty())
+        return;
+    ShowInPipelineRegister(place);
+    raise();
+    activateWindow();
+}
+
 void TPipeCalcWnd::ShowMetActExecute()
 {
     ShowHelp(HelpFile(), MethodPage());
@@ -400,7 +423,8 @@ void TPipeCalcWnd::DrowImage()
         ProfileImage = ShowProfileImage(ProfileBox, *drawing, Qt::red);
 }
 
-void ShowPipeCalcWindow(TWindowCall& call, const std::function<std::unique_ptr<TPipeCalcWnd>()>& make)
+void ShowPipeCalcWindow(TWindowCall& call, const std::function<std::unique_ptr<TPipeCalcWnd>()>& make,
+                        const std::function<void(TPipeCalcWnd&)>& closed)
 {
     if (call.RecordId.isEmpty() || call.RecordId == QLatin1String("0")) {
         FreeWaitForm(call.WaitForm);
@@ -412,6 +436,8 @@ void ShowPipeCalcWindow(TWindowCall& call, const std::function<std::unique_ptr<T
     FreeWaitForm(call.WaitForm);
     window->raise();
     window->exec();
+    if (closed)
+        closed(*window);
 }
 
 }   // namespace pipes

@@ -51,9 +51,14 @@ public:
     // The same without the section and the profile.
     void StorePlace(const QString& sectionId);
     virtual void TPActExecute();
+    // The place chosen in the pipeline register instead of the risk library's list: stored without
+    // the section re-read or the profile drawn.
+    void ChoosePlaceInRegister();
+    // The register in browse mode on the record's place; nothing for no place.
+    void ShowPlaceInRegister();
     void ShowMetActExecute();
     virtual void HelpActExecute();
-    void CloseActExecute();
+    virtual void CloseActExecute();
     // The route profile of the accident's pipeline with its section in red; only while the image
     // panel shows.
     void DrowImage();
@@ -123,7 +128,9 @@ private:
 
 // The opener's steps around a window made by Make: nothing for an empty or "0" record id; else the
 // window opens its data, shows maximised and modal, and the wait window goes.
-void ShowPipeCalcWindow(TWindowCall& call, const std::function<std::unique_ptr<TPipeCalcWnd>()>& make);
+// Closed reads what the window leaves to its caller before it goes.
+void ShowPipeCalcWindow(TWindowCall& call, const std::function<std::unique_ptr<TPipeCalcWnd>()>& make,
+                        const std::function<void(TPipeCalcWnd&)>& closed = {});
 
 // Registers the opener of a window made from the method code, record id and parameter-row id.
 template <class Window>

@@ -20,12 +20,6 @@
 
 namespace pipes {
 
-namespace {
-
-const QString SearchText = QStringLiteral("Подождите, идет поиск данных...");
-
-}   // namespace
-
 TVuraCalck05Wnd::TVuraCalck05Wnd(int methodCode, const QString& recordId, const QString& paramRowId, QWidget* parent)
     : TSpillResponseWnd(QStringLiteral("VuraCalck05Wnd"), QStringLiteral("Перемещение нефти и нефтепродуктов по водотоку "), methodCode,
                         recordId, paramRowId, QStringLiteral("Нормативная документация"), parent)
@@ -66,30 +60,12 @@ TVuraCalck05Wnd::TVuraCalck05Wnd(int methodCode, const QString& recordId, const 
 
 void TVuraCalck05Wnd::Sel01ActExecute()
 {
-    TWindowCall call;
-    call.WaitForm = BuildWaitWindow(SearchText);
-    call.Mode = 1;
-    call.Condition = CurKODP + QLatin1Char(';') + CurRegion + QLatin1Char(';') + QString::number(CurYear) + QLatin1Char(';');
-    const QString chosen = OpenWindowEntry(PipelineRegisterEntry, call).left(255);
-    // the register shows the section: the window's section data and profile stay as they are
-    if (!chosen.isEmpty())
-        StorePlace(chosen);
-    raise();
-    activateWindow();
+    ChoosePlaceInRegister();
 }
 
 void TVuraCalck05Wnd::TPActExecute()
 {
-    const QString place = FieldText(HELDRA_FAILURE, QStringLiteral("ADD_ID"));
-    if (place.isEmpty())
-        return;
-    TWindowCall call;
-    call.WaitForm = BuildWaitWindow(SearchText);
-    call.Mode = 0;
-    call.RecordId = place;
-    OpenWindowEntry(PipelineRegisterEntry, call);
-    raise();
-    activateWindow();
+    ShowPlaceInRegister();
 }
 
 void TVuraCalck05Wnd::CalckActExecute()

@@ -1,5 +1,6 @@
 #include "modules/pipes/ui/WindowEntries.h"
 
+#include "shared/forms/WaitWindow.h"
 #include "shared/forms/WindowEntryTable.h"
 
 namespace pipes {
@@ -22,6 +23,15 @@ void RegisterWindowEntry(const QString& name, TWindowEntry entry)
 QString OpenWindowEntry(const QString& name, TWindowCall& call)
 {
     return Entries().Open(name, call);
+}
+
+void ShowInPipelineRegister(const QString& id)
+{
+    TWindowCall call;
+    call.WaitForm = BuildWaitWindow(SearchingDataText);
+    call.Mode = 0;
+    call.RecordId = id;
+    OpenWindowEntry(PipelineRegisterEntry, call);
 }
 
 }   // namespace pipes

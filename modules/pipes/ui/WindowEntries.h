@@ -33,5 +33,7 @@ void RegisterWindowEntry(const QString& name, TWindowEntry entry);
 // Runs the entry; a missing one answers an empty text. The wait window is freed afterwards when the
 // entry left it.
 QString OpenWindowEntry(const QString& name, TWindowCall& call);
+// The pipeline register in browse mode on the element, behind a wait window.
+void ShowInPipelineRegister(const QString& id);
 
 }   // namespace pipes
