@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 
 namespace {
@@ -96,8 +97,15 @@ TEST_F(F2tpChartTest, SourceTakesTheChosenRegion)
         if (triesLeft > 0)
             QTimer::singleShot(20, [&choose, triesLeft] { choose(triesLeft - 1); });
     };
-    QTimer::singleShot(0, [&] { choose(200); });
+    // Outside the region column neither Enter nor the action asks for a region.
+    sources.KVGrid1->SetSelectedIndex(1);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(sources.KVGrid1, &enter);
     sources.VubActExecute();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    sources.KVGrid1->SetSelectedIndex(2);
+    QTimer::singleShot(0, [&] { choose(200); });
+    QApplication::sendEvent(sources.KVGrid1, &enter);
     EXPECT_EQ(DM->GetSQL(QStringLiteral("select reg || ' ' || nreg from b0302 where kodp = '0000077' and year_ = 2010 "
                                         "and niz = 1")),
               QStringLiteral("77 Москва"));

@@ -9,11 +9,14 @@
 #include "modules/air/ui/PrZVForm.h"
 #include "modules/air/ui/Sved2tp.h"
 
+#include "platform/host/Library.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 
 namespace {
 
@@ -106,6 +109,24 @@ TEST_F(F2tpSvodTest, SumWithoutPicksAsksForThem)
     OnMessageBox(box);
     list.SummAllActExecute();
     EXPECT_EQ(box, QStringLiteral("Необходимо отметить отчеты для суммации"));
+}
+
+// The viewer of general information is called for the subdivision of the list row.
+TEST_F(F2tpSvodTest, GeneralInformationShowsTheSubdivisionOfTheRow)
+{
+    LinkModuleFolder(folder.path(), {QStringLiteral("basicinfo.so")});
+    // Kept loaded, so that the stand-in's record outlives the call.
+    const LibraryHandle recording = LoadLibraryFile(folder.filePath(QStringLiteral("basicinfo.so")));
+    ASSERT_NE(recording, nullptr);
+    const auto freeRecording = qScopeGuard([recording] { FreeLibraryHandle(recording); });
+    LibraryFunction<void (*)()>(recording, "ClearRecordedCalls")();
+    FormOf(Workshop, 2);
+    TF2tpFormsWnd list(nullptr, FormEnterprise);
+    ASSERT_TRUE(list.spisok->Locate(QStringLiteral("KODP"), Workshop, {}));
+    list.ShowCommonInfoAct->trigger();
+    const QString calls = QString::fromUtf8(LibraryFunction<const char* (*)()>(recording, "RecordedCalls")());
+    EXPECT_TRUE(calls.contains(QStringLiteral("|") + Workshop + QStringLiteral("|"))) << qPrintable(calls);
+    EXPECT_FALSE(calls.contains(QStringLiteral("|") + FormEnterprise + QStringLiteral("|"))) << qPrintable(calls);
 }
 
 // A subdivision whose form fails its check cannot be picked; the sum covers the picked ones only,

@@ -24,6 +24,7 @@
 #include "report/form/DocRepForm.h"
 
 #include "platform/text/Encoding.h"
+#include "platform/ui/testing/ModalWindows.h"
 
 #include <QDir>
 #include <QLabel>
@@ -109,6 +110,25 @@ TEST_F(ShowTasksTest, TaskWithoutAnEntryShowsNothingAndGivesOne)
     EXPECT_EQ(TaskNumber, 33401);
     EXPECT_EQ(ModuleDataUseCount, 0);
     EXPECT_EQ(show(QString(), QString(), QStringLiteral("0")), 0);
+}
+
+// The five-digit statement tasks of the second variant open the windows of their four-digit tasks.
+TEST_F(ShowTasksTest, FiveDigitStatementTasksOpenTheirStatements)
+{
+    const auto shownBy = [this](const QString& task) {
+        QString title;
+        WhenModal([&title](QWidget* window) {
+            title = window->windowTitle();
+            window->close();
+        });
+        EXPECT_EQ(show(DemoEnterprise, QStringLiteral("2010"), task), 1);
+        return title;
+    };
+    for (const auto& [fourDigits, fiveDigits] : {std::pair{"3441;2", "34401;2"}, {"3481;2", "34801;2"}, {"3491;2", "34901;2"}}) {
+        const QString title = shownBy(QString::fromLatin1(fourDigits));
+        EXPECT_FALSE(title.isEmpty()) << fourDigits;
+        EXPECT_EQ(shownBy(QString::fromLatin1(fiveDigits)), title) << fiveDigits;
+    }
 }
 
 TEST_F(ShowTasksTest, ProjectYearMissingIsReported)

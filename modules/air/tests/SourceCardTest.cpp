@@ -338,6 +338,48 @@ TEST_F(SourceCardTest, DispatcherOpensTheCardOfTheEnterprise)
     CurKODP = DemoEnterprise;
 }
 
+// The task's source number positions the card; tasks of group 312 other than 3120 hide the
+// pollutants' values.
+TEST_F(SourceCardTest, DispatchedCardStandsOnTheTasksSourceAndHidesValuesForTheNormGroup)
+{
+    for (const char* statement : {
+             "insert into B0302 (KODP, YEAR_, NIZ, REG, NKIZ) values ('0000001001', 2010, 5, '50', 'Труба 5')",
+             "insert into B0302 (KODP, YEAR_, NIZ, REG, NKIZ) values ('0000001001', 2010, 12, '50', 'Труба 12')",
+         })
+        Database->Exec(QString::fromUtf8(statement));
+    Database->Transaction().Commit();
+    CurKODP = QStringLiteral("0000001001");
+    const auto restore = qScopeGuard([] {
+        CurKODP = DemoEnterprise;
+        SourceNumberText.clear();
+    });
+    struct TCase
+    {
+        int group;
+        const char* sourceNumber;
+        int niz;
+        bool valuesShown;
+    };
+    for (const TCase& c : {TCase{302, "12", 12, true}, TCase{302, "x", 5, true}, TCase{312, "", 5, false}}) {
+        SourceNumberText = QString::fromLatin1(c.sourceNumber);
+        TaskNumber = c.group * 10 + 1;
+        int niz = 0;
+        QList<bool> shownColumns;
+        WhenModal([&](QWidget* window) {
+            auto* opened = qobject_cast<TB302Form*>(window);
+            if (opened) {
+                niz = opened->kvDataSet->FieldByName(QStringLiteral("NIZ"))->AsInteger();
+                for (int index = 2; index <= 5; ++index)
+                    shownColumns << opened->ZVGrid->Column(index)->Visible();
+            }
+            window->close();
+        });
+        EXPECT_EQ(DispatchTask(c.group), 1);
+        EXPECT_EQ(niz, c.niz) << c.group << ' ' << c.sourceNumber;
+        EXPECT_EQ(shownColumns, QList<bool>(4, c.valuesShown)) << c.group;
+    }
+}
+
 TEST_F(SourceCardTest, Picture)
 {
     openCard();

@@ -181,6 +181,6 @@ struct TSourceCardLinks
 };
 TSourceCardLinks& SourceCardLinks();
 
-// Opens the card for the module's enterprise (tasks 302, 3020, 3021, 312); without an enterprise, or
-// for one with subdivisions, the region-level card.
-void OpenSourcesWindow();
+// Opens the card for the module's enterprise (tasks 302, 3020, 3021, 312) on the source the task
+// names; without an enterprise, or for one with subdivisions, the region-level card.
+void OpenSourcesWindow(bool hidePollutantColumns, bool hideLinkButtons);

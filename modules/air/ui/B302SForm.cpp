@@ -409,10 +409,20 @@ void TB302SForm::forEnterprise(const QString& code, bool readOnly, const std::fu
     action();
 }
 
-void OpenSourcesWindow()
+void OpenSourcesWindow(bool hidePollutantColumns, bool hideLinkButtons)
 {
-    if (CurKODP.isEmpty() || DM->CurrentHasSubdivisions())
+    if (CurKODP.isEmpty() || DM->CurrentHasSubdivisions()) {
         CurrentTaskWindow = new TB302SForm(nullptr);
-    else
-        CurrentTaskWindow = new TB302Form(nullptr);
+        return;
+    }
+    auto* card = new TB302Form(nullptr);
+    CurrentTaskWindow = card;
+    // A source number that is no number, or names no source, leaves the card on its first row.
+    bool isNumber = false;
+    if (const int niz = SourceNumberText.toInt(&isNumber); isNumber)
+        card->kvDataSet->Locate(QStringLiteral("NIZ"), niz, {});
+    if (hideLinkButtons)
+        card->HideMonitoringButtons();
+    if (hidePollutantColumns)
+        card->HidePollutantValues();
 }

@@ -4,10 +4,11 @@
 #include "modules/air/core/DM2.h"
 #include "modules/air/ui/F2tpForm.h"
 #include "modules/air/ui/F2tpSvod.h"
-#include "modules/air/ui/ModuleCalls.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/forms/ModuleShow.h"
+#include "shared/forms/ShowHelp.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
@@ -42,6 +43,8 @@ TF2tpFormsWnd::TF2tpFormsWnd(QObject* caller, const QString& parentCode) : TVest
     SummAllAct = action("SummAllAct", QStringLiteral("Суммировать"), QStringLiteral("Суммировать выбранные"));
     ShowCommonInfoAct =
         action("ShowCommonInfoAct", QStringLiteral("Общ. свед."), QStringLiteral("Общие сведения о  природопользователе"));
+    FindAct = action("FindAct", QStringLiteral("Поиск"), QString());
+    NormDocAct = action("NormDocAct", QStringLiteral("Нормативная документация"), QString());
     CloseAct = action("CloseAct", QStringLiteral("Назад"), QString());
     content->addWidget(tools);
     HeadingLabel = new QLabel(DocPanel);
@@ -102,10 +105,17 @@ TF2tpFormsWnd::TF2tpFormsWnd(QObject* caller, const QString& parentCode) : TVest
     connect(SelectOneAct, &QAction::triggered, this, &TF2tpFormsWnd::SelectOneActExecute);
     connect(SelectAllAct, &QAction::triggered, this, &TF2tpFormsWnd::SelectAllActExecute);
     connect(SummAllAct, &QAction::triggered, this, &TF2tpFormsWnd::SummAllActExecute);
+    // The viewer shows the subdivision of the row, not the enterprise the list was opened for.
     connect(ShowCommonInfoAct, &QAction::triggered, this, [this] {
-        CallModuleShow(QStringLiteral("basicinfo.dll"), QStringLiteral("0924;%1").arg(AppType));
+        CallModuleShow(QStringLiteral("basicinfo.dll"), QStringLiteral("0924;%1").arg(AppType), currentCode(), CurYear,
+                       CurRegion);
         spisok->Refresh();
     });
+    connect(FindAct, &QAction::triggered, this, [this] {
+        if (KVGrid1->hasFocus())
+            KVGrid1->ShowFindDialog(QStringLiteral("Поиск..."));
+    });
+    connect(NormDocAct, &QAction::triggered, this, [] { ShowHelp(QStringLiteral("air\\airnormdoc"), QStringLiteral("p41.html")); });
     connect(CloseAct, &QAction::triggered, this, &QWidget::close);
     spisok->Open();
     setWindowState(windowState() | Qt::WindowMaximized);

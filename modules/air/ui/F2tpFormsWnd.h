@@ -32,6 +32,8 @@ public:
     QAction* SelectAllAct;
     QAction* SummAllAct;
     QAction* ShowCommonInfoAct;
+    QAction* FindAct;
+    QAction* NormDocAct;
     QAction* CloseAct;
     TkvIBDataSet* spisok;
 

@@ -19,8 +19,7 @@ void AddRegionTasks(TTaskTable& table)
         return true;
     };
     table[317] = [](int) {
-        TAkologForm exchange(nullptr, CurKODP.isEmpty());
-        exchange.exec();
+        CurrentTaskWindow = new TAkologForm(nullptr, CurKODP.isEmpty());
         return true;
     };
 }

@@ -69,7 +69,6 @@ void OpenEmissionsByYearsWindow()
 void AddShellTasks(TTaskTable& table)
 {
     table[311] = Except(3110, [] { CallModuleShow(QStringLiteral("Emissionfee.dll"), TaskText); });
-    table[314] = Always(OpenEmissionsByYearsWindow);
     table[325] = Except(3250, [] { PrintVariantTemplate(QStringLiteral("B304K_1.dbr")); });
     table[326] = Except(3260, [] { PrintTemplate(QStringLiteral("2TPVP.dbr"), nullptr, QString()); });
     table[327] = Always([] { PrintVariantTemplate(QStringLiteral("B304K_2.dbr")); });

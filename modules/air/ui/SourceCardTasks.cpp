@@ -27,11 +27,16 @@ TTaskEntry OpenWindow()
 
 void AddSourceCardTasks(TTaskTable& table)
 {
-    for (int group : {302, 3020, 3021, 312})
+    for (int group : {302, 3020, 3021})
         table[group] = [](int) {
-            OpenSourcesWindow();
+            OpenSourcesWindow(false, false);
             return true;
         };
+    // The group's other tasks show the sources without their pollutants' values.
+    table[312] = [](int) {
+        OpenSourcesWindow(true, false);
+        return true;
+    };
     // The five years end with the permissible-emission project's year when the module has none.
     table[314] = [](int) {
         OpenEmissionsByYearsWindow();

@@ -8,6 +8,7 @@
 #include "shared/data/ModuleSettings.h"
 #include "shared/forms/ShowHelp.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolBar>
@@ -18,6 +19,11 @@ TSved2tpForm::TSved2tpForm(QObject* caller) : TSvedPodrForm(caller, true)
     setWindowTitle(QStringLiteral("Форма 2-тп (воздух)"));
     if (!DM2)
         dm2_ = std::make_unique<TDM2>();
+    // The normative documents open at the 2-TP instructions.
+    if (auto* normDoc = findChild<QAction*>(QStringLiteral("NormDocItem"))) {
+        disconnect(normDoc, &QAction::triggered, this, nullptr);
+        connect(normDoc, &QAction::triggered, this, [] { ShowHelp(QStringLiteral("air\\airnormdoc"), QStringLiteral("p41.html")); });
+    }
     ListRowChanged();
 }
 

@@ -35,7 +35,11 @@ void AddVolumeStatementTasks(TTaskTable& table)
     TakeTask(table, 324, 3240, Run(OpenRationingWorkspace));
     TakeTask(table, 325, 3250, Run(OpenRationingWorkspace));
     table[343] = Run(OpenVolumeRegister);
-    table[344] = Run(ShowPolluterInformationWindow);
-    table[348] = Run(ShowStationarySourcesWindow);
-    table[349] = Run(ShowPollutantStatementWindow);
+    // The five-digit tasks of the second variant (34401, 34801, 34901) reach the same statements.
+    for (int group : {344, 3440})
+        table[group] = Run(ShowPolluterInformationWindow);
+    for (int group : {348, 3480})
+        table[group] = Run(ShowStationarySourcesWindow);
+    for (int group : {349, 3490})
+        table[group] = Run(ShowPollutantStatementWindow);
 }

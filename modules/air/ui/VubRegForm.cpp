@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -54,6 +55,7 @@ TVubRegForm::TVubRegForm(QWidget* owner, const QString& tableName) : QDialog(own
         added->SetReadOnly(true);
     }
     KVGrid1->SetDataSource(source_);
+    KVGrid1->installEventFilter(this);
     layout->addWidget(KVGrid1, 1);
     connect(VubAct, &QAction::triggered, this, &TVubRegForm::VubActExecute);
     connect(CloseAct, &QAction::triggered, this, &QWidget::close);
@@ -68,9 +70,22 @@ TVubRegForm::~TVubRegForm()
     delete kvDataSet;
 }
 
+bool TVubRegForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == KVGrid1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            VubActExecute();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void TVubRegForm::VubActExecute()
 {
-    if (kvDataSet->IsEmpty())
+    const TField* column = KVGrid1->SelectedField();
+    if (kvDataSet->IsEmpty() || !column || column->FieldName != QLatin1String("NREG"))
         return;
     TGetRegForm pick(this, CurKODP, kvDataSet->FieldByName(QStringLiteral("REG"))->AsString());
     if (pick.exec() != QDialog::Accepted || pick.Region().isEmpty())

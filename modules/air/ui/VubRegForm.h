@@ -24,8 +24,12 @@ public:
     QAction* CloseAct;
     TkvIBDataSet* kvDataSet;
 
-    // The chosen region into the current source.
+    // The chosen region into the current source; only from the region column.
     void VubActExecute();
+
+protected:
+    // Enter in the grid chooses the region, as "Выбор" does.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     TDataSource* source_;
