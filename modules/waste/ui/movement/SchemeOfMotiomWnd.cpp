@@ -630,11 +630,11 @@ void TSchemeOfMotiomWnd::applyPageView()
         if (receipt)
             SetGridColumns(SupplierGrid, {{first, "Наименование поставщика", "Наименование поставщика отходов", 250},
                                           {"NKDO", "Терр. признак", "Код территориального признака поступления отходов", 120},
-                                          {JournalMode() ? "NAMEPL" : "REG", "Регион", "Регион", 60}});
+                                          {JournalMode() ? "" : "REG", "Регион", "Регион", 60}});
         else
             SetGridColumns(SupplierGrid, {{first, "Наименование потребителя", "Наименование потребителя отходов", 250},
                                           {"NKDO", "Терр. признак", "Код территориального признака передачи отходов", 120},
-                                          {JournalMode() ? "NAMEPL" : "REG", "Регион", "Регион", 60}});
+                                          {JournalMode() ? "" : "REG", "Регион", "Регион", 60}});
         const char* purposeTitle = receipt ? "Цель поступления отхода" : "Цель передачи отхода";
         const char* quantity = receipt ? "Количество отходов,поступившее от предприятия" : "Количество отходов,переданное предприятию";
         if (JournalMode())
