@@ -160,6 +160,26 @@ TEST_F(LimitWindowsTest, WastesAddedAtOnceAndAWasteInPieces)
     window.close();
 }
 
+TEST_F(LimitWindowsTest, DensityTypedForAWasteWithoutItsCardCreatesTheCard)
+{
+    const QString limit = newLimit("Л-52");
+    DM->ExecSql(QStringLiteral("insert into LIMIT_PHSV (ID, ID_LIMIT, YEAR_, WKIND, ID_WASTE) values (?, ?, 3, 1, 8942)"),
+                {DM->NewId(), limit});
+    {
+        TLimitWnd window(limit);
+        window.show();
+        ASSERT_TRUE(window.WasteCard->IsEmpty());
+        window.DensityEdit->setFocus();
+        QTest::keyClicks(window.DensityEdit, QStringLiteral("0,8"));
+        window.FinishEditing();
+        window.close();
+    }
+    EXPECT_EQ(value(QStringLiteral("select cast(WP * 10 as integer) || '|' || iif(ID is null, '-', '+') from B1001OT "
+                                   "where ID1 = 8942")),
+              QStringLiteral("8|+"));
+    DM->ExecSql(QStringLiteral("delete from B1001OT where ID1 = 8942"));
+}
+
 TEST_F(LimitWindowsTest, ObjectsOfOthersTakeOwnerThenObject)
 {
     const QString limit = newLimit("Л-52");

@@ -17,6 +17,7 @@
 #include "shared/grids/KVGrid.h"
 
 #include "platform/testing/TestPaths.h"
+#include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGridColumns.h"
 
 #include <QAction>
@@ -196,6 +197,32 @@ TEST_F(MovementWindowTest, PurposePickerOffersWhatTheRecipientLacksAndClearsItsO
               QStringLiteral("1"));
     EXPECT_EQ(ExcludedPurposeFilter({QStringLiteral("1"), QStringLiteral("4")}), QStringLiteral("KCP<>1and KCP<>4"));
     DM->ExecSql(QStringLiteral("delete from WASTE_PURPOSES where IDM=922 and KCP=1"));
+    DM->MainTR.CommitRetaining();
+}
+
+TEST_F(MovementWindowTest, RecipientShowsItsNameAndRegionAndDeletingStaysInTheFileMenuOutsideAPeriod)
+{
+    DM->ExecSql(QStringLiteral("update WASTE_SUPPLIERS set REG='46' where ID=922"));
+    DM->MainTR.CommitRetaining();
+    {
+        TSchemeOfMotiomWnd window(nullptr, Project, false);
+        window.show();
+        locateWaste(window, "172");
+        window.Pages->setCurrentIndex(int(TMovementPage::Transfer));
+        ASSERT_EQ(window.Suppliers->RecordCount(), 1);
+        EXPECT_EQ(window.findChild<TDBEdit*>(QStringLiteral("NAIMEdit"))->text(), QStringLiteral("ООО \"Вторсырье\""));
+        EXPECT_EQ(window.findChild<TDBEdit*>(QStringLiteral("NREGEdit"))->text(), QStringLiteral("Московская область"));
+        // a project has no period: the tool bar's "Удалить" hides, the menu's stays
+        EXPECT_FALSE(window.findChild<QAction*>(QStringLiteral("DeleteTool"))->isVisible());
+        EXPECT_TRUE(window.DeleteAct->isVisible());
+        window.close();
+    }
+    WS.Year = 2024;
+    TSchemeOfMotiomWnd window(nullptr, QString(), false);
+    window.show();
+    EXPECT_TRUE(window.findChild<QAction*>(QStringLiteral("DeleteTool"))->isVisible());
+    window.close();
+    DM->ExecSql(QStringLiteral("update WASTE_SUPPLIERS set REG=null where ID=922"));
     DM->MainTR.CommitRetaining();
 }
 

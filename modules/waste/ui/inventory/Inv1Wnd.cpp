@@ -161,7 +161,7 @@ void TInv1Wnd::buildWindow()
         deleteMenu->addAction(DeleteInPeriodAct);
         deleteMenu->addAction(DeleteAct);
     } else {
-        ToolBar->addAction(DeleteAct);
+        AddDeleteTool(DeleteAct);
     }
     for (QAction* tool : {ClassifierAct, UseAct, InfoAct})
         ToolBar->addAction(tool);

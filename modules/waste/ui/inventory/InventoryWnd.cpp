@@ -525,6 +525,28 @@ void TInventoryWnd::DockedModeChanged(bool docked)
     StaticText->show();
     CloseAct->setText(docked ? QStringLiteral("Назад") : QStringLiteral("Выход"));
     ShowTitle();
+    showDeleteTool();
+}
+
+QAction* TInventoryWnd::AddDeleteTool(QAction* deleteAct)
+{
+    deleteAct_ = deleteAct;
+    deleteTool_ = ToolBar->addAction(deleteAct->text());
+    deleteTool_->setObjectName(QStringLiteral("DeleteTool"));
+    deleteTool_->setToolTip(deleteAct->toolTip());
+    connect(deleteTool_, &QAction::triggered, deleteAct, &QAction::trigger);
+    connect(deleteAct, &QAction::changed, deleteTool_, [this] {
+        deleteTool_->setEnabled(deleteAct_->isEnabled());
+        showDeleteTool();
+    });
+    showDeleteTool();
+    return deleteTool_;
+}
+
+void TInventoryWnd::showDeleteTool()
+{
+    if (deleteTool_)
+        deleteTool_->setVisible(deleteAct_->isVisible() && (Docked() || PeriodAct->isEnabled()));
 }
 
 void TInventoryWnd::resizeEvent(QResizeEvent* event)
@@ -638,6 +660,7 @@ QStringList PickProdrefCodes(const QString& name, const QString& filter, const Q
 void TInventoryWnd::showEvent(QShowEvent* event)
 {
     TProjectSectionWnd::showEvent(event);
+    showDeleteTool();
     ResizeAll();
 }
 

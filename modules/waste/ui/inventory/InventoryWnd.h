@@ -121,6 +121,9 @@ protected:
     // The menu "Файл" of the items (a null item is a separator) and the close action, and help, on
     // the file tool bar.
     void BuildFileMenu(std::initializer_list<QAction*> items);
+    // The tool bar's "Удалить" for the delete action: shown while docked or in period mode (and only
+    // where the action itself is), else deleting stays in "Файл" and on Ctrl+Del.
+    QAction* AddDeleteTool(QAction* deleteAct);
     void DockedModeChanged(bool docked) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -132,6 +135,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     TKVGrid* activeGrid_ = nullptr;
+
+private:
+    void showDeleteTool();
+
+    QAction* deleteAct_ = nullptr;
+    QAction* deleteTool_ = nullptr;
 };
 
 // Appends a row to a data set whose guard (raised) refuses rows a grid starts: lowered meanwhile.

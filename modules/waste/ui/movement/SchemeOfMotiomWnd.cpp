@@ -24,6 +24,7 @@
 #include "platform/ui/DBGridColumns.h"
 
 #include <QEvent>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
@@ -267,8 +268,9 @@ void TSchemeOfMotiomWnd::buildWindow()
 
     BuildFileMenu({InsertAct, ClassifierAct, DeleteAct, FindAct});
     ToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    for (QAction* tool : {InsertAct, DeleteAct, ClassifierAct})
-        ToolBar->addAction(tool);
+    ToolBar->addAction(InsertAct);
+    AddDeleteTool(DeleteAct);
+    ToolBar->addAction(ClassifierAct);
     PrintMenu = AddMenuButton(this, ToolBar, QStringLiteral("Печать"));
     const auto print = [this](const QString& caption, auto run) {
         QAction* item = PrintMenu->addAction(caption);
@@ -414,6 +416,13 @@ void TSchemeOfMotiomWnd::buildWindow()
     PurposeGrid->SetDataSource(new TDataSource(Purposes));
     orgColumn->addWidget(SupplierGrid, 1);
     orgColumn->addWidget(PurposeGrid, 1);
+    // The current organisation's name and region; the journal names no region.
+    auto* organisationForm = new QFormLayout;
+    organisationForm->addRow(QStringLiteral("Наименование:"),
+                             NewFieldEdit(organisations, SupplierSource, JournalMode() ? "NAIP" : "NAIM", true));
+    organisationForm->addRow(QStringLiteral("Регион:"),
+                             NewFieldEdit(organisations, JournalMode() ? nullptr : SupplierSource, "NREG", true));
+    orgColumn->addLayout(organisationForm);
     // The recipient's disposal object, its register number and its conformity.
     auto* objectForm = new QGridLayout;
     const auto pickButton = [this, organisations, editable](const QString& hint, const char* name, auto pick) {
@@ -621,11 +630,11 @@ void TSchemeOfMotiomWnd::applyPageView()
         if (receipt)
             SetGridColumns(SupplierGrid, {{first, "Наименование поставщика", "Наименование поставщика отходов", 250},
                                           {"NKDO", "Терр. признак", "Код территориального признака поступления отходов", 120},
-                                          {JournalMode() ? "NAMEPL" : "REG", "Регион", "Регион", 60}});
+                                          {JournalMode() ? "" : "REG", "Регион", "Регион", 60}});
         else
             SetGridColumns(SupplierGrid, {{first, "Наименование потребителя", "Наименование потребителя отходов", 250},
                                           {"NKDO", "Терр. признак", "Код территориального признака передачи отходов", 120},
-                                          {JournalMode() ? "NAMEPL" : "REG", "Регион", "Регион", 60}});
+                                          {JournalMode() ? "" : "REG", "Регион", "Регион", 60}});
         const char* purposeTitle = receipt ? "Цель поступления отхода" : "Цель передачи отхода";
         const char* quantity = receipt ? "Количество отходов,поступившее от предприятия" : "Количество отходов,переданное предприятию";
         if (JournalMode())
