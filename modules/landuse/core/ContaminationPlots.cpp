@@ -2,6 +2,8 @@
 
 #include "modules/landuse/core/LanduseDM.h"
 
+#include "platform/text/Format.h"
+
 namespace landuse {
 
 namespace {
@@ -33,6 +35,23 @@ QList<TIndicatorRow> ReadIndicatorRows(TDM& dm, const TIndicatorSelect& select)
         rows << TIndicatorRow{row.value(0).toString(), row.value(1).toString(), row.value(7).toDouble(),
                               row.value(6).toDouble(), row.value(5).toDouble()};
     return rows;
+}
+
+TPlannedComponent PlannedComponentOf(TDM& dm, const QString& code)
+{
+    TPlannedComponent component;
+    const std::vector<QVariantList> rows =
+        dm.QueryRows(QStringLiteral("select coalesce(PDK, 0), coalesce(ODK, 0), NAME, NKEDI1 from KLZP where KZW = ?"), {code});
+    if (rows.empty())
+        return component;
+    const QVariantList& row = rows.front();
+    const bool permissible = row.value(0).toDouble() != 0;
+    component.NormKind = permissible ? QStringLiteral("ПДК") : QStringLiteral("ОДК");
+    component.Norm = row.value(permissible ? 0 : 1).toDouble();
+    component.NormText = FloatToStr(component.Norm);
+    component.Name = row.value(2).toString();
+    component.Unit = row.value(3).toString();
+    return component;
 }
 
 QList<TDegradationRow> ReadDegradationRows(TDM& dm, qlonglong plot)

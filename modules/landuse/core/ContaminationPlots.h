@@ -1,6 +1,6 @@
 #pragma once
 // The contamination plots' records beyond the window's data sets: the monitoring indicators of a plot
-// or point as the monitoring module computes them, the degradation rows of a plot, and a new planned
+// or point as the monitoring module computes them, the classifier texts of a planned indicator, the degradation rows of a plot, and a new planned
 // year of a land-management project with copies of the plots of the year before.
 
 #include "modules/landuse/core/ContaminationGrade.h"
@@ -27,6 +27,15 @@ TIndicatorSelect IndicatorSelect(const QString& kodp, const QString& reg, int ye
                                  const std::optional<QString>& point);
 // Its rows as the grading reads them.
 QList<TIndicatorRow> ReadIndicatorRows(TDM& dm, const TIndicatorSelect& select);
+
+// What the planned-indicator grid shows of a component of KLZP: name, unit, the kind of norm ("ПДК"
+// when the component has a maximum permissible concentration, else "ОДК") with the norm and its text.
+struct TPlannedComponent
+{
+    QString Name, Unit, NormKind, NormText;
+    double Norm = 0;
+};
+TPlannedComponent PlannedComponentOf(TDM& dm, const QString& code);
 
 // Every degradation indicator with the plot's value.
 QList<TDegradationRow> ReadDegradationRows(TDM& dm, qlonglong plot);

@@ -4,6 +4,7 @@
 // deleting a contamination plot leaves.
 
 #include "LanduseFixture.h"
+#include "RecordingStandIn.h"
 
 #include "modules/landuse/core/LanduseProject.h"
 #include "modules/landuse/core/ReclamationData.h"
@@ -14,19 +15,17 @@
 #include "modules/landuse/ui/LandReclamationPage.h"
 #include "modules/landuse/ui/LanduseMn.h"
 
+#include "shared/data/CatlibBinding.h"
 #include "shared/data/kvIBDataSet.h"
 
 #include "platform/data/Field.h"
-#include "platform/host/Library.h"
-#include "platform/host/PluginExports.h"
-#include "platform/testing/TestPaths.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/testing/ModalWindows.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -66,6 +65,11 @@ public:
                  "update KLZP set ORGAN = 0, KL_OP = 3 where KZW = '1'",
                  "insert into ZEMSDEG (NUM, NAME, PRIZ, ZNACH, ZNACH1, ZNACH2, ZNACH3) values (1, 'Уменьшение мощности', 0, 10, 20, 30, 40)",
                  "insert into ZEMSDEG (NUM, NAME, PRIZ, ZNACH, ZNACH1, ZNACH2, ZNACH3) values (2, 'Каменистость', 0, 10, 20, 30, 40)",
+                 // a project plot of 2025 planning lead above its background
+                 "insert into ZEMUCHZAG (ID, ID1, KODP, REG, YEAR_, NAME) values (730, 720, '0000001001', '45201', 2025, 'План')",
+                 "insert into LANDUSEOKP (ID, ID1, YEAR_, KODZW, SKZW, FONS) values (731, 730, 2025, 1, 3.5, 1.25)",
+                 "update KLZP set PDK = 32, NKEDI1 = 'мг/кг' where KZW = '1'",
+                 "update KLZP set PDK = 0, ODK = 55.5, NKEDI1 = 'мг/кг' where KZW = '2'",
              })
             Database->Exec(QString::fromUtf8(statement));
         // background 1 and averages 3, 2 and 1 at both points; lead above its norm 2
@@ -177,6 +181,43 @@ TEST_F(LandSoilPagesTest, IndicatorsOfThePlotAreGradedAndAPlotWithoutPointsClear
     EXPECT_TRUE(page.GradeLabel->text().isEmpty());
 }
 
+TEST_F(LandSoilPagesTest, PlannedIndicatorsShowTheComponentsTextsAndTheClassifierChangesTheComponent)
+{
+    LibraryHandle catlib = LoadRecordingAs(folder.path(), QStringLiteral("catlib.so"));
+    ASSERT_NE(catlib, nullptr);
+    BindCatlibEntries(DM->Catlib, folder.path() + QLatin1Char('/'));
+    const auto unbind = qScopeGuard([&] {
+        qunsetenv("VESTRA_TEST_PICK");
+        FreeCatlibEntries(DM->Catlib);
+        FreeLibraryHandle(catlib);
+    });
+    TTestProject project;
+    TFLanduseMn& w = open(2, QStringLiteral("0000001001"), false, &project);
+    w.ShowPage(lpContamination);
+    TLandContaminationPage& page = *w.Contamination;
+    ASSERT_EQ(page.uchzag->FieldByName(QStringLiteral("ID"))->AsInteger(), 730);
+    const auto shown = [&](const char* column) { return page.poksp->FieldByName(QLatin1String(column))->DisplayText(); };
+    EXPECT_EQ(shown("NAME_ZW"), QStringLiteral("Свинец"));
+    EXPECT_EQ(shown("EDIZM"), QStringLiteral("мг/кг"));
+    EXPECT_EQ(shown("VIDPDK"), QStringLiteral("ПДК"));
+    EXPECT_EQ(shown("TEXTPDK"), QStringLiteral("32"));
+    EXPECT_EQ(shown("FONS"), QStringLiteral("1,25"));
+    EXPECT_EQ(shown("SKZW"), QStringLiteral("3,5"));
+    EXPECT_EQ(shown("FONSP"), QStringLiteral("2,8"));
+    EXPECT_EQ(page.ZcLabel->text(), QStringLiteral("2,80"));
+
+    qunsetenv("VESTRA_TEST_PICK");   // a cancelled pick keeps the component
+    page.ToolButton79->trigger();
+    EXPECT_EQ(value(QStringLiteral("select KODZW from LANDUSEOKP where ID = 731")), QStringLiteral("1"));
+    qputenv("VESTRA_TEST_PICK", "2");
+    page.ToolButton79->trigger();
+    EXPECT_EQ(value(QStringLiteral("select KODZW from LANDUSEOKP where ID = 731")), QStringLiteral("2"));
+    EXPECT_TRUE(RecordedCalls(catlib).contains(QStringLiteral("ShowKl|klzp||1")));
+    EXPECT_EQ(shown("NAME_ZW"), QStringLiteral("Цинк"));
+    EXPECT_EQ(shown("VIDPDK"), QStringLiteral("ОДК"));
+    EXPECT_EQ(shown("TEXTPDK"), QStringLiteral("55,5"));
+}
+
 TEST_F(LandSoilPagesTest, ADegradationValueMakesItsRowAndTheGrade)
 {
     TLandContaminationPage& page = *open(5, QStringLiteral("0000001")).Contamination;
@@ -194,14 +235,11 @@ TEST_F(LandSoilPagesTest, ADegradationValueMakesItsRowAndTheGrade)
 
 TEST_F(LandSoilPagesTest, MonitoringRunsForThePlotsEnterpriseAndDeletingAPlotClearsItsReclamationLinks)
 {
-    LS.ModuleFolder = folder.path();
-    QFile::link(BuildPath(QStringLiteral("modules/air/tests/recording.so")), folder.filePath(QStringLiteral("watchpost.so")));
-    LibraryHandle watchpost = LoadLibraryFile(folder.filePath(QStringLiteral("watchpost.so")));
+    LibraryHandle watchpost = LoadRecordingAs(folder.path(), QStringLiteral("watchpost.so"));
     ASSERT_NE(watchpost, nullptr);
-    LibraryFunction<void (*)()>(watchpost, "ClearRecordedCalls")();
     TFLanduseMn& w = open(5, QStringLiteral("0000001"));
     w.Contamination->ToolButton52->trigger();
-    const QString calls = QString::fromUtf8(LibraryFunction<const char* (*)()>(watchpost, "RecordedCalls")());
+    const QString calls = RecordedCalls(watchpost);
     EXPECT_TRUE(calls.contains(QStringLiteral("|0000001002|2021|45201|5319;"))) << calls.toStdString();
     EXPECT_EQ(CurKODP, QStringLiteral("0000001")) << "the window's enterprise back";
     FreeLibraryHandle(watchpost);

@@ -4,6 +4,7 @@
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/landuse_2tp_tests --gtest_filter='*Picture*'
 
 #include "LanduseFixture.h"
+#include "RecordingStandIn.h"
 
 #include "modules/landuse/core/Landuse2tpForm.h"
 #include "modules/landuse/core/ReclamationData.h"
@@ -11,6 +12,7 @@
 #include "modules/landuse/nav/RegionMapScheme.h"
 #include "modules/landuse/ui/Landuse2tp.h"
 
+#include "shared/data/CatlibBinding.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/grids/StringGrid.h"
 
@@ -186,6 +188,19 @@ TEST_F(Landuse2tpTest, SwitchingAParentStoresItsLeavesAndARegionAloneDisablesThe
         EXPECT_FALSE(command->isEnabled()) << command->text().toStdString();
     EXPECT_FALSE(region.SpeedButton1->isEnabled());
     EXPECT_EQ(region.SG1->Cells(0, 2), QStringLiteral("0"));
+}
+
+TEST_F(Landuse2tpTest, GeneralInformationOpensTheEnterpriseListOnTheEnterprise)
+{
+    LibraryHandle catlib = LoadRecordingAs(folder.path(), QStringLiteral("catlib.so"));
+    ASSERT_NE(catlib, nullptr);
+    BindCatlibEntries(DM->Catlib, folder.path() + QLatin1Char('/'));
+    open(Shop, QStringLiteral("45201"), false).ToolButton41->trigger();
+    const QString calls = RecordedCalls(catlib);
+    // the list's key column and the code as text, so that the library reads the enterprise's row
+    EXPECT_TRUE(calls.contains(QStringLiteral("ShowKl|SPISOK|kodp='0000001001'|0000001001"))) << calls.toStdString();
+    FreeCatlibEntries(DM->Catlib);
+    FreeLibraryHandle(catlib);
 }
 
 TEST_F(Landuse2tpTest, CarryOverBringsTheLatestEarlierClosingLinesIntoTheYear)

@@ -12,12 +12,14 @@
 #include "modules/landuse/ui/SiblingLibraries.h"
 #include "modules/landuse/ui/WindowRoutines.h"
 
+#include "shared/data/ModuleData.h"
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/grids/GridColumnSpecs.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/Field.h"
+#include "platform/data/FieldClasses.h"
 #include "platform/text/Format.h"
 #include "platform/text/TextRoutines.h"
 #include "platform/ui/DBEdit.h"
@@ -78,6 +80,29 @@ TLandContaminationPage::TLandContaminationPage(TFLanduseMn& owner) : QWidget(own
     poksp = owner.NewDetailData(QStringLiteral("LANDUSEOKP"), &PlotsSource,
                                 QStringLiteral("select * from LANDUSEOKP where ID1 = :ID order by KODZW"));
     PlannedSource.SetDataSet(poksp.get());
+    for (const char* name : {"NAME_ZW", "EDIZM", "VIDPDK", "TEXTPDK", "FONSP"})
+        poksp->AddField<TStringField>(QLatin1String(name), fkCalculated)->Size = 250;
+    poksp->OnCalcFields = [](TDataSet* row) {
+        const QString code = row->FieldByName(QStringLiteral("KODZW"))->AsString();
+        if (code.isEmpty())
+            return;
+        const TPlannedComponent component = PlannedComponentOf(*DM, code);
+        row->FieldByName(QStringLiteral("NAME_ZW"))->SetAsString(component.Name);
+        row->FieldByName(QStringLiteral("EDIZM"))->SetAsString(component.Unit);
+        row->FieldByName(QStringLiteral("VIDPDK"))->SetAsString(component.NormKind);
+        row->FieldByName(QStringLiteral("TEXTPDK"))->SetAsString(component.NormText);
+        const double fons = row->FieldByName(QStringLiteral("FONS"))->AsFloat();
+        const double ratio = fons != 0 ? row->FieldByName(QStringLiteral("SKZW"))->AsFloat() / fons : 0;
+        if (ratio > 1)
+            row->FieldByName(QStringLiteral("FONSP"))->SetAsString(FormatFloat(QStringLiteral("######.#"), ratio));
+    };
+    // the background and the planned value show no trailing zeros
+    poksp->AfterOpen = [this](TDataSet*) {
+        for (const char* name : {"FONS", "SKZW"})
+            poksp->FieldByName(QLatin1String(name))->OnGetText = [](TField* sender, QString& text, bool) {
+                text = Text(sender->AsVariant());
+            };
+    };
     krz = owner.NewTopLevelData(QStringLiteral("ZEMKART"));
     MapSource.SetDataSet(krz.get());
     const bool project = owner.Task == ProjectTask;
@@ -131,7 +156,7 @@ TLandContaminationPage::TLandContaminationPage(TFLanduseMn& owner) : QWidget(own
     split->setStretchFactor(1, 1);
 
     for (QAction* entry : {ToolButton42, ToolButton43, ToolButton50, ToolButton51, ToolButton75, ToolButton76, ToolButton77,
-                           ToolButton78, Map->LoadAct, Map->PlaceAct})
+                           ToolButton78, ToolButton79, Map->LoadAct, Map->PlaceAct})
         if (entry)
             entry->setVisible(!owner.ReadOnly);
     const auto on = [this](QAction* action, auto body) {
@@ -146,6 +171,8 @@ TLandContaminationPage::TLandContaminationPage(TFLanduseMn& owner) : QWidget(own
     on(ToolButton75, [this] { AddYear(); });
     on(ToolButton76, [this] { DeleteYear(); });
     on(ToolButton77, [this] { AddPlannedIndicator(); });
+    on(ToolButton79, [this] { ChangePlannedIndicator(); });
+    on(PlannedMonitoring, [this] { RunMonitoring(); });
     on(ToolButton78, [this] {
         ConfirmAndDeleteRecord(*poksp);
         ShowContaminationIndicators();
@@ -228,12 +255,19 @@ QWidget* TLandContaminationPage::buildChemical()
     if (owner_.Task == ProjectTask) {
         QToolBar* bar = NewEntryBar(this, page, "ToolButton77", "ToolButton78", ToolButton77, ToolButton78);
         layout->addWidget(bar);
+        ToolButton79 = AddBarAction(this, bar, QStringLiteral("Классификатор"), "ToolButton79");
+        PlannedMonitoring = AddBarAction(this, bar, QStringLiteral("Мониторинг"), "PlannedMonitoring");
         PlannedGrid = new TKVGrid(page);
         PlannedGrid->setObjectName(QStringLiteral("PlannedGrid"));
         PlannedGrid->SetDataSource(&PlannedSource);
         SetGridColumns(PlannedGrid, {{"KODZW", "Код", "Код компонента", 60},
+                                     {"NAME_ZW", "Наименование показателя", "Наименование показателя", 145},
+                                     {"EDIZM", "Ед.изм.", "Единица измерения", 60},
+                                     {"VIDPDK", "Вид нормы", "Вид нормы", 60},
+                                     {"TEXTPDK", "Норма", "Норма", 60},
                                      {"FONS", "РФК", "Региональный фоновый показатель", 80},
-                                     {"SKZW", "План.пок", "Плановый показатель", 80}});
+                                     {"SKZW", "План.пок", "Плановый показатель", 80},
+                                     {"FONSP", "Превыш.РФК", "Превышение регионального фона", 80}});
         layout->addWidget(PlannedGrid, 1);
         return page;
     }
@@ -741,6 +775,20 @@ void TLandContaminationPage::AddPlannedIndicator()
     poksp->Append();
     poksp->FieldByName(QStringLiteral("KODZW"))->SetAsString(code);
     poksp->FieldByName(QStringLiteral("YEAR_"))->SetAsInteger(currentYear());
+    DM->PostAndCommit(*poksp, true);
+    ShowContaminationIndicators();
+}
+
+void TLandContaminationPage::ChangePlannedIndicator()
+{
+    if (!HasRows(*poksp))
+        return;
+    const QString code = SelectFromClassifier(QStringLiteral("klzp"), QString(),
+                                              poksp->FieldByName(QStringLiteral("KODZW"))->AsString(), false, true);
+    if (code.isEmpty())
+        return;
+    TModuleData::StartEdit(*poksp);
+    poksp->FieldByName(QStringLiteral("KODZW"))->SetAsString(code);
     DM->PostAndCommit(*poksp, true);
     ShowContaminationIndicators();
 }

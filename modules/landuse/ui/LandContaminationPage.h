@@ -58,6 +58,8 @@ public:
     QAction* ToolButton76 = nullptr;   // years "Удалить"
     QAction* ToolButton77 = nullptr;   // planned indicators "Ввод"
     QAction* ToolButton78 = nullptr;   // planned indicators "Удалить"
+    QAction* ToolButton79 = nullptr;   // planned indicators "Классификатор"
+    QAction* PlannedMonitoring = nullptr;   // planned indicators "Мониторинг"
     TLandMapPanel* Map = nullptr;
     QList<QWidget*> LitteringFields[3];   // hidden while the group reads "нет захламления"
 
@@ -77,6 +79,8 @@ public:
     void AddYear();
     void DeleteYear();
     void AddPlannedIndicator();
+    // "Классификатор": the current planned indicator takes the component chosen from its own.
+    void ChangePlannedIndicator();
     void SwitchIndicatorMode();
     // Stores the plot's value of the degradation indicator NUM (a row made when it has none).
     void StoreDegradationValue(int num, const QString& text);

@@ -678,7 +678,10 @@ void TFLanduse2tp::Button1Click()
 
 void TFLanduse2tp::ToolButton41Click()
 {
-    SelectFromClassifier(QStringLiteral("SPISOK"), QStringLiteral("kod=") + KODP, KODP, false, !ReadOnly);
+    // the enterprise list keys its rows by KODP, and a code is text: unquoted it would lose its
+    // leading zeros
+    SelectFromClassifier(QStringLiteral("SPISOK"), QStringLiteral("kodp='") + KODP + QLatin1Char('\''), KODP, false,
+                         !ReadOnly);
     if (ds1->Active())
         ds1->ReQueryAndRelocate(QStringLiteral("KOD"));
 }

@@ -1,5 +1,6 @@
 #include "outside/catlib/ClassifierDialog.h"
 
+#include "platform/db/FilterCondition.h"
 #include "platform/db/IBError.h"
 #include "platform/db/IBSQL.h"
 #include "platform/db/testing/TempDatabase.h"
@@ -97,6 +98,28 @@ TEST_F(ClassifierTest, MonitoringPointsAnswerThePointsNumberUnderTheSoilPagesFil
                                QStringLiteral("kodp='0001' and reg='50' and sreda=9 and idpol='-'"), points));
     ASSERT_EQ(points.Rows.size(), 1u);
     EXPECT_EQ(points.Code(0), QStringLiteral("12"));
+    db->Transaction().Rollback();
+}
+
+TEST_F(ClassifierTest, TheEnterpriseListReadsByItsKodpAndAQuotedCode)
+{
+    for (const char* text : {"insert into SPISOK (KODP, NAIP) values ('0000001001', 'Цех')",
+                             "insert into SPISOK (KODP, NAIP) values ('1001', 'Другой')"}) {
+        TIBSQL sql(&db->Database());
+        sql.SetSQL(QString::fromUtf8(text));
+        sql.ExecQuery();
+    }
+    TClassifierRows enterprises;
+    ASSERT_TRUE(ReadClassifier(db->Database(), QStringLiteral("SPISOK"), {}, QStringLiteral("kodp='0000001001'"),
+                               enterprises));
+    ASSERT_EQ(enterprises.Rows.size(), 1u);
+    EXPECT_EQ(enterprises.Code(0), QStringLiteral("0000001001"));
+    // the list has no column KOD, and an unquoted code is a number without its leading zeros
+    EXPECT_THROW(ReadClassifier(db->Database(), QStringLiteral("SPISOK"), {}, QStringLiteral("kod=0000001001"), enterprises),
+                 EFilterConditionError);
+    ASSERT_TRUE(ReadClassifier(db->Database(), QStringLiteral("SPISOK"), {}, QStringLiteral("kodp=0000001001"), enterprises));
+    ASSERT_EQ(enterprises.Rows.size(), 1u);
+    EXPECT_EQ(enterprises.Code(0), QStringLiteral("1001"));
     db->Transaction().Rollback();
 }
 
