@@ -3,6 +3,55 @@
 #include "shared/grids/DBLocateGrid.h"
 #include "shared/grids/HeaderPanels.h"
 
+#include <QAbstractScrollArea>
+#include <QString>
+
+#include <algorithm>
+#include <QEvent>
+
+namespace {
+
+class TRefitOnResize : public QObject
+{
+public:
+    TRefitOnResize(QObject* grid, std::function<void()> fit) : QObject(grid), fit_(std::move(fit)) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            fit_();
+        return false;
+    }
+
+private:
+    std::function<void()> fit_;
+};
+
+}   // namespace
+
+void FitFieldColumn(TDBLocateGrid* grid, const QString& field, int margin, int minimum)
+{
+    int others = 0;
+    TColumn* flexible = nullptr;
+    const TDBGridColumns& columns = grid->Columns();
+    for (int i = 0; i < columns.Count(); ++i) {
+        if (columns[i]->FieldName().compare(field, Qt::CaseInsensitive) == 0)
+            flexible = columns[i];
+        else if (columns[i]->Visible())
+            others += columns[i]->Width();
+    }
+    if (flexible)
+        flexible->SetWidth(std::max(minimum, grid->viewport()->width() - others - margin));
+}
+
+void RefitOnResize(QWidget* grid, std::function<void()> fit)
+{
+    // the viewport's size is the one the columns share, set after the grid's own
+    auto* area = qobject_cast<QAbstractScrollArea*>(grid);
+    QWidget* watched = area ? area->viewport() : grid;
+    watched->installEventFilter(new TRefitOnResize(watched, std::move(fit)));
+}
+
 
 void FitGridColumns(TDBLocateGrid* grid, const std::vector<int>& weights, QWidget* headerPanel)
 {

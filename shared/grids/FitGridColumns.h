@@ -1,8 +1,10 @@
 #pragma once
 // Fitting a grid's visible columns to its width by weights, or in equal shares.
 
+#include <functional>
 #include <vector>
 
+class QString;
 class QWidget;
 class TDBLocateGrid;
 
@@ -17,3 +19,11 @@ void FitGridColumns(TDBLocateGrid* grid, const std::vector<int>& weights, QWidge
 // whole pixels; indexes past the last column are ignored, and with no listed column visible nothing
 // changes. The header panels follow when a header is given.
 void ShareGridColumns(TDBLocateGrid* grid, const std::vector<int>& indexes, QWidget* headerPanel = nullptr);
+
+// The column of Field takes the grid's client width less the other visible columns' widths and
+// Margin pixels, Minimum at the least; a grid without that column changes nothing.
+void FitFieldColumn(TDBLocateGrid* grid, const QString& field, int margin, int minimum = 60);
+
+// Runs Fit whenever the grid's client area changes size, also when it first gets its size on being
+// shown.
+void RefitOnResize(QWidget* grid, std::function<void()> fit);

@@ -2,6 +2,7 @@
 // which only the shown rows are read, several rows chosen at once, cells edited through a pick list
 // and a button, the column hint, and fitting the columns to the grid's width.
 
+#include "shared/grids/EnterPostsRow.h"
 #include "shared/grids/FitGridColumns.h"
 #include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
@@ -230,6 +231,37 @@ TEST_F(KVGridTest, FitsWeightedColumnsToTheWidth)
     EXPECT_EQ(grid->Columns()[0]->Width(), 50);
     EXPECT_EQ(grid->Columns()[2]->Width(), unit * 2);
     EXPECT_EQ(grid->Columns()[1]->Width(), client - grid->IndicatorWidth() - (51 + unit * 2 + 1) - 1);
+}
+
+// Enter outside the editor stores the row being edited; with none pending it opens the editor.
+TEST_F(KVGridTest, EnterStoresThePendingEditOfTheRow)
+{
+    PostRowOnEnter(grid);
+    grid->setFocus();
+    table->Edit();
+    table->FieldByName("NAME")->SetAsString(QStringLiteral("Новое"));
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(table->State(), dsBrowse);
+    EXPECT_EQ(table->FieldByName("NAME")->AsString(), QStringLiteral("Новое"));
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_TRUE(grid->EditorMode());
+}
+
+// The named column takes what the others leave, at least its minimum, and follows the grid's size.
+TEST_F(KVGridTest, TheFieldsColumnTakesTheRestAndFollowsTheSize)
+{
+    for (const char* name : {"N", "NAME", "SUM"})
+        grid->Columns().Add(name);
+    grid->Columns()[0]->SetWidth(50);
+    grid->Columns()[2]->SetWidth(70);
+    RefitOnResize(grid, [this] { FitFieldColumn(grid, QStringLiteral("name"), 4, 60); });
+    grid->resize(400, 200);
+    QApplication::processEvents();
+    EXPECT_EQ(grid->Columns()[1]->Width(), grid->viewport()->width() - 120 - 4);
+    EXPECT_EQ(grid->Columns()[0]->Width(), 50);
+    grid->resize(150, 200);
+    QApplication::processEvents();
+    EXPECT_EQ(grid->Columns()[1]->Width(), 60);
 }
 
 // Header panels over the columns N | NAME SUM, the last two under one group panel, with or without
