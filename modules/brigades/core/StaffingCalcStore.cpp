@@ -1,6 +1,7 @@
 #include "modules/brigades/core/StaffingCalcStore.h"
 
 #include "modules/brigades/core/FireStaffing.h"
+#include "modules/brigades/core/StaffingParams.h"
 
 #include "shared/data/MDM.h"
 
@@ -210,6 +211,23 @@ void FillTypeRows(mdm::TDM& dm, const QString& calcId, const QString& kodp)
                    {calcId, param, kodp, calcId});
     dm.ExecSQL(QStringLiteral("update FDEPO_ROOM_TYPE set P = 1 where PARAM = 3 and ID1 = ? and P is null"), {calcId});
     RecalcStaffing(dm, calcId);
+}
+
+std::vector<TRoomOfType> CalcRoomsOfType(mdm::TDM& dm, const QString& calcId, const QVariant& type)
+{
+    std::vector<TRoomOfType> rooms;
+    const auto part = [](const QVariant& name, const QString& before) {
+        return name.toString().isEmpty() ? QStringLiteral("\\ - ") : before + name.toString();
+    };
+    for (const QVariantList& row : dm.QueryRows(
+             QStringLiteral("select a.NAME, 'Этаж ' || b.NUM, c.NAME, c.SQ from FDEPO_BUILD a "
+                            "left join FDEPO_FLOOR b on b.ID1 = a.ID left join FDEPO_ROOM c on c.ID1 = b.ID "
+                            "where a.ID1 = ? and c.TYP = ? and c.CHK = 1 order by a.ID, b.ID, c.ID"),
+             {calcId, type})) {
+        const QString building = row[0].toString().isEmpty() ? QStringLiteral(" - ") : row[0].toString();
+        rooms.push_back({building + part(row[1], QStringLiteral("\\")) + part(row[2], QStringLiteral(" \\ ")), row[3].toDouble()});
+    }
+    return rooms;
 }
 
 bool IsPlainInteger(const QString& text)

@@ -5,8 +5,10 @@
 // calculation, its shifts and its agents up to date, so that re-reading the rows shows them.
 
 #include <QString>
+#include <QVariant>
 
 #include <optional>
+#include <vector>
 
 namespace mdm {
 class TDM;
@@ -15,6 +17,7 @@ class TDM;
 namespace brigadeplan {
 
 struct TFireStaffing;
+struct TRoomOfType;
 
 // The entered values of the calculation as the derivation takes them (a missing row gives zeros).
 TFireStaffing ReadStaffingCalc(mdm::TDM& dm, const QString& calcId);
@@ -40,5 +43,9 @@ int AddTerritoryType(mdm::TDM& dm, const QString& calcId, const QString& kodp, c
 
 // The sum of the buildings' plan areas, empty when no building has one ("автоматически" of S_зас).
 std::optional<double> BuildingsPlanArea(mdm::TDM& dm, const QString& calcId);
+
+// The served rooms of the room type in the calculation's buildings, named "building\Этаж n \ room"
+// with " - " for a building without a name and "\ - " for a storey or room part without one.
+std::vector<TRoomOfType> CalcRoomsOfType(mdm::TDM& dm, const QString& calcId, const QVariant& type);
 
 }   // namespace brigadeplan

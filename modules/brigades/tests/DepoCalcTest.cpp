@@ -44,7 +44,7 @@ protected:
     {
         db = new TempDatabase;
         for (const char* script : {"db/reference/194-brigades-depot.sql", "db/reference/225-brigades-staffing.sql",
-                                   "db/reference/161-brigades-staffing-types.sql"})
+                                   "db/reference/161-brigades-staffing-types.sql", "db/reference/162-brigades-staffing-parameters.sql"})
             TSqlScript(db->Database()).ExecuteFile(SourcePath(QLatin1String(script)));
         db->Exec(QStringLiteral("insert into B0002 (KOD, SNAZ) values ('7000001', 'Демохимзавод')"));
         db->Transaction().Commit();
@@ -167,6 +167,7 @@ TEST_F(DepoCalcWindow, EachTaskListsAndCreatesItsOwnScenarios)
 TEST_F(DepoCalcWindow, RecalculationShowsInTheTableAtOnceAndOnThePageWhenSelectedAgain)
 {
     enterprise();
+    exec(QStringLiteral("insert into OBJ_PAR (ID, PARID, TYP, VAL, VARIANT, BLKNUM) values (500003, 150, 0, 'Смена 1', 1, 1)"));
     TDepoCalcWnd& w = open();
     TFireObjNode* company = w.FindNode(QStringLiteral("500003"));
     ASSERT_NE(company, nullptr);
@@ -181,6 +182,8 @@ TEST_F(DepoCalcWindow, RecalculationShowsInTheTableAtOnceAndOnThePageWhenSelecte
     EXPECT_EQ(tableValue(w, ParS_POM), QStringLiteral("1400"));
     EXPECT_EQ(value(QStringLiteral("select ISCALC from OBJ_PAR where ID = 500003 and PARID = 107")), QStringLiteral("7"));
     EXPECT_TRUE(w.StaffingPage->ValueEdit(ParS_POM)->text().isEmpty()) << "the page waits for the next selection";
+    EXPECT_EQ(tableValue(w, ParTypeArea + 1), QStringLiteral("1100")) << "the per-type rows are in the table";
+    EXPECT_EQ(tableValue(w, ParShiftName), QStringLiteral("Смена 1")) << "and a block for each shift";
 
     // Another object's selection leaves the staffing page as it was loaded.
     w.ObjTree->setCurrentItem(w.FindNode(QStringLiteral("500004")));

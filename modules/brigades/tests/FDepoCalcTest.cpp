@@ -5,11 +5,14 @@
 #include "modules/brigades/ui/BrigadeShow.h"
 #include "modules/brigades/ui/FDepoCalc.h"
 #include "modules/brigades/ui/StaffingFormulaPages.h"
+#include "modules/brigades/ui/StaffingFormulaPanel.h"
 #include "modules/brigades/ui/StaffingRowsGrid.h"
 
 #include "shared/data/MDM.h"
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/formula/ui/MLabel.h"
+#include "shared/grids/KVGrid.h"
 
 #include "platform/data/Field.h"
 #include "platform/db/DatabaseSetup.h"
@@ -246,16 +249,44 @@ TEST_F(FDepoCalcWindow, PremisesListsKeepTheAreasOfStoreysAndBuildings)
     EXPECT_EQ(w.Rooms->RowCount(), 0);
     EXPECT_EQ(w.Buildings->Rows->FieldByName(QStringLiteral("SQ_CHK"))->AsInteger(), 0);
 
-    // A type row's check frequency typed in "Прочие параметры" is stored.
+    // A type row's values typed in "Прочие параметры" are stored on Enter, a typed count staying through
+    // the recalculation; a type of no count is grey throughout, otherwise only its count is.
     TkvIBDataSet* types = w.TypeRows[0]->Rows;
     ASSERT_GT(w.TypeRows[0]->RowCount(), 0);
+    const auto background = [&](const char* field) {
+        QFont font;
+        QColor text, shade(Qt::blue);
+        w.TypeRows[0]->Grid->OnGetCellParams(nullptr, types->FieldByName(QLatin1String(field)), font, text, shade, false);
+        return shade;
+    };
+    EXPECT_EQ(background("P"), DerivedBackground());
     const QString type = types->FieldByName(QStringLiteral("TYP"))->AsString();
     types->Edit();
     types->FieldByName(QStringLiteral("P"))->SetAsFloat(3);
-    types->Post();
-    EXPECT_EQ(value(QStringLiteral("select cast(P as integer) from FDEPO_ROOM_TYPE where ID1 = ? and PARAM = 1 and TYP = ?"),
+    types->FieldByName(QStringLiteral("M"))->SetAsFloat(2);
+    QTest::keyClick(w.TypeRows[0]->Grid, Qt::Key_Return);
+    EXPECT_EQ(types->State(), dsBrowse);
+    EXPECT_EQ(value(QStringLiteral("select cast(P as integer) || '|' || cast(M as integer) from FDEPO_ROOM_TYPE where ID1 = ? and PARAM = 1 and TYP = ?"),
                     {w.CurrentCalc(), type}),
-              QStringLiteral("3"));
+              QStringLiteral("3|2"));
+    EXPECT_EQ(background("P"), QColor(Qt::white));
+    EXPECT_EQ(background("M"), DerivedBackground());
+
+    // The list's first column takes what the others leave.
+    const int first = w.CalcGrid->Columns()[0]->Width();
+    w.resize(w.width() + 200, w.height());
+    QApplication::processEvents();
+    EXPECT_GT(w.CalcGrid->Columns()[0]->Width(), first + 150);
+
+    // The type rows' header: each formula centred in the panel over its column.
+    w.PageControl1->setCurrentIndex(0);
+    w.findChild<QTabWidget*>(QStringLiteral("SourcePages"))->setCurrentIndex(2);
+    QApplication::processEvents();
+    const QList<TMLabel*> formulas = w.TypeRows[0]->findChildren<TMLabel*>();
+    ASSERT_EQ(formulas.size(), 3);
+    const QWidget* panel = formulas[1]->parentWidget();
+    EXPECT_EQ(panel->width(), w.TypeRows[0]->Grid->ColumnWidth(2) + 1) << "P_пбk over the column P";
+    EXPECT_NEAR(formulas[1]->geometry().center().x(), panel->rect().center().x(), 1);
 }
 
 TEST_F(FDepoCalcWindow, NewTerritoryTypeAsksUntilAPlainInteger)
@@ -305,6 +336,41 @@ TEST_F(FDepoCalcWindow, PreventionPageAddsNewTypesAndTheRoomsNotServed)
     w.SNonChkAuto->click();
     EXPECT_EQ(w.SNonChkEdit->text(), QStringLiteral("35"));
     EXPECT_TRUE(w.SNonChkEdit->isReadOnly());
+}
+
+// Under (5) the room types with their areas, and for the current type its served rooms named by
+// building, storey and room, a dash for a name that is missing.
+TEST_F(FDepoCalcWindow, PreventionPageListsTheServedRoomsOfTheCurrentType)
+{
+    TFDepoCalcWnd& w = open();
+    w.InsCalcButton->click();
+    const QString calc = w.CurrentCalc();
+    mdm::DM->ExecSQL(QStringLiteral("insert into FDEPO_BUILD (ID, ID1, NAME) values (800021, ?, 'Цех')"), {calc});
+    mdm::DM->ExecSQL(QStringLiteral("insert into FDEPO_BUILD (ID, ID1) values (800022, ?)"), {calc});
+    mdm::DM->ExecSQL(QStringLiteral("insert into FDEPO_FLOOR (ID, ID1, NUM) values (800023, 800021, 1)"));
+    mdm::DM->ExecSQL(QStringLiteral("insert into FDEPO_FLOOR (ID, ID1, NUM) values (800024, 800022, 2)"));
+    for (const QVariantList& room : std::vector<QVariantList>{{800025, 800023, QStringLiteral("Щитовая"), 40, 1, 1},
+                                                              {800026, 800023, QVariant(), 10, 1, 1},
+                                                              {800027, 800024, QStringLiteral("Склад"), 20, 1, 1},
+                                                              {800028, 800024, QStringLiteral("Кладовая"), 5, 0, 1},
+                                                              {800029, 800024, QStringLiteral("Котельная"), 7, 1, 2}})
+        mdm::DM->ExecSQL(QStringLiteral("insert into FDEPO_ROOM (ID, ID1, NAME, SQ, CHK, TYP) values (?, ?, ?, ?, ?, ?)"), room);
+    w.PageControl1->setCurrentIndex(1);
+    ASSERT_GT(w.TypeAreas->RowCount(), 0);
+    EXPECT_EQ(w.TypeAreas->Rows->FieldByName(QStringLiteral("TYP"))->AsInteger(), 1);
+    EXPECT_EQ(w.TypeAreas->Rows->FieldByName(QStringLiteral("SQ"))->AsInteger(), 70) << "served rooms only";
+    ASSERT_EQ(w.TypeRooms->rowCount(), 3);
+    QStringList names;
+    for (int r = 0; r < 3; ++r)
+        names << w.TypeRooms->item(r, 0)->text() + QLatin1Char('|') + w.TypeRooms->item(r, 1)->text();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Цех\\Этаж 1 \\ Щитовая|40"), QStringLiteral("Цех\\Этаж 1\\ - |10"),
+                                  QStringLiteral(" - \\Этаж 2 \\ Склад|20")}));
+    EXPECT_EQ(w.PreventionTypeRows[0]->Rows->FieldByName(QStringLiteral("SQ"))->AsInteger(), 70);
+
+    // Another type: its own rooms.
+    w.TypeAreas->Rows->Next();
+    EXPECT_EQ(w.TypeRooms->rowCount(), 1);
+    EXPECT_EQ(w.TypeRooms->item(0, 0)->text(), QStringLiteral(" - \\Этаж 2 \\ Котельная"));
 }
 
 // The demo calculation printed: the PDF holds the total N_ИЛС. VESTRA_SCREENSHOTS=<folder> saves the

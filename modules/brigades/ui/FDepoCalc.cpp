@@ -1,6 +1,7 @@
 #include "modules/brigades/ui/FDepoCalc.h"
 
 #include "modules/brigades/core/StaffingCalcStore.h"
+#include "modules/brigades/core/StaffingParams.h"
 #include "modules/brigades/core/StaffingPrint.h"
 #include "modules/brigades/ui/AskDeletion.h"
 #include "modules/brigades/ui/PlanWindowParts.h"
@@ -14,6 +15,8 @@
 #include "shared/forms/FormControls.h"
 #include "shared/forms/ShowHelp.h"
 #include "shared/forms/WaitWindow.h"
+#include "shared/grids/FitGridColumns.h"
+#include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
@@ -32,6 +35,7 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -60,6 +64,16 @@ QList<QPair<QVariant, QString>> ReferenceCodes(const QString& kodp, int kind)
     return codes;
 }
 
+// A count typed in a type row stays through the recalculations (the control units' is always counted).
+void KeepTypedCount(TkvIBDataSet* rows)
+{
+    rows->BeforePost = [](TDataSet* set) {
+        TField* count = set->FieldByName(QStringLiteral("M"));
+        if (count->NewValue() != count->OldValue())
+            set->FieldByName(QStringLiteral("M_TYPED"))->SetAsInteger(1);
+    };
+}
+
 }   // namespace
 
 TFDepoCalcWnd::TFDepoCalcWnd(QObject* caller) : TVestraForm(caller)
@@ -70,7 +84,8 @@ TFDepoCalcWnd::TFDepoCalcWnd(QObject* caller) : TVestraForm(caller)
         this, [this](const QString& column, const QVariant& value) { storeColumn(column, value); },
         [this](const QString& column, const QVariant& value) { storeAgentColumn(column, value); });
     buildLayout();
-    for (TStaffingRowsGrid* rows : {Buildings, Floors, Rooms, Works, Shifts, Agents, TypeRows[0], TypeRows[1], TypeRows[2]})
+    for (TStaffingRowsGrid* rows : {Buildings, Floors, Rooms, Works, Shifts, Agents, TypeRows[0], TypeRows[1], TypeRows[2],
+                                   TypeAreas, PreventionTypeRows[0], PreventionTypeRows[1], PreventionTypeRows[2]})
         rows->Changed = [this] { rowsChanged(); };
     CalcList = CreateDataSet();
     CalcList->Name = QStringLiteral("CalcList");
@@ -83,8 +98,9 @@ TFDepoCalcWnd::TFDepoCalcWnd(QObject* caller) : TVestraForm(caller)
     calcSource_ = new TDataSource(CalcList);
     CalcGrid->SetDataSource(calcSource_);
     AddGridColumn(CalcGrid, QStringLiteral("NUM"), QStringLiteral("Расчет"));
-    AddGridColumn(CalcGrid, QStringLiteral("AUTOR"), QStringLiteral("Разработчик"));
-    AddGridColumn(CalcGrid, QStringLiteral("REM"), QStringLiteral("Описание"));
+    AddGridColumn(CalcGrid, QStringLiteral("AUTOR"), QStringLiteral("Разработчик"))->SetWidth(180);
+    AddGridColumn(CalcGrid, QStringLiteral("REM"), QStringLiteral("Описание"))->SetWidth(300);
+    RefitOnResize(CalcGrid, [this] { FitColumnToGrid(CalcGrid, 0, 120); });
 }
 
 TFDepoCalcWnd::~TFDepoCalcWnd()
@@ -183,6 +199,9 @@ void TFDepoCalcWnd::buildLayout()
     Works->SetColumnWeights({1, 1});
     sourcePages->addTab(Works, QStringLiteral("Пожароопасные работы"));
     auto* typePages = new QTabWidget(sourcePages);
+    const QStringList formulaTitles[3] = {{QStringLiteral("q_пбk"), QStringLiteral("P_пбk"), QStringLiteral("m_пбk")},
+                                          {QStringLiteral("q_opk"), QStringLiteral("P_opk"), QStringLiteral("m_opk")},
+                                          {QStringLiteral("q_ak"), QStringLiteral("P_ak"), QStringLiteral("m_ak")}};
     const std::pair<const char*, QString> typeLists[3] = {{"PARAM = 1", QStringLiteral("Помещения")},
                                                           {"PARAM = 2", QStringLiteral("Работы")},
                                                           {"PARAM = 3", QStringLiteral("Узлы СПЗ")}};
@@ -194,6 +213,17 @@ void TFDepoCalcWnd::buildLayout()
              {"M", QStringLiteral("Кол-во"), kind == 2}},
             QLatin1String(typeLists[kind].first), false);
         TypeRows[kind]->SetColumnWeights({3, 1, 1, 1});
+        TypeRows[kind]->SetFormulaHeader(formulaTitles[kind]);
+        KeepTypedCount(TypeRows[kind]->Rows);
+        // A type of no count is grey throughout; otherwise only its count is.
+        TkvIBDataSet* rows = TypeRows[kind]->Rows;
+        TypeRows[kind]->Grid->OnGetCellParams = [rows](QObject*, TField* field, QFont&, QColor&, QColor& background, bool highlight) {
+            if (highlight || !field || rows->IsEmpty())
+                return;
+            const bool counted = rows->FieldByName(QStringLiteral("M"))->AsFloat() > 0;
+            const bool count = field->FieldName.compare(QLatin1String("M"), Qt::CaseInsensitive) == 0;
+            background = !counted || count ? DerivedBackground() : QColor(Qt::white);
+        };
         typePages->addTab(TypeRows[kind], typeLists[kind].second);
     }
     sourcePages->addTab(typePages, QStringLiteral("Прочие параметры"));
@@ -201,11 +231,34 @@ void TFDepoCalcWnd::buildLayout()
     auto* prevention = new QScrollArea(PageControl1);
     prevention->setWidgetResizable(true);
     prevention->setWidget(Formulas->BuildPreventionPage(prevention));
+    QWidget* areaPanel = Formulas->TypeListPanels[0];
+    TypeAreas = new TStaffingRowsGrid(this, areaPanel, QString(), QStringLiteral("FDEPO_ROOM_TYPE"),
+                                      {{"TYP", QStringLiteral("Типы"), true}, {"SQ", QStringLiteral("Площадь, Sk"), true}},
+                                      QStringLiteral("PARAM = 1"), false);
+    TypeAreas->SetColumnWeights({3, 1});
+    areaPanel->layout()->addWidget(TypeAreas);
+    TypeRooms = AddRowsTable(static_cast<QVBoxLayout*>(areaPanel->layout()), "TypeRooms",
+                             {QStringLiteral("Объект"), QStringLiteral("Площадь, Sjk")});
+    TypeAreas->Scrolled = [this] { showTypeRooms(); };
+    const QList<TRowsColumn> preventionColumns[3] = {
+        {{"TYP", QStringLiteral("Объект"), true}, {"SQ", QStringLiteral("Площадь, Sk"), true}, {"Q", QStringLiteral("qпбк")},
+         {"P", QStringLiteral("Pпбк")}, {"M", QStringLiteral("mпбк")}},
+        {{"TYP", QStringLiteral("Тип работ"), true}, {"Q", QStringLiteral("qopk")}, {"P", QStringLiteral("Popk")}, {"M", QStringLiteral("mopk")}},
+        {{"TYP", QStringLiteral("Узел СПЗ"), true}, {"Q", QStringLiteral("qak")}, {"P", QStringLiteral("Pak")}, {"M", QStringLiteral("mak"), true}}};
+    for (int kind = 0; kind < 3; ++kind) {
+        PreventionTypeRows[kind] = new TStaffingRowsGrid(this, Formulas->TypeListPanels[kind + 1], QString(), QStringLiteral("FDEPO_ROOM_TYPE"),
+                                                         preventionColumns[kind], QStringLiteral("PARAM = %1").arg(kind + 1), false);
+        PreventionTypeRows[kind]->SetColumnWeights(kind == 0 ? std::vector<int>{3, 1, 1, 1, 1} : std::vector<int>{3, 1, 1, 1});
+        Formulas->TypeListPanels[kind + 1]->layout()->addWidget(PreventionTypeRows[kind]);
+        KeepTypedCount(PreventionTypeRows[kind]->Rows);
+    }
     Shifts = new TStaffingRowsGrid(this, Formulas->ShiftPanel, QStringLiteral("Смены"), QStringLiteral("FDEPO_WORKSHIFT"),
                                    {{"K", QStringLiteral("Смена")}, {"P_CMK", QStringLiteral("Pсмk")}, {"T_PRED", QStringLiteral("Tпред,k")},
                                     {"T_PROF", QStringLiteral("Tпроф,k")}, {"T_CMK", QStringLiteral("tсмk")},
                                     {"K_CMK", QStringLiteral("Kсмk"), true}, {"N_K", QStringLiteral("Nk"), true}});
     Shifts->SetColumnWeights({1, 1, 1, 1, 1, 1, 1});
+    Shifts->SetFormulaHeader({QStringLiteral("P_смk"), QStringLiteral("T_String(пред,k)"), QStringLiteral("T_String(проф,k)"),
+                              QStringLiteral("t_смk"), QStringLiteral("K_смk"), QStringLiteral("N_k")});
     Formulas->ShiftPanel->layout()->addWidget(Shifts);
     Shifts->NewRow = [this] {
         const int next = mdm::DM->GetIntSQL(QStringLiteral("select GNV(max(K)) + 1 from FDEPO_WORKSHIFT where ID1 = ?"), 1, {CurrentCalc()});
@@ -224,6 +277,7 @@ void TFDepoCalcWnd::buildLayout()
                                     {"N_LCT", QStringLiteral("Численность \r\n состава"), true},
                                     {"N_PA", QStringLiteral("кол-во пож.\r\nавтомобилей"), true}});
     Agents->SetColumnWeights({0, 1, 1, 1});
+    Agents->SetHeaderGroups({});
     fightingLayout->addWidget(Agents);
     Agents->NewRow = [this] {
         const int next = mdm::DM->GetIntSQL(QStringLiteral("select GNV(max(N)) + 1 from FDEPO_OV where ID1 = ?"), 1, {CurrentCalc()});
@@ -298,8 +352,11 @@ void TFDepoCalcWnd::fillReferenceCodes()
     Rooms->SetCodes("TYP", codes(1));
     Rooms->SetCodes("CPZ", codes(3));
     Works->SetCodes("TYP", codes(2));
-    for (int kind = 1; kind <= 3; ++kind)
+    for (int kind = 1; kind <= 3; ++kind) {
         TypeRows[kind - 1]->SetCodes("TYP", codes(kind));
+        PreventionTypeRows[kind - 1]->SetCodes("TYP", codes(kind));
+    }
+    TypeAreas->SetCodes("TYP", codes(1));
     Formulas->PathChoice->clear();
     for (const auto& [id, name] : codes(5))
         Formulas->PathChoice->addItem(name, id);
@@ -315,7 +372,8 @@ void TFDepoCalcWnd::fillTerritoryTypes()
 void TFDepoCalcWnd::calcChanged()
 {
     const QString id = CurrentCalc();
-    for (TStaffingRowsGrid* rows : {Buildings, Works, Shifts, Agents, TypeRows[0], TypeRows[1], TypeRows[2]})
+    for (TStaffingRowsGrid* rows : {Buildings, Works, Shifts, Agents, TypeRows[0], TypeRows[1], TypeRows[2], TypeAreas,
+                                    PreventionTypeRows[0], PreventionTypeRows[1], PreventionTypeRows[2]})
         rows->Open(id);
     showValues();
 }
@@ -327,9 +385,20 @@ void TFDepoCalcWnd::rowsChanged()
         return;
     RecalcStaffing(*mdm::DM, id);
     // The lists with derived columns, parents before the lists below them.
-    for (TStaffingRowsGrid* rows : {Buildings, Floors, Rooms, Shifts, Agents, TypeRows[0], TypeRows[1], TypeRows[2]})
+    for (TStaffingRowsGrid* rows : {Buildings, Floors, Rooms, Shifts, Agents, TypeRows[0], TypeRows[1], TypeRows[2], TypeAreas,
+                                    PreventionTypeRows[0], PreventionTypeRows[1], PreventionTypeRows[2]})
         rows->Refresh();
+    showTypeRooms();
     showValues();
+}
+
+void TFDepoCalcWnd::showTypeRooms()
+{
+    QList<QStringList> rows;
+    if (TypeAreas->RowCount() > 0)
+        for (const TRoomOfType& room : CalcRoomsOfType(*mdm::DM, CurrentCalc(), TypeAreas->Rows->FieldByName(QStringLiteral("TYP"))->AsVariant()))
+            rows << QStringList{room.Name, QString::number(room.Area)};
+    FillRowsTable(TypeRooms, rows);
 }
 
 void TFDepoCalcWnd::showValues()

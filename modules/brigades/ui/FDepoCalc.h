@@ -14,6 +14,7 @@ class QPushButton;
 class QRadioButton;
 class QStackedWidget;
 class QTabWidget;
+class QTableWidget;
 class QToolButton;
 class QVBoxLayout;
 class TDataSource;
@@ -71,6 +72,11 @@ public:
     TStaffingRowsGrid* Shifts = nullptr;
     TStaffingRowsGrid* Agents = nullptr;
     TStaffingRowsGrid* TypeRows[3] = {};   // rooms, works and control units of "Прочие параметры"
+    // "Профилактические работы": the room types' areas, the rooms of the current one, and the type
+    // rows again under (6), (7) and (8).
+    TStaffingRowsGrid* TypeAreas = nullptr;
+    QTableWidget* TypeRooms = nullptr;
+    TStaffingRowsGrid* PreventionTypeRows[3] = {};
 
 private:
     void buildLayout();
@@ -78,6 +84,7 @@ private:
     void calcChanged();
     // After a write: the calculation recomputed, its lists and values shown again.
     void rowsChanged();
+    void showTypeRooms();
     void showValues();
     // The current agent's page and values.
     void showAgent();

@@ -93,9 +93,23 @@ QWidget* TStaffingFormulaPages::BuildPreventionPage(QWidget* parent)
     entered(layout, QStringLiteral("t_м"), QStringLiteral("среднее время, затрачиваемое на прохождение 1 м, мин"), "T_M");
     entered(layout, QStringLiteral("S_1"), QStringLiteral("площадь участка, осматриваемого визуально в помещении, м2"), "S_1");
     entered(layout, QStringLiteral("S_2"), QStringLiteral("площадь участка, осматриваемого визуально на открытой местности, м2"), "S_2");
+    // (5) is a value per type: its list stands in for the value.
+    QLineEdit* none = nullptr;
+    AddFormulaPanel(layout, StaffingFormulaCaption(5), none, "TypeAreaFormula");
+    none->hide();
+    const auto listPanel = [&](int i) {
+        TypeListPanels[i] = new QWidget(page);
+        TypeListPanels[i]->setObjectName(QStringLiteral("TypeListPanel%1").arg(i + 5));
+        Column(TypeListPanels[i]);
+        layout->addWidget(TypeListPanels[i]);
+    };
+    listPanel(0);
     equation(layout, 6, "V_PB");
+    listPanel(1);
     equation(layout, 7, "V_OP");
+    listPanel(2);
     equation(layout, 8, "V_A");
+    listPanel(3);
     equation(layout, 9, "V_T");
     entered(layout, QStringLiteral("q_тер"), QStringLiteral("число контролируемых признаков территории"), "Q_TER");
     entered(layout, QStringLiteral("P_тер"), QStringLiteral("периодичность контроля территории в смену"), "P_TER");
@@ -300,7 +314,7 @@ void TStaffingFormulaPages::ShowAgent(const QString& agentId)
     QLineEdit* psi = agent_.Edits.value(QStringLiteral("PSI"));
     psi->setReadOnly(scheme_ == 2);
     QPalette look = psi->palette();
-    look.setColor(QPalette::Base, scheme_ == 2 ? QColor(0xE3, 0xE3, 0xE3) : QColor(Qt::white));
+    look.setColor(QPalette::Base, scheme_ == 2 ? DerivedBackground() : QColor(Qt::white));
     psi->setPalette(look);
 }
 

@@ -50,6 +50,9 @@ public:
     QComboBox* SchemeChoice = nullptr;     // "Схема развития пожара"
     QComboBox* PathChoice = nullptr;       // "Тип дорожного покрытия на пути следования", items by the window
     QWidget* ShiftPanel = nullptr;         // 5.17, schedule 0; the window adds the shifts' list
+    // Below (5) to (8): the window adds the type areas with the rooms of the current type, and the
+    // room-type, work and control-unit rows.
+    QWidget* TypeListPanels[4] = {};
     QWidget* DailyPanel = nullptr;         // 5.19, schedule 1
     QWidget* SchemePanels[4] = {};         // 6.5 of the schemes а to г; д has none
     QComboBox* ClassChoice = nullptr;      // "Класс пожара" of a powder agent

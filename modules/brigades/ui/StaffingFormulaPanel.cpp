@@ -24,7 +24,7 @@ QWidget* AddFormulaPanel(QVBoxLayout* layout, const QString& caption, QLineEdit*
     if (derived) {
         edit->setReadOnly(true);
         QPalette look = edit->palette();
-        look.setColor(QPalette::Base, QColor(0xE3, 0xE3, 0xE3));
+        look.setColor(QPalette::Base, DerivedBackground());
         edit->setPalette(look);
     }
     row->addWidget(edit);

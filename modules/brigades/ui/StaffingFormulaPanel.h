@@ -2,6 +2,7 @@
 // One quantity of the staffing windows: its formula drawn by a formula label, then the edit of its
 // value; a derived value's edit is read-only on a light-grey background.
 
+#include <QColor>
 #include <QString>
 #include <QVariant>
 
@@ -11,6 +12,9 @@ class QWidget;
 class QVBoxLayout;
 
 namespace brigadeplan {
+
+// The background of a value the calculation derives.
+inline QColor DerivedBackground() { return QColor(0xE3, 0xE3, 0xE3); }
 
 // A panel of the equation's formula and value edit (named EditName), added to the layout.
 QWidget* AddFormulaPanel(QVBoxLayout* layout, const QString& caption, QLineEdit*& edit, const char* editName,

@@ -6,6 +6,8 @@
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
 #include "shared/forms/VestraForm.h"
+#include "shared/formula/ui/MLabel.h"
+#include "shared/grids/EnterPostsRow.h"
 #include "shared/grids/FitGridColumns.h"
 #include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
@@ -13,6 +15,7 @@
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
+#include "platform/ui/ControlTag.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -45,6 +48,7 @@ TStaffingRowsGrid::TStaffingRowsGrid(TVestraForm* form, QWidget* parent, const Q
     Grid = new TKVGrid(this);
     Grid->setObjectName(table + QStringLiteral("Grid"));
     Grid->setMinimumHeight(90);
+    PostRowOnEnter(Grid);
     layout->addWidget(Grid, 1);
 
     Rows = form->CreateDataSet();
@@ -101,11 +105,37 @@ void TStaffingRowsGrid::SetHeaderGroups(const std::vector<THeaderGroup>& groups)
     FitColumns();
 }
 
+void TStaffingRowsGrid::SetFormulaHeader(const QStringList& formulas)
+{
+    constexpr int height = 30;
+    Grid->SetOptions(Grid->Options() & ~TGridOptions(dgTitles));
+    header_ = new QWidget(this);
+    header_->setObjectName(objectName() + QStringLiteral("Header"));
+    header_->setFixedHeight(height);
+    NewHeaderLabel(header_, QString(), -1)->setGeometry(0, 0, 10, height);   // over the indicator
+    NewHeaderLabel(header_, columns_.value(0).Title, 0)->setGeometry(0, 0, 10, height);
+    for (int i = 0; i < formulas.size(); ++i) {
+        QLabel* panel = NewHeaderLabel(header_, QString(), i + 1);
+        panel->setGeometry(0, 0, 10, height);
+        auto* formula = new TMLabel(panel);
+        SetControlTag(formula, -1);   // not a column of the header
+        formula->setText(formulas[i]);
+        formula->resize(formula->sizeHint());
+        formulas_ << formula;
+    }
+    static_cast<QVBoxLayout*>(layout())->insertWidget(1, header_);
+    FitColumns();
+}
+
 void TStaffingRowsGrid::FitColumns()
 {
     if (!weights_.empty())
         FitGridColumns(Grid, weights_);
-    if (header_)
+    if (header_ && !formulas_.isEmpty()) {
+        AlignHeaderPanels(header_, Grid);
+        for (QWidget* formula : formulas_)
+            CenterFormulaLabel(formula);
+    } else if (header_)
         LayOutGroupedHeader(header_, Grid);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // One list of a staffing calculation's rows in the calculation window (buildings, storeys, rooms,
 // works, shifts, agents and the type rows): its caption, grid, "Ввод" and "Удаление". Rows belong to
-// a parent (the calculation, building or storey) set by Open; edits post at once; a coded column
+// a parent (the calculation, building or storey) set by Open; edits post at once (Enter outside the
+// cell editor posts the row too); a coded column
 // shows the names of its codes and takes a name typed or chosen.
 
 #include <QString>
@@ -51,6 +52,9 @@ public:
     void SetColumnWeights(std::vector<int> weights);
     // A header of panels in place of the titles, each group's caption over its columns.
     void SetHeaderGroups(const std::vector<THeaderGroup>& groups);
+    // A header of panels in place of the titles: the first column's title, then each formula
+    // centred over its column.
+    void SetFormulaHeader(const QStringList& formulas);
     void FitColumns();
     // "Ввод": a row of the parent with a new ID and the defaults NewRow gives (field, value).
     void InsertRow();
@@ -79,6 +83,7 @@ private:
     TDataSource* source_ = nullptr;
     std::vector<int> weights_;
     QWidget* header_ = nullptr;
+    QList<QWidget*> formulas_;   // the formula labels of a formula header
 };
 
 }   // namespace brigadeplan
