@@ -5,6 +5,7 @@
 #include "platform/testing/TestPaths.h"
 #include "platform/ui/testing/ModalWindows.h"
 
+#include <QAction>
 #include <QTemporaryDir>
 #include <cstring>
 
@@ -75,6 +76,25 @@ TEST_F(HeldraLibrary, ShowKlInPrintModeNeedsAnInitialValue)
     const unsigned char empty[1] = {0};
     showKl(output, "SYSDBA", "", path().constData(), "PHELDRA_FAILURE_P", 0, 1, "0000001;50;2010;;", empty);
     EXPECT_STREQ(output, "");
+}
+
+TEST_F(HeldraLibrary, ShowKlAllowsTheChoiceByItsSecondFlag)
+{
+    const auto showKl = bind<HeldraShowKlFunc>("ShowKl");
+    char output[256];
+    const unsigned char empty[1] = {0};
+    for (const auto& [flagA, flagB] : {std::pair<std::uint8_t, std::uint8_t>{0, 1}, {1, 0}}) {
+        bool choiceShown = !flagB;
+        WhenModal([&choiceShown](QWidget* window) {
+            choiceShown = false;
+            for (const QAction* action : window->findChildren<QAction*>())
+                if (action->text() == QStringLiteral("Выбор"))
+                    choiceShown = action->isVisible() && action->isEnabled();
+            window->close();
+        });
+        showKl(output, "SYSDBA", "", path().constData(), "HELDRA_FAILURE_R", flagA, flagB, "0000001;50;2010;;", empty);
+        EXPECT_EQ(choiceShown, flagB == 1) << int(flagA) << int(flagB);
+    }
 }
 
 TEST_F(HeldraLibrary, TaskListsAndImports)

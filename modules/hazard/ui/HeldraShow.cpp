@@ -327,8 +327,9 @@ QString RunShowKl(const QString& user, const QString& password, const QString& d
         call.AccidentId = initial;
         call.KindFilter = objectText;
         call.ExtraFilter = extraFilter;
-        call.FlagA = flagA;
-        call.FlagB = flagB;
+        // the host's second flag allows the choice in the register picker; its first sits in the reserved place
+        call.FlagA = flagB;
+        call.FlagB = flagA;
         const QString upper = mode.toUpper();
         const bool pickerOfModule = upper == QLatin1String("HELDRA_INFO") || upper == QLatin1String("HELDRA_FAILURE_R")
             || upper == QLatin1String("HELDRA_FAILURE_P");

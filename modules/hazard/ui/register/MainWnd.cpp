@@ -120,7 +120,7 @@ void TMainWnd::buildWindow()
     GetFailureAct = add(QStringLiteral("Выбор"), QStringLiteral("Выбрать аварию"), &TMainWnd::GetFailure);
     GetFailureAct->setVisible(false);
     GetFailureAct->setEnabled(false);
-    AddAct = add(QStringLiteral("Ввод"), QStringLiteral("Ввод"), &TMainWnd::AppendRecord);
+    AddAct = add(QStringLiteral("Ввод"), QStringLiteral("Воод"), &TMainWnd::AppendRecord);
     AddAct->setShortcut(Qt::Key_Insert);
     ShowCalcAct = add(QStringLiteral("Просмотр"), QStringLiteral("Просмотр расчета"), &TMainWnd::ShowCalculation);
     ShowMetListAct = add(QStringLiteral("Расчет параметров"), QStringLiteral("Расчет параметров"), [this] {

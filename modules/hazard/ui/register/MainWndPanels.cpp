@@ -77,7 +77,7 @@ void TMainWnd::buildTreeAndHelp(QToolBar* tools, QMenu* fileMenu, QMenu* helpMen
     FindAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     OnTriggered(FindAct, this, [this] { FindInList(); });
     tools->addAction(FindAct);
-    fileMenu->insertAction(fileMenu->actions().value(fileMenu->actions().size() - 2), FindAct);
+    fileMenu->insertAction(PeriodAct, FindAct);
 
     // "Расчет риска" is the method menu of the risk methods; no control shows it.
     ShowRiskAct = new QAction(QStringLiteral("Расчет риска"), this);

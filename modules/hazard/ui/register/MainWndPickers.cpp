@@ -52,10 +52,11 @@ void TMainWnd::buildPickerActions(QToolBar* tools, QMenu* fileMenu, QMenu* filte
         ShowMethodListManager(this);
         UpdateData(QStringLiteral("FDATE"));
     });
-    QAction* firstFileItem = fileMenu->actions().value(0);
-    fileMenu->insertAction(firstFileItem, SelectAct);
-    fileMenu->insertAction(firstFileItem, CreateMetListAct);
-    fileMenu->insertSeparator(firstFileItem);
+    // "Выбор" closes the record group, the method list has a group of its own before "Период"
+    const QList<QAction*> fileItems = fileMenu->actions();
+    fileMenu->insertAction(fileItems.value(fileItems.indexOf(DelAct) + 1), SelectAct);
+    fileMenu->insertAction(PeriodAct, CreateMetListAct);
+    fileMenu->insertSeparator(PeriodAct);
 
     FilterAct = new QAction(QStringLiteral("Отбор"), this);
     FilterAct->setObjectName(QStringLiteral("FilterAct"));
