@@ -28,6 +28,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QStyle>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -133,6 +134,26 @@ TGlobalTitleWnd::TGlobalTitleWnd(QWidget* owner, int mode)
     YearEdit->setMaximumWidth(50);
     top->addWidget(YearEdit);
     layout->addLayout(top);
+    // The upper panel's date boxes, territory list and authority code carry no data in this window.
+    auto* unbound = new QHBoxLayout;
+    for (int box = 0; box < 5; ++box) {
+        auto* date = new QDateEdit(QDate::currentDate(), this);
+        date->setObjectName(QStringLiteral("DateBox%1").arg(box + 1));
+        date->setCalendarPopup(true);
+        unbound->addWidget(date);
+    }
+    auto* territories = new QComboBox(this);
+    territories->setObjectName(QStringLiteral("TerritoryBox"));
+    territories->addItems({QStringLiteral("ОКАТО"), QStringLiteral("ОКТМО")});
+    unbound->addWidget(territories);
+    unbound->addWidget(new QLabel(QStringLiteral("Код РПН:"), this));
+    auto* authority = new QLineEdit(this);
+    authority->setObjectName(QStringLiteral("AuthorityCodeEdit"));
+    authority->setMaxLength(3);
+    authority->setMaximumWidth(40);
+    unbound->addWidget(authority);
+    unbound->addStretch(1);
+    layout->addLayout(unbound);
 
     auto* splitter = new QSplitter(this);
     layout->addWidget(splitter, 1);
