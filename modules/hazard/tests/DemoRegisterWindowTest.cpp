@@ -84,7 +84,7 @@ TEST_F(DemoRegisterWindow, EachAccidentOpensItsCalculationOnTheStoredInputs)
     };
     TMainWnd window(0, QString(), QString());
     ShowLastTwoYears(window);
-    EXPECT_EQ(window.RecordCount(), 22);
+    EXPECT_EQ(window.RecordCount(), 24);   // with the oil-spill calculations of the pipes module
     for (const auto& c : cases) {
         ASSERT_TRUE(window.LocateId(QLatin1String(c.id))) << c.id;
         QStringList shown;
