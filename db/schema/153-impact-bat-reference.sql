@@ -16,15 +16,17 @@ ALTER TABLE SPRNDT
   ADD DOCREC VARCHAR(1000);
 
 -- A production process of an ITS (KOD) for one medium: SHIFR its code, KP the production
--- (klproiz), KTP the process (KLTO), XAR the characteristics of productions and technologies,
--- OKDP2 the product (KLOKPD2), KEI and TP the unit of the technological indicator.
+-- (klproiz; its name is read from PRODREF under that view, since a computed column over a view
+-- keeps the structure update from recreating the view), KTP the process (KLTO), XAR the
+-- characteristics of productions and technologies, OKDP2 the product (KLOKPD2), KEI and TP the
+-- unit of the technological indicator.
 CREATE TABLE SPRNDTV (
   ID VARCHAR(20) NOT NULL,
   KOD VARCHAR(20),
   SREDA SMALLINT,
   SHIFR VARCHAR(50),
   KP VARCHAR(20),
-  NKP COMPUTED BY ((SELECT FIRST 1 P.NAME FROM KLPROIZ P WHERE P.KP = SPRNDTV.KP)),
+  NKP COMPUTED BY ((SELECT FIRST 1 P.NAME FROM PRODREF P WHERE P.KP = SPRNDTV.KP)),
   PROCESS VARCHAR(1000),
   KTP VARCHAR(20),
   NKTP COMPUTED BY ((SELECT T.NAME FROM KLTO T WHERE T.KTP = SPRNDTV.KTP)),
