@@ -494,25 +494,13 @@ void TBrigadeplanCalcWnd::NewScenario()
 
 void TBrigadeplanCalcWnd::DeleteScenario()
 {
-    if (scenarioId_.isEmpty())
-        return;
-    const QString num = CalcList->FieldByName(QStringLiteral("NUM"))->AsString();
-    if (!AskDeletion(this, QStringLiteral("Вы уверены в удалении сценария \"%1\" ?").arg(num)))
-        return;
-    CalcList->AfterScroll = nullptr;
-    mdm::DM->ExecSQL(QStringLiteral("delete from FIRE_DEPO_CALCLIST where ID = ?"), {scenarioId_});
-    LocateScenario(CalcList, QString(), true, [this] { scenarioChanged(); });
-    Scheme->RedrawPlan();
+    if (DeleteAskedScenario(this, CalcList, scenarioId_, [this] { scenarioChanged(); }))
+        Scheme->RedrawPlan();
 }
 
 void TBrigadeplanCalcWnd::CopyScenario()
 {
-    if (scenarioId_.isEmpty())
-        return;
-    const int wait = ShowWaitWindow(QStringLiteral("Копирование объекта..."));
-    const QString id = brigadeplan::CopyScenario(*mdm::DM, scenarioId_, variant_.toInt());
-    LocateScenario(CalcList, id, true, [this] { scenarioChanged(); });
-    FreeWaitWindow(wait);
+    CopyScenarioWaiting(CalcList, scenarioId_, variant_.toInt(), [this] { scenarioChanged(); });
 }
 
 void TBrigadeplanCalcWnd::NewVariant()

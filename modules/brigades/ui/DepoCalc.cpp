@@ -352,24 +352,13 @@ void TDepoCalcWnd::NewScenario()
 
 void TDepoCalcWnd::DeleteScenario()
 {
-    if (scenarioId_.isEmpty())
-        return;
-    const QString num = CalcList->FieldByName(QStringLiteral("NUM"))->AsString();
-    if (!AskDeletion(this, QStringLiteral("Вы уверены в удалении сценария \"%1\" ?").arg(num)))
-        return;
-    mdm::DM->ExecSQL(QStringLiteral("delete from FIRE_DEPO_CALCLIST where ID = ?"), {scenarioId_});
-    reopenList({});
-    Scheme->RedrawPlan();
+    if (DeleteAskedScenario(this, CalcList, scenarioId_, [this] { scenarioChanged(); }))
+        Scheme->RedrawPlan();
 }
 
 void TDepoCalcWnd::CopyScenario()
 {
-    if (scenarioId_.isEmpty())
-        return;
-    const int wait = ShowWaitWindow(QStringLiteral("Копирование объекта..."));
-    const QString id = brigadeplan::CopyScenario(*mdm::DM, scenarioId_, variant_.toInt());
-    reopenList(id);
-    FreeWaitWindow(wait);
+    CopyScenarioWaiting(CalcList, scenarioId_, variant_.toInt(), [this] { scenarioChanged(); });
 }
 
 void TDepoCalcWnd::ToggleScenarioList()

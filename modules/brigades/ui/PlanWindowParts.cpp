@@ -2,12 +2,14 @@
 
 #include "modules/brigades/core/PlanTreeRules.h"
 #include "modules/brigades/core/ScenarioStore.h"
+#include "modules/brigades/ui/AskDeletion.h"
 #include "modules/brigades/ui/FireObjNode.h"
 
 #include "shared/data/MDM.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
 #include "shared/forms/ShowHelp.h"
+#include "shared/forms/WaitWindow.h"
 #include "shared/grids/KVGrid.h"
 #include "shared/maps/ui/NMapUnit.h"
 
@@ -35,6 +37,31 @@ TDataSource* SetUpScenarioList(TkvIBDataSet* list, TKVGrid* grid)
     AddGridColumn(grid, QStringLiteral("AUTOR"), QStringLiteral("Разработчик"));
     AddGridColumn(grid, QStringLiteral("REM"), QStringLiteral("Описание"));
     return source;
+}
+
+bool DeleteAskedScenario(QWidget* parent, TkvIBDataSet* list, const QString& scenario,
+                         const std::function<void()>& scrolled)
+{
+    if (scenario.isEmpty())
+        return false;
+    const QString num = list->FieldByName(QStringLiteral("NUM"))->AsString();
+    if (!AskDeletion(parent, QStringLiteral("Вы уверены в удалении сценария \"%1\" ?").arg(num)))
+        return false;
+    list->AfterScroll = nullptr;
+    mdm::DM->ExecSQL(QStringLiteral("delete from FIRE_DEPO_CALCLIST where ID = ?"), {scenario});
+    LocateScenario(list, QString(), true, scrolled);
+    return true;
+}
+
+void CopyScenarioWaiting(TkvIBDataSet* list, const QString& scenario, int variant,
+                         const std::function<void()>& scrolled)
+{
+    if (scenario.isEmpty())
+        return;
+    const int wait = ShowWaitWindow(QStringLiteral("Копирование объекта..."));
+    const QString id = CopyScenario(*mdm::DM, scenario, variant);
+    LocateScenario(list, id, true, scrolled);
+    FreeWaitWindow(wait);
 }
 
 void LocateScenario(TkvIBDataSet* list, const QString& id, bool reopen, const std::function<void()>& scrolled)

@@ -11,6 +11,7 @@ class QObject;
 class QToolBar;
 class QToolButton;
 class QTreeWidget;
+class QWidget;
 class TDataSource;
 class TKVGrid;
 class TMapForm;
@@ -28,6 +29,13 @@ void LocateScenario(TkvIBDataSet* list, const QString& id, bool reopen, const st
 // Opens the scenario's variants, making variant 1 (or one above the highest) when it has none, and
 // runs Scrolled on every scroll and once now.
 void OpenScenarioVariants(TkvIBDataSet* variants, const QString& scenario, const std::function<void()>& scrolled);
+// "Удалить" of a scenario: asks, deletes the current scenario of the list and reopens the list at its
+// first row; false when there is none or the user says no.
+bool DeleteAskedScenario(QWidget* parent, TkvIBDataSet* list, const QString& scenario,
+                         const std::function<void()>& scrolled);
+// "Копировать" of a scenario: copies it with the variant under the wait window and locates the copy.
+void CopyScenarioWaiting(TkvIBDataSet* list, const QString& scenario, int variant,
+                         const std::function<void()>& scrolled);
 // The current variant's number, "0" with none.
 QString CurrentVariantOf(TkvIBDataSet* variants);
 
