@@ -9,6 +9,7 @@
 #include "shared/data/MDM.h"
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/grids/KVGrid.h"
 #include "shared/maps/ui/NMapUnit.h"
 #include "shared/objpar/ObjParTab.h"
 
@@ -19,6 +20,7 @@
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -279,4 +281,24 @@ TEST_F(DepoCalcWindow, DockingFollowsTheBands)
     w.DockAt(w.Scheme, QPoint(area.Width / 2, area.Height / 2));
     EXPECT_GE(w.PageControl->indexOf(w.Scheme->DocPanel->parentWidget()), 0);
     EXPECT_FALSE(w.DockPanels[int(TDockSide::Left)]->isVisible()) << "the side panel it left shrinks away";
+}
+
+TEST_F(DepoCalcWindow, TheObjectPanelFoldsToItsStripAndTheDeveloperTakesAThirdOfTheListsWidth)
+{
+    TDepoCalcWnd& w = open();
+    const int panelWidth = w.ObjectPanel->width();
+    w.findChild<QAbstractButton*>(QStringLiteral("HideObjectsButton"))->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(w.ObjectPanel->isVisible());
+    EXPECT_TRUE(w.ObjectStrip->isVisible());
+    w.findChild<QAbstractButton*>(QStringLiteral("ShowObjectsButton"))->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(w.ObjectPanel->isVisible());
+    EXPECT_FALSE(w.ObjectStrip->isVisible());
+    EXPECT_EQ(w.ObjectPanel->width(), panelWidth);
+
+    auto* grid = w.findChild<TKVGrid*>(QStringLiteral("CalcGrid"));
+    const int autor = grid->columnWidth(1);
+    const int rem = grid->columnWidth(2);
+    EXPECT_NEAR(2 * autor, rem, 4) << autor << " " << rem;
 }

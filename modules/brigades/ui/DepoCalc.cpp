@@ -13,7 +13,9 @@
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
 #include "shared/forms/ShowHelp.h"
+#include "shared/forms/VerticalTitleStrip.h"
 #include "shared/forms/WaitWindow.h"
+#include "shared/grids/FitGridColumns.h"
 #include "shared/grids/KVGrid.h"
 #include "shared/maps/MapLayer.h"
 #include "shared/maps/ui/NMapUnit.h"
@@ -91,6 +93,8 @@ TDepoCalcWnd::TDepoCalcWnd(int windowTask, QObject* caller)
 
     CalcList = CreateDataSet();
     calcSource_ = SetUpScenarioList(CalcList, CalcGrid);
+    // the developer takes a third of what the scenario number leaves, the description the rest
+    RefitOnResize(CalcGrid, [this] { FitGridColumns(CalcGrid, {0, 1, 2}); });
     CalcGrid->OnExit = [this](QObject*) {
         if (CalcList->State() == dsEdit || CalcList->State() == dsInsert)
             CalcList->Post();
@@ -170,7 +174,14 @@ void TDepoCalcWnd::buildLayout()
     ObjectPanel->setMaximumWidth(320);
     auto* objects = new QVBoxLayout(ObjectPanel);
     objects->setContentsMargins(0, 0, 0, 0);
-    objects->addWidget(new QLabel(QStringLiteral("Объекты ситуационного плана"), ObjectPanel));
+    auto* title = new QHBoxLayout;
+    title->addWidget(new QLabel(QStringLiteral("Объекты ситуационного плана"), ObjectPanel), 1);
+    auto* hide = new QToolButton(ObjectPanel);
+    hide->setObjectName(QStringLiteral("HideObjectsButton"));
+    hide->setText(QStringLiteral("◄"));
+    connect(hide, &QToolButton::clicked, this, [this] { ShowObjectPanel(false); });
+    title->addWidget(hide);
+    objects->addLayout(title);
     auto* objectBar = new QToolBar(ObjectPanel);
     objectBar->setObjectName(QStringLiteral("ObjectBar"));
     InsertButton = AddBarButton(objectBar, "InsertButton", QStringLiteral("Ввод"));
@@ -224,6 +235,20 @@ void TDepoCalcWnd::buildLayout()
             [this] { CalcMenu->popup(CalcButton->mapToGlobal(QPoint(CalcButton->width(), 0))); });
     objects->addWidget(CalcButton);
     body->addWidget(ObjectPanel);
+    ObjectStrip = new QWidget(ClientPanel);
+    ObjectStrip->setObjectName(QStringLiteral("ObjectStrip"));
+    auto* strip = new QVBoxLayout(ObjectStrip);
+    strip->setContentsMargins(0, 0, 0, 0);
+    auto* show = new QToolButton(ObjectStrip);
+    show->setObjectName(QStringLiteral("ShowObjectsButton"));
+    show->setText(QStringLiteral("►"));
+    connect(show, &QToolButton::clicked, this, [this] { ShowObjectPanel(true); });
+    strip->addWidget(show);
+    strip->addWidget(new TVerticalTitleStrip(ObjectStrip, QStringLiteral("Объекты ситуационного плана"),
+                                             [this] { ShowObjectPanel(true); }),
+                     1);
+    ObjectStrip->hide();
+    body->insertWidget(0, ObjectStrip);
 
     const char* dockNames[4] = {"LeftDockPanel", "TopDockPanel", "RightDockPanel", "BottomDockPanel"};
     for (int i = 0; i < 4; ++i)
@@ -372,6 +397,13 @@ void TDepoCalcWnd::ToggleScenarioList()
         ScenarioPanel->setMinimumHeight(140);
         ScenarioPanel->resize(ScenarioPanel->width(), scenarioHeight_);
     }
+}
+
+void TDepoCalcWnd::ShowObjectPanel(bool show)
+{
+    // the panel lives in a layout between its minimum (200) and maximum width, so it comes back as wide as it went
+    ObjectPanel->setVisible(show);
+    ObjectStrip->setVisible(!show);
 }
 
 // ---- the tree ----

@@ -59,6 +59,8 @@ public:
     void DeleteScenario();
     void CopyScenario();
     void ToggleScenarioList();
+    // Folds the object panel to its strip with the vertical title, or brings it back.
+    void ShowObjectPanel(bool show);
 
     // ---- the tree ----
     void FillObjectTree(const QString& selectId);
@@ -117,6 +119,7 @@ public:
     QAction* actCalcKeepTyped;
     QWidget* ClientPanel;
     QWidget* ObjectPanel;
+    QWidget* ObjectStrip;   // stands for the object panel while it is folded
     QWidget* DockPanels[4];   // left, top, right, bottom
     QTabWidget* PageControl;
     QStackedWidget* CalcPages;

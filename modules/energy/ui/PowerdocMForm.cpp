@@ -12,6 +12,7 @@
 #include "shared/forms/IntervalDlg.h"
 #include "shared/forms/ModuleShow.h"
 #include "shared/forms/ShowHelp.h"
+#include "shared/forms/VerticalTitleStrip.h"
 #include "shared/grids/FitGridColumns.h"
 #include "shared/grids/KVGrid.h"
 #include "shared/maps/ui/NMapUnit.h"
@@ -31,7 +32,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QRegularExpression>
 #include <QSplitter>
 #include <QStyledItemDelegate>
@@ -76,32 +76,6 @@ public:
 
 private:
     TPowerdocMWnd* window_;
-};
-
-// The narrowed object panel: its caption written upwards; a click brings the panel back.
-class TObjectStrip : public QWidget
-{
-public:
-    TObjectStrip(QWidget* parent, std::function<void()> onClick) : QWidget(parent), onClick_(std::move(onClick))
-    {
-        setObjectName(QStringLiteral("ObjectStrip"));
-        setFixedWidth(StripWidth);
-        setCursor(Qt::PointingHandCursor);
-    }
-    static constexpr int StripWidth = 26;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.translate(0, height());
-        painter.rotate(-90);
-        painter.drawText(QRect(0, 0, height(), width()), Qt::AlignCenter, QStringLiteral("Объекты"));
-    }
-    void mouseReleaseEvent(QMouseEvent*) override { onClick_(); }
-
-private:
-    std::function<void()> onClick_;
 };
 
 QToolButton* MenuButton(QToolBar* bar, const char* name, const QString& caption, QMenu*& menu)
@@ -233,7 +207,8 @@ void TPowerdocMWnd::buildLayout()
     mainSplitter_ = new QSplitter(Qt::Vertical, DocPanel);
     layout->addWidget(mainSplitter_, 1);
     topSplitter_ = new QSplitter(mainSplitter_);
-    ObjectStrip = new TObjectStrip(topSplitter_, [this] { ShowObjectPanel(true); });
+    ObjectStrip = new TVerticalTitleStrip(topSplitter_, QStringLiteral("Объекты"), [this] { ShowObjectPanel(true); });
+    ObjectStrip->setObjectName(QStringLiteral("ObjectStrip"));
     ObjectStrip->hide();
     auto* left = LeftPanel = new QWidget(topSplitter_);
     left->setObjectName(QStringLiteral("LeftPanel"));
@@ -1025,7 +1000,7 @@ void TPowerdocMWnd::ShowDockPanel(QWidget* panel, bool show, QWidget* control)
         mainSplitter_->setSizes({std::max(0, mainSplitter_->height() - height), height});
     } else {
         const int width = show ? client.width() / 4 * 3 : 0;
-        const int strip = ObjectStrip->isVisible() ? TObjectStrip::StripWidth : 0;
+        const int strip = ObjectStrip->isVisible() ? TVerticalTitleStrip::StripWidth : 0;
         topSplitter_->setSizes({strip, strip ? 0 : std::max(0, topSplitter_->width() - width), width});
     }
     panel->setVisible(show);
@@ -1043,12 +1018,12 @@ void TPowerdocMWnd::ShowObjectPanel(bool show)
         panelWidth_ = sizes[1];
         LeftPanel->hide();
         ObjectStrip->show();
-        topSplitter_->setSizes({TObjectStrip::StripWidth, 0, sizes[2] + panelWidth_ - TObjectStrip::StripWidth});
+        topSplitter_->setSizes({TVerticalTitleStrip::StripWidth, 0, sizes[2] + panelWidth_ - TVerticalTitleStrip::StripWidth});
     } else {
         ObjectStrip->hide();
         LeftPanel->show();
         const int width = std::max(panelWidth_, 200);
-        topSplitter_->setSizes({0, width, std::max(0, sizes[2] - (width - TObjectStrip::StripWidth))});
+        topSplitter_->setSizes({0, width, std::max(0, sizes[2] - (width - TVerticalTitleStrip::StripWidth))});
     }
 }
 
