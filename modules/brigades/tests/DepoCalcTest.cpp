@@ -62,7 +62,7 @@ protected:
         DBUser = QStringLiteral("SYSDBA");
         InstallModuleHooks();
         mdm::OpenModuleData();
-        for (const char* table : {"OBJSTR", "OBJKOOR", "OBJ_PAR", "FIRE_DEPO_CALCLIST", "FIRE_DEPO_CALC_VAR"})
+        for (const char* table : {"OBJSTR", "OBJKOOR", "OBJ_PAR", "OBJSTRNASTR", "FIRE_DEPO_CALCLIST", "FIRE_DEPO_CALC_VAR"})
             mdm::DM->ExecSQL(QStringLiteral("delete from %1").arg(QLatin1String(table)));
     }
     void TearDown() override
@@ -301,4 +301,21 @@ TEST_F(DepoCalcWindow, TheObjectPanelFoldsToItsStripAndTheDeveloperTakesAThirdOf
     const int autor = grid->columnWidth(1);
     const int rem = grid->columnWidth(2);
     EXPECT_NEAR(2 * autor, rem, 4) << autor << " " << rem;
+}
+
+TEST_F(DepoCalcWindow, AZoneIsWrittenInItsLayersColourOnceTheSchemeHoldsIt)
+{
+    enterprise();
+    object(500009, 500001, 36, QStringLiteral("Зона депо"));
+    exec(QStringLiteral("update OBJSTR set IDSC = 500002 where ID = 500009"));
+    for (int num = 0; num < 3; ++num)
+        exec(QStringLiteral("insert into OBJKOOR (ID, NUM, X, Y) values (500009, ?, ?, ?)"), {num, 10 + 40 * num, 10 + 20 * (num % 2)});
+    exec(QStringLiteral("insert into OBJSTRNASTR (ID, TYP, IND, COLOR, WIDTH) values (500009, 36, 0, ?, 1)"), {0x0000FF});
+    TDepoCalcWnd& w = open();
+    TFireObjNode* zone = w.FindNode(QStringLiteral("500009"));
+    ASSERT_NE(zone, nullptr);
+    TFireObjNode* building = w.FindNode(QStringLiteral("500004"));
+    EXPECT_FALSE(w.NodeTextColor(building->Obj).isValid()) << "other nodes keep the tree's colour";
+    w.ObjTree->setCurrentItem(zone);
+    EXPECT_EQ(w.NodeTextColor(zone->Obj), QColor(255, 0, 0)) << "the current zone is on the scheme now";
 }

@@ -27,4 +27,17 @@ void TFireObjNameDelegate::setModelData(QWidget* editor, QAbstractItemModel*, co
         rename_(node, line->text());
 }
 
+void TFireObjNameDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    auto* node = TextColor ? static_cast<TFireObjNode*>(tree_->itemFromIndex(index)) : nullptr;
+    if (!node)
+        return;
+    const QColor color = TextColor(node->Obj);
+    if (color.isValid()) {
+        option->palette.setColor(QPalette::Text, color);
+        option->palette.setColor(QPalette::HighlightedText, color);
+    }
+}
+
 }   // namespace brigadeplan

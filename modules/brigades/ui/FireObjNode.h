@@ -26,7 +26,8 @@ public:
     TFireObj Obj;
 };
 
-// Editing a node starts from its plain name and ends in the window's renaming.
+// Editing a node starts from its plain name and ends in the window's renaming. A window that colours
+// some nodes' texts gives TextColor (an invalid colour keeps the tree's own).
 class TFireObjNameDelegate : public QStyledItemDelegate
 {
 public:
@@ -35,6 +36,11 @@ public:
 
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+
+    std::function<QColor(const TFireObj&)> TextColor;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
 private:
     QTreeWidget* tree_;
