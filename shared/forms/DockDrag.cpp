@@ -22,7 +22,31 @@ bool OwnContent(const QWidget* site, const TVestraForm* client)
     return content && (site == content || content->isAncestorOf(site));
 }
 
+// Carries a site's handler; a child of the site, so it goes with it.
+class TDockSiteHandlerHolder : public QObject
+{
+public:
+    TDockSiteHandlerHolder(QWidget* site, TDockSiteHandler handler) : QObject(site), Handler(std::move(handler))
+    {
+        setObjectName(QStringLiteral("DockSiteHandler"));
+    }
+    TDockSiteHandler Handler;
+};
+
+const TDockSiteHandler* HandlerOf(const QWidget* site)
+{
+    auto* holder = site ? site->findChild<TDockSiteHandlerHolder*>(QStringLiteral("DockSiteHandler"), Qt::FindDirectChildrenOnly)
+                        : nullptr;
+    return holder ? &holder->Handler : nullptr;
+}
+
 }   // namespace
+
+void SetDockSiteHandler(QWidget* site, TDockSiteHandler handler)
+{
+    delete site->findChild<TDockSiteHandlerHolder*>(QStringLiteral("DockSiteHandler"), Qt::FindDirectChildrenOnly);
+    new TDockSiteHandlerHolder(site, std::move(handler));
+}
 
 void SetDockSite(QWidget* panel, bool accepts)
 {
@@ -96,6 +120,8 @@ void TDockGrip::mousePressEvent(QMouseEvent* event)
 
 QRect TDockGrip::dropRect(const QPoint& screenPos, QWidget* site) const
 {
+    if (const TDockSiteHandler* handler = HandlerOf(site))
+        return handler->Outline(screenPos);
     if (site)
         return DockSiteRect(site);
     const QSize size = form_->Docked() ? form_->DocPanel->size() : form_->size();
@@ -128,6 +154,10 @@ void TDockGrip::mouseReleaseEvent(QMouseEvent* event)
     }
     const QPoint at = event->globalPosition().toPoint();
     if (QWidget* site = DockSiteAt(at, form_)) {
+        if (const TDockSiteHandler* handler = HandlerOf(site)) {
+            handler->Drop(form_, at);
+            return;
+        }
         if (!form_->Docked() || form_->DockedPanel != site)
             form_->ManualDock(site);
         return;

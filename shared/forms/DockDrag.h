@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QRubberBand;
@@ -22,6 +23,16 @@ QRect DockSiteRect(QWidget* site);
 // The visible dock site whose rectangle holds the point on the screen, the one of the topmost window
 // where several do; none where none does. A window is no site for its own content.
 QWidget* DockSiteAt(const QPoint& screenPos, const TVestraForm* client);
+
+// A site that places a dropped window itself, by where in it the cursor is: Outline gives the screen
+// rectangle shown while the cursor is at the point, Drop docks the window for the point (both points
+// on the screen). A site without one takes the window whole.
+struct TDockSiteHandler
+{
+    std::function<QRect(const QPoint&)> Outline;
+    std::function<void(TVestraForm*, const QPoint&)> Drop;
+};
+void SetDockSiteHandler(QWidget* site, TDockSiteHandler handler);
 
 // The strip by which the user drags a window: it goes into the window's DocPanel, so it travels
 // with the content when the content docks.

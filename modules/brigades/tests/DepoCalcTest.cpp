@@ -9,6 +9,7 @@
 #include "shared/data/MDM.h"
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/forms/DockDrag.h"
 #include "shared/grids/KVGrid.h"
 #include "shared/maps/ui/NMapUnit.h"
 #include "shared/objpar/ObjParTab.h"
@@ -17,6 +18,7 @@
 #include "platform/db/SqlScript.h"
 #include "platform/db/testing/TempDatabase.h"
 #include "platform/testing/TestPaths.h"
+#include "platform/ui/testing/DragWidget.h"
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QAbstractButton>
@@ -318,4 +320,21 @@ TEST_F(DepoCalcWindow, AZoneIsWrittenInItsLayersColourOnceTheSchemeHoldsIt)
     EXPECT_FALSE(w.NodeTextColor(building->Obj).isValid()) << "other nodes keep the tree's colour";
     w.ObjTree->setCurrentItem(zone);
     EXPECT_EQ(w.NodeTextColor(zone->Obj), QColor(255, 0, 0)) << "the current zone is on the scheme now";
+}
+
+TEST_F(DepoCalcWindow, TheSchemeDraggedByItsGripDocksIntoTheBandUnderTheCursor)
+{
+    TDepoCalcWnd& w = open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    auto* grip = w.Scheme->DocPanel->findChild<TDockGrip*>();
+    ASSERT_NE(grip, nullptr);
+    const TDockArea area = w.DockArea();
+    const QPoint right(area.Width - area.Width / 10, area.Height / 2);
+    const QRect outline = DragWidgetTo(grip, w.ClientPanel->mapToGlobal(right));
+    EXPECT_EQ(outline.size(), DockingOutline(area, TDockSide::Right).size()) << "the strip the right panel will take";
+    EXPECT_EQ(w.Scheme->DocPanel->parentWidget(), w.DockPanels[int(TDockSide::Right)]);
+    // Back into the middle: a page of the page control.
+    grip = w.Scheme->DocPanel->findChild<TDockGrip*>();
+    DragWidgetTo(grip, w.ClientPanel->mapToGlobal(QPoint(area.Width / 2, area.Height / 2)));
+    EXPECT_GE(w.PageControl->indexOf(w.Scheme->DocPanel->parentWidget()), 0);
 }

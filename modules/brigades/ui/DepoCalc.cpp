@@ -11,6 +11,7 @@
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/debugUnit.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/forms/DockDrag.h"
 #include "shared/forms/FormControls.h"
 #include "shared/forms/ShowHelp.h"
 #include "shared/forms/VerticalTitleStrip.h"
@@ -89,6 +90,21 @@ TDepoCalcWnd::TDepoCalcWnd(int windowTask, QObject* caller)
     Scheme->SetAutoDocing(true);
     dockInto(Scheme, nullptr);
     FollowScheme(Scheme, ObjTree, [this] { return variant_.toInt(); });
+    // Both windows are dragged by a grip on top of their content; the client panel places them by
+    // the band the cursor is in.
+    for (TVestraForm* form : {static_cast<TVestraForm*>(Params), static_cast<TVestraForm*>(Scheme)})
+        if (auto* box = qobject_cast<QBoxLayout*>(form->DocPanel->layout()))
+            box->insertWidget(0, new TDockGrip(form, form->DocPanel));
+    SetDockSite(ClientPanel);
+    SetDockSiteHandler(ClientPanel, {[this](const QPoint& screen) {
+                                         const TDockArea area = DockArea();
+                                         const QPoint at = ClientPanel->mapFromGlobal(screen);
+                                         const QRect outline = DockingOutline(area, ComputeDockingSide(area, at));
+                                         return QRect(ClientPanel->mapToGlobal(outline.topLeft()), outline.size());
+                                     },
+                                     [this](TVestraForm* form, const QPoint& screen) {
+                                         DockAt(form, ClientPanel->mapFromGlobal(screen));
+                                     }});
     Types.LoadTask(ObjectTypesTask);
 
     CalcList = CreateDataSet();
@@ -766,7 +782,8 @@ void TDepoCalcWnd::Recalculate(TParamRecalc mode)
 
 TDockArea TDepoCalcWnd::DockArea() const
 {
-    return {ClientPanel->width(), ClientPanel->height(), ObjectPanel->isVisible() ? ObjectPanel->geometry().right() + 1 : 0};
+    const QWidget* left = ObjectPanel->isVisible() ? ObjectPanel : ObjectStrip;
+    return {ClientPanel->width(), ClientPanel->height(), left->isVisible() ? left->geometry().right() + 1 : 0};
 }
 
 void TDepoCalcWnd::DockAt(TVestraForm* form, QPoint at)

@@ -10,9 +10,10 @@
 #include "shared/forms/DockWinUnit.h"
 #include "shared/grids/KVGrid.h"
 
+#include "platform/ui/testing/DragWidget.h"
+
 #include <QApplication>
 #include <QLabel>
-#include <QRubberBand>
 #include <QSplitter>
 #include <QTest>
 #include <QToolBar>
@@ -88,23 +89,6 @@ TEST_F(DockingTest, AFormDocksIntoAnotherWindowsPanelFloatsAndDocksAgain)
     delete form;
 }
 
-// Presses the grip, drags it in two steps to a point on the screen and lets it go there; answers
-// the outline shown before letting go.
-QRect dragGrip(QWidget* grip, const QPoint& screenTarget)
-{
-    const QPoint start = grip->rect().center();
-    const QPoint target = start + (screenTarget - grip->mapToGlobal(start));
-    QTest::mousePress(grip, Qt::LeftButton, {}, start);
-    QTest::mouseMove(grip, (start + target) / 2);
-    QTest::mouseMove(grip, target);
-    QRect outline;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (qobject_cast<QRubberBand*>(window) && window->isVisible())
-            outline = window->geometry();
-    QTest::mouseRelease(grip, Qt::LeftButton, {}, target);
-    return outline;
-}
-
 TEST_F(DockingTest, AWindowDraggedByItsGripOverAPanelDocksAndDraggedOutFloats)
 {
     THostWindow host;
@@ -121,14 +105,14 @@ TEST_F(DockingTest, AWindowDraggedByItsGripOverAPanelDocksAndDraggedOutFloats)
     EXPECT_FALSE(form.Docked());
 
     const QRect panel = DockSiteRect(host.panel);
-    EXPECT_EQ(dragGrip(form.DockGrip, panel.center()), panel);   // the panel's offer is outlined
+    EXPECT_EQ(DragWidgetTo(form.DockGrip, panel.center()), panel);   // the panel's offer is outlined
     EXPECT_TRUE(form.Docked());
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.MainPanel->window(), &host.window);
     EXPECT_EQ(form.DockGrip->window(), &host.window);   // the grip goes along: it drags the content out
 
     const QPoint outside = host.window.mapToGlobal(QPoint(host.window.width() + 150, 40));
-    dragGrip(form.DockGrip, outside);
+    DragWidgetTo(form.DockGrip, outside);
     EXPECT_FALSE(form.Docked());
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.MainPanel->window(), &form);
