@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QCursor>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QToolBar>
@@ -58,16 +59,23 @@ void PrintLandReport(TFLanduseMn& window, const QString& templateName, const std
         return;
     const QString path = LS.ModuleFolder + QStringLiteral("/шаблоны/") + templateName;
     TkvMemoryData table;
+    bool shown = false;
     try {
         const TLandReport report = build();
         if (!report.TemplateOnly)
             FillReportTable(table, report);
-        LoadReportTemplateFile(path, -1);
-        OpenReportWindow(true, MaximizedWindow);
-        ReleaseReportForm(true);
+        // the engine would tell of a missing file itself and show an empty report
+        if (QFileInfo::exists(path)) {
+            LoadReportTemplateFile(path, -1);
+            OpenReportWindow(true, MaximizedWindow);
+            shown = true;
+        }
     } catch (...) {
+    }
+    if (!shown)
         ClearReportDataSets();
-        ReleaseReportForm(true);
+    ReleaseReportForm(true);
+    if (!shown) {
         QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Сообщение"), QStringLiteral("Отсутствует файл шаблона: ") + path,
                         QMessageBox::Ok, &window);
         box.exec();
