@@ -111,6 +111,21 @@ QString EnterpriseNameJoin(const QString& alias)
     return alias + QStringLiteral(".KODP = b.KOD and ") + alias + QStringLiteral(".REG = c.KOD");
 }
 
+QString ScopeRowsSelect(const QString& table, const QString& condition, const QString& order)
+{
+    return QStringLiteral("select a.*, ") + EnterpriseNameColumn() + QStringLiteral(" from ") + table +
+           QStringLiteral(" a, B0002 b, KLREG c where ") + ScopeCondition(QStringLiteral("a")) + QStringLiteral(" and ") + condition +
+           QStringLiteral(" and ") + EnterpriseNameJoin(QStringLiteral("a")) + QStringLiteral(" order by a.REG, a.KODP, ") + order;
+}
+
+TLandReport YearReport(const QList<int>& sizes, int year)
+{
+    TLandReport report;
+    report.Sizes = sizes;
+    report.Variables << QStringLiteral("Год=%1").arg(year);
+    return report;
+}
+
 bool SeveralEnterprises(TDM& dm, const QString& kodp)
 {
     const std::vector<QVariantList> rows = dm.QueryRows(QStringLiteral("select count(*) from SPISOKALLPRNAME(?)"), {kodp});
@@ -244,6 +259,27 @@ void AppendPredecessors(TDM& dm, TLandReport& report, qlonglong plot, const QStr
         row[6] = Text(*predecessors, "SVIDPRED");
         row[13] = name;
     }
+}
+
+std::unique_ptr<TkvIBDataSet> OpenReclamationYears(TDM& dm, const TkvIBDataSet& plot, int year)
+{
+    return OpenReportRows(dm,
+                          QStringLiteral("select * from ZEMUCHRECT where ID1 = :ID and YEAR_ >= :YEARNAR and YEAR_ <= :YEAR_ "
+                                         "order by YEAR_"),
+                          {{QStringLiteral("ID"), Id(plot)},
+                           {QStringLiteral("YEARNAR"), Code(plot, "YEARNAR")},
+                           {QStringLiteral("YEAR_"), year}});
+}
+
+double TopsoilMovedBefore(TDM& dm, qlonglong plot, int stockYear, int year)
+{
+    const auto moved = OpenReportRows(dm,
+                                      QStringLiteral("select sum(GNV(SNATV) - GNV(RECV) - GNV(PLODV) - GNV(DRV)) MOVED from "
+                                                     "ZEMUCHRECT where ID1 = :ID and YEAR_ >= :YEARSKLAD and YEAR_ < :YEAR_"),
+                                      {{QStringLiteral("ID"), plot},
+                                       {QStringLiteral("YEARSKLAD"), stockYear},
+                                       {QStringLiteral("YEAR_"), year}});
+    return Number(*moved, "MOVED");
 }
 
 QString GrantDocumentText(const TkvIBDataSet& plot)

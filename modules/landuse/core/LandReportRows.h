@@ -52,6 +52,11 @@ QString ScopeCondition(const QString& alias);
 // The enterprise name column NAMEF of tables b (B0002) and c (KLREG) joined to Alias.
 QString EnterpriseNameColumn();
 QString EnterpriseNameJoin(const QString& alias);
+// "select a.*, NAMEF from <table> a ..." of the scope's rows meeting the condition, ordered by
+// region, enterprise and Order.
+QString ScopeRowsSelect(const QString& table, const QString& condition, const QString& order);
+// A summary report of the year: its field sizes and the variable "Год".
+TLandReport YearReport(const QList<int>& sizes, int year);
 // Whether the enterprise has enterprises below it.
 bool SeveralEnterprises(TDM& dm, const QString& kodp);
 
@@ -87,6 +92,11 @@ QString EncumbranceText(TDM& dm, qlonglong plot);
 // The previous holders of a registered plot: the first fills the report's last row, each further
 // one a row of its own (P3 to P7, P15), P14 holding Name.
 void AppendPredecessors(TDM& dm, TLandReport& report, qlonglong plot, const QString& name);
+// A disturbed plot's yearly rows from its year of disturbance to Year, by year.
+std::unique_ptr<TkvIBDataSet> OpenReclamationYears(TDM& dm, const TkvIBDataSet& plot, int year);
+// What the plot's yearly rows from the year of its topsoil stock up to (not including) Year added
+// to the stock: stripped less used.
+double TopsoilMovedBefore(TDM& dm, qlonglong plot, int stockYear, int year);
 // The granting document: kind, " № " number, " от " date, " выдано " issuer, trimmed.
 QString GrantDocumentText(const TkvIBDataSet& plot);
 // What a contamination plot prints after its name and area: its monitoring sites ("Пл.№ nt -

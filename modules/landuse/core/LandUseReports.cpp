@@ -117,16 +117,10 @@ private:
 
 TLandReport LandUseReport(TDM& dm, const TLandReportScope& scope)
 {
-    TLandReport report;
-    report.Sizes = FieldSizes(8, 200, {{{6}, 20}});
-    report.Variables << QStringLiteral("Год=%1").arg(scope.Year);
+    TLandReport report = YearReport(FieldSizes(8, 200, {{{6}, 20}}), scope.Year);
     const bool several = SeveralEnterprises(dm, scope.Kodp);
     TLandUseTotals totals(report, several);
-    const auto plots = OpenReportRows(dm,
-                                      QStringLiteral("select a.*, ") + EnterpriseNameColumn() +
-                                          QStringLiteral(" from ZEMUCH a, B0002 b, KLREG c where ") + ScopeCondition(QStringLiteral("a")) +
-                                          QStringLiteral(" and a.YEAR_ = :YEAR_ and ") + EnterpriseNameJoin(QStringLiteral("a")) +
-                                          QStringLiteral(" order by a.REG, a.KODP, a.ID"),
+    const auto plots = OpenReportRows(dm, ScopeRowsSelect(QStringLiteral("ZEMUCH"), QStringLiteral("a.YEAR_ = :YEAR_"), QStringLiteral("a.ID")),
                                       ScopeYearParams(scope));
     for (plots->First(); !plots->Eof(); plots->Next()) {
         const QString name = Text(*plots, "NAMEF");
@@ -179,15 +173,9 @@ TLandReport PurposeReport(TDM& dm, const TLandReportScope& scope, TPlanSheets sh
 
 TLandReport ContaminationReport(TDM& dm, const TLandReportScope& scope)
 {
-    TLandReport report;
-    report.Sizes = FieldSizes(9, 200, {{{2}, 20}});
-    report.Variables << QStringLiteral("Год=%1").arg(scope.Year);
+    TLandReport report = YearReport(FieldSizes(9, 200, {{{2}, 20}}), scope.Year);
     const bool several = SeveralEnterprises(dm, scope.Kodp);
-    const auto plots = OpenReportRows(dm,
-                                      QStringLiteral("select a.*, ") + EnterpriseNameColumn() +
-                                          QStringLiteral(" from ZEMUCHZAG a, B0002 b, KLREG c where ") +
-                                          ScopeCondition(QStringLiteral("a")) + QStringLiteral(" and a.YEAR_ = :YEAR_ and ") +
-                                          EnterpriseNameJoin(QStringLiteral("a")) + QStringLiteral(" order by a.REG, a.KODP, a.ID"),
+    const auto plots = OpenReportRows(dm, ScopeRowsSelect(QStringLiteral("ZEMUCHZAG"), QStringLiteral("a.YEAR_ = :YEAR_"), QStringLiteral("a.ID")),
                                       ScopeYearParams(scope));
     for (plots->First(); !plots->Eof(); plots->Next()) {
         const TContaminationTexts texts = ContaminationPlotTexts(dm, *plots, scope.Year);

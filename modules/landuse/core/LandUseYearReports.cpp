@@ -294,10 +294,8 @@ TLandReport LandUseYearsReport(TDM& dm, const TLandReportScope& scope)
     frame->AddYearVariables(report);
     TLandUseYears blocks(report, *frame);
     const auto plots = OpenReportRows(dm,
-                                      QStringLiteral("select a.*, ") + EnterpriseNameColumn() +
-                                          QStringLiteral(" from ZEMUCH a, B0002 b, KLREG c where ") + ScopeCondition(QStringLiteral("a")) +
-                                          QStringLiteral(" and a.YEAR_ between :Y1 and :YN and ") + EnterpriseNameJoin(QStringLiteral("a")) +
-                                          QStringLiteral(" order by a.REG, a.KODP, a.KADNUM, a.YEAR_"),
+                                      ScopeRowsSelect(QStringLiteral("ZEMUCH"), QStringLiteral("a.YEAR_ between :Y1 and :YN"),
+                                                      QStringLiteral("a.KADNUM, a.YEAR_")),
                                       frame->Params(scope));
     frame->Read(*plots, "KADNUM", [&] { blocks.AppendBlock(); }, [&] { blocks.AppendEnterpriseTotals(); },
                 [&](const TkvIBDataSet& plot, int slot) { blocks.Store(plot, slot); });
@@ -354,11 +352,8 @@ TLandReport ContaminationYearsReport(TDM& dm, const TLandReportScope& scope)
     report.Variables << QStringLiteral("Год=") + frame->Period();
     frame->AddYearVariables(report);
     const auto plots = OpenReportRows(dm,
-                                      QStringLiteral("select a.*, ") + EnterpriseNameColumn() +
-                                          QStringLiteral(" from ZEMUCHZAG a, B0002 b, KLREG c where ") +
-                                          ScopeCondition(QStringLiteral("a")) + QStringLiteral(" and a.YEAR_ between :Y1 and :YN and ") +
-                                          EnterpriseNameJoin(QStringLiteral("a")) +
-                                          QStringLiteral(" order by a.REG, a.KODP, a.NAME, a.YEAR_"),
+                                      ScopeRowsSelect(QStringLiteral("ZEMUCHZAG"), QStringLiteral("a.YEAR_ between :Y1 and :YN"),
+                                                      QStringLiteral("a.NAME, a.YEAR_")),
                                       frame->Params(scope));
     struct TPlotSlot
     {

@@ -184,12 +184,7 @@ TLandReport ProjectReclamationReport(TDM& dm, qlonglong project, int year)
         row[7] = Text(*plots, "OBORUD");
         row[8] = ReclamationPurposeName(Code(*plots, "CELI"));
         const int disturbed = Code(*plots, "YEARNAR");
-        const auto years = OpenReportRows(dm,
-                                          QStringLiteral("select * from ZEMUCHRECT where ID1 = :ID and YEAR_ >= :YEARNAR and "
-                                                         "YEAR_ <= :YEAR_ order by YEAR_"),
-                                          {{QStringLiteral("ID"), Id(*plots)},
-                                           {QStringLiteral("YEARNAR"), disturbed},
-                                           {QStringLiteral("YEAR_"), year}});
+        const auto years = OpenReclamationYears(dm, *plots, year);
         double workedOut = Number(*plots, "PLOSHOT"), reclaimed = 0;
         bool first = true;
         for (years->First(); !years->Eof(); years->Next(), first = false) {
@@ -224,13 +219,8 @@ TLandReport ProjectTopsoilReport(TDM& dm, qlonglong project)
                                                     "a.YEARSKLAD is not null and a.ID1 = :PROJECT and a.ID = b.ID1 order by b.YEAR_, a.ID"),
                                      ProjectParams(project));
     for (rows->First(); !rows->Eof(); rows->Next()) {
-        const auto before = OpenReportRows(dm,
-                                           QStringLiteral("select sum(GNV(SNATV) - GNV(RECV) - GNV(PLODV) - GNV(DRV)) MOVED from "
-                                                          "ZEMUCHRECT where ID1 = :ID and YEAR_ >= :YEARSKLAD and YEAR_ < :YEAR_"),
-                                           {{QStringLiteral("ID"), Id(*rows, "ID1")},
-                                            {QStringLiteral("YEARSKLAD"), Code(*rows, "YEARSKLAD")},
-                                            {QStringLiteral("YEAR_"), Code(*rows, "YEAR_")}});
-        const double stock = Number(*rows, "SKLAD") + Number(*before, "MOVED");
+        const double stock =
+            Number(*rows, "SKLAD") + TopsoilMovedBefore(dm, Id(*rows, "ID1"), Code(*rows, "YEARSKLAD"), Code(*rows, "YEAR_"));
         const double stripped = Number(*rows, "SNATV"), reclamation = Number(*rows, "RECV"), fertility = Number(*rows, "PLODV"),
                      other = Number(*rows, "DRV");
         QStringList& row = report.NewRow();

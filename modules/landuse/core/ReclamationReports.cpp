@@ -13,13 +13,6 @@ namespace landuse {
 namespace {
 
 
-QString PlotsOfScope(const QString& condition)
-{
-    return QStringLiteral("select a.*, ") + EnterpriseNameColumn() + QStringLiteral(" from ZEMUCHREC a, B0002 b, KLREG c where ") +
-           ScopeCondition(QStringLiteral("a")) + QStringLiteral(" and ") + condition + QStringLiteral(" and ") +
-           EnterpriseNameJoin(QStringLiteral("a")) + QStringLiteral(" order by a.REG, a.KODP, a.ID");
-}
-
 QString ActText(const TkvIBDataSet& plot)
 {
     QString text;
@@ -47,13 +40,12 @@ struct TMeasureLevel
 
 TLandReport ReclamationReport(TDM& dm, const TLandReportScope& scope)
 {
-    TLandReport report;
-    report.Sizes = FieldSizes(18, 20, {{{2, 6, 7, 8, 9, 16, 17}, 500}});
-    report.Variables << QStringLiteral("Год=%1").arg(scope.Year);
+    TLandReport report = YearReport(FieldSizes(18, 20, {{{2, 6, 7, 8, 9, 16, 17}, 500}}), scope.Year);
     const bool several = SeveralEnterprises(dm, scope.Kodp);
     const auto plots = OpenReportRows(dm,
-                                      PlotsOfScope(QStringLiteral("(a.DATACT is null or extract(year from a.DATACT) >= :YEAR_) and "
-                                                                  "GNV(a.YEARNAR) <= :YEAR_ and GNV(a.YEARNAR) <> 0")),
+                                      ScopeRowsSelect(QStringLiteral("ZEMUCHREC"), QStringLiteral("(a.DATACT is null or extract(year from a.DATACT) >= :YEAR_) and "
+                                                                  "GNV(a.YEARNAR) <= :YEAR_ and GNV(a.YEARNAR) <> 0"),
+                                                      QStringLiteral("a.ID")),
                                       ScopeYearParams(scope));
     for (plots->First(); !plots->Eof(); plots->Next()) {
         QStringList& row = report.NewRow();
@@ -66,12 +58,7 @@ TLandReport ReclamationReport(TDM& dm, const TLandReportScope& scope)
         row[6] = Text(*plots, "SPOSOB");
         row[7] = Text(*plots, "OBORUD");
         row[8] = ReclamationPurposeName(Code(*plots, "CELI"));
-        const auto years = OpenReportRows(dm,
-                                          QStringLiteral("select * from ZEMUCHRECT where ID1 = :ID and YEAR_ >= :YEARNAR and "
-                                                         "YEAR_ <= :YEAR_ order by YEAR_"),
-                                          {{QStringLiteral("ID"), Id(*plots)},
-                                           {QStringLiteral("YEARNAR"), Code(*plots, "YEARNAR")},
-                                           {QStringLiteral("YEAR_"), scope.Year}});
+        const auto years = OpenReclamationYears(dm, *plots, scope.Year);
         double reclaimed = 0, workedOut = Number(*plots, "PLOSHOT");
         bool first = true;
         for (years->First(); !years->Eof(); years->Next(), first = false) {
@@ -98,9 +85,7 @@ TLandReport ReclamationReport(TDM& dm, const TLandReportScope& scope)
 
 TLandReport TopsoilReport(TDM& dm, const TLandReportScope& scope)
 {
-    TLandReport report;
-    report.Sizes = FieldSizes(10, 20, {{{10}, 500}});
-    report.Variables << QStringLiteral("Год=%1").arg(scope.Year);
+    TLandReport report = YearReport(FieldSizes(10, 20, {{{10}, 500}}), scope.Year);
     const bool several = SeveralEnterprises(dm, scope.Kodp);
     QString enterprise;
     TTopsoil values{}, grand{};
@@ -123,7 +108,8 @@ TLandReport TopsoilReport(TDM& dm, const TLandReportScope& scope)
             for (int i = 0; i < 9; ++i)
                 grand[i] += row[i];
     };
-    const auto plots = OpenReportRows(dm, PlotsOfScope(QStringLiteral("a.YEARSKLAD is not null and a.YEARSKLAD <= :YEAR_")),
+    const auto plots = OpenReportRows(dm, ScopeRowsSelect(QStringLiteral("ZEMUCHREC"), QStringLiteral("a.YEARSKLAD is not null and a.YEARSKLAD <= :YEAR_"),
+                                                      QStringLiteral("a.ID")),
                                       ScopeYearParams(scope));
     for (plots->First(); !plots->Eof(); plots->Next()) {
         if (const QString name = Text(*plots, "NAMEF"); name != enterprise) {
@@ -135,11 +121,7 @@ TLandReport TopsoilReport(TDM& dm, const TLandReportScope& scope)
                                   {QStringLiteral("YEARSKLAD"), Code(*plots, "YEARSKLAD")},
                                   {QStringLiteral("YEAR_"), scope.Year}};
         values[0] += Number(*plots, "SKLAD");
-        const auto before = OpenReportRows(dm,
-                                           QStringLiteral("select sum(GNV(SNATV) - GNV(RECV) - GNV(PLODV) - GNV(DRV)) MOVED "
-                                                          "from ZEMUCHRECT where ID1 = :ID and YEAR_ >= :YEARSKLAD and YEAR_ < :YEAR_"),
-                                           plot);
-        values[0] += Number(*before, "MOVED");
+        values[0] += TopsoilMovedBefore(dm, Id(*plots), Code(*plots, "YEARSKLAD"), scope.Year);
         const auto year = OpenReportRows(dm,
                                          QStringLiteral("select * from ZEMUCHRECT where ID1 = :ID and YEAR_ >= :YEARSKLAD and "
                                                         "YEAR_ = :YEAR_ order by ID"),
@@ -159,9 +141,7 @@ TLandReport TopsoilReport(TDM& dm, const TLandReportScope& scope)
 
 TLandReport MeasuresReport(TDM& dm, const TLandReportScope& scope)
 {
-    TLandReport report;
-    report.Sizes = FieldSizes(11, 20, {{{1, 9, 10, 11}, 100}, {{2}, 1000}});
-    report.Variables << QStringLiteral("Год=%1").arg(scope.Year);
+    TLandReport report = YearReport(FieldSizes(11, 20, {{{1, 9, 10, 11}, 100}, {{2}, 1000}}), scope.Year);
     const bool several = SeveralEnterprises(dm, scope.Kodp);
     QString enterprise, plotName;
     TMeasureLevel levels[3];
