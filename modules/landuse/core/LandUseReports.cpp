@@ -5,6 +5,8 @@
 
 #include "shared/data/kvIBDataSet.h"
 
+#include <utility>
+
 namespace landuse {
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include "platform/text/TextRoutines.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace landuse {

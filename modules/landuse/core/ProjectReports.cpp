@@ -9,7 +9,7 @@
 
 #include "shared/data/kvIBDataSet.h"
 
-#include <array>
+#include <algorithm>
 
 namespace landuse {
 

@@ -6,6 +6,7 @@
 
 #include "shared/data/kvIBDataSet.h"
 
+#include <algorithm>
 #include <array>
 
 namespace landuse {
