@@ -69,6 +69,8 @@ public:
                  "(1302, '0000005', '50', 2006, 'С-1', 1, 300, '2007-05-05', 'Распоряжение', '12', '2007-04-01')",
                  "insert into ZEMUCH (ID, KODP, REG, YEAR_, KADNUM, VIDSOB, PLOSH, DATREG) values "
                  "(1303, '0000005', '50', 2007, 'С-1', 1, 300, '2007-05-05')",
+                 "insert into ZEMUCH (ID, KODP, REG, YEAR_, KADNUM, VIDSOB, PLOSH, DATREG) values "
+                 "(1307, '0000004', '50', 2009, 'Р-5', 1, 40, '2009-02-02')",
                  "insert into ZEMUCHPRED (ID, ID1, PREDKAD, PREDNAME) values (1304, 1302, 'П-1', 'Колхоз')",
                  "insert into ZEMUCHPRED (ID, ID1, PREDKAD, PREDNAME) values (1305, 1302, 'П-2', 'Совхоз')",
                  "insert into ZEMUCHPRED (ID, ID1, PREDKAD, PREDNAME) values (1306, 1302, 'П-3', 'Лесхоз')",

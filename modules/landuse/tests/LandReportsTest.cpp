@@ -136,6 +136,9 @@ TEST_F(LandReportsTest, AllotmentListsEachPlotsRecordsOfItsEarliestYear)
     EXPECT_EQ(period.Column(1).mid(4), (QStringList{QStringLiteral("Итого за 2006"), QStringLiteral("         2007")}));
     EXPECT_EQ(period.Column(2).mid(4), (QStringList{QStringLiteral("300,0"), QStringLiteral("100,0")}));
 
+    // an enterprise whose land of the period came in one year
+    EXPECT_EQ(AllotmentReport(*DM, Scope("0000004", 2010), TAllotmentPeriod{2005, 2010}).Column(1),
+              QStringList{QStringLiteral("Р-5")});
     EXPECT_EQ(AllotmentReport(*DM, Scope("0000005", 2010), TAllotmentPeriod{2006, 2006}).Rows.size(), 0);
     EXPECT_EQ(AllotmentReport(*DM, Scope("0000005", 2010), TAllotmentPeriod{2007, 2003}).Rows.size(), 0);
 }
