@@ -105,6 +105,9 @@ TEST_F(LandReportPrintTest, SummaryReportsOfTheYearPrintTheirValues)
     EXPECT_TRUE(HasText(years, QStringLiteral("Кадастровый номер участка")));
     EXPECT_TRUE(HasText(printed("N9"), QStringLiteral("750,5")));
     EXPECT_TRUE(HasText(printed("N22"), QStringLiteral("Шламовое поле")));
+    // no construction sheets: the table without rows, and the template alone without years
+    EXPECT_TRUE(HasText(printed("N13"), QStringLiteral("по назначению")));
+    EXPECT_TRUE(HasText(printed("N14"), QStringLiteral("за последние пять лет")));
 
     open(1, "0000008", 2009);
     const QStringList topsoil = printed("N17");
@@ -145,6 +148,9 @@ TEST_F(LandReportPrintTest, ProjectModePrintsThePlanReportsOfTheProject)
     EXPECT_EQ(window->Prints->ShownMenu(), window->Prints->PopupMenu3);
     EXPECT_TRUE(HasText(printed("N23"), QStringLiteral("сущ.")));
     EXPECT_TRUE(HasText(printed("N26"), QStringLiteral("существующий")));
+    const QStringList genplan = printed("N24");   // the general-plan sheets only
+    EXPECT_TRUE(HasText(genplan, QStringLiteral("по назначению (проект)")));
+    EXPECT_FALSE(HasText(genplan, QStringLiteral("Бытовка")));
     EXPECT_TRUE(HasText(printed("N25"), QStringLiteral("Д-3")));
     EXPECT_TRUE(HasText(printed("N27"), QStringLiteral("Пятно")));
     EXPECT_TRUE(HasText(printed("N28"), QStringLiteral("Траншея")));
