@@ -1,6 +1,7 @@
 #include "modules/landuse/ui/LandAllotmentPage.h"
 
 #include "modules/landuse/core/BoundaryPoints.h"
+#include "modules/landuse/core/LandLists.h"
 #include "modules/landuse/core/LandNumbering.h"
 #include "modules/landuse/core/LandSelections.h"
 #include "modules/landuse/core/LanduseDM.h"
@@ -42,23 +43,8 @@ namespace landuse {
 
 namespace {
 
-const QList<QPair<int, QString>> Categories = {
-    {1, QStringLiteral("земли сельскохозяйственного назначения")},
-    {2, QStringLiteral("земли поселений")},
-    {3, QStringLiteral("земли промышленности, энергетики, транспорта, связи и т.д.")},
-    {4, QStringLiteral("земли особо охраняемых территорий и объектов")},
-    {5, QStringLiteral("земли лесного фонда")},
-    {6, QStringLiteral("земли водного фонда")},
-    {7, QStringLiteral("земли запаса")},
-};
-const QList<QPair<int, QString>> RightKinds = {
-    {1, QStringLiteral("собственник земельного участка")},
-    {2, QStringLiteral("землепользователь на праве постоянного (бессрочного) пользования")},
-    {3, QStringLiteral("землепользователь на праве безвозмездного срочного пользования")},
-    {4, QStringLiteral("землевладелец")},
-    {5, QStringLiteral("арендатор земельного участка")},
-    {6, QStringLiteral("обладатель сервитута")},
-};
+const QList<QPair<int, QString>>& Categories = LandCategories();
+const QList<QPair<int, QString>>& RightKinds = LandRightKinds();
 const QList<QPair<int, QString>> RightStates = {
     {0, QStringLiteral("используется правообладателем")},
     {1, QStringLiteral("сдан в аренду (субаренду)")},

@@ -10,6 +10,7 @@
 #include "modules/landuse/ui/LandAllotmentPage.h"
 #include "modules/landuse/ui/LandContaminationPage.h"
 #include "modules/landuse/ui/LandReclamationPage.h"
+#include "modules/landuse/ui/LandReportPrint.h"
 #include "modules/landuse/ui/LandMapPanel.h"
 #include "modules/landuse/ui/LandPlanPage.h"
 #include "modules/landuse/ui/LanduseShow.h"
@@ -67,6 +68,7 @@ TFLanduseMn::TFLanduseMn(QWidget* owner, int task, bool readOnly) : TVestraForm(
         PageButtons << action;
     }
     ToolBar17->addSeparator();
+    Prints = new TLandReportMenus(*this);
     MonitoringAct = ToolBar17->addAction(QStringLiteral("Мониторинг"));
     MonitoringAct->setObjectName(QStringLiteral("ToolButton3"));
     connect(MonitoringAct, &QAction::triggered, this,

@@ -29,6 +29,7 @@ class ILanduseProject;
 class TFLandusePriv;
 class TLandAllotmentPage;
 class TLandContaminationPage;
+class TLandReportMenus;
 class TLandReclamationPage;
 class TLandPlanPage;
 class TRFormObj;
@@ -70,6 +71,7 @@ public:
     TLandAllotmentPage* Allotment = nullptr;
     TLandReclamationPage* Reclamation = nullptr;
     TLandContaminationPage* Contamination = nullptr;
+    TLandReportMenus* Prints = nullptr;   // "Печать" and its menus
     QPointer<TFLandusePriv> Priv;    // the objects list of the current general-plan item
     QLabel* StatusBar1 = nullptr;    // the short name of the current row's enterprise
     void SetStatusText(const QString& text);

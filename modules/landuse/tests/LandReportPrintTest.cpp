@@ -1,0 +1,176 @@
+// The land-use window's "Печать" over the test database: each report built through the report
+// engine with the module's templates, checked in the PDF it prints; the period dialog's cancel and a
+// missing template.
+
+#include "LandReportsFixture.h"
+
+#include "modules/landuse/core/LanduseProject.h"
+#include "modules/landuse/ui/LandReportPrint.h"
+#include "modules/landuse/ui/LanduseMn.h"
+#include "modules/landuse/ui/ZemPer.h"
+
+#include "shared/report/ReportBinding.h"
+
+#include "platform/testing/PdfText.h"
+#include "platform/testing/TestPaths.h"
+#include "platform/ui/testing/ModalWindows.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace landuse;
+
+namespace {
+
+class TReportProject : public ILanduseProject
+{
+public:
+    qlonglong ProjectId() const override { return LandReportsFixture::Project; }
+    QString ProjectNumber() const override { return QStringLiteral("7"); }
+};
+
+class LandReportPrintTest : public LandReportsFixture
+{
+protected:
+    void SetUp() override
+    {
+        LandReportsFixture::SetUp();
+        QFile::link(BuildPath(QStringLiteral("bin/repcore.so")), folder.filePath(QStringLiteral("repcore.so")));
+        QFile::link(SourcePath(QStringLiteral("modules/landuse/templates")), folder.filePath(QStringLiteral("шаблоны")));
+        LS.ModuleFolder = folder.path();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        UnloadReportLibrary();
+        LandReportsFixture::TearDown();
+    }
+
+    TFLanduseMn& open(int task, const char* kodp, int year)
+    {
+        window = std::make_unique<TFLanduseMn>(nullptr, task, false);
+        if (task == ProjectTask)
+            window->Project = &project;
+        window->KODP = QString::fromLatin1(kodp);
+        window->REG = QStringLiteral("50");
+        window->Y = year;
+        return *window;
+    }
+
+    // The lines of the PDF the menu item prints.
+    QStringList printed(const char* item)
+    {
+        QAction* action = window->findChild<QAction*>(QLatin1String(item));
+        EXPECT_NE(action, nullptr) << item;
+        if (!action)
+            return {};
+        QTemporaryDir pdfFolder;
+        const QString pdf = pdfFolder.filePath(QStringLiteral("report.pdf"));
+        PrintShownReportInto(pdf);
+        action->trigger();
+        StopPrintingShownReports();
+        return QFile::exists(pdf) ? PdfTextLines(pdf) : QStringList();
+    }
+
+    static bool HasText(const QStringList& lines, const QString& text)
+    {
+        for (const QString& line : lines)
+            if (line.contains(text))
+                return true;
+        return false;
+    }
+
+    QTemporaryDir folder;
+    TReportProject project;
+    std::unique_ptr<TFLanduseMn> window;
+};
+
+TEST_F(LandReportPrintTest, SummaryReportsOfTheYearPrintTheirValues)
+{
+    open(1, "0000009", 2010);
+    EXPECT_EQ(window->Prints->ShownMenu(), window->Prints->PopupMenu2);
+    const QStringList use = printed("N5");
+    EXPECT_TRUE(HasText(use, QStringLiteral("в том числе по видам права"))) << use.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(HasText(use, QStringLiteral("с нарушением вида использования")));
+    EXPECT_TRUE(HasText(use, QStringLiteral("1234")));
+    EXPECT_FALSE(HasText(use, QStringLiteral("Всего")));
+    EXPECT_TRUE(HasText(printed("N20"), QStringLiteral("2,500")));
+    EXPECT_TRUE(HasText(printed("N8"), QStringLiteral("750,5")));
+    const QStringList years = printed("N6");
+    EXPECT_TRUE(HasText(years, QStringLiteral("2010 - 2010")));
+    EXPECT_TRUE(HasText(years, QStringLiteral("Кадастровый номер участка")));
+    EXPECT_TRUE(HasText(printed("N9"), QStringLiteral("750,5")));
+    EXPECT_TRUE(HasText(printed("N22"), QStringLiteral("Шламовое поле")));
+    // no construction sheets: the table without rows, and the template alone without years
+    EXPECT_TRUE(HasText(printed("N13"), QStringLiteral("по назначению")));
+    EXPECT_TRUE(HasText(printed("N14"), QStringLiteral("за последние пять лет")));
+
+    open(1, "0000008", 2009);
+    const QStringList topsoil = printed("N17");
+    EXPECT_TRUE(HasText(topsoil, QStringLiteral("Всего")));
+    EXPECT_TRUE(HasText(topsoil, QStringLiteral("31,000")));
+}
+
+TEST_F(LandReportPrintTest, AllotmentAndReclamationReportsPrintTheirValues)
+{
+    open(1, "0000005", 2007);
+    const QStringList allotment = printed("N10");
+    EXPECT_TRUE(HasText(allotment, QStringLiteral("Администрация")));
+    EXPECT_TRUE(HasText(allotment, QStringLiteral("П-3")));
+    WhenModal([](QWidget* dialog) {
+        auto* period = qobject_cast<TFZemPer*>(dialog);
+        ASSERT_NE(period, nullptr);
+        period->Button2->click();   // "Отмена"
+    });
+    EXPECT_TRUE(printed("N11").isEmpty());
+    WhenModal([](QWidget* dialog) {
+        auto* period = qobject_cast<TFZemPer*>(dialog);
+        ASSERT_NE(period, nullptr);
+        period->PresetYears(2007);   // 2003 to 2007
+        period->Button1->click();    // "Выполнить"
+    });
+    EXPECT_TRUE(HasText(printed("N11"), QStringLiteral("Итого за 2006")));
+
+    open(1, "0000004", 2009);
+    const QStringList reclamation = printed("N16");
+    EXPECT_TRUE(HasText(reclamation, QStringLiteral("Карьер 2")));
+    EXPECT_TRUE(HasText(reclamation, QStringLiteral("6,000")));
+    EXPECT_TRUE(HasText(printed("N18"), QStringLiteral("1) Посев трав")));
+}
+
+TEST_F(LandReportPrintTest, ProjectModePrintsThePlanReportsOfTheProject)
+{
+    open(ProjectTask, "0000009", 2012);
+    EXPECT_EQ(window->Prints->ShownMenu(), window->Prints->PopupMenu3);
+    EXPECT_TRUE(HasText(printed("N23"), QStringLiteral("сущ.")));
+    EXPECT_TRUE(HasText(printed("N26"), QStringLiteral("существующий")));
+    const QStringList genplan = printed("N24");   // the general-plan sheets only
+    EXPECT_TRUE(HasText(genplan, QStringLiteral("по назначению (проект)")));
+    EXPECT_FALSE(HasText(genplan, QStringLiteral("Бытовка")));
+    EXPECT_TRUE(HasText(printed("N25"), QStringLiteral("Д-3")));
+    EXPECT_TRUE(HasText(printed("N27"), QStringLiteral("Пятно")));
+    EXPECT_TRUE(HasText(printed("N28"), QStringLiteral("Траншея")));
+    EXPECT_TRUE(HasText(printed("N29"), QStringLiteral("плодородного слоя")));   // no rows: the bare table
+    const QStringList measures = printed("N30");
+    EXPECT_TRUE(HasText(measures, QStringLiteral("в т.ч. по годам")));
+    EXPECT_TRUE(HasText(measures, QStringLiteral("Итого по участку")));
+}
+
+TEST_F(LandReportPrintTest, AMissingTemplateIsToldWithItsPath)
+{
+    QTemporaryDir empty;
+    QFile::link(BuildPath(QStringLiteral("bin/repcore.so")), empty.filePath(QStringLiteral("repcore.so")));
+    LS.ModuleFolder = empty.path();
+    open(1, "0000009", 2010);
+    TMessageBoxSeen seen;
+    WhenMessageBox(seen);
+    EXPECT_TRUE(printed("N5").isEmpty());
+    EXPECT_EQ(seen.Caption, QStringLiteral("Сообщение"));
+    EXPECT_EQ(seen.Text, QStringLiteral("Отсутствует файл шаблона: ") + empty.path() + QStringLiteral("/шаблоны/LANDUSE_T1.dbr"));
+}
+
+}   // namespace
