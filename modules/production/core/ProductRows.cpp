@@ -128,7 +128,7 @@ QList<QStringList> Table61Rows(TDM& dm, const QString& factory, const QList<TPro
     QList<QStringList> rows;
     for (const TProductionRow& production : productions) {
         const std::vector<QVariantList> products = dm.QueryRows(
-            QStringLiteral("select distinct okpp,nkobp from getprodstrucdatp(:kodp) where okpp is not null and kpp=:kpp"),
+            QStringLiteral("select distinct okpp,nkobp from getallstrucdatp(:kodp) where okpp is not null and kpp=:kpp"),
             {factory, production.Kpp});
         QStringList first = {production.Kpp, production.Name, production.God, QString(), QString()};
         if (!products.empty()) {
