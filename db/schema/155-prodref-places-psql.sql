@@ -1,13 +1,16 @@
--- The places of the production reference's table (after the equipment's working time, 144).
+-- The places of an enterprise's object structure: as the waste technology numbers its kinds (the
+-- waste and land-use modules read it), and as the production reference's places table lists them
+-- (after the equipment's working time, 144).
 
 SET TERM ^ ;
 
--- The places of an enterprise's object structure (SPRSTRUC, first defined in 066-waste-technology.sql
--- with the codes alone) one row per node, with what lies above it: workshop NZ/NNZ (TYP 1), section
--- or object KOBJ/NKOBJ (TYP 5), production KPP/NAME (TYP 2), process KTP/NKTP (TYP 3), operation
--- KTO/NKTO (TYP 4), the node's product codes OKPP/NKOBP (OKP) and KOD34/NAME34 (OKPD2), and the piece
--- of equipment (TYP 6) it is or lies below: its inventory number IN_ with the kind NOB and model MAR
--- of SPRINV with its working time VRS (hours a day) and VRG (days a year).
+-- The places of an enterprise's object structure in the waste technology's numbering (SPRSTRUC,
+-- first defined in 066-waste-technology.sql with the codes alone) one row per node, with what lies
+-- above it: workshop NZ/NNZ (TYP 1), section or object KOBJ/NKOBJ (TYP 5), production KPP/NAME
+-- (TYP 2), process KTP/NKTP (TYP 3), operation KTO/NKTO (TYP 4), the node's product codes
+-- OKPP/NKOBP (OKP) and KOD34/NAME34 (OKPD2), and the piece of equipment (TYP 6) it is or lies
+-- below: its inventory number IN_ with the kind NOB and model MAR of SPRINV with its working time
+-- VRS (hours a day) and VRG (days a year).
 ALTER PROCEDURE GETALLSTRUCDATP (PKODP D_KODP)
 RETURNS (ID D_ID, NZ VARCHAR(30), NNZ VARCHAR(500), KOBJ VARCHAR(30), NKOBJ VARCHAR(500), KPP VARCHAR(30),
          NAME VARCHAR(500), KTP VARCHAR(30), NKTP VARCHAR(500), KTO VARCHAR(30), NKTO VARCHAR(500),
@@ -47,6 +50,38 @@ BEGIN
     SUSPEND;
 END^
 
+-- The places of the production reference's table, one row per node of the enterprise's object
+-- structure as the production reference numbers its kinds (GETALLSTRUCDAT, 146): workshop NZ/NNZ,
+-- object or section KOBJ/NKOBJ (the nearer of the two), production KPP/NAME, process KTP/NKTP and
+-- operation KTO/NKTO, the piece of equipment IN_ with its kind NOB, model MAR and working time
+-- VRS/VRG, and the place's product IDP (SPRPPR): the first one entered under the node, else the
+-- first one its equipment puts out, with its codes OKPP/NKOBP (OKP) and KOD34/NAME34 (OKPD2).
+CREATE PROCEDURE GETPRODSTRUCDATP (PKODP D_KODP)
+RETURNS (ID D_ID, NZ VARCHAR(30), NNZ VARCHAR(500), KOBJ VARCHAR(30), NKOBJ VARCHAR(500), KPP VARCHAR(30),
+         NAME VARCHAR(500), KTP VARCHAR(30), NKTP VARCHAR(500), KTO VARCHAR(30), NKTO VARCHAR(500),
+         OKPP VARCHAR(20), NKOBP VARCHAR(1000), KOD34 VARCHAR(20), NAME34 VARCHAR(1000), IDP D_ID,
+         IN_ VARCHAR(30), NOB VARCHAR(250), MAR VARCHAR(250), VRS INTEGER, VRG INTEGER)
+AS
+BEGIN
+  FOR SELECT G.ID, G.NZ, G.NNZ, COALESCE(G.KUCH, G.KOBJ), G.KPP, G.NAME, G.KTP, G.NKTP, G.KTO, G.NKTO, G.IN_,
+             G.VRS, G.VRG,
+             COALESCE((SELECT FIRST 1 R.ID2 FROM SPRPPRS R WHERE R.ID1 = G.ID ORDER BY R.ID),
+                      (SELECT FIRST 1 R.ID2 FROM SPRPPRS R WHERE R.KODP = :PKODP AND R.IN_ = G.IN_ ORDER BY R.ID))
+        FROM GETALLSTRUCDAT(:PKODP) G
+        INTO :ID, :NZ, :NNZ, :KOBJ, :KPP, :NAME, :KTP, :NKTP, :KTO, :NKTO, :IN_, :VRS, :VRG, :IDP
+  DO
+  BEGIN
+    NKOBJ = (SELECT FIRST 1 O.PNAME FROM KLOBJ O WHERE O.KODP = :PKODP AND CAST(O.KOBJ AS VARCHAR(30)) = :KOBJ);
+    NOB = NULL; MAR = NULL;
+    SELECT FIRST 1 I.NKOB, I.MAR FROM SPRINV I WHERE I.KODP = :PKODP AND I.IN_ = :IN_ INTO :NOB, :MAR;
+    OKPP = NULL; NKOBP = NULL; KOD34 = NULL; NAME34 = NULL;
+    SELECT FIRST 1 P.OKP, (SELECT FIRST 1 O.NAME FROM OKP O WHERE O.KOD = P.OKP),
+           P.KOD34, (SELECT FIRST 1 K.NAME FROM KLOK034 K WHERE K.KOD = P.KOD34)
+      FROM SPRPPR P WHERE P.ID = :IDP INTO :OKPP, :NKOBP, :KOD34, :NAME34;
+    SUSPEND;
+  END
+END^
+
 -- The places as the collapsed table lists them: places that differ only in their operation are one
 -- row, under the smallest of their ids, without an operation.
 CREATE PROCEDURE GETPACKEDSTRUCDATP (PKODP D_KODP)
@@ -58,7 +93,7 @@ AS
 BEGIN
   FOR SELECT MIN(ID), NZ, NNZ, KOBJ, NKOBJ, KPP, NAME, KTP, NKTP, OKPP, NKOBP, KOD34, NAME34, IDP, IN_, NOB, MAR,
              VRS, VRG
-        FROM GETALLSTRUCDATP(:PKODP)
+        FROM GETPRODSTRUCDATP(:PKODP)
        GROUP BY NZ, NNZ, KOBJ, NKOBJ, KPP, NAME, KTP, NKTP, OKPP, NKOBP, KOD34, NAME34, IDP, IN_, NOB, MAR, VRS, VRG
         INTO :ID, :NZ, :NNZ, :KOBJ, :NKOBJ, :KPP, :NAME, :KTP, :NKTP, :OKPP, :NKOBP, :KOD34, :NAME34, :IDP, :IN_,
              :NOB, :MAR, :VRS, :VRG

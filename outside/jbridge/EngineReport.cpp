@@ -14,12 +14,19 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace {
 
-const TBridgeTable* FindTable(const std::vector<TBridgeTable>& tables, const QString& name)
+// The table a data set of the template reads: its query is the table's name, or selects all of it
+// ("select * from DS1").
+const TBridgeTable* FindTable(const std::vector<TBridgeTable>& tables, const QString& query)
 {
+    static const QRegularExpression wholeTable(QStringLiteral("^select\\s+\\*\\s+from\\s+(\\w+)$"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch selected = wholeTable.match(query);
+    const QString name = selected.hasMatch() ? selected.captured(1) : query;
     const auto found = std::find_if(tables.begin(), tables.end(), [&](const TBridgeTable& table) {
         return FromWin1251(table.Name).compare(name, Qt::CaseInsensitive) == 0;
     });

@@ -114,6 +114,12 @@ QString FractionDigits(const QString& value)
 
 QString ItemValueText(TCustomItem& operand)
 {
+    const std::optional<QString> value = OperandValueText(operand);
+    return value ? ApplyFunction(operand.Func, *value, operand.GetParamsText()) : QString();
+}
+
+std::optional<QString> OperandValueText(TCustomItem& operand)
+{
     QString value;
     switch (operand.Kind) {
     case ikNone:
@@ -128,12 +134,12 @@ QString ItemValueText(TCustomItem& operand)
     default: {
         IRepField* field = operand.GetField();
         if (!field)
-            return {};
+            return std::nullopt;
         field->CopyFieldText(value);
         break;
     }
     }
-    return ApplyFunction(operand.Func, value, operand.GetParamsText());
+    return value;
 }
 
 QString ApplyFunction(int code, const QString& value, const QString& arguments)

@@ -6,6 +6,7 @@
 
 #include <QChar>
 #include <QString>
+#include <optional>
 
 class TCustomItem;
 
@@ -13,6 +14,8 @@ class TCustomItem;
 // function applied. An error while a variable is read passes through as
 // "Неопределена переменная - <text>".
 QString ItemValueText(TCustomItem& operand);
+// The operand's value without its function; none when its data-set field is not found.
+std::optional<QString> OperandValueText(TCustomItem& operand);
 // Code 0 gives the value itself; codes outside the groups below give an empty text.
 QString ApplyFunction(int code, const QString& value, const QString& arguments);
 

@@ -9,6 +9,7 @@
 #include "report/form/ModuleDataSet.h"
 #include "report/form/RepcoreGrid.h"
 #include "report/form/ReportFormIntf.h"
+#include "report/form/ValuePicture.h"
 
 #include "platform/text/Convert.h"
 #include "platform/text/Exception.h"
@@ -461,9 +462,18 @@ void TReportBuilder::WriteRow(const TRowPlan& row, bool detail)
     if (done_)
         return;
     const bool paged = IsBodyKind(row.Kind);
-    const bool overflows = paged && !Fits(row.Height) && position_ > source_.Page.NativeValue(TRepPage::pvTopMargin) + 2;
+    const bool pageTop = position_ <= source_.Page.NativeValue(TRepPage::pvTopMargin) + 2;
+    const std::vector<TValuePicture> pictures = ReadPictures(row, detail);
+    // A picture is made smaller to fit the room left on the page, but to no less than half a page.
+    if (paged && !pictures.empty() && !pageTop && RoomLeft() < PageRoom() / 2) {
+        NewPage(&row);
+        if (done_)
+            return;
+    }
+    const int height = pictures.empty() ? row.Height : PictureRowHeight(row, pictures);
+    const bool overflows = paged && !Fits(height) && position_ > source_.Page.NativeValue(TRepPage::pvTopMargin) + 2;
     // With DivRow the part of the row that still fits stays on this page.
-    const int kept = overflows && source_.DivRow ? PixelsLeft() : 0;
+    const int kept = overflows && source_.DivRow && pictures.empty() ? PixelsLeft() : 0;
     if (overflows && kept <= 0) {
         NewPage(&row);
         if (done_)
@@ -472,7 +482,7 @@ void TReportBuilder::WriteRow(const TRowPlan& row, bool detail)
     const int r = outRow_;
     if (r >= result_.RowCount())
         result_.ChangeGridSize(result_.ColCount(), qMax(r + 1, result_.RowCount() * 2));
-    result_.SetRowHeight(r, row.Height);
+    result_.SetRowHeight(r, height);
     TRowType* type = result_.GetRowType(r);
     const TRowType* sourceType = source_.Rows().FindRowType(row.Row);
     type->CopyRowType(sourceType ? *sourceType : TRowType());
@@ -495,6 +505,12 @@ void TReportBuilder::WriteRow(const TRowPlan& row, bool detail)
         if (detail && cell.DataSet && cell.DataSet->Eof()) {
             cell.Object->LastValue.clear();
             target->Text.clear();
+            continue;
+        }
+        if (const auto picture = std::find_if(pictures.begin(), pictures.end(),
+                                              [&cell](const TValuePicture& p) { return p.Col == cell.Col; });
+            picture != pictures.end()) {
+            PutValuePicture(*target, *picture, FitValuePicture(*picture, height));
             continue;
         }
         const QString text = Evaluate(cell);
@@ -542,9 +558,49 @@ void TReportBuilder::WriteRow(const TRowPlan& row, bool detail)
 
 int TReportBuilder::PixelsLeft() const
 {
-    const int ppi = result_.Page.PixelsPerInch > 0 ? result_.Page.PixelsPerInch : 96;
-    const int pixels = static_cast<int>((pageBottom_ - position_) * ppi / 254.0) - result_.GridLineWidth;
+    const int pixels = RoomLeft();
     return pixels >= MinimalRowPart ? pixels : 0;
+}
+
+int TReportBuilder::NativeToPixels(double native) const
+{
+    const int ppi = result_.Page.PixelsPerInch > 0 ? result_.Page.PixelsPerInch : 96;
+    return static_cast<int>(native * ppi / 254.0) - result_.GridLineWidth;
+}
+
+int TReportBuilder::RoomLeft() const
+{
+    return NativeToPixels(pageBottom_ - position_);
+}
+
+int TReportBuilder::PageRoom() const
+{
+    return NativeToPixels(pageBottom_ - source_.Page.NativeValue(TRepPage::pvTopMargin));
+}
+
+std::vector<TValuePicture> TReportBuilder::ReadPictures(const TRowPlan& row, bool detail)
+{
+    std::vector<TValuePicture> pictures;
+    for (const TCellPlan& cell : row.Cells) {
+        if (!cell.Object || cell.Object->HasExpression() || (detail && cell.DataSet && cell.DataSet->Eof()))
+            continue;
+        if (std::optional<TValuePicture> picture = ReadValuePicture(*cell.Object)) {
+            picture->Col = cell.Col;
+            for (int col = cell.Col; col <= cell.Col + cell.Prop->GetColSpan(); ++col)
+                picture->Width += result_.GetColWidth(col);
+            pictures.push_back(std::move(*picture));
+        }
+    }
+    return pictures;
+}
+
+int TReportBuilder::PictureRowHeight(const TRowPlan& row, const std::vector<TValuePicture>& pictures) const
+{
+    const int room = IsBodyKind(row.Kind) ? std::max(row.Height, RoomLeft()) : PageRoom();
+    int height = row.Height;
+    for (const TValuePicture& picture : pictures)
+        height = std::max(height, FitValuePicture(picture, room).height());
+    return height;
 }
 
 void TReportBuilder::SplitRow(int upper, int height, int kept)

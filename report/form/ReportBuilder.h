@@ -30,6 +30,7 @@ class TCellProp;
 class TDesGridReport;
 class TGroupItem;
 class TRepcoreGrid;
+struct TValuePicture;
 
 class TReportBuilder
 {
@@ -101,6 +102,14 @@ private:
     bool Fits(int height) const;
     // The pixels of the page left for a row that is divided; 0 when too few to be worth it.
     int PixelsLeft() const;
+    int NativeToPixels(double native) const;
+    // The pixels left on the page, and those of a whole page's body.
+    int RoomLeft() const;
+    int PageRoom() const;
+    // The pictures the row's cells show from their values (ValuePicture.h), and the row's height
+    // with them, within the room left on the page.
+    std::vector<TValuePicture> ReadPictures(const TRowPlan& row, bool detail);
+    int PictureRowHeight(const TRowPlan& row, const std::vector<TValuePicture>& pictures) const;
     // The result row keeps what fits of its texts; the rest goes to a row on the next page.
     void SplitRow(int upper, int height, int kept);
     // A page ends; overflowing is the row that moves on to the next one.

@@ -163,7 +163,8 @@ TBoundSql PlaceRawMaterialSums(const QString& enterprise, const QString& kpp, co
         << sql.Bind(enterprise);
     sql << QStringLiteral(" and in_ in (select distinct in_ from getallstrucdat(") << sql.Bind(enterprise)
         << QStringLiteral(") where in_ is not null");
-    const std::pair<const char*, QString> keys[] = {{"kpp", kpp}, {"nz", nz}, {"kobj", kobj}};
+    // the table's section column is the nearer of a section and an object
+    const std::pair<const char*, QString> keys[] = {{"kpp", kpp}, {"nz", nz}, {"coalesce(kuch,kobj)", kobj}};
     for (const auto& [column, value] : keys)
         if (!value.isEmpty())
             sql << QStringLiteral(" and ") + QLatin1String(column) + QLatin1Char('=') + sql.Bind(value);

@@ -7,6 +7,12 @@
 
 namespace prodref {
 
+namespace {
+
+constexpr int KindCaptionOffset = 5;   // pixels from a box's bottom to its kind's caption
+
+}   // namespace
+
 QStringList ChartLevelNames()
 {
     return {QStringLiteral("промплощадка"), QStringLiteral("производство"), QStringLiteral("объект"),
@@ -58,7 +64,8 @@ TStructureChart LayOutStructureChart(const TStructureTree& tree, int start, int 
     const int depth = deepest - tree.Items[start].Level;
     if (depth == 0)
         return chart;
-    chart.Gap = metrics.LineHeight();
+    // below a leaf's box its kind's caption, and a little air before the next box
+    chart.Gap = KindCaptionOffset + metrics.LineHeight() + 3;
     const int textWidth = chart.ColumnWidth - 4;
 
     // Answers the extent of the item's branch laid out from the top a.
@@ -87,7 +94,7 @@ TStructureChart LayOutStructureChart(const TStructureTree& tree, int start, int 
         const int x = (node.Level - tree.Items[start].Level) * chart.ColumnWidth;
         chart.Picture.Text(x + 2, box.Top, x + chart.ColumnWidth - 2, WrapWords(metrics, node.Text, textWidth), false);
         if (node.Kind != nkRoot)
-            chart.Picture.Text(x + 2, box.Top + box.Height + 5, x + chart.ColumnWidth - 2,
+            chart.Picture.Text(x + 2, box.Top + box.Height + KindCaptionOffset, x + chart.ColumnWidth - 2,
                                {QLatin1Char('(') + NodeKindName(node.Kind) + QLatin1Char(')')}, false);
         const int line = box.Top + box.Height + 2;
         chart.Picture.Line(x, line, x + chart.ColumnWidth, line);

@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -44,8 +45,9 @@ std::int32_t SlicerDouble(const char*, const char*, const char*, const char* fil
     QStringList sheets;
     for (int i = 1; i <= SheetCount; ++i) {
         const QString sheet = QDir::temp().filePath(QStringLiteral("vestra-sheet%1.png").arg(i));
-        QFile file(sheet);
-        file.open(QIODevice::WriteOnly);
+        QImage page(40, 60, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        page.save(sheet, "PNG");
         sheets << sheet;
     }
     const QByteArray text = ToWin1251(sheets.join(QStringLiteral("\r\n")));
@@ -85,13 +87,16 @@ protected:
         StructureFixture::TearDown();
     }
     // What the bridge was handed by the call (template, parameters, data sets); its report goes
-    // into a PDF and closes.
-    static QString Bridged(const std::function<void()>& print)
+    // into a PDF, whose number of pictures goes to images, and closes.
+    static QString Bridged(const std::function<void()>& print, int* images = nullptr)
     {
         QTemporaryDir folder;
-        PrintShownReportInto(folder.filePath(QStringLiteral("report.pdf")));
+        const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
+        PrintShownReportInto(pdf);
         print();
         StopPrintingShownReports();
+        if (QFile file(pdf); images && file.open(QIODevice::ReadOnly))
+            *images = static_cast<int>(file.readAll().count("/Subtype /Image"));
         const auto lastReport = JbridgeHandle ? LibraryFunction<const char* (*)()>(JbridgeHandle, "LastReport") : nullptr;
         return lastReport ? FromWin1251(lastReport()) : QString();
     }
@@ -121,6 +126,7 @@ TEST_F(PicturePrintsTest, TheStructureChartShowsFromThePrintMenuAndPrintsItsShee
     QString level, shownObject;
     QList<int> drawn;
     QString bridged, uncut;
+    int sheetImages = -1, pictureImages = -1;
     WhenModal([&](QWidget* window) {
         auto* chart = qobject_cast<TFProdrefStR*>(window);
         ASSERT_NE(chart, nullptr);
@@ -128,9 +134,9 @@ TEST_F(PicturePrintsTest, TheStructureChartShowsFromThePrintMenuAndPrintsItsShee
         shownObject = chart->ObjectLabel->text();
         drawn = chart->Chart.Boxes.keys();
         EXPECT_FALSE(chart->Image->pixmap().isNull());
-        bridged = Bridged([&] { chart->PrintAct->trigger(); });
+        bridged = Bridged([&] { chart->PrintAct->trigger(); }, &sheetImages);
         SheetCount = 0;   // nothing cut: the picture itself prints
-        uncut = Bridged([&] { chart->PrintAct->trigger(); });
+        uncut = Bridged([&] { chart->PrintAct->trigger(); }, &pictureImages);
         chart->reject();
     });
     structure.PrintMenu->actions().value(0)->trigger();   // "Структура объекта"
@@ -146,6 +152,8 @@ TEST_F(PicturePrintsTest, TheStructureChartShowsFromThePrintMenuAndPrintsItsShee
     EXPECT_TRUE(bridged.contains(QStringLiteral("vestra-sheet2.png")));
     EXPECT_TRUE(LastSliced.endsWith(QStringLiteral("temp1.png")));
     EXPECT_TRUE(uncut.contains(LastSliced)) << uncut.toStdString();
+    EXPECT_EQ(sheetImages, 2);   // the sheets print as pictures, not as their file names
+    EXPECT_EQ(pictureImages, 1);
     EXPECT_FALSE(QFile::exists(LastSliced));   // the picture and its sheets are gone
     EXPECT_FALSE(QFile::exists(QDir::temp().filePath(QStringLiteral("vestra-sheet1.png"))));
 
@@ -181,7 +189,9 @@ TEST_F(PicturePrintsTest, TheBalanceSchemeFollowsTheUnitAndPrintsWithTheStructur
 
     // the plain scheme cut into one sheet prints its own picture with a line per path element
     SheetCount = 1;
-    const QString single = Bridged([&] { window.ToolButton41Click(); });
+    int images = -1;
+    const QString single = Bridged([&] { window.ToolButton41Click(); }, &images);
+    EXPECT_EQ(images, 1);
     EXPECT_TRUE(single.contains(QStringLiteral("zag=Предприятие: Комбинат\r\nПромплощадка: Площадка 1\r\n"
                                                "Производство: Производство аммиака\r\nЦех: Цех синтеза")))
         << single.toStdString();

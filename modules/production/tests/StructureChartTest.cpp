@@ -71,12 +71,12 @@ TEST_F(StructureChartTest, AParentStandsHalfwayBetweenItsChildren)
 {
     const TStructureChart chart = Chart(0, 4);
     EXPECT_EQ(chart.ColumnWidth, 84);   // "(Оборудование)" is wider than 70
-    EXPECT_EQ(chart.Gap, 13);
-    EXPECT_EQ(chart.Picture.Size, QSize(94 * 3 + 10, 70 + 13));
+    EXPECT_EQ(chart.Gap, 5 + 13 + 3);   // the kind's line below a box stays clear of the next box
+    EXPECT_EQ(chart.Picture.Size, QSize(94 * 3 + 10, 86 + 21));
     EXPECT_EQ(chart.Boxes[Section1].Top, 0);
     EXPECT_EQ(chart.Boxes[Section1].Height, 22);
-    EXPECT_EQ(chart.Boxes[Section2].Top, 35);
-    EXPECT_EQ(chart.Boxes[Workshop].Top, (22 + 57) / 2 - 22);
+    EXPECT_EQ(chart.Boxes[Section2].Top, 43);
+    EXPECT_EQ(chart.Boxes[Workshop].Top, (22 + 65) / 2 - 22);
     EXPECT_EQ(chart.Boxes[0].Top, chart.Boxes[Workshop].Top);
     // the workshop's column: its name, its kind, its line, and the line joining its sections
     const auto has = [&](TPictureShape::TKind kind, int left, int top, int right, int bottom) {
@@ -85,10 +85,10 @@ TEST_F(StructureChartTest, AParentStandsHalfwayBetweenItsChildren)
                    (kind == TPictureShape::skText || (shape.Right == right && shape.Bottom == bottom));
         });
     };
-    EXPECT_TRUE(has(TPictureShape::skText, 86, 17, 0, 0));
-    EXPECT_TRUE(has(TPictureShape::skText, 86, 17 + 22 + 5, 0, 0));
-    EXPECT_TRUE(has(TPictureShape::skLine, 84, 41, 168, 41));
-    EXPECT_TRUE(has(TPictureShape::skLine, 168, 24, 168, 59));
+    EXPECT_TRUE(has(TPictureShape::skText, 86, 21, 0, 0));
+    EXPECT_TRUE(has(TPictureShape::skText, 86, 21 + 22 + 5, 0, 0));
+    EXPECT_TRUE(has(TPictureShape::skLine, 84, 45, 168, 45));
+    EXPECT_TRUE(has(TPictureShape::skLine, 168, 24, 168, 67));
     const int rootCaptions = static_cast<int>(std::count_if(
         chart.Picture.Shapes.begin(), chart.Picture.Shapes.end(),
         [](const TPictureShape& shape) { return shape.Kind == TPictureShape::skText && shape.Left == 2; }));

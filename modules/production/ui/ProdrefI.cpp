@@ -272,7 +272,7 @@ void TFProdrefI::OpenList()
     pr->Close();
     DM->MainTR.EnsureStarted();
     pr->SelectSQL().SetText(Packed ? QStringLiteral("select * from getpackedstrucdatp(:kodp) order by id")
-                                   : QStringLiteral("select * from getallstrucdatp(:kodp) order by id"));
+                                   : QStringLiteral("select * from getprodstrucdatp(:kodp) order by id"));
     pr->Params().ParamByName(QStringLiteral("kodp")).SetAsString(MS.Factory);
     ShowAll = ShowAll || DispatchFilter == QLatin1String("*");
     pr->SetFiltered(ShowAll || !ColumnFilter.isEmpty());
@@ -298,7 +298,7 @@ void TFProdrefI::OpenList()
 
 void TFProdrefI::prAfterScroll()
 {
-    sr->Close();
+    sr->CloseAndClearSql();   // a unit's statements go with its rows
     for (int i = 0; i < DecodingCount; ++i)
         DecodingEdits[i]->setText(Layout.Columns[i].Decoding.isEmpty() ? QString()
                                                                         : FieldText(*pr, Layout.Columns[i].Decoding));
@@ -314,12 +314,14 @@ void TFProdrefI::prAfterScroll()
         sr->Params().ParamByName(QStringLiteral("in_")).SetAsString(FieldText(*pr, QStringLiteral("IN_")));
         sr->Params().ParamByName(QStringLiteral("kodp")).SetAsString(MS.Factory);
         sr->SetTablename(QStringLiteral("sprinvps"));
+        sr->AutoGen = true;
         sr->CanInsert = sr->CanEdit = sr->CanDelete = !MS.ReadOnly;
     } else {
         const TBoundSql sums = PlaceRawMaterialSums(MS.Factory, FieldText(*pr, QStringLiteral("KPP")),
                                                     FieldText(*pr, QStringLiteral("NZ")), FieldText(*pr, QStringLiteral("KOBJ")));
         sr->SelectSQL().SetText(sums.Text);
         SetDataSetParams(*sr, sums.Params());
+        sr->AutoGen = false;
         sr->CanInsert = sr->CanEdit = sr->CanDelete = false;
     }
     RawBar->setVisible(equipmentRow_ && !MS.ReadOnly);
@@ -342,14 +344,15 @@ void TFProdrefI::RFOpenBase()
 
 bool TFProdrefI::HasData(const QString& factory)
 {
-    return DM && !DM->GetSQL(QStringLiteral("select first 1 id from getallstrucdatp(?)"), {factory}).isEmpty();
+    return DM && !DM->GetSQL(QStringLiteral("select first 1 id from getprodstrucdatp(?)"), {factory}).isEmpty();
 }
 
 void TFProdrefI::ToolButton2Click()
 {
     if (Choices.isEmpty()) {
         if (TableName == QLatin1String("SPRINVPS"))
-            Choices << (sr->Active() && !sr->IsEmpty() ? FieldText(*sr, QStringLiteral("ID"))
+            // the summed rows above the units are no raw-material rows of their own
+            Choices << (equipmentRow_ && sr->Active() && !sr->IsEmpty() ? FieldText(*sr, QStringLiteral("ID"))
                                                         : QStringLiteral("-") + CurrentId());
         else if (!CurrentId().isEmpty())
             Choices << CurrentId();
@@ -414,7 +417,16 @@ void TFProdrefI::ToolButton8Click()
     case 0: SelectFromClassifier(QStringLiteral("b0100"), enterprise, value("NZ"), false, false, true); break;
     case 1: SelectFromClassifier(QStringLiteral("klobj"), enterprise, value("KOBJ"), false, false, true); break;
     case 2: SelectFromClassifier(QStringLiteral("prodref"), enterprise, value("KPP"), false, false, true); break;
-    case 3: SelectFromClassifier(QStringLiteral("klto"), QString(), value("KTP"), false, false, true); break;
+    case 3:
+        if (MS.IdWaste.isEmpty()) {
+            SelectFromClassifier(QStringLiteral("klto"), QString(), value("KTP"), false, false, true);
+            break;
+        }
+        SetClassifierParam("ID1", MS.IdWaste);
+        SelectFromClassifier(QStringLiteral("isxpr"), WasteProcessFilter(), value("KTP"), false, false, false);
+        SetClassifierParam("ID1", QString());
+        CloseClassifier();
+        break;
     case 4: SelectFromClassifier(QStringLiteral("klto"), QString(), value("KTO"), false, false, true); break;
     case 5:
     case 6:

@@ -24,9 +24,9 @@
 
 namespace prodref {
 
-namespace {
-
 TCatlibEntries Catlib;
+
+namespace {
 
 QString ProgramFolderWithDelimiter()
 {
@@ -70,6 +70,18 @@ QString EnterpriseFilter()
 {
     return QStringLiteral("kodp='") + QString(MS.Factory).replace(QLatin1Char('\''), QLatin1String("''")) +
            QLatin1Char('\'');
+}
+
+QString WasteProcessFilter()
+{
+    return QStringLiteral("id1='") + QString(MS.IdWaste).replace(QLatin1Char('\''), QLatin1String("''")) +
+           QLatin1Char('\'');
+}
+
+void SetClassifierParam(const char* name, const QString& value)
+{
+    if (Catlib.SetParam)
+        Catlib.SetParam(name, ToWin1251(value).constData());
 }
 
 void CloseClassifier()

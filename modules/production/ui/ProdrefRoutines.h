@@ -12,6 +12,7 @@
 
 class QWidget;
 class TKVGrid;
+struct TCatlibEntries;
 class TkvIBDataSet;
 
 namespace prodref {
@@ -21,6 +22,8 @@ namespace prodref {
 void BindCatlib();
 // catlib's owner window dropped, the library freed and its exports forgotten.
 void FreeCatlib();
+// catlib's entries while bound (tests put their pickers in).
+extern TCatlibEntries Catlib;
 // The code chosen in a catlib classifier (the enterprise to SetFactory, the region to SetParam
 // "REG" first); empty when nothing was chosen or catlib is missing. With CloseAfter its CloseKl
 // follows.
@@ -28,6 +31,10 @@ QString SelectFromClassifier(const QString& tableName, const QString& filter, co
                              bool canSelect, bool closeAfter);
 // The classifiers' filter text of the module's enterprise, "kodp='…'" (quotes doubled).
 QString EnterpriseFilter();
+// The filter of the processes of the module's waste, "id1='…'" (quotes doubled).
+QString WasteProcessFilter();
+// catlib's SetParam, when bound.
+void SetClassifierParam(const char* name, const QString& value);
 // catlib's CloseKl, when bound.
 void CloseClassifier();
 

@@ -979,10 +979,8 @@ QString TFProdrefSt::pickCode(int kind, const QString& current)
     if (kind == nkProduction)
         return PickInReferenceWindow([] { return new TFProdrefPr; }, false, current).value(0);
     if (kind == nkProcess && !MS.IdWaste.isEmpty())
-        return SelectFromClassifier(QStringLiteral("isxpr"),
-                                    QStringLiteral("id1='") + QString(MS.IdWaste).replace(QLatin1Char('\''), QLatin1String("''")) +
-                                        QLatin1Char('\''),
-                                    current, !MS.ReadOnly, !MS.ReadOnly, false);
+        return SelectFromClassifier(QStringLiteral("isxpr"), WasteProcessFilter(), current, !MS.ReadOnly, !MS.ReadOnly,
+                                    false);
     return SelectFromClassifier(QLatin1String(KindClassifier(kind).Classifier), EnterpriseFilter(), current,
                                 !MS.ReadOnly, !MS.ReadOnly, false);
 }

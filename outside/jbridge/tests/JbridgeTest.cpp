@@ -329,6 +329,21 @@ TEST_F(JbridgeTest, AJavaReportIsLaidOutByTheReportEngine)
     EXPECT_FALSE(QFile::exists(ProgramPath + QStringLiteral("r.odt")));
 }
 
+TEST_F(JbridgeTest, ADataSetSelectingAllOfATableReadsThatTable)
+{
+    auto sources = MakeTable({{"NAME", ftString, 20}, {"AMOUNT", ftInteger}}, {{QStringLiteral("Котельная"), 10}});
+    QFile original(SourcePath(QStringLiteral("outside/jbridge/tests/data/sources.dbr")));
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    QFile selecting(ProgramPath + QStringLiteral("templates/selecting.dbr"));
+    ASSERT_TRUE(selecting.open(QIODevice::WriteOnly));
+    selecting.write(original.readAll().replace("<![CDATA[MAIN]]>", "<![CDATA[select * from MAIN]]>"));
+    selecting.close();
+    const QString pdf = ProgramPath + QStringLiteral("selecting.pdf");
+    AddJavaReportDataSet(QStringLiteral("MAIN"), sources.get());
+    ASSERT_EQ(SaveJavaReportAs(ProgramPath + QStringLiteral("templates/selecting.jdbr"), QStringLiteral("~ПЕРИОД=2025"), pdf), 1);
+    EXPECT_TRUE(PdfTextLines(pdf).contains(QStringLiteral("Котельная 10"))) << PdfTextLines(pdf).join('|').toStdString();
+}
+
 TEST_F(JbridgeTest, AReportKeptInTheDatabaseStaysThereUntilItsPathIsRemoved)
 {
     auto sources = MakeTable({{"NAME", ftString, 20}, {"AMOUNT", ftInteger}}, {{QStringLiteral("Печь"), 7}});
