@@ -30,6 +30,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidget>
 
 using namespace pipes;
@@ -330,7 +331,15 @@ TEST_F(SummaryWindows, DamageWindowsDockAboveAThousandPixels)
     window.resize(1001, 700);
     QApplication::processEvents();
     window.SelectKey(101);
-    window.SelectKey(505);
+    // the node is clicked as a user would
+    window.ExpandActExecute();
+    QTreeWidgetItem* node = nullptr;
+    for (QTreeWidgetItemIterator it(window.TreeView); *it; ++it)
+        if ((*it)->text(0) == QStringLiteral("Расчет удельного экологического ущерба"))
+            node = *it;
+    ASSERT_NE(node, nullptr);
+    const QRect place = window.TreeView->visualItemRect(node);
+    QTest::mouseClick(window.TreeView->viewport(), Qt::LeftButton, {}, place.center());
     auto* docked = qobject_cast<TWindow24*>(DockedWnd(window.DockPanel));
     ASSERT_NE(docked, nullptr);
     EXPECT_TRUE(docked->Docked);
@@ -354,6 +363,41 @@ TEST_F(SummaryWindows, ARecordMissingFromTheRegister)
     TWindow29 window(QStringLiteral("U29"), 63);
     window.OpenAccident();
     EXPECT_EQ(SqlValue(QStringLiteral("select COUNT_NMB || '/' || FDATE from HELDRA_FAILURE where ID='U29'")), QStringLiteral("8/2024-03-01"));
+}
+
+TEST_F(SummaryWindows, ShowOpensTheWindowsOfItsTasks)
+{
+    Record("AS5", "P1SEC2");
+    const auto show = [](const char* task) {
+        const int answer = RunShow(QStringLiteral("SYSDBA"), QString(), Database->Path(), QStringLiteral("0000001"), QString(), QString(),
+                                   QString::fromLatin1(task));
+        CreateDM();
+        return answer;
+    };
+    RegisterWindow29Entry();
+    RegisterCalcByPipesEntry();
+    QString seen;
+    WhenModal([&seen](QWidget* w) {
+        auto* summary = qobject_cast<TWindow29*>(w);
+        seen = summary ? QString::number(summary->MethodCode) : w->objectName();
+        w->close();
+    });
+    EXPECT_EQ(show("1007;1;0;AS5;1"), 1);
+    EXPECT_EQ(seen, QStringLiteral("1063"));
+    EXPECT_EQ(SqlValue(QStringLiteral("select KIND from HELDRA_FAILURE where ID='AS5'")), QStringLiteral("1063"));
+    for (const auto& [task, code] : {std::pair{"1026;1;0;AS5", 1117}, std::pair{"1027;1;0;AS5", 1118}}) {
+        WhenModal([&seen](QWidget* w) {
+            auto* sections = qobject_cast<TCalcByPipesWnd*>(w);
+            seen = sections ? QString::number(sections->TaskCode) + QLatin1Char('/') + sections->B3009P->FieldByName(QStringLiteral("ID"))->AsString()
+                            : w->objectName();
+            if (sections)
+                sections->CloseAct->trigger();
+            else
+                w->close();
+        });
+        EXPECT_EQ(show(task), 1);
+        EXPECT_EQ(seen, QString::number(code) + QStringLiteral("/P1SEC2"));
+    }
 }
 
 TEST_F(SummaryWindows, TheCardsPagesFollowItsValues)

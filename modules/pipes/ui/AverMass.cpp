@@ -115,6 +115,8 @@ TAverMassWnd::TAverMassWnd(const QString& elementId, QWidget* parent) : QDialog(
 
 TAverMassWnd::~TAverMassWnd()
 {
+    // the focus moves while the children go: the window no longer follows it
+    disconnect(qApp, nullptr, this, nullptr);
     KVGrid->SetDataSource(nullptr);
 }
 

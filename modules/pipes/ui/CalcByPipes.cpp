@@ -225,6 +225,8 @@ TCalcByPipesWnd::TCalcByPipesWnd(int taskCode, const QString& calcId, QWidget* p
 
 TCalcByPipesWnd::~TCalcByPipesWnd()
 {
+    // the focus moves while the children go: the window no longer follows it
+    disconnect(qApp, nullptr, this, nullptr);
     FreeDockPanel(DockPanel);
     for (TDBEdit* edit : findChildren<TDBEdit*>())
         edit->SetDataSource(nullptr);

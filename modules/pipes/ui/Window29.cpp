@@ -23,6 +23,7 @@
 #include "platform/text/Exception.h"
 #include "platform/ui/MessageBoxes.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
@@ -33,6 +34,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -240,6 +242,8 @@ TWindow29::TWindow29(const QString& accidentId, int methodCode, QWidget* parent)
 
 TWindow29::~TWindow29()
 {
+    // the focus moves while the children go: the window no longer follows it
+    disconnect(qApp, nullptr, this, nullptr);
     FreeDockPanel(DockPanel);
     for (TDBEdit* edit : findChildren<TDBEdit*>())
         edit->SetDataSource(nullptr);
@@ -594,6 +598,7 @@ void TWindow29::TreeViewChange(int key)
     case 301:
         showPage(CalcPage);
         showReports(true);
+        FitSpillCalcColumns(CntGrid);
         break;
     case 504:
     case 505:
@@ -927,6 +932,34 @@ void TWindow29::resizeEvent(QResizeEvent* event)
     if (HELDRA_FAILURE->Active() && !text(HELDRA_FAILURE.get(), "ADD_ID").isEmpty())
         DrawProfile();
     FitSpillCalcColumns(CntGrid);
+}
+
+void TWindow29::keyPressEvent(QKeyEvent* event)
+{
+    QWidget* focused = focusWidget();
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (auto* edit = qobject_cast<TDBEdit*>(focused); edit && edit->DataSource() && edit->DataSource()->DataSet()) {
+            TDataSet* data = edit->DataSource()->DataSet();
+            if (data->State() == dsEdit || data->State() == dsInsert) {
+                edit->UpdateRecord();
+                data->Post();
+            }
+            return;
+        }
+        break;
+    case Qt::Key_Up:
+        if (!qobject_cast<QAbstractButton*>(focused))
+            focusNextPrevChild(false);
+        return;
+    case Qt::Key_Down:
+        focusNextPrevChild(true);
+        return;
+    default:
+        break;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TWindow29::closeEvent(QCloseEvent* event)

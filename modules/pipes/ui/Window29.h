@@ -122,6 +122,8 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Enter posts the focused edit's row; Up and Down move between the controls.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildWindow();
