@@ -312,6 +312,12 @@ TEST_F(SummaryWindows, FillWithoutAMarkAndPhotos)
         EXPECT_EQ(boxes.Texts, QStringList{QStringLiteral("Размер загружаемого файла не может превышать 3 МБ")});
     }
     window.LoadPhoto(small);
+    // a low window switches between the fields and the photographs
+    window.resize(1100, 700);
+    window.ArrangeGeneralPage();
+    window.ShowGeneralPart(true);
+    EXPECT_TRUE(window.InfoPanel->isHidden());
+    EXPECT_FALSE(window.PhotoPanel->isHidden());
     const QString photo = SqlValue(QStringLiteral("select NAME || '|' || FNAME from B3002PHOTO where ID3002='AS2'"));
     EXPECT_TRUE(photo.startsWith(QStringLiteral("фотография № 1|") + folder.path() + QStringLiteral("/Failure/"))) << qPrintable(photo);
     EXPECT_TRUE(QFile::exists(photo.section(QLatin1Char('|'), 1)));

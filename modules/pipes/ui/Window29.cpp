@@ -927,6 +927,7 @@ void TWindow29::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
     FreeDockPanel(DockPanel);
+    ArrangeGeneralPage();
     TreeView->setMaximumWidth(width() < 801 ? 185 : 350);
     TreeView->setMinimumWidth(width() < 801 ? 185 : 350);
     if (HELDRA_FAILURE->Active() && !text(HELDRA_FAILURE.get(), "ADD_ID").isEmpty())

@@ -19,6 +19,7 @@ class QLabel;
 class QMenu;
 class QScrollArea;
 class QStackedWidget;
+class QToolBar;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -87,6 +88,9 @@ public:
     void RefreshChart();
     // The liquidation page's condition box and the replaced length shown for the method 3.
     void ShowCardRules();
+    // The general page: both parts in a window 801 pixels high or more, else the one chosen.
+    void ArrangeGeneralPage();
+    void ShowGeneralPart(bool photos);
     void PostAll();
     void DrawProfile();
     int CurrentPage() const;
@@ -111,6 +115,9 @@ public:
     QWidget* ExpanEdit = nullptr;
     QLabel* ExpanLabel = nullptr;
     TDBChart* Chart = nullptr;
+    QToolBar* InfoBar = nullptr;
+    QAction *InfoAct = nullptr, *PhotosAct = nullptr;
+    QWidget *InfoPanel = nullptr, *PhotoPanel = nullptr;
     QLabel *CNTNameLabel = nullptr, *Picture = nullptr;
     QToolButton* AddButton = nullptr;
     QMenu* CntPopupMenu = nullptr;

@@ -27,6 +27,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -126,8 +127,21 @@ double value(TDataSet* data, const char* column)
 QWidget* TWindow29::buildGeneralPage()
 {
     auto* page = new QGroupBox(QStringLiteral("Общая характеристика ЧС"), PageControl);
-    auto* row = new QHBoxLayout(page);
-    auto* fields = new QWidget(page);
+    auto* pageColumn = new QVBoxLayout(page);
+    // a low window shows the fields or the photographs, switched by this bar
+    InfoBar = new QToolBar(page);
+    InfoBar->setObjectName(QStringLiteral("InfoBar"));
+    InfoBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    InfoAct = InfoBar->addAction(QStringLiteral("Информация"));
+    PhotosAct = InfoBar->addAction(QStringLiteral("Фотографии"));
+    for (QAction* act : {InfoAct, PhotosAct}) {
+        act->setCheckable(true);
+        connect(act, &QAction::triggered, this, [this, act] { ShowGeneralPart(act == PhotosAct); });
+    }
+    pageColumn->addWidget(InfoBar);
+    auto* row = new QHBoxLayout;
+    pageColumn->addLayout(row, 1);
+    auto* fields = InfoPanel = new QWidget(page);
     auto* form = new QFormLayout(fields);
     form->addRow(QStringLiteral("Цех:"), picked(fields, DS3002.get(), "F9SHOP", Sel02Act));
     addEdits(form, fields, DS3002.get(), {{"FPLACEN", "№ участка:"}, {"FBUSH", "Куст №:"}});
@@ -139,6 +153,7 @@ QWidget* TWindow29::buildGeneralPage()
     form->addRow(QStringLiteral("Положение\r\nв районе \r\nкуста\r\n(объекта):"), memo(fields, DS3002.get(), "FPLACE"));
     row->addWidget(fields, 1);
     auto* photos = new QGroupBox(QStringLiteral("Фотографии"), page);
+    PhotoPanel = photos;
     auto* photoColumn = new QVBoxLayout(photos);
     PhotoGrid = new TKVGrid(photos);
     PhotoGrid->setObjectName(QStringLiteral("PhotoGrid"));
@@ -155,6 +170,26 @@ QWidget* TWindow29::buildGeneralPage()
     b3002photo->AfterScroll = [this](TDataSet*) { showPhoto(); };
     row->addWidget(photos, 1);
     return page;
+}
+
+void TWindow29::ArrangeGeneralPage()
+{
+    const bool low = height() < 801;
+    InfoBar->setVisible(low);
+    if (low) {
+        ShowGeneralPart(PhotosAct->isChecked());
+    } else {
+        InfoPanel->show();
+        PhotoPanel->show();
+    }
+}
+
+void TWindow29::ShowGeneralPart(bool photos)
+{
+    PhotosAct->setChecked(photos);
+    InfoAct->setChecked(!photos);
+    InfoPanel->setVisible(!photos);
+    PhotoPanel->setVisible(photos);
 }
 
 QWidget* TWindow29::buildDatesPage()
