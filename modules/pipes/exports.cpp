@@ -1,7 +1,9 @@
 // The exports of the pipelines module library: Windows-1251 texts in and out, and no exception
 // crosses to the host.
 
+#include "modules/pipes/ui/AverMass.h"
 #include "modules/pipes/ui/CalcByLines.h"
+#include "modules/pipes/ui/CalcByPipes.h"
 #include "modules/pipes/ui/GroundWaterWnd.h"
 #include "modules/pipes/ui/MainWnd.h"
 #include "modules/pipes/ui/NonCalcableWnd.h"
@@ -16,6 +18,7 @@
 #include "modules/pipes/ui/VuraCalck05.h"
 #include "modules/pipes/ui/Window10.h"
 #include "modules/pipes/ui/Window24.h"
+#include "modules/pipes/ui/Window29.h"
 #include "modules/pipes/ui/Window31.h"
 #include "modules/pipes/ui/Window35.h"
 #include "modules/pipes/ui/Window42.h"
@@ -56,6 +59,9 @@ void registerWindowEntries()
     pipes::RegisterCalcByLinesEntry();
     pipes::RegisterGroundWaterEntry();
     pipes::RegisterWindow24Entry();
+    pipes::RegisterWindow29Entry();
+    pipes::RegisterCalcByPipesEntry();
+    pipes::RegisterAverMassEntry();
     pipes::RegisterNonCalcableEntry();
 }
 

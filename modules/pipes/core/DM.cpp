@@ -60,4 +60,15 @@ void FreeDM()
     DM = nullptr;
 }
 
+void TDM::CreateRecordFromObject(const QString& id)
+{
+    if (GetSqlValue(QStringLiteral("select ID from HELDRA_FAILURE where ID=?"), {id}) == id)
+        return;
+    // the object's number becomes the calculation's number only when it reads as one
+    ExecSql(QStringLiteral("insert into HELDRA_FAILURE (ID, FDATE, KODP, REG, COUNT_NMB, NOTE) "
+                           "select ID, DRASCH, KODP, REG, iif(char_length(NRASCH) between 1 and 9 and NRASCH similar to '[0-9]+', "
+                           "cast(NRASCH as integer), null), NAIM from USH_OBJ where ID=?"),
+            {id});
+}
+
 }   // namespace pipes

@@ -27,6 +27,9 @@ public:
     // The last row reached walking up IDM from Id before an empty or "0" parent; empty for an empty
     // or "0" Id.
     QString GetTopAncestorId(const QString& id);
+    // The accident record Id made from the planning side's object of that ID when the register
+    // lacks it (nothing when there is no such object either).
+    void CreateRecordFromObject(const QString& id);
 
 private:
     TFormatSettingsScope dateFormat_;

@@ -73,7 +73,7 @@ TWindow24::TWindow24(int methodCode, const QString& accidentId, const QString& m
     : TPipeCalcWnd(QStringLiteral("Window24"), Title, methodCode, accidentId, mode == QLatin1String("1") ? QString() : mode, parent),
       Picker(mode == QLatin1String("1"))
 {
-    createRecordFromObject();
+    DM->CreateRecordFromObject(RecordId);
     ImagePanel->hide();
     CloseAct->setText(QStringLiteral("Назад"));
     PrintAct->setObjectName(QStringLiteral("TotalPrintAct"));
@@ -167,17 +167,6 @@ TWindow24::~TWindow24()
         grid->SetDataSource(nullptr);
     for (TDBEdit* edit : findChildren<TDBEdit*>())
         edit->SetDataSource(nullptr);
-}
-
-void TWindow24::createRecordFromObject()
-{
-    if (DM->GetSqlValue(QStringLiteral("select ID from HELDRA_FAILURE where ID=?"), {RecordId}) == RecordId)
-        return;
-    // the object's number becomes the calculation's number only when it reads as one
-    DM->ExecSql(QStringLiteral("insert into HELDRA_FAILURE (ID, FDATE, KODP, REG, COUNT_NMB, NOTE) "
-                               "select ID, DRASCH, KODP, REG, iif(char_length(NRASCH) between 1 and 9 and NRASCH similar to '[0-9]+', "
-                               "cast(NRASCH as integer), null), NAIM from USH_OBJ where ID=?"),
-                {RecordId});
 }
 
 void TWindow24::buildMap()

@@ -51,8 +51,6 @@ protected:
 
 private:
     void buildMap();
-    // A record missing from the register is made from the planning side's object.
-    void createRecordFromObject();
 };
 
 void RegisterWindow24Entry();
