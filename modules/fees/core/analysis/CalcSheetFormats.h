@@ -1,0 +1,31 @@
+#pragma once
+// The format descriptions of payers' calculation sheets (PAYMENT_XLS_FORMATS with ID 1 to 99 and
+// their rules in PAYMENT_XLS_RULES): the identifier of a new format, the protected formats, and a
+// format's rules filled anew from the default description (IDM 0). Other ID ranges belong to other
+// loaders and are never touched here.
+
+#include <QString>
+
+namespace feecalc {
+
+inline constexpr int DefaultCalcFormat = 0;
+inline constexpr int LastCalcFormat = 99;
+
+// The formats the editor and the loader list (1 to 99) and the rules of one of them.
+inline const QString CalcFormatsSql =
+    QStringLiteral("select * from PAYMENT_XLS_FORMATS where ID > 0 and ID < 100 order by ID");
+inline const QString CalcFormatRulesSql =
+    QStringLiteral("select * from PAYMENT_XLS_RULES where IDM = :ID order by PAYMENT_XLS_RULES.ID");
+
+// One above the largest format below 100 (1 when there is none); 0 when 99 is taken.
+int NextCalcFormatId();
+// Formats 1 and 2 keep their rules as shipped.
+bool CalcFormatRulesEditable(int format);
+bool CalcFormatHasRules(int format);
+// Deletes the format's rules and copies the default description under its ID (the sheet numbers
+// included). Committed.
+void FillCalcFormatFromDefault(int format);
+// "Признак", "Период", "Тит. лист", "Расчет" for the modes 1 to 4; empty for another.
+QString CalcRuleModeName(int mode);
+
+}   // namespace feecalc
