@@ -3,6 +3,7 @@
 #include "modules/fees/ui/GetCalcIntervalWnd.h"
 #include "modules/fees/ui/analysis/PaymentAddingWnd.h"
 #include "modules/fees/ui/analysis/RollDebtorWnd.h"
+#include "modules/fees/ui/analysis/XLSPaymentLoaderWnd.h"
 #include "modules/fees/ui/flaring/MainPNG.h"
 #include "modules/fees/ui/payments/AdminWRWnd.h"
 #include "modules/fees/ui/payments/CertifWnd.h"
@@ -57,6 +58,7 @@ TOpenerTable& FeeOpeners()
         RegisterAdvancePaymentCalcWindow(built);
         RegisterPaymentAddingWindow(built);
         RegisterRollDebtorWindow(built);
+        RegisterXLSPaymentLoaderWindow(built);
         built.Register(QStringLiteral("ShowPaymentSetupWindow"),
                        [](const QVariantList&) { return QVariant(ShowPaymentSetupWindow()); });
         return built;

@@ -4,6 +4,15 @@
 
 namespace feecalc {
 
+std::vector<std::pair<int, QString>> CalcFormatNames()
+{
+    std::vector<std::pair<int, QString>> names;
+    for (const QVariantList& format :
+         DM->QueryRows(QStringLiteral("select ID, NAME from PAYMENT_XLS_FORMATS where ID > 0 and ID < 100 order by ID")))
+        names.emplace_back(format.value(0).toInt(), format.value(1).toString());
+    return names;
+}
+
 int NextCalcFormatId()
 {
     const int next =

@@ -5,6 +5,8 @@
 // loaders and are never touched here.
 
 #include <QString>
+#include <utility>
+#include <vector>
 
 namespace feecalc {
 
@@ -17,6 +19,8 @@ inline const QString CalcFormatsSql =
 inline const QString CalcFormatRulesSql =
     QStringLiteral("select * from PAYMENT_XLS_RULES where IDM = :ID order by PAYMENT_XLS_RULES.ID");
 
+// The formats' IDs and names in ID order, for the loader's menu.
+std::vector<std::pair<int, QString>> CalcFormatNames();
 // One above the largest format below 100 (1 when there is none); 0 when 99 is taken.
 int NextCalcFormatId();
 // Formats 1 and 2 keep their rules as shipped.
