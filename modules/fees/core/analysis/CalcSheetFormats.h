@@ -19,6 +19,17 @@ inline const QString CalcFormatsSql =
 inline const QString CalcFormatRulesSql =
     QStringLiteral("select * from PAYMENT_XLS_RULES where IDM = :ID order by PAYMENT_XLS_RULES.ID");
 
+// The writing and refreshing statements of rule rows: "MODE" and "ROW" are reserved words the generated ones would
+// leave unquoted.
+inline const QString XlsRuleInsertSql = QStringLiteral(
+    "insert into PAYMENT_XLS_RULES (ID, IDM, \"MODE\", WORKSHEET, COL, \"ROW\", NAME, SIGN_NAME, FIELD, STEP, CNT) "
+    "values (:ID, :IDM, :MODE, :WORKSHEET, :COL, :ROW, :NAME, :SIGN_NAME, :FIELD, :STEP, :CNT)");
+inline const QString XlsRuleModifySql = QStringLiteral(
+    "update PAYMENT_XLS_RULES set ID = :ID, IDM = :IDM, \"MODE\" = :MODE, WORKSHEET = :WORKSHEET, COL = :COL, "
+    "\"ROW\" = :ROW, NAME = :NAME, SIGN_NAME = :SIGN_NAME, FIELD = :FIELD, STEP = :STEP, CNT = :CNT "
+    "where IDM = :OLD_IDM and ID = :OLD_ID");
+inline const QString XlsRuleRefreshSql = QStringLiteral("select * from PAYMENT_XLS_RULES where IDM = :IDM and ID = :ID");
+
 // The formats' IDs and names in ID order, for the loader's menu.
 std::vector<std::pair<int, QString>> CalcFormatNames();
 // One above the largest format below 100 (1 when there is none); 0 when 99 is taken.

@@ -2,6 +2,7 @@
 
 #include "modules/fees/core/DM.h"
 #include "modules/fees/core/analysis/AccrualWorkbook.h"
+#include "modules/fees/core/analysis/CalcSheetFormats.h"
 #include "modules/fees/ui/FeeMessages.h"
 #include "modules/fees/ui/payments/NamedWidget.h"
 #include "modules/fees/ui/payments/PaymentWindowParts.h"
@@ -62,6 +63,11 @@ TPacketXLSLoasSettingsWnd::TPacketXLSLoasSettingsWnd(int loader) : Loader(loader
     MainRow->SelectSQL().SetText(
         QStringLiteral("select * from PAYMENT_XLS_RULES where ID=0 and IDM=:pIDM order by ID"));
     Rules->SelectSQL().SetText(QStringLiteral("select * from PAYMENT_XLS_RULES where ID>0 and IDM=:pIDM order by ID"));
+    for (TkvIBDataSet* rows : {MainRow, Rules}) {
+        rows->InsertSQL().SetText(XlsRuleInsertSql);
+        rows->ModifySQL().SetText(XlsRuleModifySql);
+        rows->RefreshSQL().SetText(XlsRuleRefreshSql);
+    }
     MainRow->OnNewRecord = [this](TDataSet* row) {
         row->FieldByName(QStringLiteral("ID"))->SetAsInteger(0);
         row->FieldByName(QStringLiteral("IDM"))->SetAsInteger(Loader);

@@ -168,6 +168,9 @@ void TSetUpXLSFormatWnd::UpdateData()
     Formats->SelectSQL().SetText(CalcFormatsSql);
     Rules->Close();
     Rules->SelectSQL().SetText(CalcFormatRulesSql);
+    Rules->InsertSQL().SetText(XlsRuleInsertSql);
+    Rules->ModifySQL().SetText(XlsRuleModifySql);
+    Rules->RefreshSQL().SetText(XlsRuleRefreshSql);
     Formats->Open();
     openRules();
     FitColumnToFreeWidth(FormatsGrid, 1);
