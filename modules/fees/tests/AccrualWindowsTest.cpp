@@ -5,8 +5,8 @@
 // picture for docs/).
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/feecalc_accrual_tests --gtest_filter='*SheetLoader*'
 
+#include "AccrualFixture.h"
 #include "CalcSheetSample.h"
-#include "FeeFixture.h"
 
 #include "modules/fees/core/analysis/ListFields.h"
 #include "modules/fees/ui/analysis/PacketXLSLoasSettingsWnd.h"
@@ -22,7 +22,6 @@
 #include "shared/report/ReportBinding.h"
 
 #include "platform/data/Field.h"
-#include "platform/db/SqlScript.h"
 #include "platform/text/Encoding.h"
 #include "platform/testing/PdfText.h"
 #include "platform/ui/testing/ModalWindows.h"
@@ -41,26 +40,9 @@ using namespace feecalc;
 
 namespace {
 
-class AccrualWindowsTest : public FeeFixture
+class AccrualWindowsTest : public AccrualFixture
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        FeeFixture::SetUpTestSuite();
-        for (const char* statement : {
-                 "insert into B0002 (KOD, SNAZ, INN, KPP, OKCM) values ('A03', 'Две территории', '7702000003', "
-                 "'770201001', '46204000000')",
-                 "insert into B0002 (KOD, SNAZ, INN, KPP) values ('A02', 'Без КПП', '7702000002', '')",
-                 "insert into SPISOKKR (KODP, NGDU) select KOD, '46' from B0002 where KOD starting 'A0'",
-                 "insert into PLATA_WATER_SUM (ID, KODP, REG, YEAR_, QUART, PDC) values (903, 'A03', '46', 2020, 2, 50)",
-                 "insert into PLATA_WATER_SUM (ID, KODP, REG, YEAR_, QUART, PDC) values (902, 'A02', '46', 2020, 2, 50)",
-                 "insert into WASTE_PAYMENT (ID, KODP, REG, YEAR_, OKATO) values (951, 'A03', '46', 2020, '46204501000')",
-                 "insert into WASTE_FACT (ID, IDM, PQ, ALLPLATA, LIMPLATA) values (951, 951, 2, 7, 7)",
-             })
-            Database->Exec(QString::fromUtf8(statement));
-        Database->Transaction().Commit();
-        TSqlScript(Database->Database()).ExecuteFile(SourcePath(QStringLiteral("db/reference/015-fee-xls-formats.sql")));
-    }
     void SetUp() override
     {
         OpenData();
@@ -83,15 +65,15 @@ TEST_F(AccrualWindowsTest, MarkedNatureUsersAreAccruedOnceHoweverOftenThePressCo
     TPaymentAddingWnd window;
     window.PeriodBox->setCurrentIndex(2);
     window.CollectAct->trigger();
-    ASSERT_EQ(window.List->RecordCount(), 3);
+    ASSERT_EQ(window.List->RecordCount(), 5);
     EXPECT_FALSE(window.LoadXlsAct->isEnabled());
-    EXPECT_EQ(window.CountLabel->text(), QStringLiteral("3"));
+    EXPECT_EQ(window.CountLabel->text(), QStringLiteral("5"));
     // the red row without a KPP takes no mark
     ASSERT_TRUE(window.List->Locate(QStringLiteral("KODP"), QStringLiteral("A02"), {}));
     window.ToggleMark();
     EXPECT_TRUE(window.Marked.isEmpty());
     window.MarkAllAct->trigger();
-    EXPECT_EQ(window.Marked, QSet<QString>{QStringLiteral("A03")});
+    EXPECT_EQ(window.Marked, (QSet<QString>{QStringLiteral("A03"), QStringLiteral("A04"), QStringLiteral("A05")}));
     EXPECT_EQ(window.MarkAllAct->text(), QStringLiteral("Искл. все"));
     window.AccrueAct->trigger();
     window.AccrueAct->trigger();

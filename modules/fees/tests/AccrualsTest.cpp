@@ -4,8 +4,8 @@
 // the debtor register's file lines, clearing and inversion; the calculation-sheet formats and the
 // reading, checks and import of a calculation sheet from .xls and .xlsx.
 
+#include "AccrualFixture.h"
 #include "CalcSheetSample.h"
-#include "FeeFixture.h"
 
 #include "modules/fees/core/analysis/AccrualWorkbook.h"
 #include "modules/fees/core/analysis/Accruals.h"
@@ -17,7 +17,6 @@
 #include "shared/data/kvMemoryData.h"
 
 #include "platform/data/Field.h"
-#include "platform/db/SqlScript.h"
 #include "platform/sheet/Workbook.h"
 #include "platform/text/Exception.h"
 
@@ -27,32 +26,9 @@ using namespace feecalc;
 
 namespace {
 
-class AccrualsTest : public FeeFixture
+class AccrualsTest : public AccrualFixture
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        FeeFixture::SetUpTestSuite();
-        for (const char* statement : {
-                 // no INN; no KPP; two territories (water on the card's, waste on another); accrued
-                 // before with the same amount; accrued before with another amount
-                 "insert into B0002 (KOD, SNAZ, INN, KPP) values ('A01', 'Без ИНН', '', '770201001')",
-                 "insert into B0002 (KOD, SNAZ, INN, KPP) values ('A02', 'Без КПП', '7702000002', '')",
-                 "insert into B0002 (KOD, SNAZ, INN, KPP, OKCM) values ('A03', 'Две территории', '7702000003', "
-                 "'770201001', '46204000000')",
-                 "insert into B0002 (KOD, SNAZ, INN, KPP) values ('A04', 'Начислено', '7702000004', '770201001')",
-                 "insert into B0002 (KOD, SNAZ, INN, KPP) values ('A05', 'Иная сумма', '7702000005', '770201001')",
-                 "insert into SPISOKKR (KODP, NGDU) select KOD, '46' from B0002 where KOD starting 'A0'",
-                 "insert into PLATA_WATER_SUM (ID, KODP, REG, YEAR_, QUART, PDC) select 900 + cast(substring(KOD from 3) as "
-                 "integer), KOD, '46', 2020, 2, 50 from B0002 where KOD starting 'A0'",
-                 "insert into WASTE_PAYMENT (ID, KODP, REG, YEAR_, OKATO) values (951, 'A03', '46', 2020, '46204501000')",
-                 "insert into WASTE_FACT (ID, IDM, PQ, ALLPLATA, LIMPLATA) values (951, 951, 2, 7, 7)",
-             })
-            Database->Exec(QString::fromUtf8(statement));
-        Database->Transaction().Commit();
-        // the shipped formats and the accrual loader's layout
-        TSqlScript(Database->Database()).ExecuteFile(SourcePath(QStringLiteral("db/reference/015-fee-xls-formats.sql")));
-    }
     void SetUp() override
     {
         OpenData();
@@ -252,6 +228,13 @@ TEST_F(AccrualsTest, ClearingAndInversionReachOnlyTheListedEntries)
 }
 
 // ---- calculation-sheet formats ----
+
+TEST_F(AccrualsTest, TheWindowsStatementsPrepare)
+{
+    EXPECT_EQ(Database->PrepareErrors({DebtorListSql(QStringLiteral("PDATE"), true), CalcFormatsSql, CalcFormatRulesSql,
+                                       XlsRuleInsertSql, XlsRuleModifySql, XlsRuleRefreshSql}),
+              QStringList());
+}
 
 TEST_F(AccrualsTest, ANewFormatTakesTheNumberAfterTheLargestAndStopsAt99)
 {
