@@ -438,6 +438,13 @@ void TPaymentAddingWnd::OpenAccount()
     ShowPersonalAccountWindow(QString(), false, QString());
 }
 
+void TPaymentAddingWnd::resizeEvent(QResizeEvent* event)
+{
+    TVestraForm::resizeEvent(event);
+    // the name column takes the width the others leave
+    FitColumnToFreeWidth(Grid, NameColumn);
+}
+
 int ShowPaymentAddingWindow()
 {
     ShowWaitWindow();

@@ -71,6 +71,9 @@ public:
     void Accrue();
     void OpenAccount();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void progress(int done, int total);
     void finishProgress();

@@ -406,6 +406,13 @@ void TRollDebtorWnd::closeEvent(QCloseEvent* event)
     TVestraForm::closeEvent(event);
 }
 
+void TRollDebtorWnd::resizeEvent(QResizeEvent* event)
+{
+    TVestraForm::resizeEvent(event);
+    // the name column takes the width the others leave
+    FitColumnToFreeWidth(Grid, 2);
+}
+
 int ShowRollDebtorWindow()
 {
     ShowWaitWindow();

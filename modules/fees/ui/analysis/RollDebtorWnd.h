@@ -68,6 +68,7 @@ public:
     QDate DefaultFixDate() const;
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -32,6 +32,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -206,6 +207,8 @@ TXLSPaymentLoaderWnd::TXLSPaymentLoaderWnd(int mode)
     auto* hint = Named(new QLabel(this), "HintLabel");
     status->addWidget(hint, 1);
     layout->addWidget(status);
+    for (TDBEdit* edit : findChildren<TDBEdit*>())
+        edit->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, hint, [this, hint](QWidget*, QWidget* now) {
         if (now && isAncestorOf(now))
             hint->setText(now->toolTip());
@@ -265,6 +268,18 @@ TXLSPaymentLoaderWnd::TXLSPaymentLoaderWnd(int mode)
             LoadFromExel(item->data().toInt());
         })();
     });
+}
+
+bool TXLSPaymentLoaderWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            focusNextPrevChild(false);
+            return true;
+        }
+    }
+    return TVestraForm::eventFilter(watched, event);
 }
 
 TXLSPaymentLoaderWnd::~TXLSPaymentLoaderWnd()

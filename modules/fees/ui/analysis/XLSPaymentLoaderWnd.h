@@ -59,6 +59,10 @@ public:
     void SelectOwner(const QString& code);
     void OpenAccount();
 
+protected:
+    // Enter in a data edit moves to the previous control, as Shift+Tab does.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void colour(const QString& check, bool good);
     void showPeriod();
