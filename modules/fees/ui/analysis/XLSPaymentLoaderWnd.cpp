@@ -207,6 +207,8 @@ TXLSPaymentLoaderWnd::TXLSPaymentLoaderWnd(int mode)
     auto* hint = Named(new QLabel(this), "HintLabel");
     status->addWidget(hint, 1);
     layout->addWidget(status);
+    // the import writes the ledger and the register: not in the read-only mode
+    ImportAct->setEnabled(!FS.ReadOnly);
     for (TDBEdit* edit : findChildren<TDBEdit*>())
         edit->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, hint, [this, hint](QWidget*, QWidget* now) {
@@ -325,7 +327,7 @@ void TXLSPaymentLoaderWnd::LoadFromExel(int format)
         CheckLoaded();
     else
         Show(this, QMessageBox::Warning, QStringLiteral("Предупреждение..."), CalcReadFailureText(code));
-    ImportAct->setEnabled(true);
+    ImportAct->setEnabled(!FS.ReadOnly);
 }
 
 void TXLSPaymentLoaderWnd::colour(const QString& check, bool good)
@@ -358,6 +360,8 @@ TCalcChecks TXLSPaymentLoaderWnd::CheckLoaded()
 
 void TXLSPaymentLoaderWnd::Import()
 {
+    if (FS.ReadOnly)
+        return;
     for (TkvMemoryData* rows : {Header.get(), Lines.get()})
         if (rows->State() == dsEdit || rows->State() == dsInsert)
             rows->Post();
