@@ -144,8 +144,10 @@ TEST_F(AccrualWindowsTest, TheDebtorRegisterLoadsInvertsClearsAndPrints)
     TRollDebtorWnd window;
     {
         MessageBoxWatch yes(QMessageBox::Yes);
-        window.LoadFile(csv);
+        EXPECT_TRUE(window.AskLoad());
+        EXPECT_TRUE(yes.Boxes.value(0).contains(QStringLiteral("будет использована дата 31.12.2019")));
     }
+    window.LoadFile(csv);
     EXPECT_EQ(window.CountLabel->text(), QStringLiteral("1"));   // the header line's OKATO is no region's
     EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select list(GS(NAME) || ':' || AMOUNT || ':' || PDATE, '|') from "
                                                  "(select * from PAYMENT_ARRIVAL where RETREC = 4 and ID <> 'U1' order by "

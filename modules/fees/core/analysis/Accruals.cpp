@@ -94,12 +94,12 @@ double AccruedAmount(const QString& inn, const QString& kpp, const QString& okat
     return DM->QueryFirstValue(sql, values).toDouble();
 }
 
-int CollectAccruals(TDataSet* list, const TCollectOptions& options, const std::function<void(int, int)>& progress,
+int CollectAccruals(TkvMemoryData* list, const TCollectOptions& options, const std::function<void(int, int)>& progress,
                     const std::function<void(const QString&)>& failed)
 {
     if (!list->Active())
         list->Open();
-    static_cast<TkvMemoryData*>(list)->EmptyTable();
+    list->EmptyTable();
     const QString from = QStringLiteral(
         " from SPISOKKR S join B0002 B on S.KODP = B.KOD and S.NGDU starting with :pREG "
         "where not exists(select KOD from B0002 C where C.OWNERID = B.KOD)");

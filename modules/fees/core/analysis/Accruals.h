@@ -45,7 +45,7 @@ struct TCollectOptions
 // period (PAYMENT_DEBET read mode). Returns the number of nature users selected; Progress gets the
 // position and that number after each. A failing procedure call goes to Failed with its statement
 // and the next nature user follows.
-int CollectAccruals(TDataSet* list, const TCollectOptions& options,
+int CollectAccruals(TkvMemoryData* list, const TCollectOptions& options,
                     const std::function<void(int done, int total)>& progress = {},
                     const std::function<void(const QString& statement)>& failed = {});
 

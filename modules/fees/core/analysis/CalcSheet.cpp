@@ -42,9 +42,9 @@ std::vector<const TCalcSheetRule*> RulesOfMode(const std::vector<TCalcSheetRule>
     return chosen;
 }
 
-void ReadCalcTitle(const TWorkbook& book, const std::vector<const TCalcSheetRule*>& rules, TDataSet* header)
+void ReadCalcTitle(const TWorkbook& book, const std::vector<const TCalcSheetRule*>& rules, TkvMemoryData* header)
 {
-    static_cast<TkvMemoryData*>(header)->EmptyTable();
+    header->EmptyTable();
     header->Append();
     header->FieldByName(QStringLiteral("PDATE"))->SetAsVariant(QDate::currentDate());
     for (const TCalcSheetRule* rule : rules) {
@@ -63,9 +63,9 @@ void ReadCalcTitle(const TWorkbook& book, const std::vector<const TCalcSheetRule
     }
 }
 
-void ReadCalcLines(const TWorkbook& book, const std::vector<const TCalcSheetRule*>& rules, TDataSet* lines)
+void ReadCalcLines(const TWorkbook& book, const std::vector<const TCalcSheetRule*>& rules, TkvMemoryData* lines)
 {
-    static_cast<TkvMemoryData*>(lines)->EmptyTable();
+    lines->EmptyTable();
     lines->Append();
     for (const TCalcSheetRule* rule : rules) {
         const QString value = CalcRuleValue(book, *rule);
@@ -137,7 +137,8 @@ void DefineCalcLines(TkvMemoryData& lines)
         defs.Add(QLatin1String(field), ftFloat);
 }
 
-int ReadCalcSheet(const TWorkbook& book, const std::vector<TCalcSheetRule>& rules, TDataSet* header, TDataSet* lines)
+int ReadCalcSheet(const TWorkbook& book, const std::vector<TCalcSheetRule>& rules, TkvMemoryData* header,
+                  TkvMemoryData* lines)
 {
     try {
         const std::vector<const TCalcSheetRule*> signs = RulesOfMode(rules, 1, 1);
@@ -150,7 +151,7 @@ int ReadCalcSheet(const TWorkbook& book, const std::vector<TCalcSheetRule>& rule
         ReadCalcLines(book, RulesOfMode(rules, 4, 4), lines);
         return CalcRead;
     } catch (const Exception&) {
-        for (TDataSet* rows : {header, lines})
+        for (TkvMemoryData* rows : {header, lines})
             if (rows->State() == dsInsert || rows->State() == dsEdit)
                 rows->Cancel();
         return CalcWrongFormat;

@@ -44,8 +44,8 @@ enum : int { CalcNotRecognised = 0, CalcWrongFormat = 3, CalcNoRecognition = 4, 
 
 // Reads the workbook into both records (each holding one row afterwards): recognition first, then
 // the title and period, then the calculation lines. A reading that fails keeps what was stored.
-int ReadCalcSheet(const TWorkbook& book, const std::vector<TCalcSheetRule>& rules, TDataSet* header,
-                  TDataSet* lines);
+int ReadCalcSheet(const TWorkbook& book, const std::vector<TCalcSheetRule>& rules, TkvMemoryData* header,
+                  TkvMemoryData* lines);
 // The warning after a reading that gave the code.
 QString CalcReadFailureText(int code);
 // A one- or two-digit year read from the sheet as a year of this century; others unchanged.

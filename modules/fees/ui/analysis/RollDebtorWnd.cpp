@@ -190,6 +190,8 @@ TRollDebtorWnd::TRollDebtorWnd()
     connect(FindAct, &QAction::triggered, this, [this] { Grid->ShowFindDialog(QStringLiteral("Поиск...")); });
     run(PrintAct, [this] { Print(); });
     run(LoadAct, [this] {
+        if (!AskLoad())
+            return;
         const QString name = QFileDialog::getOpenFileName(this, QString(), QString(),
                                                           QStringLiteral("CSV (разделители - точка с запятой) (*.csv)"));
         if (!name.isEmpty())
@@ -345,15 +347,19 @@ QDate TRollDebtorWnd::DefaultFixDate() const
     return PeriodStart.addDays(-1);
 }
 
+bool TRollDebtorWnd::AskLoad()
+{
+    return AskYes(this, QStringLiteral("Загрузить реестр недоимок?\nЕсли дата фиксации сальдо не указана, то будет "
+                                       "использована дата ") +
+                            DefaultFixDate().toString(QStringLiteral("dd.MM.yyyy")) +
+                            QStringLiteral("\nФайл должен представлять собой последновательность строк вида: "
+                                           "ИНН;КПП;ОКАТО;Природопользователь;Дата фиксации сальдо;Сальдо"));
+}
+
 void TRollDebtorWnd::LoadFile(const QString& fileName)
 {
-    if (!AskYes(this, QStringLiteral("Загрузить реестр недоимок?\nЕсли дата фиксации сальдо не указана, то будет "
-                                     "использована дата ") +
-                          DefaultFixDate().toString(QStringLiteral("dd.MM.yyyy")) +
-                          QStringLiteral("\nФайл должен представлять собой последновательность строк вида: "
-                                         "ИНН;КПП;ОКАТО;Природопользователь;Дата фиксации сальдо;Сальдо")))
-        return;
     LoadPanel->show();
+    Debtors->DisableControls();
     const auto done = qScopeGuard([this] {
         LoadPanel->hide();
         Debtors->EnableControls();
@@ -363,7 +369,6 @@ void TRollDebtorWnd::LoadFile(const QString& fileName)
     try {
         const std::vector<TDebtorLine> lines = ReadDebtorFile(fileName, DefaultFixDate());
         LoadProgress->setRange(0, std::max<int>(1, int(lines.size())));
-        Debtors->DisableControls();
         int position = 0;
         for (const TDebtorLine& line : lines) {
             if (Debtors->State() != dsInsert)

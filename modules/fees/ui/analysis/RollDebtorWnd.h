@@ -62,7 +62,9 @@ public:
     void InvertPeriod();
     void Save();
     void Print();
-    // Asks, then loads the lines of the file.
+    // "Загрузить реестр недоимок?" with the date of lines without one; true for Yes.
+    bool AskLoad();
+    // Posts an entry for each line of the file.
     void LoadFile(const QString& fileName);
     // The day before the period, the date of lines without one.
     QDate DefaultFixDate() const;
