@@ -23,6 +23,7 @@
 
 #include "platform/data/Field.h"
 #include "platform/text/Encoding.h"
+#include "platform/text/Exception.h"
 #include "platform/testing/PdfText.h"
 #include "platform/ui/testing/ModalWindows.h"
 
@@ -217,6 +218,15 @@ TEST_F(AccrualWindowsTest, FormatsTakeTheNextNumberAskBeforeRefillingAndProtectT
     window.AddFormat();
     EXPECT_EQ(window.Formats->FieldByName(QStringLiteral("ID"))->AsInteger(), 5);
     window.Formats->Cancel();
+    // no rule is begun by hand, and no format past 99
+    EXPECT_THROW(window.Rules->Append(), EAbort);
+    DM->ExecSqlText(QStringLiteral("insert into PAYMENT_XLS_FORMATS (ID, NAME) values (99, 'Ф')"));
+    {
+        MessageBoxWatch watch;
+        EXPECT_THROW(window.AddFormat(), EAbort);
+        EXPECT_EQ(watch.Boxes.size(), 1);
+    }
+    EXPECT_EQ(window.Formats->State(), dsBrowse);
 }
 
 TEST_F(AccrualWindowsTest, ASheetLoaderReadsChecksAndImportsAskingForASecondAccrual)
