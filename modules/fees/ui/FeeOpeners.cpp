@@ -1,6 +1,9 @@
 #include "modules/fees/ui/FeeOpeners.h"
 
 #include "modules/fees/ui/GetCalcIntervalWnd.h"
+#include "modules/fees/ui/analysis/PaymentAddingWnd.h"
+#include "modules/fees/ui/analysis/RollDebtorWnd.h"
+#include "modules/fees/ui/analysis/XLSPaymentLoaderWnd.h"
 #include "modules/fees/ui/flaring/MainPNG.h"
 #include "modules/fees/ui/payments/AdminWRWnd.h"
 #include "modules/fees/ui/payments/CertifWnd.h"
@@ -53,6 +56,9 @@ TOpenerTable& FeeOpeners()
         RegisterFlaringWindows(built);
         RegisterGlobalTitleWindow(built);
         RegisterAdvancePaymentCalcWindow(built);
+        RegisterPaymentAddingWindow(built);
+        RegisterRollDebtorWindow(built);
+        RegisterXLSPaymentLoaderWindow(built);
         built.Register(QStringLiteral("ShowPaymentSetupWindow"),
                        [](const QVariantList&) { return QVariant(ShowPaymentSetupWindow()); });
         return built;

@@ -233,14 +233,13 @@ QString AccrualNote(int quarter, int year)
         .arg(year);
 }
 
-void AccrueFeeFromCalculations(const QString& kodp, const QString& region, int quarter, int year)
+void AccrueFeeFromCalculations(const QString& kodp, const QString& region, int quarter, int year, const QString& task)
 {
     const QString procedure = year < 2012 ? QStringLiteral("PAYMENT_DEBET") : QStringLiteral("PAYMENT_DEBET_NEW");
     DM->ExecSqlText(QStringLiteral("execute procedure ") + procedure +
                         QStringLiteral("(:pKODP, :pREG, :pYEAR, :pQ, :pDATE, 1)"),
                     {kodp, region, year, quarter, QuarterBoundaryDate(quarter, year, 2)});
-    DM->WriteJournalRecord(AccrualNote(quarter, year), QStringLiteral("5002"), QStringLiteral("PAYMENT_ARRIVAL"),
-                           QString(), 3);
+    DM->WriteJournalRecord(AccrualNote(quarter, year), task, QStringLiteral("PAYMENT_ARRIVAL"), QString(), 3);
 }
 
 }   // namespace feecalc

@@ -93,8 +93,9 @@ bool MoveRowToSuccessor(const QString& id, const QString& successor);
 
 // Accrues the nature user's fee for the period (PQ 1 to 4, 5 the year) from its own calculations,
 // dated the period's last day (PAYMENT_DEBET before 2012, PAYMENT_DEBET_NEW after), and writes the
-// journal row. Committed.
-void AccrueFeeFromCalculations(const QString& kodp, const QString& region, int quarter, int year);
+// journal row under the task. Committed.
+void AccrueFeeFromCalculations(const QString& kodp, const QString& region, int quarter, int year,
+                               const QString& task = QStringLiteral("5002"));
 // "Начислена плата ... по данным природопользователя за <PQ> кв. <year> г."
 QString AccrualNote(int quarter, int year);
 

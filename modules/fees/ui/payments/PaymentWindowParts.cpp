@@ -76,7 +76,7 @@ bool AskListPeriod(QDate& start, QDate& end)
     return true;
 }
 
-TListStatusBar AddListStatusBar(QWidget* form, QVBoxLayout* layout, TKVGrid* grid)
+TListStatusBar AddListStatusBar(QWidget* form, QVBoxLayout* layout, TKVGrid* grid, bool withSum)
 {
     auto* bottom = new QStatusBar(form);
     bottom->addWidget(new QLabel(QStringLiteral("Наименование графы:"), form));
@@ -90,9 +90,13 @@ TListStatusBar AddListStatusBar(QWidget* form, QVBoxLayout* layout, TKVGrid* gri
     bar.CountLabel->setMinimumWidth(80);
     bar.CountLabel->setAlignment(Qt::AlignCenter);
     bottom->addWidget(bar.CountLabel);
-    bottom->addWidget(new QLabel(QStringLiteral("На сумму:"), form));
-    bar.SumLabel->setMinimumWidth(150);
-    bottom->addWidget(bar.SumLabel);
+    if (withSum) {
+        bottom->addWidget(new QLabel(QStringLiteral("На сумму:"), form));
+        bar.SumLabel->setMinimumWidth(150);
+        bottom->addWidget(bar.SumLabel);
+    } else {
+        bar.SumLabel->hide();
+    }
     layout->addWidget(bottom);
     QLineEdit* columnName = bar.ColumnName;
     QObject::connect(qApp, &QApplication::focusChanged, columnName, [form, grid, columnName](QWidget*, QWidget* now) {

@@ -36,14 +36,14 @@ void OpenWithStatements(TkvIBDataSet* rows, const TAccountStatements& statements
 bool AskListPeriod(QDate& start, QDate& end);
 
 // The status bar of a payment list: "Наименование графы:" with the grid's column name (or the
-// hint of another focused control), "  Всего записей:" and "На сумму:".
+// hint of another focused control), "  Всего записей:" and, unless told otherwise, "На сумму:".
 struct TListStatusBar
 {
     QLineEdit* ColumnName;
     QLabel* CountLabel;
     QLabel* SumLabel;
 };
-TListStatusBar AddListStatusBar(QWidget* form, QVBoxLayout* layout, TKVGrid* grid);
+TListStatusBar AddListStatusBar(QWidget* form, QVBoxLayout* layout, TKVGrid* grid, bool withSum = true);
 // The rows "Сумма:" and "Платеж за:", "квартал:" with the year and "г." of a payment's detail
 // page, in rows 0 and 1 of the grid.
 struct TPaymentKindRows
