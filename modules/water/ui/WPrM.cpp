@@ -1,11 +1,17 @@
 #include "modules/water/ui/WPrM.h"
 
+#include "modules/water/core/HydroState.h"
 #include "modules/water/core/NullableNumbers.h"
 #include "modules/water/core/WaterUseEnterprise.h"
+#include "modules/water/ui/HydroShow.h"
+#include "modules/water/ui/WaterNavigator.h"
 #include "modules/water/ui/WaterRecords.h"
+#include "modules/water/ui/WPrP.h"
 #include "modules/water/ui/WprM1.h"
 
 #include "shared/data/MDM.h"
+#include "shared/data/ModuleSettings.h"
+#include "shared/nav/RFormObj.h"
 #include "shared/data/debugUnit.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
@@ -16,10 +22,12 @@
 #include "platform/data/Field.h"
 #include "platform/ui/MessageBoxes.h"
 
+#include <QDate>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolBar>
@@ -89,6 +97,8 @@ TFWPrM::TFWPrM(QObject* caller) : TVestraForm(caller)
     auto* shopBar = new QToolBar(shopPanel);
     ShopInput = AddBarButton(shopBar, "ShopInput", QStringLiteral("Ввод"));
     connect(ShopInput, &QToolButton::clicked, this, ShowingErrors(this, [this] { actInputExecute(); }));
+    connect(AddBarButton(shopBar, "ShopDelete", QStringLiteral("Удалить")), &QToolButton::clicked, this,
+            ShowingErrors(this, [this] { ToolButton7Click(); }));
     shopLayout->addWidget(shopBar);
     KVGrid1 = new TKVGrid(shopPanel);
     KVGrid1->setObjectName(QStringLiteral("KVGrid1"));
@@ -105,18 +115,14 @@ TFWPrM::TFWPrM(QObject* caller) : TVestraForm(caller)
     PageControl1 = new QTabWidget(split);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     // in the order of TWaterUsePage
-    // in the order of TWaterUsePage
-    addConsumerPage(QStringLiteral("Оборудование"), {ob}, ob);
-    addConsumerPage(QStringLiteral("Технол. и промыв. ванны"), {vn}, vn);
-    addConsumerPage(QStringLiteral("Прочие потребители"), {gr, pt}, pt);
-    addConsumerPage(QStringLiteral("Вода в продукции"), {pr}, pr);
-    addConsumerPage(QStringLiteral("Другие организации"), {DrOrg}, DrOrg);
-    addConsumerPage(QStringLiteral("Нужды населения"), {NNasg, NNRasp}, NNRasp);
-    // an organisation reporting in form 2-TP discharges through no system of the enterprise
-    DrOrg->BeforePost = [this](TDataSet*) {
-        if (DrOrg->FieldByName(QStringLiteral("NAME2"))->AsString().trimmed().toUpper() == QStringLiteral("ДА"))
-            DrOrg->FieldByName(QStringLiteral("OID"))->Clear();
-    };
+    addConsumerPage(QStringLiteral("Оборудование"), {{3, ob}}, ob);
+    addConsumerPage(QStringLiteral("Технол. и промыв. ванны"), {{4, vn}}, vn);
+    addConsumerPage(QStringLiteral("Прочие потребители"), {{1, gr}, {2, pt}}, pt);
+    addConsumerPage(QStringLiteral("Вода в продукции"), {{6, pr}}, pr);
+    addConsumerPage(QStringLiteral("Другие организации"), {{10, DrOrg}}, DrOrg);
+    addConsumerPage(QStringLiteral("Нужды населения"), {{8, NNasg}, {9, NNRasp}}, NNRasp);
+    installPageRules();
+    buildPrintMenu();
     Pages[WaterUseEquipment].FactGrid->OnDblClick = [this](QObject*) { ShowRecalculationDialog(); };
     CalcMenu = new QMenu(this);
     CalcMenu->setObjectName(QStringLiteral("CalcMenu"));
@@ -139,14 +145,22 @@ TkvIBDataSet* TFWPrM::detail(const QString& select, TDataSource* master)
     return dataSet;
 }
 
-void TFWPrM::addConsumerPage(const QString& caption, QList<TkvIBDataSet*> primary,
+void TFWPrM::addConsumerPage(const QString& caption, const QList<QPair<int, TkvIBDataSet*>>& primary,
                              TkvIBDataSet* figures)
 {
     auto* panel = new QWidget(PageControl1);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    for (TkvIBDataSet* dataSet : primary) {
+    for (const auto& [pageTag, dataSet] : primary) {
+        const int tag = pageTag;
+        auto* bar = new QToolBar(panel);
+        InputButtons[tag] = AddBarButton(bar, "GrInput", QStringLiteral("Ввод"));
+        connect(InputButtons[tag], &QToolButton::clicked, this, ShowingErrors(this, [this, tag] { actGrInputExecute(tag); }));
+        DeleteButtons[tag] = AddBarButton(bar, "GrDelete", QStringLiteral("Удалить"));
+        connect(DeleteButtons[tag], &QToolButton::clicked, this, ShowingErrors(this, [this, tag] { actGrDeleteExecute(tag); }));
+        layout->addWidget(bar);
         auto* grid = new TKVGrid(panel);
+        PrimaryGrids[tag] = grid;
         grid->SetDataSource(new TDataSource(dataSet));
         AddGridColumn(grid, QStringLiteral("NAME"), QStringLiteral("Наименование"))->SetWidth(250);
         AddGridColumn(grid, QStringLiteral("KWI"), QStringLiteral("исп."));
@@ -188,6 +202,8 @@ void TFWPrM::RFOpenBase(const QString& kodp, const QString& region)
     cx->FetchAll();
     for (TkvIBDataSet* dataSet : details_)
         dataSet->Open();
+    refreshShopCounts();
+    cxAfterScroll();
 }
 
 void TFWPrM::checkall()
@@ -226,6 +242,8 @@ void TFWPrM::actInputExecute()
     cx->FieldByName(QStringLiteral("NZ"))->SetAsString(code);
     cx->Post();
     cx->CanInsert = false;
+    refreshShopCounts();
+    cxAfterScroll();
 }
 
 void TFWPrM::buildCalcMenu(TWaterUsePage page)
@@ -338,6 +356,53 @@ bool TFWPrM::eventFilter(QObject* watched, QEvent* event)
                     T3NormGridMouseUp(grid, mouse->button(), mouse->globalPosition().toPoint());
                 }
     return TVestraForm::eventFilter(watched, event);
+}
+
+namespace {
+
+// The window opened on the module's enterprise, region and year.
+std::unique_ptr<TFWPrM> OpenedWindow()
+{
+    auto window = std::make_unique<TFWPrM>();
+    window->SetWorkContext(CurKODP, CurRegion, CurYear > 0 ? CurYear : QDate::currentDate().year());
+    window->RFOpenBase(CurKODP, CurRegion);
+    return window;
+}
+
+}   // namespace
+
+void ShowWaterUse()
+{
+    auto* window = new TFWPrM;
+    window->SetWorkContext(CurKODP, CurRegion, CurYear > 0 ? CurYear : QDate::currentDate().year());
+    QPointer<TFWPrM> docked = window;
+    TRFormObj& navigator = DockingNavigator(window);
+    navigator.PrintMenu = window->PrintMenu;
+    auto* service = new QMenu(QStringLiteral("Сервис"), window);
+    QObject::connect(service->addAction(QStringLiteral("Перенос данных с предыдущего года")), &QAction::triggered, window,
+            ShowingErrors(window, [docked] {
+                if (docked)
+                    docked->N1Click();
+            }));
+    QObject::connect(service->addAction(QStringLiteral("Формирование паспорта водного хозяйства")), &QAction::triggered, window,
+            ShowingErrors(window, [docked] {
+                if (docked)
+                    ShowWaterPassport(docked->Year());
+            }));
+    navigator.DropDownMenu = service;
+    navigator.Execute();
+    delete docked.data();
+}
+
+void PrintWaterUseTask(const QString& templateName, const QString& variable)
+{
+    const std::unique_ptr<TFWPrM> window = OpenedWindow();
+    PrintTemplate(templateName, nullptr, variable);
+}
+
+void PrintEcoPassportTask(int code)
+{
+    OpenedWindow()->PrintEcoPassportTable(code);
 }
 
 }   // namespace hydrouse

@@ -8,7 +8,9 @@
 
 #include "shared/forms/VestraForm.h"
 
+#include <QHash>
 #include <QList>
+#include <QMap>
 
 class QMenu;
 class QTabWidget;
@@ -31,6 +33,7 @@ public:
     // Opens the window on the enterprise and region: the enterprise-level shop when the year has
     // none, input only for a full region code, every data set on the shops.
     void RFOpenBase(const QString& kodp, const QString& region);
+    void OpenEnterprise(const QString& kodp, const QString& region) { RFOpenBase(kodp, region); }
     void CloseBase();
     // Posts every pending edit and commits, keeping the transaction.
     void checkall();
@@ -48,11 +51,38 @@ public:
     // "Перенос данных с предыдущего года".
     void N1Click();
 
+    // The shops and the consumer pages (WaterUsePages.cpp).
+    // The children a shop counts: its own rows, and for the enterprise-level shop without any the
+    // other shops; a shop that counts any is locked.
+    int ShopCaned();
+    void cxAfterScroll();
+    // "Удалить" of the shops: never the enterprise-level shop nor a locked one.
+    void ToolButton7Click();
+    // "Ввод" and "Удалить" of a page by its tag (the kind of its rows).
+    void actGrInputExecute(int tag);
+    void actGrDeleteExecute(int tag);
+    // Equipment (kind 3) or baths (kind 4) of the shop from the inventory, each number once.
+    void AddEquipmentFromInventory(TkvIBDataSet* dataSet, int kind);
+    // Products of the production reference, each with the enterprise's product system.
+    void AddProducts();
+
+    // The printed tables (WaterUsePrints.cpp).
+    // 6506 .. 6517; nothing in variant 2.
+    void PrintEcoPassportTable(int code);
+    // "9.3.1" .. "9.4.3"; nothing in variant 2 but the products' norms.
+    void PrintSafetyRecordTable(const QString& number);
+    // A section of the water-management passport by its item's tag.
+    void N6Click(int tag);
+
     TkvIBDataSet *cx, *gr, *pt, *ob, *vn, *pr, *DrOrg, *NNasg, *NNRasp;
     TKVGrid* KVGrid1;
     QTabWidget* PageControl1;
     QToolButton* ShopInput;
     QMenu* CalcMenu;
+    QMenu* PrintMenu = nullptr;
+    // The primary grids of the pages by tag; the input and delete button of each.
+    QMap<int, TKVGrid*> PrimaryGrids;
+    QMap<int, QToolButton*> InputButtons, DeleteButtons;
     // Per consumer page: the data set whose figures its norm and fact grids show, and the grids.
     struct TConsumerPage
     {
@@ -67,13 +97,30 @@ protected:
 
 private:
     TkvIBDataSet* detail(const QString& select, TDataSource* master);
-    void addConsumerPage(const QString& caption, QList<TkvIBDataSet*> primary, TkvIBDataSet* figures);
+    void addConsumerPage(const QString& caption, const QList<QPair<int, TkvIBDataSet*>>& primary,
+                         TkvIBDataSet* figures);
+    void buildPrintMenu();
+    void installPageRules();
+    void refreshShopCounts();
+    // Re-reads the shops, keeping the shop and the row of dataSet current.
+    void keepPositionAfterPost(TDataSet* dataSet);
+    TkvIBDataSet* dataSetOfTag(int tag);
+    void appendChild(TkvIBDataSet* dataSet, int tip, TDataSet* parent);
     void buildCalcMenu(TWaterUsePage page);
     // The remembered grid's row, posted when pending and put into edit; none without a row.
     TDataSet* editedRow();
     TDataSource* cxSource_;
     TKVGrid* lastGrid_ = nullptr;
     QList<TkvIBDataSet*> details_;
+    QHash<QString, int> childCounts_;   // WP_POTR rows under each parent of the year
 };
+
+// Task 1: the window docked in the navigator, freed when it closes.
+void ShowWaterUse();
+// The printing tasks: the window opened on the module's enterprise without being shown, one print,
+// then freed; a water-management passport section (template and variable) or an ecological
+// passport table by its code.
+void PrintWaterUseTask(const QString& templateName, const QString& variable);
+void PrintEcoPassportTask(int code);
 
 }   // namespace hydrouse

@@ -1,0 +1,186 @@
+// The shops and consumer pages of the water-use window and its printed tables, on an embedded
+// database: locks and grey rows, deleting, the inventory and product picks, the assembled tables
+// and the prints through the module's templates.
+
+#include "modules/water/core/HydroState.h"
+#include "modules/water/core/HydroTasks.h"
+#include "modules/water/core/WaterUseTables.h"
+#include "modules/water/tests/SystemsFixture.h"
+#include "modules/water/ui/WPrM.h"
+
+#include "shared/data/kvIBDataSet.h"
+#include "shared/grids/KVGrid.h"
+#include "shared/report/ReportBinding.h"
+
+#include "platform/data/Field.h"
+#include "platform/testing/PdfText.h"
+#include "platform/testing/TestPaths.h"
+#include "platform/ui/testing/ModalWindows.h"
+
+#include <QFile>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace hydrouse;
+
+namespace {
+
+class WaterUsePages : public SystemsWindow
+{
+protected:
+    void TearDown() override
+    {
+        use.reset();
+        TaskVariant = 1;
+        qunsetenv("VESTRA_TEST_PICK");
+        qunsetenv("VESTRA_TEST_PICKS");
+        SystemsWindow::TearDown();
+    }
+    TFWPrM& openUse()
+    {
+        use = std::make_unique<TFWPrM>();
+        use->SetWorkContext(kodp, QStringLiteral("5001"), 2024);
+        use->RFOpenBase(kodp, QStringLiteral("5001"));
+        return *use;
+    }
+    // The background the grid gives the current row's cell of the field.
+    static QColor background(TKVGrid* grid, TDataSet* rows, const char* field)
+    {
+        QFont font;
+        QColor text, back(Qt::white);
+        grid->OnGetCellParams(grid, rows->FieldByName(QLatin1String(field)), font, text, back, false);
+        return back;
+    }
+    // The lines of the PDF the call's report prints into, through the module's templates.
+    QStringList printed(const std::function<void()>& print)
+    {
+        QFile::link(BuildPath(QStringLiteral("bin/repcore.so")), folder.filePath(QStringLiteral("repcore.so")));
+        QFile::link(SourcePath(QStringLiteral("modules/water/templates")), folder.filePath(QStringLiteral("шаблоны")));
+        const QString pdf = folder.filePath(QStringLiteral("table.pdf"));
+        QFile::remove(pdf);
+        PrintShownReportInto(pdf);
+        print();
+        StopPrintingShownReports();
+        UnloadReportLibrary();
+        return QFile::exists(pdf) ? PdfTextLines(pdf) : QStringList();
+    }
+    std::unique_ptr<TFWPrM> use;
+};
+
+TEST_F(WaterUsePages, ShopsAndGroupsWithChildrenAreLocked)
+{
+    fill({"B0100"}, {"insert into B0100 (KODP, NZ, NAMEK, NAME) values ('0000077', '3', 'Цех 3', 'Гальванический цех')"});
+    openUse();
+    qputenv("VESTRA_TEST_PICK", "3");
+    installRecording(QStringLiteral(TEST_RECORDING), QStringLiteral("catlib.so"));
+    use->actInputExecute();
+    answering([&] {
+        use->actInputExecute();
+        return 0;
+    });
+    EXPECT_EQ(Boxes, QStringList{QStringLiteral("Информация|Такой цех уже есть!")});
+    ASSERT_EQ(use->cx->RecordCount(), 2);
+    EXPECT_EQ(value(QStringLiteral("select NNZ from WP_POTR where NZ = '3'")), QStringLiteral("Гальванический цех"));
+
+    // the enterprise-level shop counts the other shop: grey, read only and never deleted
+    ASSERT_TRUE(use->cx->Locate(QStringLiteral("NZ"), QStringLiteral("0"), {}));
+    EXPECT_EQ(use->ShopCaned(), 1);
+    EXPECT_TRUE(use->KVGrid1->ReadOnly);
+    EXPECT_EQ(background(use->KVGrid1, use->cx, "NZ"), use->KVGrid1->palette().color(QPalette::Button));
+    use->ToolButton7Click();
+    EXPECT_EQ(use->cx->RecordCount(), 2);
+    EXPECT_TRUE(use->PageControl1->isTabVisible(WaterUseOrganisations));
+
+    ASSERT_TRUE(use->cx->Locate(QStringLiteral("NZ"), QStringLiteral("3"), {}));
+    EXPECT_FALSE(use->KVGrid1->ReadOnly);
+    EXPECT_FALSE(use->PageControl1->isTabVisible(WaterUsePopulation));
+    use->actGrInputExecute(1);
+    use->actGrInputExecute(2);
+    EXPECT_EQ(use->gr->FieldByName(QStringLiteral("CANED"))->AsInteger(), 1);
+    EXPECT_TRUE(use->PrimaryGrids[1]->ReadOnly);
+    EXPECT_EQ(background(use->PrimaryGrids[1], use->gr, "NAME"), use->KVGrid1->palette().color(QPalette::Button));
+    use->actGrDeleteExecute(1);
+    EXPECT_EQ(value(QStringLiteral("select count(*) from WP_POTR where TIP in (1, 2)")), QStringLiteral("2"));
+    EXPECT_EQ(use->ShopCaned(), 1);
+
+}
+
+TEST_F(WaterUsePages, AnOrganisationReportingIn2TPIsGreyInItsDischarge)
+{
+    openUse();
+    use->actGrInputExecute(10);
+    use->DrOrg->Edit();
+    use->DrOrg->FieldByName(QStringLiteral("NAME2"))->SetAsString(QStringLiteral("дА"));
+    use->DrOrg->Post();
+    TKVGrid* norm = use->Pages[WaterUseOrganisations].NormGrid;
+    const QColor face = use->KVGrid1->palette().color(QPalette::Button);
+    EXPECT_EQ(background(norm, use->DrOrg, "ONORM"), face);
+    EXPECT_NE(background(norm, use->DrOrg, "PNORM"), face);
+    EXPECT_EQ(background(use->PrimaryGrids[10], use->DrOrg, "ONAME"), face);
+}
+
+TEST_F(WaterUsePages, InventoryNumbersAndProductsAreAddedOnce)
+{
+    openUse();
+    installRecording(QStringLiteral(TEST_RECORDING), QStringLiteral("prodref.so"));
+    qputenv("VESTRA_TEST_PICKS", "M1|M1");
+    use->actGrInputExecute(3);
+    use->actGrInputExecute(3);
+    EXPECT_EQ(value(QStringLiteral("select list(IN_) from WP_POTR where TIP = 3")), QStringLiteral("M1"));
+
+    installRecording(QStringLiteral(TEST_RECORDING), QStringLiteral("catlib.so"));
+    qputenv("VESTRA_TEST_PICKS", "101|102");
+    use->actGrInputExecute(6);
+    use->actGrInputExecute(6);
+    EXPECT_EQ(value(QStringLiteral("select count(*) from WP_SYS where TIP = 7")), QStringLiteral("1"));
+    EXPECT_EQ(value(QStringLiteral("select cast(count(*) as varchar(9)) || '|' || cast(count(distinct p.OID) as "
+                                   "varchar(9)) from WP_POTR p join WP_SYS s on s.ID = p.OID and s.TIP = 7 where "
+                                   "p.TIP = 6")),
+              QStringLiteral("2|1"));
+}
+
+TEST_F(WaterUsePages, TheAssembledTablesAndTheirPrints)
+{
+    fill({}, {"insert into WP_SYS (ID, KODP, TIP, NUM, NAME) values ('w1', '0000077', 0, '1', 'ВС 1')",
+              "insert into WP_SYS (ID, KODP, TIP, NUM, NAME) values ('w2', '0000077', 0, '2', 'ВС 2')",
+              "insert into WP_SYS (ID, KODP, TIP, NUM, NAME) values ('v1', '0000077', 4, '1', 'Выпуск 1')",
+              "insert into WP_SYS (ID, KODP, TIP, NUM, NAME, PDNORM, PDFACT) values ('l1', '0000077', 3, '1', 'ЛОУ', 0, "
+              "12)",
+              "insert into WP_SYS31 (ID, ID1, TIP, KZW, NKZW, POKDO, POKPOSLE) values ('i1', 'l1', 1, '0301', 'Взвешенные', 100, 10)",
+              "insert into WP_SYS31 (ID, ID1, TIP, KZW, NKZW, POKDO, POKPOSLE) values ('i0', 'l1', 0, '0301', 'Взвешенные', 100, 5)"});
+    // three groups of supply system and kind of use, one outlet
+    for (const char* row : {"('c1', 'w1', '1', 'v1', 2, 1)", "('c2', 'w1', '1', 'v1', 3, 2)", "('c3', 'w1', '2', null, 4, 0)",
+                            "('c4', 'w2', '1', null, 5, 0)"})
+        mdm::DM->ExecSQL(QStringLiteral("insert into WP_POTR (ID, PID, KWI, OID, PFACT, OFACT, KODP, YEAR_, TIP, VRG) "
+                                        "values ") +
+                             QString::fromUtf8(row).chopped(1) + QStringLiteral(", :KODP, 2024, 3, 100)"),
+                         {kodp});
+    const QList<TTableRow> rows = Table6515Rows(kodp, 2024);
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0].mid(0, 4), QStringList({"Сист 1", "1", "5,00", "0,50"}));
+    EXPECT_EQ(rows[0].mid(6), QStringList({"3,00", "0,30", "0,00", "0,00", "Вып 1"}));
+    EXPECT_EQ(rows[1][1] + rows[2][0], QStringLiteral("2Сист 2"));
+    EXPECT_EQ(rows[1][10] + rows[2][10], QString());
+
+    const QList<TTableRow> plants = Table943Rows(kodp, 2024);
+    ASSERT_EQ(plants.size(), 1);
+    EXPECT_EQ(plants[0].mid(2, 5), QStringList({"ЛОУ 1", "", "1,37", "32,79", "12,00"}));
+    EXPECT_EQ(plants[0].mid(7), QStringList({"Взвешенные", "0301", "90,00", "95,00"}));
+
+    openUse();
+    const QString assembled = printed([&] { use->PrintEcoPassportTable(6515); }).join(QLatin1Char(' '));
+    EXPECT_TRUE(assembled.contains(QStringLiteral("Вып 1")) && assembled.contains(QStringLiteral("5,00")))
+        << qPrintable(assembled);
+    const QString plantPrint = printed([&] { use->PrintSafetyRecordTable(QStringLiteral("9.4.3")); }).join(' ');
+    EXPECT_TRUE(plantPrint.contains(QStringLiteral("32,79")) && plantPrint.contains(QStringLiteral("1,37")))
+        << qPrintable(plantPrint);
+
+    // task 251: table 6.5.6 under its own number; variant 2 prints none of the passport's tables
+    EXPECT_EQ(WindowOfTask(ParseHydroTask(QStringLiteral("251")), kodp, QStringLiteral("50"), 2024).Args.value(1), 6506);
+    const QString equipment = printed([&] { PrintEcoPassportTask(6506); }).join(' ');
+    EXPECT_TRUE(equipment.contains(QStringLiteral("6.5.6"))) << qPrintable(equipment);
+    TaskVariant = 2;
+    EXPECT_TRUE(printed([&] { use->PrintEcoPassportTable(6506); }).isEmpty());
+}
+
+}   // namespace

@@ -1,0 +1,289 @@
+// The shops and the consumer pages of the water-use window: the child counts that lock a shop or a
+// group, the pages only the enterprise-level shop has, adding and deleting rows of each page, the
+// equipment and baths taken from the inventory, the products with their product system, and the
+// grey cells.
+
+#include "modules/water/core/WaterStructure.h"
+#include "modules/water/ui/WPrM.h"
+#include "modules/water/ui/WaterRecords.h"
+
+#include "shared/data/MDM.h"
+#include "shared/data/kvIBDataSet.h"
+#include "shared/forms/KLUnit.h"
+#include "shared/grids/KVGrid.h"
+
+#include "platform/data/DataSource.h"
+#include "platform/data/Field.h"
+#include "platform/ui/MessageBoxes.h"
+
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace hydrouse {
+
+namespace {
+
+QString Text(TDataSet* dataSet, const char* field)
+{
+    return dataSet->FieldByName(QLatin1String(field))->AsString();
+}
+
+bool HasRows(TDataSet* dataSet)
+{
+    return dataSet->Active() && !dataSet->IsEmpty();
+}
+
+QString Quoted(QString value)
+{
+    return value.replace(QLatin1Char('\''), QStringLiteral("''"));
+}
+
+// An organisation reporting in form 2-TP discharges through no system of the enterprise.
+bool ReportsIn2TP(TDataSet* organisation)
+{
+    return Text(organisation, "NAME2").trimmed().toUpper() == QStringLiteral("ДА");
+}
+
+bool IsDischargeField(const QString& name)
+{
+    return name == QLatin1String("ONAME") || name == QLatin1String("ONORM") || name == QLatin1String("OGNORM") ||
+           name == QLatin1String("OFACT") || name == QLatin1String("OGFACT");
+}
+
+}   // namespace
+
+void TFWPrM::refreshShopCounts()
+{
+    childCounts_.clear();
+    if (KODP().isEmpty())
+        return;
+    for (const QVariantList& row :
+         mdm::DM->QueryRows(QStringLiteral("select IDM, count(*) from WP_POTR where KODP = :KODP and YEAR_ = :YEAR_ and "
+                                           "IDM is not null group by IDM"),
+                            {KODP(), Year()}))
+        childCounts_[row.value(0).toString()] = row.value(1).toInt();
+}
+
+int TFWPrM::ShopCaned()
+{
+    if (!HasRows(cx))
+        return 0;
+    int caned = childCounts_.value(Text(cx, "ID"));
+    const QString nz = Text(cx, "NZ");
+    if (caned == 0 && (nz == QLatin1String("0") || nz == QLatin1String("0.00")) && cx->RecordCount() > 1)
+        caned = cx->RecordCount() - 1;
+    return caned;
+}
+
+void TFWPrM::cxAfterScroll()
+{
+    if (!HasRows(cx))
+        return;
+    KVGrid1->ReadOnly = ShopCaned() > 0;
+    const bool enterprise = IsWholeEnterpriseCode(Text(cx, "NZ"));
+    PageControl1->setTabVisible(WaterUseOrganisations, enterprise);
+    PageControl1->setTabVisible(WaterUsePopulation, enterprise);
+}
+
+void TFWPrM::installPageRules()
+{
+    cx->AfterScroll = [this](TDataSet*) { cxAfterScroll(); };
+    const QColor face = KVGrid1->palette().color(QPalette::Button);
+    KVGrid1->OnGetCellParams = [this, face](QObject*, TField*, QFont&, QColor&, QColor& background, bool highlight) {
+        if (!highlight && ShopCaned() > 0)
+            background = face;
+    };
+    // a group with consumers is locked: read only, grey, neither picked nor deleted
+    for (const auto& [tag, group] : {std::pair{1, gr}, {8, NNasg}}) {
+        TKVGrid* grid = PrimaryGrids[tag];
+        TkvIBDataSet* rows = group;
+        rows->AfterScroll = [grid, rows](TDataSet*) {
+            grid->ReadOnly = HasRows(rows) && rows->FieldByName(QStringLiteral("CANED"))->AsInteger() > 0;
+        };
+        grid->OnGetCellParams = [rows, face](QObject*, TField*, QFont&, QColor&, QColor& background, bool highlight) {
+            if (!highlight && rows->FieldByName(QStringLiteral("CANED"))->AsInteger() > 0)
+                background = face;
+        };
+    }
+    DrOrg->BeforePost = [this](TDataSet*) {
+        if (ReportsIn2TP(DrOrg))
+            DrOrg->FieldByName(QStringLiteral("OID"))->Clear();
+    };
+    const auto greyDischarge = [this, face](QObject*, TField* field, QFont&, QColor&, QColor& background, bool) {
+        if (field && IsDischargeField(field->FieldName.toUpper()) && ReportsIn2TP(DrOrg))
+            background = face;
+    };
+    PrimaryGrids[10]->OnGetCellParams = greyDischarge;
+    for (TKVGrid* grid : {Pages[WaterUseOrganisations].NormGrid, Pages[WaterUseOrganisations].FactGrid})
+        grid->OnGetCellParams = greyDischarge;
+    // the discharge of a reporting organisation is not typed here
+    DrOrg->AfterScroll = [this](TDataSet*) {
+        const bool reports = HasRows(DrOrg) && ReportsIn2TP(DrOrg);
+        for (TKVGrid* side : {Pages[WaterUseOrganisations].NormGrid, Pages[WaterUseOrganisations].FactGrid})
+            for (int i = 0; i < side->Columns().Count(); ++i)
+                if (IsDischargeField(side->Columns()[i]->FieldName().toUpper()))
+                    side->Columns()[i]->SetReadOnly(reports);
+    };
+    // a post or delete changes the counts of the shops and groups above it
+    for (TkvIBDataSet* dataSet : details_) {
+        dataSet->AfterPost = [this](TDataSet* posted) { keepPositionAfterPost(posted); };
+        dataSet->AfterDelete = [this](TDataSet* deleted) { keepPositionAfterPost(deleted); };
+    }
+}
+
+void TFWPrM::keepPositionAfterPost(TDataSet* dataSet)
+{
+    refreshShopCounts();
+    if (dataSet == pt)
+        gr->ReQueryAndRelocate(QStringLiteral("ID"));
+    else if (dataSet == NNRasp)
+        NNasg->ReQueryAndRelocate(QStringLiteral("ID"));
+    else if (auto* rows = dynamic_cast<TkvIBDataSet*>(dataSet); rows && HasRows(rows))
+        rows->ReQueryAndRelocate(QStringLiteral("ID"));
+    cxAfterScroll();
+}
+
+void TFWPrM::ToolButton7Click()
+{
+    if (!HasRows(cx) || KVGrid1->ReadOnly || IsWholeEnterpriseCode(Text(cx, "NZ")))
+        return;
+    ConfirmAndDelete(*cx);
+    refreshShopCounts();
+    cxAfterScroll();
+}
+
+TkvIBDataSet* TFWPrM::dataSetOfTag(int tag)
+{
+    switch (tag) {
+    case 1: return gr;
+    case 2: return pt;
+    case 3: return ob;
+    case 4: return vn;
+    case 6: return pr;
+    case 8: return NNasg;
+    case 9: return NNRasp;
+    case 10: return DrOrg;
+    default: return nullptr;
+    }
+}
+
+void TFWPrM::appendChild(TkvIBDataSet* dataSet, int tip, TDataSet* parent)
+{
+    dataSet->CanInsert = true;
+    if (tip == 10)
+        dataSet->Insert();
+    else
+        dataSet->Append();
+    dataSet->FieldByName(QStringLiteral("ID"))->SetAsString(mdm::DM->NewId());
+    dataSet->FieldByName(QStringLiteral("TIP"))->SetAsInteger(tip);
+    dataSet->FieldByName(QStringLiteral("KODP"))->SetAsString(KODP());
+    dataSet->FieldByName(QStringLiteral("REG"))->SetAsString(Reg());
+    dataSet->FieldByName(QStringLiteral("IDM"))->SetAsString(Text(parent, "ID"));
+    dataSet->FieldByName(QStringLiteral("YEAR_"))->SetAsInteger(Year());
+    dataSet->FieldByName(QStringLiteral("NZ"))->SetAsString(Text(parent, "NZ"));
+    dataSet->Post();
+    dataSet->CanInsert = false;
+}
+
+void TFWPrM::actGrInputExecute(int tag)
+{
+    if (!HasRows(cx))
+        return;
+    switch (tag) {
+    case 1: appendChild(gr, 1, cx); break;
+    case 2: if (HasRows(gr)) appendChild(pt, 2, gr); break;
+    case 3: AddEquipmentFromInventory(ob, 3); break;
+    case 4: AddEquipmentFromInventory(vn, 4); break;
+    case 6: AddProducts(); break;
+    case 8: appendChild(NNasg, 8, cx); break;
+    case 9: if (HasRows(NNasg)) appendChild(NNRasp, 9, NNasg); break;
+    case 10: appendChild(DrOrg, 10, cx); break;
+    default: break;
+    }
+}
+
+void TFWPrM::actGrDeleteExecute(int tag)
+{
+    TkvIBDataSet* rows = dataSetOfTag(tag);
+    if (!rows || !HasRows(rows))
+        return;
+    // a group with consumers stays
+    if ((tag == 1 || tag == 8) && rows->FieldByName(QStringLiteral("CANED"))->AsInteger() > 0)
+        return;
+    ConfirmAndDelete(*rows);
+}
+
+void TFWPrM::AddEquipmentFromInventory(TkvIBDataSet* dataSet, int kind)
+{
+    const QString nz = Text(cx, "NZ");
+    QStringList numbers;
+    klunit::SelectProdrefCodes(KODP(), QStringLiteral("Sprinv"),
+                               QStringLiteral("kodp='%1' and nz='%2'").arg(Quoted(KODP()), Quoted(nz)),
+                               QStringLiteral("nz='%1'").arg(Quoted(nz)), numbers);
+    for (const QString& chosen : numbers) {
+        const QString number = chosen.trimmed();
+        // an inventory number is the enterprise's one consumer of its kind, whatever the year
+        if (mdm::DM->GetIntSQL(QStringLiteral("select count(*) from WP_POTR where KODP = :KODP and TIP = :TIP and "
+                                              "IN_ = :IN_"),
+                               0, {KODP(), kind, number}) > 0)
+            continue;
+        dataSet->CanInsert = true;
+        dataSet->Append();
+        dataSet->FieldByName(QStringLiteral("ID"))->SetAsString(mdm::DM->NewId());
+        dataSet->FieldByName(QStringLiteral("IDM"))->SetAsString(Text(cx, "ID"));
+        dataSet->FieldByName(QStringLiteral("KODP"))->SetAsString(KODP());
+        dataSet->FieldByName(QStringLiteral("REG"))->SetAsString(Reg());
+        dataSet->FieldByName(QStringLiteral("YEAR_"))->SetAsInteger(Year());
+        dataSet->FieldByName(QStringLiteral("TIP"))->SetAsInteger(kind);
+        dataSet->FieldByName(QStringLiteral("NZ"))->SetAsString(nz);
+        dataSet->FieldByName(QStringLiteral("IN_"))->SetAsString(number);
+        if (!number.isEmpty()) {
+            const std::vector<QVariantList> equipment = mdm::DM->QueryRows(
+                QStringLiteral("select VRG, VRS, KOBJ, KPP from SPRINV where KODP = :KODP and IN_ = :IN_"),
+                {KODP(), number});
+            if (!equipment.empty())
+                for (int i = 0; const char* field : {"VRG", "VRS", "KOBJ", "KPP"})
+                    dataSet->FieldByName(QLatin1String(field))->SetAsVariant(equipment.front().value(i++));
+        }
+        dataSet->Post();
+        dataSet->CanInsert = false;
+    }
+}
+
+void TFWPrM::AddProducts()
+{
+    const QString filter = QStringLiteral("kodp='%1'").arg(Quoted(KODP()));
+    QStringList products;
+    klunit::SelectClassifierCodes(QStringLiteral("SPRPPR"), products, filter, filter, QString(), true, false);
+    const QString shop = Text(cx, "ID");
+    for (const QString& chosen : products) {
+        const QString product = chosen.trimmed();
+        if (product.isEmpty() ||
+            mdm::DM->GetIntSQL(QStringLiteral("select count(*) from WP_POTR where IDI = :IDI and IDM = :IDM"), 0,
+                               {product, shop}) > 0)
+            continue;
+        // every product row goes to the enterprise's product system, made with the first product
+        QString system = mdm::DM->GetSQL(QStringLiteral("select first 1 ID from WP_SYS where KODP = :KODP and TIP = 7"),
+                                         {KODP()});
+        if (system.isEmpty()) {
+            system = mdm::DM->NewId();
+            mdm::DM->ExecSQL(QStringLiteral("insert into WP_SYS (ID, KODP, REG, TIP) values (:ID, :KODP, :REG, 7)"),
+                             {system, KODP(), Reg()});
+        }
+        pr->CanInsert = true;
+        pr->Append();
+        pr->FieldByName(QStringLiteral("ID"))->SetAsString(mdm::DM->NewId());
+        pr->FieldByName(QStringLiteral("IDM"))->SetAsString(shop);
+        pr->FieldByName(QStringLiteral("IDI"))->SetAsString(product);
+        pr->FieldByName(QStringLiteral("KODP"))->SetAsString(KODP());
+        pr->FieldByName(QStringLiteral("REG"))->SetAsString(Reg());
+        pr->FieldByName(QStringLiteral("YEAR_"))->SetAsInteger(Year());
+        pr->FieldByName(QStringLiteral("TIP"))->SetAsInteger(6);
+        pr->FieldByName(QStringLiteral("NZ"))->SetAsString(Text(cx, "NZ"));
+        pr->FieldByName(QStringLiteral("OID"))->SetAsString(system);
+        pr->Post();
+        pr->CanInsert = false;
+    }
+}
+
+}   // namespace hydrouse
