@@ -7,6 +7,7 @@
 #include "modules/water/core/WaterUseTables.h"
 #include "modules/water/tests/SystemsFixture.h"
 #include "modules/water/ui/WPrM.h"
+#include "modules/water/ui/WPrS.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/grids/KVGrid.h"
@@ -18,6 +19,8 @@
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
 
@@ -181,6 +184,75 @@ TEST_F(WaterUsePages, TheAssembledTablesAndTheirPrints)
     EXPECT_TRUE(equipment.contains(QStringLiteral("6.5.6"))) << qPrintable(equipment);
     TaskVariant = 2;
     EXPECT_TRUE(printed([&] { use->PrintEcoPassportTable(6506); }).isEmpty());
+}
+
+TEST_F(WaterUsePages, RunoffSitesFromTheProjectAndTheirDailyVolumes)
+{
+    fill({"WATER_PROJ_UOUNSET", "WATER_PROJ_UOUNSET_LIST", "WATER_MET_CALC_LIST", "WATER_MET_CALC"},
+         {"insert into WATER_OBJ (KODP, ID, NUM, KLASS, KIW, NAIM, PLACE) values ('0000077', 5, 7, 1, 82, 'Ливневый выпуск', "
+          "'у ворот')",
+          "insert into WATER_OBJ (KODP, ID, NUM, KLASS, KIW, NAIM, PLACE) values ('0000077', 6, 8, 1, 82, 'Выпуск 8', 'склад')",
+          "insert into WATER_PROJ_UOUNSET (ID, KODP, STATUS, YEAR_, NUMYEAR) values ('p1', '0000077', 1, 2023, 5)",
+          "insert into WATER_PROJ_UOUNSET_LIST (ID, KODP, IDPROJ, IDWO, IDCALC) values ('l1', '0000077', 'p1', 5, 'c1')",
+          "insert into WATER_PROJ_UOUNSET_LIST (ID, KODP, IDPROJ, IDWO, IDCALC) values ('l2', '0000077', 'p1', 6, 'c2')",
+          "insert into WATER_MET_CALC_LIST (ID, KODP, MET) values ('c1', '0000077', 2)",
+          "insert into WATER_MET_CALC_LIST (ID, KODP, MET) values ('c2', '0000077', 2)",
+          "insert into WATER_MET_CALC (ID, MET, KSUM, VAL) values ('c1', 2, 10, 3660)",
+          "insert into WATER_MET_CALC (ID, MET, KSUM, VAL) values ('c1', 2, 20, 183)",
+          "insert into WATER_MET_CALC (ID, MET, KSUM, VAL) values ('c1', 2, 30, 183)",
+          "insert into WATER_MET_CALC (ID, MET, KSUM, VAL) values ('c1', 2, 40, 732)",
+          "insert into WATER_MET_CALC (ID, MET, KSUM, VAL) values ('c2', 2, 10, 0)",
+          "insert into WATER_MET_CALC (ID, MET, KSUM, KZW, VAL) values ('c1', 2, 1, '1', 0.5)"});
+    openUse();
+    // twice: one site of the outlet, refreshed; the object whose runoff is 0 is left out
+    for (int run = 0; run < 2; ++run)
+        use->ToolButton56Click();
+    EXPECT_EQ(value(QStringLiteral("select list(cast(VRG1 as integer) || ':' || NAME || ':' || cast(VRG as integer) || ':' "
+                                   "|| cast(OFACT * 1000 as integer) || ':' || cast(OGFACT * 1000 as integer) || ':' || "
+                                   "cast(PFACT * 1000 as integer)) from WP_POTR where TIP = 7")),
+              QStringLiteral("1:Ливневый выпуск, у ворот:366:1000:3660:2000"));
+    EXPECT_EQ(value(QStringLiteral("select count(*) from WP_SYS where TIP = 4 and NUM = '7'")), QStringLiteral("1"));
+    ASSERT_EQ(use->liv->RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(use->liv->FieldByName(QStringLiteral("VG1"))->AsFloat(), 0.366);
+    use->FillPollutants(1);
+    EXPECT_EQ(value(QStringLiteral("select KZW || ':' || cast(C * 10 as integer) || ':' || INP from WP_SYS7")),
+              QStringLiteral("1:5:1"));
+
+    // the shown daily volume typed again changes nothing; another one is stored at once
+    TField* shown = use->liv->FieldByName(QStringLiteral("VS1"));
+    shown->SetText(shown->Text());
+    EXPECT_EQ(use->liv->State(), dsBrowse);
+    shown->SetText(QStringLiteral("2"));
+    EXPECT_EQ(value(QStringLiteral("select OFACT from WP_POTR where TIP = 7")), QStringLiteral("2"));
+}
+
+TEST_F(WaterUsePages, TheSectionsShowSystemsAndTheSummary)
+{
+    fill({"B0100"}, {"insert into WP_SYS (ID, KODP, TIP, NUM) values ('w1', '0000077', 0, '1')"});
+    openUse();
+    mdm::DM->ExecSQL(QStringLiteral("insert into WP_POTR (ID, IDM, KODP, YEAR_, TIP, PID, KWI, PFACT, OFACT) values ('e1', "
+                                    ":S, :KODP, 2024, 3, 'w1', '11', 4, 0)"),
+                     {use->cx->FieldByName(QStringLiteral("ID"))->AsString(), kodp});
+    use->ShowSection(TFWPrM::SupplySection);
+    ASSERT_TRUE(use->Systems);
+    EXPECT_EQ(use->Sections->currentWidget(), use->SystemsPanel);
+    EXPECT_EQ(use->Systems->windowTitle(), QStringLiteral("Системы водопотребления"));
+    EXPECT_TRUE(use->SystemsTitleLabel->text().endsWith(QStringLiteral("   Данные за 2024 год")))
+        << qPrintable(use->SystemsTitleLabel->text());
+    use->ShowSection(TFWPrM::ConsumersSection);
+    EXPECT_TRUE(use->Systems);   // hidden, not freed
+
+    use->ShowSection(TFWPrM::SummarySection);
+    ASSERT_TRUE(use->svt->Active());
+    ASSERT_TRUE(use->svt->Locate(QStringLiteral("ID"), QStringLiteral("e1"), {}));
+    EXPECT_EQ(use->svt->FieldByName(QStringLiteral("NKWIT"))->AsString(), QString());   // no such kind named
+    use->PageControl2->setCurrentIndex(1);
+    use->SummaryTabs[1]->setCurrentIndex(4);
+    EXPECT_EQ(use->SummaryMode(), 25);
+    ASSERT_TRUE(use->svt->Locate(QStringLiteral("KWI"), QStringLiteral("11"), {}));
+    use->svt1->FetchAll();
+    EXPECT_EQ(use->svt1->RecordCount(), 7);
+    EXPECT_EQ(use->svt->FieldByName(QStringLiteral("POTF"))->AsString(), QStringLiteral("100,00"));
 }
 
 }   // namespace

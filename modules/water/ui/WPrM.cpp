@@ -29,6 +29,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -83,14 +84,29 @@ TFWPrM::TFWPrM(QObject* caller) : TVestraForm(caller)
 
     QVBoxLayout* layout = CreateDocPanel();
     auto* sections = new QToolBar(DocPanel);
-    for (const char* caption : {"Потребители", "Водопотребление", "Водоотведение", "Поверхностные стоки", "Сводные данные"})
-        AddBarButton(sections, "SectionButton", QString::fromUtf8(caption))->setCheckable(true);
+    for (const char* caption : {"Потребители", "Водопотребление", "Водоотведение", "Поверхностные стоки", "Сводные данные"}) {
+        QToolButton* button = AddBarButton(sections, "SectionButton", QString::fromUtf8(caption));
+        button->setCheckable(true);
+        const auto section = TSection(SectionButtons.size());
+        connect(button, &QToolButton::clicked, this, ShowingErrors(this, [this, section] { ShowSection(section); }));
+        SectionButtons << button;
+    }
+    SectionButtons.first()->setChecked(true);
     QToolButton* carryOver = AddBarButton(sections, "N1", QStringLiteral("Перенос данных с предыдущего года"));
     connect(carryOver, &QToolButton::clicked, this, ShowingErrors(this, [this] { N1Click(); }));
     layout->addWidget(sections);
 
-    auto* split = new QSplitter(Qt::Vertical, DocPanel);
-    layout->addWidget(split, 1);
+    Sections = new QStackedWidget(DocPanel);
+    layout->addWidget(Sections, 1);
+    auto* split = new QSplitter(Qt::Vertical, Sections);
+    Sections->addWidget(split);
+    SystemsPanel = new QWidget(Sections);
+    auto* systemsLayout = new QVBoxLayout(SystemsPanel);
+    systemsLayout->setContentsMargins(0, 0, 0, 0);
+    SystemsTitleLabel = new QLabel(SystemsPanel);
+    SystemsTitleLabel->setObjectName(QStringLiteral("SystemsTitle"));
+    systemsLayout->addWidget(SystemsTitleLabel);
+    Sections->addWidget(SystemsPanel);
     auto* shopPanel = new QWidget(split);
     auto* shopLayout = new QVBoxLayout(shopPanel);
     shopLayout->setContentsMargins(0, 0, 0, 0);
@@ -123,6 +139,8 @@ TFWPrM::TFWPrM(QObject* caller) : TVestraForm(caller)
     addConsumerPage(QStringLiteral("Нужды населения"), {{8, NNasg}, {9, NNRasp}}, NNRasp);
     installPageRules();
     buildPrintMenu();
+    Sections->addWidget(buildRunoffPage());
+    Sections->addWidget(buildSummaryPage());
     Pages[WaterUseEquipment].FactGrid->OnDblClick = [this](QObject*) { ShowRecalculationDialog(); };
     CalcMenu = new QMenu(this);
     CalcMenu->setObjectName(QStringLiteral("CalcMenu"));
@@ -131,6 +149,7 @@ TFWPrM::TFWPrM(QObject* caller) : TVestraForm(caller)
 TFWPrM::~TFWPrM()
 {
     CloseBase();
+    releaseSystems();
 }
 
 TkvIBDataSet* TFWPrM::detail(const QString& select, TDataSource* master)
@@ -202,13 +221,14 @@ void TFWPrM::RFOpenBase(const QString& kodp, const QString& region)
     cx->FetchAll();
     for (TkvIBDataSet* dataSet : details_)
         dataSet->Open();
+    openRunoff();
     refreshShopCounts();
     cxAfterScroll();
 }
 
 void TFWPrM::checkall()
 {
-    for (TkvIBDataSet* dataSet : {NNRasp, NNasg, DrOrg, pr, vn, ob, pt, gr})
+    for (TkvIBDataSet* dataSet : {NNRasp, NNasg, DrOrg, pr, vn, ob, pt, gr, liv_ZW, liv})
         PostPending(*dataSet);
     if (cx->Active())
         PostAndCommit(*cx);
@@ -217,7 +237,7 @@ void TFWPrM::checkall()
 void TFWPrM::CloseBase()
 {
     checkall();
-    for (TkvIBDataSet* dataSet : {pr, vn, ob, pt, gr, DrOrg, NNRasp, NNasg, cx})
+    for (TkvIBDataSet* dataSet : {liv_ZW, liv, pr, vn, ob, pt, gr, cx, svt2, svt1, svt, DrOrg, NNRasp, NNasg})
         dataSet->Close();
 }
 

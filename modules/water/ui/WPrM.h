@@ -12,7 +12,9 @@
 #include <QList>
 #include <QMap>
 
+class QLabel;
 class QMenu;
+class QStackedWidget;
 class QTabWidget;
 class QToolButton;
 class TDataSet;
@@ -21,6 +23,8 @@ class TKVGrid;
 class TkvIBDataSet;
 
 namespace hydrouse {
+
+class TFWPrS;
 
 class TFWPrM : public TVestraForm
 {
@@ -66,6 +70,47 @@ public:
     // Products of the production reference, each with the enterprise's product system.
     void AddProducts();
 
+    // The sections (WaterUseSections.cpp), in the order of the section buttons.
+    enum TSection { ConsumersSection, SupplySection, DischargeSection, RunoffSection, SummarySection };
+    void ShowSection(TSection section);
+    // The systems window of the kinds shown in the systems panel: mode 0 supply, 1 discharge, 2 the
+    // treatment plant numbered number, 3 the supply system numbered number.
+    void ShowSystemsPanel(const QString& kinds, int mode, const QString& number);
+    // The region's full name (or "Российская федерация"), the enterprise's short name and the year.
+    QString SystemsTitle();
+    QStackedWidget* Sections;
+    QWidget* SystemsPanel;
+    QLabel* SystemsTitleLabel;
+    TFWPrS* Systems = nullptr;
+    QList<QToolButton*> SectionButtons;
+
+    // The summary section (WaterUseSummaryPage.cpp): the balance of the current page.
+    void LoadSummary();
+    // The WP_SVOD mode of the current page.
+    int SummaryMode();
+    TkvIBDataSet *svt, *svt1, *svt2;
+    QTabWidget* PageControl2;
+    QTabWidget* SummaryTabs[2];
+    QLabel* SourcesTotal;
+
+    // The surface runoff page (RunoffPage.cpp).
+    TkvIBDataSet *liv, *liv_ZW;
+    TKVGrid *KVGrid8, *KVGrid26;
+    QToolButton *RunoffInput, *RunoffCalc;
+    // "Ввод": a site of an outlet's water object chosen in the register, numbered next.
+    void ToolButton47Click();
+    void ToolButton48Click();
+    // "Заполнить из проекта" of the sites.
+    void ToolButton56Click();
+    // The site's supply system (column 6) or outlet (column 9).
+    void ToolButton49Click();
+    // "Расчет": the runoff calculation of the current site.
+    void actCalcExecute();
+    // Pollutants: "Ввод" from the classifier, "Удалить", filled from observations (0) or the project (1).
+    void ToolButton59Click();
+    void ToolButton60Click();
+    void FillPollutants(int mode);
+
     // The printed tables (WaterUsePrints.cpp).
     // 6506 .. 6517; nothing in variant 2.
     void PrintEcoPassportTable(int code);
@@ -100,6 +145,17 @@ private:
     void addConsumerPage(const QString& caption, const QList<QPair<int, TkvIBDataSet*>>& primary,
                          TkvIBDataSet* figures);
     void buildPrintMenu();
+    QWidget* buildRunoffPage();
+    QWidget* buildSummaryPage();
+    struct TSummaryLoad
+    {
+        int Part, Page, Mode;
+        QString Breakdown;
+    };
+    QList<TSummaryLoad> summaryPages_;
+    void openRunoff();
+    // Docks the systems window's content back into it and frees it.
+    void releaseSystems();
     void installPageRules();
     void refreshShopCounts();
     // Re-reads the shops, keeping the shop and the row of dataSet current.

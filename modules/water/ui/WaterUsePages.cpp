@@ -23,16 +23,6 @@ namespace hydrouse {
 
 namespace {
 
-QString Text(TDataSet* dataSet, const char* field)
-{
-    return dataSet->FieldByName(QLatin1String(field))->AsString();
-}
-
-bool HasRows(TDataSet* dataSet)
-{
-    return dataSet->Active() && !dataSet->IsEmpty();
-}
-
 QString Quoted(QString value)
 {
     return value.replace(QLatin1Char('\''), QStringLiteral("''"));
@@ -41,7 +31,7 @@ QString Quoted(QString value)
 // An organisation reporting in form 2-TP discharges through no system of the enterprise.
 bool ReportsIn2TP(TDataSet* organisation)
 {
-    return Text(organisation, "NAME2").trimmed().toUpper() == QStringLiteral("ДА");
+    return FieldText(organisation, "NAME2").trimmed().toUpper() == QStringLiteral("ДА");
 }
 
 bool IsDischargeField(const QString& name)
@@ -66,10 +56,10 @@ void TFWPrM::refreshShopCounts()
 
 int TFWPrM::ShopCaned()
 {
-    if (!HasRows(cx))
+    if (!HasRecords(cx))
         return 0;
-    int caned = childCounts_.value(Text(cx, "ID"));
-    const QString nz = Text(cx, "NZ");
+    int caned = childCounts_.value(FieldText(cx, "ID"));
+    const QString nz = FieldText(cx, "NZ");
     if (caned == 0 && (nz == QLatin1String("0") || nz == QLatin1String("0.00")) && cx->RecordCount() > 1)
         caned = cx->RecordCount() - 1;
     return caned;
@@ -77,10 +67,10 @@ int TFWPrM::ShopCaned()
 
 void TFWPrM::cxAfterScroll()
 {
-    if (!HasRows(cx))
+    if (!HasRecords(cx))
         return;
     KVGrid1->ReadOnly = ShopCaned() > 0;
-    const bool enterprise = IsWholeEnterpriseCode(Text(cx, "NZ"));
+    const bool enterprise = IsWholeEnterpriseCode(FieldText(cx, "NZ"));
     PageControl1->setTabVisible(WaterUseOrganisations, enterprise);
     PageControl1->setTabVisible(WaterUsePopulation, enterprise);
 }
@@ -98,7 +88,7 @@ void TFWPrM::installPageRules()
         TKVGrid* grid = PrimaryGrids[tag];
         TkvIBDataSet* rows = group;
         rows->AfterScroll = [grid, rows](TDataSet*) {
-            grid->ReadOnly = HasRows(rows) && rows->FieldByName(QStringLiteral("CANED"))->AsInteger() > 0;
+            grid->ReadOnly = HasRecords(rows) && rows->FieldByName(QStringLiteral("CANED"))->AsInteger() > 0;
         };
         grid->OnGetCellParams = [rows, face](QObject*, TField*, QFont&, QColor&, QColor& background, bool highlight) {
             if (!highlight && rows->FieldByName(QStringLiteral("CANED"))->AsInteger() > 0)
@@ -118,7 +108,7 @@ void TFWPrM::installPageRules()
         grid->OnGetCellParams = greyDischarge;
     // the discharge of a reporting organisation is not typed here
     DrOrg->AfterScroll = [this](TDataSet*) {
-        const bool reports = HasRows(DrOrg) && ReportsIn2TP(DrOrg);
+        const bool reports = HasRecords(DrOrg) && ReportsIn2TP(DrOrg);
         for (TKVGrid* side : {Pages[WaterUseOrganisations].NormGrid, Pages[WaterUseOrganisations].FactGrid})
             for (int i = 0; i < side->Columns().Count(); ++i)
                 if (IsDischargeField(side->Columns()[i]->FieldName().toUpper()))
@@ -138,14 +128,14 @@ void TFWPrM::keepPositionAfterPost(TDataSet* dataSet)
         gr->ReQueryAndRelocate(QStringLiteral("ID"));
     else if (dataSet == NNRasp)
         NNasg->ReQueryAndRelocate(QStringLiteral("ID"));
-    else if (auto* rows = dynamic_cast<TkvIBDataSet*>(dataSet); rows && HasRows(rows))
+    else if (auto* rows = dynamic_cast<TkvIBDataSet*>(dataSet); rows && HasRecords(rows))
         rows->ReQueryAndRelocate(QStringLiteral("ID"));
     cxAfterScroll();
 }
 
 void TFWPrM::ToolButton7Click()
 {
-    if (!HasRows(cx) || KVGrid1->ReadOnly || IsWholeEnterpriseCode(Text(cx, "NZ")))
+    if (!HasRecords(cx) || KVGrid1->ReadOnly || IsWholeEnterpriseCode(FieldText(cx, "NZ")))
         return;
     ConfirmAndDelete(*cx);
     refreshShopCounts();
@@ -178,25 +168,25 @@ void TFWPrM::appendChild(TkvIBDataSet* dataSet, int tip, TDataSet* parent)
     dataSet->FieldByName(QStringLiteral("TIP"))->SetAsInteger(tip);
     dataSet->FieldByName(QStringLiteral("KODP"))->SetAsString(KODP());
     dataSet->FieldByName(QStringLiteral("REG"))->SetAsString(Reg());
-    dataSet->FieldByName(QStringLiteral("IDM"))->SetAsString(Text(parent, "ID"));
+    dataSet->FieldByName(QStringLiteral("IDM"))->SetAsString(FieldText(parent, "ID"));
     dataSet->FieldByName(QStringLiteral("YEAR_"))->SetAsInteger(Year());
-    dataSet->FieldByName(QStringLiteral("NZ"))->SetAsString(Text(parent, "NZ"));
+    dataSet->FieldByName(QStringLiteral("NZ"))->SetAsString(FieldText(parent, "NZ"));
     dataSet->Post();
     dataSet->CanInsert = false;
 }
 
 void TFWPrM::actGrInputExecute(int tag)
 {
-    if (!HasRows(cx))
+    if (!HasRecords(cx))
         return;
     switch (tag) {
     case 1: appendChild(gr, 1, cx); break;
-    case 2: if (HasRows(gr)) appendChild(pt, 2, gr); break;
+    case 2: if (HasRecords(gr)) appendChild(pt, 2, gr); break;
     case 3: AddEquipmentFromInventory(ob, 3); break;
     case 4: AddEquipmentFromInventory(vn, 4); break;
     case 6: AddProducts(); break;
     case 8: appendChild(NNasg, 8, cx); break;
-    case 9: if (HasRows(NNasg)) appendChild(NNRasp, 9, NNasg); break;
+    case 9: if (HasRecords(NNasg)) appendChild(NNRasp, 9, NNasg); break;
     case 10: appendChild(DrOrg, 10, cx); break;
     default: break;
     }
@@ -205,7 +195,7 @@ void TFWPrM::actGrInputExecute(int tag)
 void TFWPrM::actGrDeleteExecute(int tag)
 {
     TkvIBDataSet* rows = dataSetOfTag(tag);
-    if (!rows || !HasRows(rows))
+    if (!rows || !HasRecords(rows))
         return;
     // a group with consumers stays
     if ((tag == 1 || tag == 8) && rows->FieldByName(QStringLiteral("CANED"))->AsInteger() > 0)
@@ -215,7 +205,7 @@ void TFWPrM::actGrDeleteExecute(int tag)
 
 void TFWPrM::AddEquipmentFromInventory(TkvIBDataSet* dataSet, int kind)
 {
-    const QString nz = Text(cx, "NZ");
+    const QString nz = FieldText(cx, "NZ");
     QStringList numbers;
     klunit::SelectProdrefCodes(KODP(), QStringLiteral("Sprinv"),
                                QStringLiteral("kodp='%1' and nz='%2'").arg(Quoted(KODP()), Quoted(nz)),
@@ -230,7 +220,7 @@ void TFWPrM::AddEquipmentFromInventory(TkvIBDataSet* dataSet, int kind)
         dataSet->CanInsert = true;
         dataSet->Append();
         dataSet->FieldByName(QStringLiteral("ID"))->SetAsString(mdm::DM->NewId());
-        dataSet->FieldByName(QStringLiteral("IDM"))->SetAsString(Text(cx, "ID"));
+        dataSet->FieldByName(QStringLiteral("IDM"))->SetAsString(FieldText(cx, "ID"));
         dataSet->FieldByName(QStringLiteral("KODP"))->SetAsString(KODP());
         dataSet->FieldByName(QStringLiteral("REG"))->SetAsString(Reg());
         dataSet->FieldByName(QStringLiteral("YEAR_"))->SetAsInteger(Year());
@@ -255,7 +245,7 @@ void TFWPrM::AddProducts()
     const QString filter = QStringLiteral("kodp='%1'").arg(Quoted(KODP()));
     QStringList products;
     klunit::SelectClassifierCodes(QStringLiteral("SPRPPR"), products, filter, filter, QString(), true, false);
-    const QString shop = Text(cx, "ID");
+    const QString shop = FieldText(cx, "ID");
     for (const QString& chosen : products) {
         const QString product = chosen.trimmed();
         if (product.isEmpty() ||
@@ -279,7 +269,7 @@ void TFWPrM::AddProducts()
         pr->FieldByName(QStringLiteral("REG"))->SetAsString(Reg());
         pr->FieldByName(QStringLiteral("YEAR_"))->SetAsInteger(Year());
         pr->FieldByName(QStringLiteral("TIP"))->SetAsInteger(6);
-        pr->FieldByName(QStringLiteral("NZ"))->SetAsString(Text(cx, "NZ"));
+        pr->FieldByName(QStringLiteral("NZ"))->SetAsString(FieldText(cx, "NZ"));
         pr->FieldByName(QStringLiteral("OID"))->SetAsString(system);
         pr->Post();
         pr->CanInsert = false;
