@@ -57,4 +57,16 @@ void CarryOverYear(const QString& kodp, const QString& region, int fromYear, int
     mdm::DM->MainTR.CommitRetaining();
 }
 
+QString SideGridLabel(bool permitted, int lineHeight, int height)
+{
+    if (12 * lineHeight < height)
+        return permitted ? QStringLiteral("Р\nа\nз\nр\nе\nш\nе\nн\nн\nы\nе")
+                         : QStringLiteral("Ф\nа\nк\nт\nи\nч\nе\nс\nк\nи\nе");
+    if (5 * lineHeight < height)
+        return permitted ? QStringLiteral("\nРаз\nре\nшен\nные") : QStringLiteral("\nФак\nти\nчес\nкие");
+    if (3 * lineHeight < height)
+        return permitted ? QStringLiteral("Раз\nре\nшен\nные") : QStringLiteral("Фак\nти\nчес\nкие");
+    return permitted ? QStringLiteral("Раз\nреш") : QStringLiteral("\nФак\nтич");
+}
+
 }   // namespace hydrouse

@@ -21,6 +21,11 @@ bool ShopNumberTaken(const QString& kodp, int year, const QString& nz);
 // Whether another shop row than id (of any year) of the enterprise is numbered nz.
 bool ShopNumberUsedElsewhere(const QString& kodp, const QString& id, const QString& nz);
 
+// The label beside a permitted (or actual) grid of the window for a line height and the label's
+// height: spelled letter by letter when twelve lines fit, in syllables when five or three do, else
+// cut short.
+QString SideGridLabel(bool permitted, int lineHeight, int height);
+
 // The latest year before year with water-use rows of the enterprise.
 std::optional<int> LatestEarlierYear(const QString& kodp, int year);
 

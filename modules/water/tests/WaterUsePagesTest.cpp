@@ -14,6 +14,7 @@
 #include "shared/report/ReportBinding.h"
 
 #include "platform/data/Field.h"
+#include "platform/text/Exception.h"
 #include "platform/testing/PdfText.h"
 #include "platform/testing/TestPaths.h"
 #include "platform/ui/testing/ModalWindows.h"
@@ -224,6 +225,34 @@ TEST_F(WaterUsePages, RunoffSitesFromTheProjectAndTheirDailyVolumes)
     EXPECT_EQ(use->liv->State(), dsBrowse);
     shown->SetText(QStringLiteral("2"));
     EXPECT_EQ(value(QStringLiteral("select OFACT from WP_POTR where TIP = 7")), QStringLiteral("2"));
+}
+
+TEST_F(WaterUsePages, PicksWriteTheCodeAndSiteNumbersStayUnique)
+{
+    fill({"KLWW"}, {"insert into KLWW (KWI, NAME) values ('2', 'Хозяйственно-питьевые нужды')"});
+    openUse();
+    use->actGrInputExecute(1);
+    installRecording(QStringLiteral(TEST_RECORDING), QStringLiteral("catlib.so"));
+    qputenv("VESTRA_TEST_PICK", "2");
+    use->PrimaryGrids[1]->SetSelectedIndex(3);
+    use->KlassBtnClick(1);
+    EXPECT_EQ(value(QStringLiteral("select KWI || ':' || NKWI from WP_POTR where TIP = 1")),
+              QStringLiteral("2:Хозяйственно-питьевые нужды"));
+
+    for (const char* row : {"('r1', 1)", "('r2', 2)"})
+        mdm::DM->ExecSQL(QStringLiteral("insert into WP_POTR (ID, VRG1, KODP, YEAR_, TIP) values ") +
+                             QLatin1String(row).chopped(1) + QStringLiteral(", :KODP, 2024, 7)"),
+                         {kodp});
+    openUse();
+    ASSERT_TRUE(use->liv->Locate(QStringLiteral("ID"), QStringLiteral("r2"), {}));
+    use->liv->Edit();
+    use->liv->FieldByName(QStringLiteral("VRG1"))->SetAsInteger(1);
+    answering([&] {
+        EXPECT_THROW(use->liv->Post(), EAbort);
+        return 0;
+    });
+    EXPECT_EQ(Boxes, QStringList{QStringLiteral("Предупреждение|Такой номер площадки уже существует. Введите другой номер.")});
+    EXPECT_EQ(value(QStringLiteral("select cast(VRG1 as integer) from WP_POTR where ID = 'r2'")), QStringLiteral("2"));
 }
 
 TEST_F(WaterUsePages, TheSectionsShowSystemsAndTheSummary)

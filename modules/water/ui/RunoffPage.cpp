@@ -77,6 +77,8 @@ QWidget* TFWPrM::buildRunoffPage()
             return;
         QMessageBox::warning(this, QStringLiteral("Предупреждение"),
                              QStringLiteral("Такой номер площадки уже существует. Введите другой номер."));
+        site->Cancel();
+        site->Edit();
         throw EAbort();
     };
     liv->AfterOpen = [this](TDataSet*) {

@@ -16,6 +16,8 @@
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
 #include "shared/forms/KLUnit.h"
+#include "shared/grids/FitGridColumns.h"
+#include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
@@ -23,6 +25,7 @@
 #include "platform/ui/MessageBoxes.h"
 
 #include <QDate>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -46,12 +49,98 @@ struct TFigureColumn
     const char* Title;
 };
 
-// The norm and fact grids of every consumer page: rate, hours, days, consumption, discharge, losses.
-constexpr TFigureColumn FigureColumns[] = {
-    {"NORM", "FACT", "Расход"},          {"VRSNORM", "VRS", "ч/сут"},           {"VRGNORM", "VRG", "дн/год"},
-    {"PNORM", "PFACT", "м3/сут"},        {"PGNORM", "PGFACT", "тыс.м3/год"},    {"ONORM", "OFACT", "м3/сут"},
-    {"OGNORM", "OGFACT", "тыс.м3/год"},  {"NPOT", "FPOT", "%"},
+// The permitted and actual grids of each page, in the order of TWaterUsePage.
+const QList<TFigureColumn> FigureColumns[] = {
+    {{"NORM", "FACT", "л/ч"}, {"VRSNORM", "VRS", "ч/сут"}, {"VRGNORM", "VRG", "дн/год"}, {"PNORM", "PFACT", "м3/сут"},
+     {"PGNORM", "PGFACT", "тыс.м3/год"}, {"ONORM", "OFACT", "м3/сут"}, {"OGNORM", "OGFACT", "тыс.м3/год"},
+     {"NPOT", "FPOT", "%"}},
+    {{"NORM", "FACT", "м2/сут"}, {"VRGNORM", "VRG", "дн/год"}, {"VRSNORM", "VRS", "в сут"}, {"VRG1NORM", "VRG1", "в год"},
+     {"PNORM", "PFACT", "м3/сут"}, {"PGNORM", "PGFACT", "тыс.м3/год"}, {"ONORM", "OFACT", "м3/сут"},
+     {"OGNORM", "OGFACT", "тыс.м3/год"}, {"NPOT", "FPOT", "%"}},
+    {{"NORM", "FACT", "л/сут"}, {"VRGNORM", "VRG", "дн/год"}, {"PNORM", "PFACT", "м3/сут"},
+     {"PGNORM", "PGFACT", "тыс.м3/год"}, {"ONORM", "OFACT", "м3/сут"}, {"OGNORM", "OGFACT", "тыс.м3/год"},
+     {"NPOT", "FPOT", "%"}},
+    {{"KOLNORM", "KOL", "ед/сут"}, {"NORM", "FACT", "м3/ед.пр."}, {"VRGNORM", "VRG", "дн/год"},
+     {"PNORM", "PFACT", "м3/сут"}, {"PGNORM", "PGFACT", "тыс.м3/год"}},
+    {{"PNORM", "PFACT", "м3/сут"}, {"PGNORM", "PGFACT", "тыс.м3/год"}, {"ONORM", "OFACT", "м3/сут"},
+     {"OGNORM", "OGFACT", "тыс.м3/год"}, {"PPOT", "FPOT", "%"}},
+    {{"NORM", "FACT", "л/сут"}, {"VRGNORM", "VRG", "дн/год"}, {"PNORM", "PFACT", "м3/сут"},
+     {"PGNORM", "PGFACT", "тыс.м3/год"}, {"ONORM", "OFACT", "м3/сут"}, {"OGNORM", "OGFACT", "тыс.м3/год"},
+     {"NPOT", "FPOT", "%"}},
 };
+
+struct TPrimaryColumn
+{
+    const char* Field;
+    const char* Title;
+    bool ReadOnly;
+};
+
+// The primary grid of a page by its tag; the columns the page's classifier tells apart by number.
+QList<TPrimaryColumn> PrimaryColumns(int tag)
+{
+    const QList<TPrimaryColumn> codes = {{"NKEI", "Ед.изм", true}, {"KOL", "Кол-во", false}, {"KWI", "исп.", true},
+                                         {"PNAME", "водопотребления", true}, {"ONAME", "водоотведения", true}};
+    switch (tag) {
+    case 1:
+    case 8: return QList<TPrimaryColumn>{{"NAME", "Наименование группы", false}} + codes;
+    case 2:
+    case 9: return QList<TPrimaryColumn>{{"NAME", "Наименование", false}} + codes;
+    case 3:
+        return {{"IN_", "Инв.№", true}, {"NOB", "Наименование", true}, {"KWI", "исп.", true},
+                {"PNAME", "водопотребления", true}, {"ONAME", "водоотведения", true}};
+    case 4:
+        return {{"IN_", "Инв.№", true}, {"TIP", "Тип ванны", false}, {"KOL", "л", false}, {"KWI", "исп.", true},
+                {"PNAME", "водопотребления", true}, {"ONAME", "водоотведения", true}};
+    case 6:
+        return {{"GOST", "ТУ, ГОСТ", true}, {"NAMEGOST", "Наименование по ТУ, ГОСТ", true}, {"KWI", "исп.", true},
+                {"PNAME", "№ системы", true}};
+    case 10:
+        return {{"NAME", "Наименование организации", false}, {"NAME1", "№ договора", false}, {"DATED", "Дата", false},
+                {"NAME2", "Отчет по 2ТП", false}, {"KWI", "исп", true}, {"PNAME", "водопотребления", true},
+                {"ONAME", "водоотведения", true}};
+    default: return {};
+    }
+}
+
+// The header groups of the permitted and actual grids of each page.
+std::vector<THeaderGroup> FigureHeaderGroups(TWaterUsePage page)
+{
+    switch (page) {
+    case WaterUseEquipment:
+        return {{QStringLiteral("Расход"), 0, 1}, {QStringLiteral("Время работы"), 1, 2},
+                {QStringLiteral("Водопотребление"), 3, 2}, {QStringLiteral("Водоотведение"), 5, 2},
+                {QStringLiteral("Потери"), 7, 1}};
+    case WaterUseBaths:
+        return {{QStringLiteral("Обр.пов"), 0, 1}, {QStringLiteral("Вр.раб."), 1, 1}, {QStringLiteral("Кол-во сливов"), 2, 2},
+                {QStringLiteral("Водопотребление"), 4, 2}, {QStringLiteral("Водоотведение"), 6, 2},
+                {QStringLiteral("Потери"), 8, 1}};
+    case WaterUseProducts:
+        return {{QStringLiteral("Выпуск"), 0, 1}, {QStringLiteral("Расход"), 1, 1}, {QStringLiteral("Вр.раб."), 2, 1},
+                {QStringLiteral("Водопотребление"), 3, 2}};
+    case WaterUseOrganisations:
+        return {{QStringLiteral("Водопотребление"), 0, 2}, {QStringLiteral("Водоотведение"), 2, 2},
+                {QStringLiteral("Потери"), 4, 1}};
+    default:
+        return {{QStringLiteral("Расход"), 0, 1}, {QStringLiteral("Вр.раб."), 1, 1},
+                {QStringLiteral("Водопотребление"), 2, 2}, {QStringLiteral("Водоотведение"), 4, 2},
+                {QStringLiteral("Потери"), 6, 1}};
+    }
+}
+
+// A grouped header over the grid's columns, its titles the columns' own, laid out again whenever
+// the grid changes size.
+QWidget* NewGroupedHeaderOver(TKVGrid* grid, const std::vector<THeaderGroup>& groups)
+{
+    QStringList titles;
+    for (int i = 0; i < grid->Columns().Count(); ++i)
+        titles << grid->Columns()[i]->Title();
+    grid->SetOptions(grid->Options() & ~TGridOptions(dgTitles));
+    QWidget* header = NewGroupedHeader(grid->parentWidget(), titles, groups);
+    header->setObjectName(grid->objectName() + QStringLiteral("Header"));
+    RefitOnResize(grid, [grid, header] { LayOutGroupedHeader(header, grid); });
+    return header;
+}
 
 const QString ShopSelect = QStringLiteral("select * from wp_potr where kodp=:kodp and year_=:year_ and tip=0 order by nz");
 
@@ -115,6 +204,12 @@ TFWPrM::TFWPrM(QObject* caller) : TVestraForm(caller)
     connect(ShopInput, &QToolButton::clicked, this, ShowingErrors(this, [this] { actInputExecute(); }));
     connect(AddBarButton(shopBar, "ShopDelete", QStringLiteral("Удалить")), &QToolButton::clicked, this,
             ShowingErrors(this, [this] { ToolButton7Click(); }));
+    ShopClassifier = AddBarButton(shopBar, "ToolButton8", QStringLiteral("Классификатор"));
+    connect(ShopClassifier, &QToolButton::clicked, this, ShowingErrors(this, [this] { ToolButton8Click(); }));
+    ShopSupply = AddBarButton(shopBar, "ToolButton13", QStringLiteral("Водопотребление"));
+    connect(ShopSupply, &QToolButton::clicked, this, ShowingErrors(this, [this] { ToolButton13Click(); }));
+    ShopDischarge = AddBarButton(shopBar, "ToolButton2", QStringLiteral("Водоотведение"));
+    connect(ShopDischarge, &QToolButton::clicked, this, ShowingErrors(this, [this] { ToolButton2Click(); }));
     shopLayout->addWidget(shopBar);
     KVGrid1 = new TKVGrid(shopPanel);
     KVGrid1->setObjectName(QStringLiteral("KVGrid1"));
@@ -126,6 +221,13 @@ TFWPrM::TFWPrM(QObject* caller) : TVestraForm(caller)
           {"FPOT", "Фактич.", true}, {"NPOT", "Разреш.", true}})
         AddGridColumn(KVGrid1, QString::fromLatin1(field), QString::fromUtf8(title), QString(), readOnly)->SetWidth(90);
     KVGrid1->Columns()[1]->SetWidth(250);
+    shopLayout->addWidget(NewGroupedHeaderOver(KVGrid1, {{QStringLiteral("    По цехам"), 0, 2},
+                                                         {QStringLiteral("Вр.работы"), 2, 1},
+                                                         {QStringLiteral("Вид"), 3, 1},
+                                                         {QStringLiteral("Водопотребление, м3/сут"), 4, 3},
+                                                         {QStringLiteral("Водоотведение, м3/сут"), 7, 3},
+                                                         {QStringLiteral("Потери,%"), 10, 2}}));
+    KVGrid1->OnEditButtonClick = [this](QObject*) { ShowingErrors(this, [this] { ToolButton8Click(); })(); };
     shopLayout->addWidget(KVGrid1, 1);
 
     PageControl1 = new QTabWidget(split);
@@ -177,14 +279,18 @@ void TFWPrM::addConsumerPage(const QString& caption, const QList<QPair<int, TkvI
         connect(InputButtons[tag], &QToolButton::clicked, this, ShowingErrors(this, [this, tag] { actGrInputExecute(tag); }));
         DeleteButtons[tag] = AddBarButton(bar, "GrDelete", QStringLiteral("Удалить"));
         connect(DeleteButtons[tag], &QToolButton::clicked, this, ShowingErrors(this, [this, tag] { actGrDeleteExecute(tag); }));
+        connect(AddBarButton(bar, "KlassBtn", QStringLiteral("Классификатор")), &QToolButton::clicked, this,
+                ShowingErrors(this, [this, tag] { KlassBtnClick(tag); }));
         layout->addWidget(bar);
         auto* grid = new TKVGrid(panel);
         PrimaryGrids[tag] = grid;
         grid->SetDataSource(new TDataSource(dataSet));
-        AddGridColumn(grid, QStringLiteral("NAME"), QStringLiteral("Наименование"))->SetWidth(250);
-        AddGridColumn(grid, QStringLiteral("KWI"), QStringLiteral("исп."));
-        AddGridColumn(grid, QStringLiteral("PNAME"), QStringLiteral("водопотребления"), QString(), true);
-        AddGridColumn(grid, QStringLiteral("ONAME"), QStringLiteral("водоотведения"), QString(), true);
+        for (const TPrimaryColumn& column : PrimaryColumns(tag))
+            AddGridColumn(grid, QString::fromLatin1(column.Field), QString::fromUtf8(column.Title), QString(),
+                          column.ReadOnly)
+                ->SetWidth(90);
+        grid->Columns()[tag == 6 ? 1 : tag == 3 || tag == 4 ? 1 : 0]->SetWidth(250);
+        grid->OnEditButtonClick = [this, tag](QObject*) { ShowingErrors(this, [this, tag] { KlassBtnClick(tag); })(); };
         layout->addWidget(grid, 1);
     }
     auto* source = new TDataSource(figures);
@@ -192,12 +298,25 @@ void TFWPrM::addConsumerPage(const QString& caption, const QList<QPair<int, TkvI
         auto* grid = new TKVGrid(panel);
         grid->setObjectName(norm ? QStringLiteral("NormGrid") : QStringLiteral("FactGrid"));
         grid->SetDataSource(source);
-        for (const TFigureColumn& column : FigureColumns)
+        for (const TFigureColumn& column : FigureColumns[Pages.size()])
             AddGridColumn(grid, QString::fromLatin1(norm ? column.Norm : column.Fact), QString::fromUtf8(column.Title),
-                          QString(), QLatin1String(column.Norm) == QLatin1String("NPOT"));
+                          QString(), QByteArray(column.Fact) == "FPOT");
         grid->viewport()->installEventFilter(this);
-        layout->addWidget(new QLabel(norm ? QStringLiteral("Разрешенные") : QStringLiteral("Фактические"), panel));
-        layout->addWidget(grid, 1);
+        auto* side = new QWidget(panel);
+        auto* sideLayout = new QHBoxLayout(side);
+        sideLayout->setContentsMargins(0, 0, 0, 0);
+        auto* label = new QLabel(side);
+        label->setObjectName(norm ? QStringLiteral("NormLabel") : QStringLiteral("FactLabel"));
+        label->setAlignment(Qt::AlignCenter);
+        label->setFixedWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("шен")) + 6);
+        label->installEventFilter(this);
+        sideLabels_[label] = norm;
+        sideLayout->addWidget(label);
+        auto* gridColumn = new QVBoxLayout;
+        gridColumn->addWidget(NewGroupedHeaderOver(grid, FigureHeaderGroups(TWaterUsePage(Pages.size()))));
+        gridColumn->addWidget(grid, 1);
+        sideLayout->addLayout(gridColumn, 1);
+        layout->addWidget(side, 1);
         return grid;
     };
     TKVGrid* normGrid = figureGrid(true);
@@ -368,6 +487,11 @@ void TFWPrM::N1Click()
 
 bool TFWPrM::eventFilter(QObject* watched, QEvent* event)
 {
+    // a side label spells its word as its height allows
+    if (event->type() == QEvent::Resize)
+        if (auto* label = qobject_cast<QLabel*>(watched); label && sideLabels_.contains(label))
+            label->setText(SideGridLabel(sideLabels_[label], label->fontMetrics().boundingRect(QStringLiteral("Р")).height() - 1,
+                                         label->height()));
     if (event->type() == QEvent::MouseButtonRelease)
         for (const TConsumerPage& page : Pages)
             for (TKVGrid* grid : {page.NormGrid, page.FactGrid})

@@ -69,6 +69,15 @@ public:
     void AddEquipmentFromInventory(TkvIBDataSet* dataSet, int kind);
     // Products of the production reference, each with the enterprise's product system.
     void AddProducts();
+    // The shop's classifier by column: renumbered from B0100 (0, 1), kind of use (3), systems (4, 7).
+    void ToolButton8Click();
+    void ToolButton13Click();   // the shop's supply system
+    void ToolButton2Click();    // the shop's discharge system
+    // The classifier of a page's primary grid by tag and column: codes, systems, uses of water,
+    // the structure's equipment, products.
+    void KlassBtnClick(int tag);
+    // The row's equipment picked in the enterprise's structure: its inventory number, codes and time.
+    void PickEquipmentFromStructure(TkvIBDataSet* dataSet);
 
     // The sections (WaterUseSections.cpp), in the order of the section buttons.
     enum TSection { ConsumersSection, SupplySection, DischargeSection, RunoffSection, SummarySection };
@@ -122,7 +131,7 @@ public:
     TkvIBDataSet *cx, *gr, *pt, *ob, *vn, *pr, *DrOrg, *NNasg, *NNRasp;
     TKVGrid* KVGrid1;
     QTabWidget* PageControl1;
-    QToolButton* ShopInput;
+    QToolButton *ShopInput, *ShopClassifier, *ShopSupply, *ShopDischarge;
     QMenu* CalcMenu;
     QMenu* PrintMenu = nullptr;
     // The primary grids of the pages by tag; the input and delete button of each.
@@ -168,7 +177,8 @@ private:
     TDataSource* cxSource_;
     TKVGrid* lastGrid_ = nullptr;
     QList<TkvIBDataSet*> details_;
-    QHash<QString, int> childCounts_;   // WP_POTR rows under each parent of the year
+    QHash<QString, int> childCounts_;
+    QHash<QLabel*, bool> sideLabels_;   // the labels beside the permitted (true) and actual grids   // WP_POTR rows under each parent of the year
 };
 
 // Task 1: the window docked in the navigator, freed when it closes.

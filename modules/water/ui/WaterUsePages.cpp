@@ -4,7 +4,9 @@
 // grey cells.
 
 #include "modules/water/core/WaterStructure.h"
+#include "modules/water/core/WaterUseEnterprise.h"
 #include "modules/water/ui/WPrM.h"
+#include "modules/water/ui/WPrS.h"
 #include "modules/water/ui/WaterRecords.h"
 
 #include "shared/data/MDM.h"
@@ -69,7 +71,10 @@ void TFWPrM::cxAfterScroll()
 {
     if (!HasRecords(cx))
         return;
-    KVGrid1->ReadOnly = ShopCaned() > 0;
+    const bool locked = ShopCaned() > 0;
+    KVGrid1->ReadOnly = locked;
+    for (QToolButton* button : {ShopClassifier, ShopSupply, ShopDischarge})
+        button->setEnabled(!locked);
     const bool enterprise = IsWholeEnterpriseCode(FieldText(cx, "NZ"));
     PageControl1->setTabVisible(WaterUseOrganisations, enterprise);
     PageControl1->setTabVisible(WaterUsePopulation, enterprise);
@@ -77,6 +82,13 @@ void TFWPrM::cxAfterScroll()
 
 void TFWPrM::installPageRules()
 {
+    // the loss shares the database computes show with two decimals
+    for (TkvIBDataSet* dataSet : QList<TkvIBDataSet*>{cx} + details_)
+        dataSet->AfterOpen = [](TDataSet* opened) {
+            for (const char* name : {"FPOT", "NPOT", "PPOT"})
+                if (TField* loss = opened->FindField(QLatin1String(name)))
+                    loss->DisplayFormat = QStringLiteral("0.##");
+        };
     cx->AfterScroll = [this](TDataSet*) { cxAfterScroll(); };
     const QColor face = KVGrid1->palette().color(QPalette::Button);
     KVGrid1->OnGetCellParams = [this, face](QObject*, TField*, QFont&, QColor&, QColor& background, bool highlight) {
@@ -274,6 +286,211 @@ void TFWPrM::AddProducts()
         pr->Post();
         pr->CanInsert = false;
     }
+}
+
+namespace {
+
+// A look-up of a code into the field, posted; nothing when none was chosen.
+void PickCode(TDataSet* rows, const QString& classifier, const char* field, const QString& filter = QString())
+{
+    const QString code = klunit::SelectClassifierCode(classifier, filter, FieldText(rows, field), QString(), nullptr,
+                                                      false, true);
+    if (code.isEmpty())
+        return;
+    StartEdit(*rows);
+    rows->FieldByName(QLatin1String(field))->SetAsString(code);
+    rows->Post();
+}
+
+void PickSupply(TDataSet* rows)
+{
+    ChooseSystem(rows, QStringLiteral("PID"), QStringLiteral("PNAME"), QString(), QStringLiteral("0,1,2"));
+}
+
+void PickDischarge(TDataSet* rows, const char* kinds)
+{
+    ChooseSystem(rows, QStringLiteral("OID"), QStringLiteral("ONAME"), QString(), QLatin1String(kinds));
+}
+
+// A use of water of SPR_WP_USE of the type as the row's name; the group's use also into CALCID.
+void PickUseOfWater(TDataSet* rows, const QString& type, bool group)
+{
+    const QString code = klunit::SelectClassifierCode(QStringLiteral("SPR_WP_USE"), QStringLiteral("Type=") + type,
+                                                      QString(), QString(), nullptr, false, true);
+    if (code.isEmpty())
+        return;
+    StartEdit(*rows);
+    if (group)
+        rows->FieldByName(QStringLiteral("CALCID"))->SetAsString(code);
+    rows->FieldByName(QStringLiteral("NAME"))
+        ->SetAsString(mdm::DM->GetSQL(QStringLiteral("select NAME from SPR_WP_USE where ID = :ID"), {code}));
+    rows->Post();
+}
+
+}   // namespace
+
+void TFWPrM::ToolButton8Click()
+{
+    if (!HasRecords(cx) || KVGrid1->ReadOnly)
+        return;
+    switch (KVGrid1->SelectedIndex()) {
+    case 0:
+    case 1: {
+        if (IsWholeEnterpriseCode(FieldText(cx, "NZ")))
+            return;
+        const QString code = klunit::SelectClassifierCode(
+            QStringLiteral("B0100"), QStringLiteral("kodp='%1' and nz<>'0' and nz<>'0.0' and nz<>'0.00'").arg(Quoted(KODP())),
+            FieldText(cx, "NZ"), QStringLiteral("KODP=") + KODP(), nullptr, true, true);
+        if (code.isEmpty())
+            return;
+        if (ShopNumberUsedElsewhere(KODP(), FieldText(cx, "ID"), code)) {
+            ShowInformation(QStringLiteral("Такой цех уже есть!"), this);
+            return;
+        }
+        StartEdit(*cx);
+        cx->FieldByName(QStringLiteral("NZ"))->SetAsString(code);
+        cx->Post();
+        return;
+    }
+    case 3: PickCode(cx, QStringLiteral("klww"), "KWI"); return;
+    case 4: ToolButton13Click(); return;
+    case 7: ToolButton2Click(); return;
+    default: return;
+    }
+}
+
+void TFWPrM::ToolButton13Click()
+{
+    if (HasRecords(cx) && !KVGrid1->ReadOnly)
+        PickSupply(cx);
+}
+
+void TFWPrM::ToolButton2Click()
+{
+    if (HasRecords(cx) && !KVGrid1->ReadOnly)
+        PickDischarge(cx, "3,1,2,4,5");
+}
+
+void TFWPrM::KlassBtnClick(int tag)
+{
+    TkvIBDataSet* rows = dataSetOfTag(tag);
+    TKVGrid* grid = PrimaryGrids.value(tag);
+    if (!rows || !grid || !HasRecords(rows))
+        return;
+    const int column = grid->SelectedIndex();
+    const bool locked = (tag == 1 || tag == 8) &&
+                        (grid->ReadOnly || rows->FieldByName(QStringLiteral("CANED"))->AsInteger() == 1);
+    if (locked)
+        return;
+    // the columns of the groups, consumers and population needs
+    const auto codesOfConsumers = [&](const char* dischargeKinds) {
+        switch (column) {
+        case 1: PickCode(rows, QStringLiteral("kleiw"), "KEI"); break;
+        case 3: PickCode(rows, QStringLiteral("klww"), "KWI"); break;
+        case 4: PickSupply(rows); break;
+        case 5: PickDischarge(rows, dischargeKinds); break;
+        default: break;
+        }
+    };
+    switch (tag) {
+    case 1: codesOfConsumers("3,1,2,4,5"); break;
+    case 2: codesOfConsumers("3,1,2,5,4"); break;
+    case 8:
+        if (column == 0)
+            PickUseOfWater(rows, QStringLiteral("0"), true);
+        else
+            codesOfConsumers("3,1,2,5,4");
+        break;
+    case 9:
+        if (column == 0)
+            PickUseOfWater(rows, FieldText(NNasg, "CALCID"), false);
+        else
+            codesOfConsumers("3,1,2,5,4");
+        break;
+    case 10:
+        if (column == 4)
+            PickCode(rows, QStringLiteral("klww"), "KWI");
+        else if (column == 5)
+            PickSupply(rows);
+        else if (column == 6 && !ReportsIn2TP(rows))
+            PickDischarge(rows, "3,1,2,4,5");
+        break;
+    case 3:
+        if (column <= 1)
+            PickEquipmentFromStructure(rows);
+        else if (column == 2)
+            PickCode(rows, QStringLiteral("klww"), "KWI");
+        else if (column == 3)
+            PickSupply(rows);
+        else if (column == 4)
+            PickDischarge(rows, "3,1,2,4,5");
+        break;
+    case 4:
+        if (column == 0)
+            PickEquipmentFromStructure(rows);
+        else if (column == 3)
+            PickCode(rows, QStringLiteral("klww"), "KWI");
+        else if (column == 4)
+            PickSupply(rows);
+        else if (column == 5)
+            PickDischarge(rows, "3,1,2,4,6,5");
+        break;
+    case 6:
+        if (column <= 1) {
+            const QString product = klunit::SelectClassifierCode(
+                QStringLiteral("sprppr"), QStringLiteral("kodp='%1'").arg(Quoted(KODP())), FieldText(rows, "IDI"),
+                QStringLiteral("KODP=") + KODP(), nullptr, true, true);
+            if (!product.isEmpty()) {
+                StartEdit(*rows);
+                rows->FieldByName(QStringLiteral("IDI"))->SetAsString(product);
+                rows->Post();
+            }
+        } else if (column == 2) {
+            PickCode(rows, QStringLiteral("klww"), "KWI");
+        } else if (column == 3) {
+            PickSupply(rows);
+        }
+        break;
+    default: break;
+    }
+}
+
+void TFWPrM::PickEquipmentFromStructure(TkvIBDataSet* dataSet)
+{
+    // the start: the first structure element with the row's inventory number and codes
+    QStringList conditions;
+    QVariantList params{KODP()};
+    for (const char* field : {"IN_", "KPP", "KTP", "KOBJ"})
+        if (const QString value = FieldText(dataSet, field); !value.isEmpty()) {
+            conditions << QStringLiteral("%1 = :%1").arg(QLatin1String(field));
+            params << value;
+        }
+    const QString start = mdm::DM->GetSQL(
+        QStringLiteral("select first 1 ID from GETALLSTRUCDAT(:K)") +
+            (conditions.isEmpty() ? QString() : QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "))),
+        params);
+    const QString code = klunit::SelectProdrefCode(
+        KODP(), QStringLiteral("SPRINVP"),
+        QStringLiteral("kodp='%1' and nz='%2'").arg(Quoted(KODP()), Quoted(FieldText(cx, "NZ"))), start, QString(), true);
+    if (code.isEmpty())
+        return;
+    StartEdit(*dataSet);
+    const QString id = mdm::DM->GetSQL(QStringLiteral("select first 1 ID from SPRSTRUC where KODP = :KODP and KOD = :KOD"),
+                                       {KODP(), code});
+    if (!id.isEmpty() && id != QLatin1String("0")) {
+        const std::vector<QVariantList> element = mdm::DM->QueryRows(
+            QStringLiteral("select IN_, KPP, KTP, KOBJ from GETALLSTRUCDAT(:K) where ID = :ID"), {KODP(), id});
+        if (!element.empty())
+            for (int i = 0; const char* field : {"IN_", "KPP", "KTP", "KOBJ"})
+                dataSet->FieldByName(QLatin1String(field))->SetAsVariant(element.front().value(i++));
+        const std::vector<QVariantList> times =
+            mdm::DM->QueryRows(QStringLiteral("select VRG, VRS from GETSTRUCDAT(:KOD)"), {id});
+        if (!times.empty()) {
+            dataSet->FieldByName(QStringLiteral("VRG"))->SetAsVariant(times.front().value(0));
+            dataSet->FieldByName(QStringLiteral("VRS"))->SetAsVariant(times.front().value(1));
+        }
+    }
+    dataSet->Post();
 }
 
 }   // namespace hydrouse
