@@ -19,7 +19,9 @@
 #include "platform/testing/TestPaths.h"
 #include "platform/ui/testing/ModalWindows.h"
 
+#include <QComboBox>
 #include <QFile>
+#include <QToolButton>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -103,10 +105,46 @@ TEST_F(WaterUsePages, ShopsAndGroupsWithChildrenAreLocked)
     EXPECT_EQ(use->gr->FieldByName(QStringLiteral("CANED"))->AsInteger(), 1);
     EXPECT_TRUE(use->PrimaryGrids[1]->ReadOnly);
     EXPECT_EQ(background(use->PrimaryGrids[1], use->gr, "NAME"), use->KVGrid1->palette().color(QPalette::Button));
+    use->ActionList1Update();
+    EXPECT_FALSE(use->DeleteButtons[1]->isEnabled());
+    EXPECT_TRUE(use->InputButtons[2]->isEnabled());
     use->actGrDeleteExecute(1);
     EXPECT_EQ(value(QStringLiteral("select count(*) from WP_POTR where TIP in (1, 2)")), QStringLiteral("2"));
     EXPECT_EQ(use->ShopCaned(), 1);
 
+}
+
+TEST_F(WaterUsePages, ABathsTypeSwitchesItsDetailsAndItsIndicatorsAreOnce)
+{
+    openUse();
+    mdm::DM->ExecSQL(QStringLiteral("insert into WP_POTR (ID, IDM, KODP, YEAR_, TIP, IN_) values ('b1', :S, :KODP, 2024, 4, "
+                                    "'V1')"),
+                     {use->cx->FieldByName(QStringLiteral("ID"))->AsString(), kodp});
+    openUse();
+    ASSERT_EQ(use->vn->RecordCount(), 1);
+    use->vnAfterScroll();
+    EXPECT_FALSE(use->BathCombos[0].Combo->isHidden());   // the processing method
+    EXPECT_TRUE(use->BathCombos[1].Combo->isHidden());
+    EXPECT_EQ(use->vn->FieldByName(QStringLiteral("TIP"))->DisplayText(), QStringLiteral("Технологическая"));
+    use->vn->Edit();
+    use->vn->FieldByName(QStringLiteral("TIP"))->SetText(QStringLiteral("Промывочная"));
+    EXPECT_EQ(value(QStringLiteral("select TIP from WP_POTR where ID = 'b1'")), QStringLiteral("5"));
+    use->vnAfterScroll();
+    EXPECT_TRUE(use->BathCombos[0].Combo->isHidden());
+    EXPECT_FALSE(use->BathCombos[1].Combo->isHidden());
+
+    installRecording(QStringLiteral(TEST_RECORDING), QStringLiteral("catlib.so"));
+    qputenv("VESTRA_TEST_PICK", "1");
+    use->ToolButton36Click();
+    use->ToolButton35Click();
+    use->ToolButton36Click();
+    answering([&] {
+        use->ToolButton35Click();
+        return 0;
+    });
+    EXPECT_EQ(Boxes, QStringList{QStringLiteral("Информация|Такой показатель уже есть!")});
+    EXPECT_EQ(value(QStringLiteral("select list(coalesce(KZW, '-')) from (select KZW from WP_VANN order by KZW)")),
+              QStringLiteral("-,1"));
 }
 
 TEST_F(WaterUsePages, AnOrganisationReportingIn2TPIsGreyInItsDischarge)

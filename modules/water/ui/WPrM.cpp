@@ -239,6 +239,7 @@ TFWPrM::TFWPrM(QObject* caller) : TVestraForm(caller)
     addConsumerPage(QStringLiteral("Вода в продукции"), {{6, pr}}, pr);
     addConsumerPage(QStringLiteral("Другие организации"), {{10, DrOrg}}, DrOrg);
     addConsumerPage(QStringLiteral("Нужды населения"), {{8, NNasg}, {9, NNRasp}}, NNRasp);
+    buildBathComposition();
     installPageRules();
     buildPrintMenu();
     Sections->addWidget(buildRunoffPage());
@@ -289,6 +290,8 @@ void TFWPrM::addConsumerPage(const QString& caption, const QList<QPair<int, TkvI
             AddGridColumn(grid, QString::fromLatin1(column.Field), QString::fromUtf8(column.Title), QString(),
                           column.ReadOnly)
                 ->SetWidth(90);
+        if (tag == 4)
+            grid->Columns()[1]->PickList = QStringList{QStringLiteral("Технологическая"), QStringLiteral("Промывочная")};
         grid->Columns()[tag == 6 ? 1 : tag == 3 || tag == 4 ? 1 : 0]->SetWidth(250);
         grid->OnEditButtonClick = [this, tag](QObject*) { ShowingErrors(this, [this, tag] { KlassBtnClick(tag); })(); };
         layout->addWidget(grid, 1);
@@ -340,6 +343,7 @@ void TFWPrM::RFOpenBase(const QString& kodp, const QString& region)
     cx->FetchAll();
     for (TkvIBDataSet* dataSet : details_)
         dataSet->Open();
+    svn->Open();
     openRunoff();
     refreshShopCounts();
     cxAfterScroll();
@@ -347,7 +351,7 @@ void TFWPrM::RFOpenBase(const QString& kodp, const QString& region)
 
 void TFWPrM::checkall()
 {
-    for (TkvIBDataSet* dataSet : {NNRasp, NNasg, DrOrg, pr, vn, ob, pt, gr, liv_ZW, liv})
+    for (TkvIBDataSet* dataSet : {NNRasp, NNasg, DrOrg, pr, svn, vn, ob, pt, gr, liv_ZW, liv})
         PostPending(*dataSet);
     if (cx->Active())
         PostAndCommit(*cx);
@@ -356,7 +360,7 @@ void TFWPrM::checkall()
 void TFWPrM::CloseBase()
 {
     checkall();
-    for (TkvIBDataSet* dataSet : {liv_ZW, liv, pr, vn, ob, pt, gr, cx, svt2, svt1, svt, DrOrg, NNRasp, NNasg})
+    for (TkvIBDataSet* dataSet : {liv_ZW, liv, pr, vn, svn, ob, pt, gr, cx, svt2, svt1, svt, DrOrg, NNRasp, NNasg})
         dataSet->Close();
 }
 

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QMap>
 
+class QComboBox;
 class QLabel;
 class QMenu;
 class QStackedWidget;
@@ -76,6 +77,8 @@ public:
     // The classifier of a page's primary grid by tag and column: codes, systems, uses of water,
     // the structure's equipment, products.
     void KlassBtnClick(int tag);
+    // The input and delete buttons of the pages by the rows there are.
+    void ActionList1Update();
     // The row's equipment picked in the enterprise's structure: its inventory number, codes and time.
     void PickEquipmentFromStructure(TkvIBDataSet* dataSet);
 
@@ -129,6 +132,23 @@ public:
     void N6Click(int tag);
 
     TkvIBDataSet *cx, *gr, *pt, *ob, *vn, *pr, *DrOrg, *NNasg, *NNRasp;
+    // The baths page's composition of the current bath (BathComposition.cpp).
+    TkvIBDataSet* svn;
+    TKVGrid* KVGrid7;
+    struct TBathCombo
+    {
+        QLabel* Label;
+        QComboBox* Combo;
+        bool Rinsing;
+        QString Field;
+    };
+    QList<TBathCombo> BathCombos;
+    // The details shown for the bath's type, each with its stored value.
+    void vnAfterScroll();
+    void ToolButton36Click();   // "Ввод" of the composition
+    void ToolButton37Click();   // "Удалить"
+    // "Классификатор": the indicator (columns 0, 1; each once a bath) or its unit (2).
+    void ToolButton35Click();
     TKVGrid* KVGrid1;
     QTabWidget* PageControl1;
     QToolButton *ShopInput, *ShopClassifier, *ShopSupply, *ShopDischarge;
@@ -167,6 +187,9 @@ private:
     void releaseSystems();
     void installPageRules();
     void refreshShopCounts();
+    // The bath's type shown and chosen as its name.
+    void showBathTypes();
+    void buildBathComposition();
     // Re-reads the shops, keeping the shop and the row of dataSet current.
     void keepPositionAfterPost(TDataSet* dataSet);
     TkvIBDataSet* dataSetOfTag(int tag);

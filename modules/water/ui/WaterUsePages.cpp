@@ -3,6 +3,7 @@
 // equipment and baths taken from the inventory, the products with their product system, and the
 // grey cells.
 
+#include "modules/water/core/Baths.h"
 #include "modules/water/core/WaterStructure.h"
 #include "modules/water/core/WaterUseEnterprise.h"
 #include "modules/water/ui/WPrM.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/MessageBoxes.h"
 
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 
 namespace hydrouse {
@@ -84,11 +86,31 @@ void TFWPrM::installPageRules()
 {
     // the loss shares the database computes show with two decimals
     for (TkvIBDataSet* dataSet : QList<TkvIBDataSet*>{cx} + details_)
-        dataSet->AfterOpen = [](TDataSet* opened) {
+        dataSet->AfterOpen = [this](TDataSet* opened) {
             for (const char* name : {"FPOT", "NPOT", "PPOT"})
                 if (TField* loss = opened->FindField(QLatin1String(name)))
                     loss->DisplayFormat = QStringLiteral("0.##");
+            if (opened == vn)
+                showBathTypes();
         };
+    // a product shows the names of its row of the finished products
+    pr->OnCalcFields = [](TDataSet* product) {
+        const QString idi = FieldText(product, "IDI");
+        const std::vector<QVariantList> names =
+            idi.isEmpty() ? std::vector<QVariantList>{}
+                          : mdm::DM->QueryRows(QStringLiteral("select GOST, NAMEGOST from SPRPPR where cast(ID as "
+                                                              "varchar(20)) = :ID"),
+                                               {idi});
+        product->FieldByName(QStringLiteral("GOST"))->SetAsString(names.empty() ? QString() : names.front().value(0).toString());
+        product->FieldByName(QStringLiteral("NAMEGOST"))
+            ->SetAsString(names.empty() ? QString() : names.front().value(1).toString());
+    };
+    pr->AddField<TStringField>(QStringLiteral("GOST"), fkCalculated)->Size = 250;
+    pr->AddField<TStringField>(QStringLiteral("NAMEGOST"), fkCalculated)->Size = 1000;
+    // the idle moments keep the buttons' state
+    auto* idle = new QTimer(this);
+    connect(idle, &QTimer::timeout, this, [this] { ActionList1Update(); });
+    idle->start(250);
     cx->AfterScroll = [this](TDataSet*) { cxAfterScroll(); };
     const QColor face = KVGrid1->palette().color(QPalette::Button);
     KVGrid1->OnGetCellParams = [this, face](QObject*, TField*, QFont&, QColor&, QColor& background, bool highlight) {
@@ -491,6 +513,36 @@ void TFWPrM::PickEquipmentFromStructure(TkvIBDataSet* dataSet)
         }
     }
     dataSet->Post();
+}
+
+void TFWPrM::ActionList1Update()
+{
+    const bool shops = HasRecords(cx);
+    for (int tag : {3, 4, 1, 6, 10, 8})
+        InputButtons[tag]->setEnabled(shops);
+    InputButtons[2]->setEnabled(HasRecords(gr));
+    InputButtons[9]->setEnabled(HasRecords(NNasg));
+    for (int tag : {3, 4, 2, 6, 10, 9})
+        DeleteButtons[tag]->setEnabled(HasRecords(dataSetOfTag(tag)));
+    // a group with consumers stays
+    for (int tag : {1, 8}) {
+        TkvIBDataSet* groups = dataSetOfTag(tag);
+        DeleteButtons[tag]->setEnabled(HasRecords(groups) && groups->FieldByName(QStringLiteral("CANED"))->AsInteger() == 0);
+    }
+}
+
+void TFWPrM::showBathTypes()
+{
+    TField* tip = vn->FieldByName(QStringLiteral("TIP"));
+    tip->OnGetText = [](TField* field, QString& text, bool) { text = BathTypeText(field->AsInteger()); };
+    // a type of the list is stored at once; another text changes nothing
+    tip->OnSetText = [this](TField* field, const QString& text) {
+        for (int kind : {4, 5})
+            if (text == BathTypeText(kind)) {
+                field->SetAsInteger(kind);
+                vn->Post();
+            }
+    };
 }
 
 }   // namespace hydrouse
