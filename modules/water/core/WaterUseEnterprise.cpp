@@ -28,6 +28,17 @@ bool EnsureEnterpriseShop(const QString& kodp, const QString& region, int year)
     return true;
 }
 
+void ClearInventoryLinks()
+{
+    if (!mdm::DM)
+        return;
+    mdm::DM->ExecSQL(QStringLiteral(
+        "update wp_potr set in_=(select in_ from sprinvp where id=wp_potr.idi),kpp=(select kpp from sprinvp where "
+        "id=wp_potr.idi),ktp=(select ktp from sprinvp where id=wp_potr.idi),kobj=(select kobj from sprinvp where "
+        "id=wp_potr.idi),idi=null where tip in (3,4,5) and idi is not null"));
+    mdm::DM->MainTR.CommitRetaining();
+}
+
 bool ShopNumberTaken(const QString& kodp, int year, const QString& nz)
 {
     return mdm::DM->GetIntSQL(QStringLiteral("select count(*) from WP_POTR where KODP = :KODP and YEAR_ = :Y and TIP = 0 "

@@ -16,6 +16,10 @@ bool RegionAllowsInput(const QString& region);
 // "0.00"; true when the shop row was made. Commits retaining.
 bool EnsureEnterpriseShop(const QString& kodp, const QString& region, int year);
 
+// Equipment and bath rows still linked to an inventory row (IDI) take its inventory number and
+// codes of production, process and site, and lose the link. Commits retaining.
+void ClearInventoryLinks();
+
 // Whether the enterprise has a shop row numbered nz in the year.
 bool ShopNumberTaken(const QString& kodp, int year, const QString& nz);
 // Whether another shop row than id (of any year) of the enterprise is numbered nz.

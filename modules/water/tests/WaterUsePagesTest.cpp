@@ -225,6 +225,21 @@ TEST_F(WaterUsePages, TheAssembledTablesAndTheirPrints)
     EXPECT_TRUE(printed([&] { use->PrintEcoPassportTable(6506); }).isEmpty());
 }
 
+TEST_F(WaterUsePages, AMissingTemplateOfAnAssembledTableIsNamed)
+{
+    QFile::link(BuildPath(QStringLiteral("bin/repcore.so")), folder.filePath(QStringLiteral("repcore.so")));
+    openUse();
+    answering([&] {
+        use->PrintEcoPassportTable(6515);
+        return 0;
+    });
+    UnloadReportLibrary();
+    ASSERT_EQ(Boxes.size(), 1);
+    EXPECT_TRUE(Boxes.first().startsWith(QStringLiteral("Сообщение|Отсутствует файл шаблона: ")) &&
+                Boxes.first().endsWith(QStringLiteral("Таблица 6.5.15.dbr")))
+        << qPrintable(Boxes.first());
+}
+
 TEST_F(WaterUsePages, RunoffSitesFromTheProjectAndTheirDailyVolumes)
 {
     fill({"WATER_PROJ_UOUNSET", "WATER_PROJ_UOUNSET_LIST", "WATER_MET_CALC_LIST", "WATER_MET_CALC"},

@@ -120,6 +120,18 @@ QWidget* TFWPrM::buildRunoffPage()
             ShowingErrors(this, [this] { ToolButton49Click(); }));
     connect(AddBarButton(bar, "ToolButton56", QStringLiteral("Заполнить из проекта")), &QToolButton::clicked, this,
             ShowingErrors(this, [this] { ToolButton56Click(); }));
+    // the site's discharge destination goes into its discharge system
+    connect(AddBarButton(bar, "ToolButton51", QStringLiteral("Водоотведение")), &QToolButton::clicked, this,
+            ShowingErrors(this, [this] {
+                if (HasRecords(liv) &&
+                    ChooseSystem(liv, QStringLiteral("OID"), QStringLiteral("ONAME"), QString(), QStringLiteral("3,1,2,4,5")))
+                    liv->ReQueryAndRelocate(QStringLiteral("ID"));
+            }));
+    connect(AddBarButton(bar, "ToolButton52", QStringLiteral("Поиск")), &QToolButton::clicked, this,
+            ShowingErrors(this, [this] {
+                if (HasRecords(liv))
+                    KVGrid8->ShowFindDialog();
+            }));
     RunoffCalc = AddBarButton(bar, "actCalc", QStringLiteral("Расчет"));
     connect(RunoffCalc, &QToolButton::clicked, this, ShowingErrors(this, [this] { actCalcExecute(); }));
     layout->addWidget(bar);

@@ -156,6 +156,7 @@ TFWPrM::TFWPrM(QObject* caller) : TVestraForm(caller)
 {
     setObjectName(QStringLiteral("FWPrM"));
     setWindowTitle(QStringLiteral("Водопотребление и водоотведение на предприятии"));
+    ClearInventoryLinks();
     cx = CreateDataSet();
     cx->SetTablename(QStringLiteral("WP_POTR"));
     cx->AutoGen = true;
@@ -204,6 +205,11 @@ TFWPrM::TFWPrM(QObject* caller) : TVestraForm(caller)
     connect(ShopInput, &QToolButton::clicked, this, ShowingErrors(this, [this] { actInputExecute(); }));
     connect(AddBarButton(shopBar, "ShopDelete", QStringLiteral("Удалить")), &QToolButton::clicked, this,
             ShowingErrors(this, [this] { ToolButton7Click(); }));
+    connect(AddBarButton(shopBar, "ToolButton1", QStringLiteral("Поиск")), &QToolButton::clicked, this,
+            ShowingErrors(this, [this] {
+                if (HasRecords(cx))
+                    KVGrid1->ShowFindDialog();
+            }));
     ShopClassifier = AddBarButton(shopBar, "ToolButton8", QStringLiteral("Классификатор"));
     connect(ShopClassifier, &QToolButton::clicked, this, ShowingErrors(this, [this] { ToolButton8Click(); }));
     ShopSupply = AddBarButton(shopBar, "ToolButton13", QStringLiteral("Водопотребление"));
@@ -282,6 +288,11 @@ void TFWPrM::addConsumerPage(const QString& caption, const QList<QPair<int, TkvI
         connect(DeleteButtons[tag], &QToolButton::clicked, this, ShowingErrors(this, [this, tag] { actGrDeleteExecute(tag); }));
         connect(AddBarButton(bar, "KlassBtn", QStringLiteral("Классификатор")), &QToolButton::clicked, this,
                 ShowingErrors(this, [this, tag] { KlassBtnClick(tag); }));
+        connect(AddBarButton(bar, "FindBtn", QStringLiteral("Поиск")), &QToolButton::clicked, this,
+                ShowingErrors(this, [this, tag] {
+                    if (HasRecords(dataSetOfTag(tag)))
+                        PrimaryGrids[tag]->ShowFindDialog();
+                }));
         layout->addWidget(bar);
         auto* grid = new TKVGrid(panel);
         PrimaryGrids[tag] = grid;
