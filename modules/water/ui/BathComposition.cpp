@@ -9,6 +9,8 @@
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
 #include "shared/forms/KLUnit.h"
+#include "shared/grids/FitGridColumns.h"
+#include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
@@ -107,7 +109,7 @@ void TFWPrM::buildBathComposition()
     for (const auto& [field, title, readOnly] : {std::tuple{"KZW", "Код", true}, {"NKZW", "Наименование показателя", true},
                                                  {"NKEI", "Ед.изм.", false}, {"POK", "Значение", false}})
         AddGridColumn(KVGrid7, QString::fromLatin1(field), QString::fromUtf8(title), QString(), readOnly)->SetWidth(100);
-    KVGrid7->Columns()[1]->SetWidth(300);
+    RefitOnResize(KVGrid7, [this] { FitColumnToGrid(KVGrid7, 1, 100); });
     KVGrid7->OnEditButtonClick = [this](QObject*) { ShowingErrors(this, [this] { ToolButton35Click(); })(); };
     // an indicator with a code takes its name and unit from the classifiers
     KVGrid7->OnGetCellParams = [this](QObject*, TField* field, QFont&, QColor&, QColor& background, bool highlight) {

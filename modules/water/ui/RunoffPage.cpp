@@ -11,6 +11,8 @@
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
 #include "shared/forms/KLUnit.h"
+#include "shared/grids/FitGridColumns.h"
+#include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
@@ -145,7 +147,7 @@ QWidget* TFWPrM::buildRunoffPage()
           {"PNAME1", "№ системы", true}, {"KOL", "Объем использ., тыс.м3/год", false},
           {"OGFACT", "Объем водоотвед., тыс.м3/год", false}, {"ONAME1", "№ системы", true}})
         AddGridColumn(KVGrid8, QString::fromLatin1(field), QString::fromUtf8(title), QString(), readOnly)->SetWidth(90);
-    KVGrid8->Columns()[1]->SetWidth(250);
+    RefitOnResize(KVGrid8, [this] { FitColumnToGrid(KVGrid8, 1, 100); });
     // a volume still as the calculation filled it shows lighter
     KVGrid8->OnGetCellParams = [this](QObject*, TField* field, QFont&, QColor&, QColor& background, bool highlight) {
         if (!field || highlight)
@@ -174,7 +176,7 @@ QWidget* TFWPrM::buildRunoffPage()
          {std::tuple{"KZW", "Код ЗВ", true}, {"KZW_NAME", "Наименование ЗВ", true}, {"C", "Концентрация, мг/дм3", false},
           {"M", "Масса сброса, т/год", false}})
         AddGridColumn(KVGrid26, QString::fromLatin1(field), QString::fromUtf8(title), QString(), readOnly)->SetWidth(120);
-    KVGrid26->Columns()[1]->SetWidth(300);
+    RefitOnResize(KVGrid26, [this] { FitColumnToGrid(KVGrid26, 1, 100); });
     // by the row's origin: observations, the project, or typed
     KVGrid26->OnGetCellParams = [this](QObject*, TField*, QFont&, QColor&, QColor& background, bool highlight) {
         if (highlight)

@@ -129,8 +129,8 @@ std::vector<THeaderGroup> FigureHeaderGroups(TWaterUsePage page)
 }
 
 // A grouped header over the grid's columns, its titles the columns' own, laid out again whenever
-// the grid changes size.
-QWidget* NewGroupedHeaderOver(TKVGrid* grid, const std::vector<THeaderGroup>& groups)
+// the grid changes size; the stretched column (none when negative) takes the free width first.
+QWidget* NewGroupedHeaderOver(TKVGrid* grid, const std::vector<THeaderGroup>& groups, int stretched = -1)
 {
     QStringList titles;
     for (int i = 0; i < grid->Columns().Count(); ++i)
@@ -138,7 +138,11 @@ QWidget* NewGroupedHeaderOver(TKVGrid* grid, const std::vector<THeaderGroup>& gr
     grid->SetOptions(grid->Options() & ~TGridOptions(dgTitles));
     QWidget* header = NewGroupedHeader(grid->parentWidget(), titles, groups);
     header->setObjectName(grid->objectName() + QStringLiteral("Header"));
-    RefitOnResize(grid, [grid, header] { LayOutGroupedHeader(header, grid); });
+    RefitOnResize(grid, [grid, header, stretched] {
+        if (stretched >= 0)
+            FitColumnToGrid(grid, stretched, 100);
+        LayOutGroupedHeader(header, grid);
+    });
     return header;
 }
 
@@ -232,11 +236,15 @@ TFWPrM::TFWPrM(QObject* caller) : TVestraForm(caller)
                                                          {QStringLiteral("Вид"), 3, 1},
                                                          {QStringLiteral("Водопотребление, м3/сут"), 4, 3},
                                                          {QStringLiteral("Водоотведение, м3/сут"), 7, 3},
-                                                         {QStringLiteral("Потери,%"), 10, 2}}));
+                                                         {QStringLiteral("Потери,%"), 10, 2}},
+                                                 1));
     KVGrid1->OnEditButtonClick = [this](QObject*) { ShowingErrors(this, [this] { ToolButton8Click(); })(); };
     shopLayout->addWidget(KVGrid1, 1);
 
     PageControl1 = new QTabWidget(split);
+    // the shops take a third of the height
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 2);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     // in the order of TWaterUsePage
     addConsumerPage(QStringLiteral("Оборудование"), {{3, ob}}, ob);
@@ -303,7 +311,10 @@ void TFWPrM::addConsumerPage(const QString& caption, const QList<QPair<int, TkvI
                 ->SetWidth(90);
         if (tag == 4)
             grid->Columns()[1]->PickList = QStringList{QStringLiteral("Технологическая"), QStringLiteral("Промывочная")};
-        grid->Columns()[tag == 6 ? 1 : tag == 3 || tag == 4 ? 1 : 0]->SetWidth(250);
+        // the name takes the free width: at least 100, 80 beside another primary grid
+        const int stretched = tag == 6 || tag == 3 ? 1 : 0;
+        const int minimum = primary.size() > 1 ? 80 : 100;
+        RefitOnResize(grid, [grid, stretched, minimum] { FitColumnToGrid(grid, stretched, minimum); });
         grid->OnEditButtonClick = [this, tag](QObject*) { ShowingErrors(this, [this, tag] { KlassBtnClick(tag); })(); };
         layout->addWidget(grid, 1);
     }
