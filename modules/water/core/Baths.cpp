@@ -36,6 +36,13 @@ QString BathTypeText(int tip)
     return tip == 4 ? QStringLiteral("Технологическая") : tip == 5 ? QStringLiteral("Промывочная") : QString();
 }
 
+bool BathIndicatorTaken(const QString& bath, const QString& kzw, const QString& exceptId)
+{
+    return mdm::DM->GetIntSQL(QStringLiteral("select count(*) from WP_VANN where ID1 = :ID1 and KZW = :KZW and ID is "
+                                             "distinct from :ID"),
+                              0, {bath, kzw, exceptId.isEmpty() ? QVariant() : QVariant(exceptId)}) > 0;
+}
+
 QList<QStringList> BathPrintRows(const QString& kodp, const QString& region, int year)
 {
     QList<QStringList> rows;

@@ -12,6 +12,9 @@ namespace hydrouse {
 // "Технологическая" for TIP 4, "Промывочная" for 5, empty otherwise.
 QString BathTypeText(int tip);
 
+// Whether another indicator row than exceptId of the bath has the code.
+bool BathIndicatorTaken(const QString& bath, const QString& kzw, const QString& exceptId = QString());
+
 // Per workshop (by NZ) and bath (by ID) a row P1..P11: NZ, IN_, the type, the drains ("N раз в
 // сутки", else "N раз в год"), NORM, NAME of a technological bath, NAME, NAME1, NAME2 of a rinsing
 // bath, and the first indicator's name and value; each further indicator a row of P10 and P11 only.

@@ -28,6 +28,17 @@ bool EnsureEnterpriseShop(const QString& kodp, const QString& region, int year)
     return true;
 }
 
+void ClearInventoryLinks()
+{
+    if (!mdm::DM)
+        return;
+    mdm::DM->ExecSQL(QStringLiteral(
+        "update wp_potr set in_=(select in_ from sprinvp where id=wp_potr.idi),kpp=(select kpp from sprinvp where "
+        "id=wp_potr.idi),ktp=(select ktp from sprinvp where id=wp_potr.idi),kobj=(select kobj from sprinvp where "
+        "id=wp_potr.idi),idi=null where tip in (3,4,5) and idi is not null"));
+    mdm::DM->MainTR.CommitRetaining();
+}
+
 bool ShopNumberTaken(const QString& kodp, int year, const QString& nz)
 {
     return mdm::DM->GetIntSQL(QStringLiteral("select count(*) from WP_POTR where KODP = :KODP and YEAR_ = :Y and TIP = 0 "
@@ -55,6 +66,18 @@ void CarryOverYear(const QString& kodp, const QString& region, int fromYear, int
     mdm::DM->ExecSQL(QStringLiteral("execute procedure WP_COPY_YEAR(:KODP, :REG, :FROM_YEAR, :TO_YEAR)"),
                      {kodp, region, fromYear, toYear});
     mdm::DM->MainTR.CommitRetaining();
+}
+
+QString SideGridLabel(bool permitted, int lineHeight, int height)
+{
+    if (12 * lineHeight < height)
+        return permitted ? QStringLiteral("Р\nа\nз\nр\nе\nш\nе\nн\nн\nы\nе")
+                         : QStringLiteral("Ф\nа\nк\nт\nи\nч\nе\nс\nк\nи\nе");
+    if (5 * lineHeight < height)
+        return permitted ? QStringLiteral("\nРаз\nре\nшен\nные") : QStringLiteral("\nФак\nти\nчес\nкие");
+    if (3 * lineHeight < height)
+        return permitted ? QStringLiteral("Раз\nре\nшен\nные") : QStringLiteral("Фак\nти\nчес\nкие");
+    return permitted ? QStringLiteral("Раз\nреш") : QStringLiteral("\nФак\nтич");
 }
 
 }   // namespace hydrouse

@@ -16,10 +16,19 @@ bool RegionAllowsInput(const QString& region);
 // "0.00"; true when the shop row was made. Commits retaining.
 bool EnsureEnterpriseShop(const QString& kodp, const QString& region, int year);
 
+// Equipment and bath rows still linked to an inventory row (IDI) take its inventory number and
+// codes of production, process and site, and lose the link. Commits retaining.
+void ClearInventoryLinks();
+
 // Whether the enterprise has a shop row numbered nz in the year.
 bool ShopNumberTaken(const QString& kodp, int year, const QString& nz);
 // Whether another shop row than id (of any year) of the enterprise is numbered nz.
 bool ShopNumberUsedElsewhere(const QString& kodp, const QString& id, const QString& nz);
+
+// The label beside a permitted (or actual) grid of the window for a line height and the label's
+// height: spelled letter by letter when twelve lines fit, in syllables when five or three do, else
+// cut short.
+QString SideGridLabel(bool permitted, int lineHeight, int height);
 
 // The latest year before year with water-use rows of the enterprise.
 std::optional<int> LatestEarlierYear(const QString& kodp, int year);

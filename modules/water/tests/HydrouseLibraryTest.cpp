@@ -40,9 +40,6 @@ TEST_F(HydrouseLibrary, TaskNumbersAndYears)
 
 TEST_F(HydrouseLibrary, ShowDispatchesTheTaskString)
 {
-    EXPECT_EQ(show(QStringLiteral("1;1;1;X;Y")), 0);
-    EXPECT_EQ(Boxes, QStringList{Unavailable + QStringLiteral("ShowWaterUse()")});
-
     bound<SetFactoryFunc>("SetFactory")("0000009");
     bound<SetParamFunc>("SetParam")("reg", "77");
     bound<SetParamFunc>("SetParam")("YEAR", "2021");
@@ -65,8 +62,8 @@ TEST_F(HydrouseLibrary, FailuresAreShownAndTheModuleDataClosed)
     ASSERT_EQ(Boxes.size(), 1);
     EXPECT_TRUE(Boxes.first().startsWith(QStringLiteral("Ошибка|"))) << qPrintable(Boxes.first());
     // the failed use was given back: the next Show connects to the right database
-    show(QStringLiteral("1"));
-    EXPECT_EQ(Boxes, QStringList{Unavailable + QStringLiteral("ShowWaterUse()")});
+    show(QStringLiteral("3;1;0;R"));
+    EXPECT_EQ(Boxes, QStringList{Unavailable + QStringLiteral("PickSystemForWaterUse(3, 2, R, 0000001, 50, 2024)")});
     EXPECT_EQ(bound<SetHandleFunc>("SetHandle")(nullptr), 0);
 }
 

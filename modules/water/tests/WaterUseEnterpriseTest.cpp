@@ -100,4 +100,15 @@ TEST_F(WaterUseEnterprise, SummaryTextsAndTheSevenDischargeKinds)
     EXPECT_EQ(rows[6].Name, QStringLiteral("Безвозвратные потери"));
 }
 
+TEST(WaterUseLayout, SideLabelsSpellWhatTheHeightAllows)
+{
+    for (const auto& [height, permitted, actual] :
+         {std::tuple{130, "Р\nа\nз\nр\nе\nш\nе\nн\nн\nы\nе", "Ф\nа\nк\nт\nи\nч\nе\nс\nк\nи\nе"},
+          {120, "\nРаз\nре\nшен\nные", "\nФак\nти\nчес\nкие"}, {50, "Раз\nре\nшен\nные", "Фак\nти\nчес\nкие"},
+          {30, "Раз\nреш", "\nФак\nтич"}}) {
+        EXPECT_EQ(SideGridLabel(true, 10, height), QString::fromUtf8(permitted)) << height;
+        EXPECT_EQ(SideGridLabel(false, 10, height), QString::fromUtf8(actual)) << height;
+    }
+}
+
 }   // namespace

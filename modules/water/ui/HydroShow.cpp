@@ -5,6 +5,7 @@
 #include "modules/water/ui/JournalPrints.h"
 #include "modules/water/ui/WPrJUW.h"
 #include "modules/water/ui/WPrJUW_N.h"
+#include "modules/water/ui/WPrM.h"
 #include "modules/water/ui/WPrMain.h"
 #include "modules/water/ui/WPrN.h"
 #include "modules/water/ui/WPrP.h"
@@ -76,6 +77,18 @@ TOpenerTable& Openers()
         });
         openers.Register(QStringLiteral("ShowPrMain"), [](const QVariantList& args) {
             ShowPrMain(args.value(0).toString(), args.value(1).toString(), args.value(2).toInt());
+            return QVariant(1);
+        });
+        openers.Register(QStringLiteral("ShowWaterUse"), [](const QVariantList&) {
+            ShowWaterUse();
+            return QVariant(1);
+        });
+        openers.Register(QStringLiteral("PrintWaterUseTable"), [](const QVariantList& args) {
+            PrintWaterUseTask(args.value(2).toString(), args.value(1).toString());
+            return QVariant(1);
+        });
+        openers.Register(QStringLiteral("PrintEcoPassportTable"), [](const QVariantList& args) {
+            PrintEcoPassportTask(args.value(1).toInt());
             return QVariant(1);
         });
         openers.Register(QStringLiteral("ShowProductNorms"), [](const QVariantList&) {

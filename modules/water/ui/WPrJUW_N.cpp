@@ -98,16 +98,6 @@ QDate QueryDate(const QString& sql, const QVariantList& params)
     return rows.empty() ? QDate() : rows.front().value(0).toDate();
 }
 
-bool HasRecords(const TDataSet* dataSet)
-{
-    return dataSet->Active() && !dataSet->IsEmpty();
-}
-
-QString FieldText(TDataSet* dataSet, const char* field)
-{
-    return dataSet->FieldByName(QString::fromLatin1(field))->AsString();
-}
-
 void TellNoDevice(QWidget* parent)
 {
     QMessageBox box(QMessageBox::NoIcon, QString(), NoDevice, QMessageBox::Ok, parent);

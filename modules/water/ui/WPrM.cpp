@@ -1,26 +1,38 @@
 #include "modules/water/ui/WPrM.h"
 
+#include "modules/water/core/HydroState.h"
 #include "modules/water/core/NullableNumbers.h"
 #include "modules/water/core/WaterUseEnterprise.h"
+#include "modules/water/ui/HydroShow.h"
+#include "modules/water/ui/WaterNavigator.h"
 #include "modules/water/ui/WaterRecords.h"
+#include "modules/water/ui/WPrP.h"
 #include "modules/water/ui/WprM1.h"
 
 #include "shared/data/MDM.h"
+#include "shared/data/ModuleSettings.h"
+#include "shared/nav/RFormObj.h"
 #include "shared/data/debugUnit.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
 #include "shared/forms/KLUnit.h"
+#include "shared/grids/FitGridColumns.h"
+#include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
 #include "platform/ui/MessageBoxes.h"
 
+#include <QDate>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -37,12 +49,102 @@ struct TFigureColumn
     const char* Title;
 };
 
-// The norm and fact grids of every consumer page: rate, hours, days, consumption, discharge, losses.
-constexpr TFigureColumn FigureColumns[] = {
-    {"NORM", "FACT", "Расход"},          {"VRSNORM", "VRS", "ч/сут"},           {"VRGNORM", "VRG", "дн/год"},
-    {"PNORM", "PFACT", "м3/сут"},        {"PGNORM", "PGFACT", "тыс.м3/год"},    {"ONORM", "OFACT", "м3/сут"},
-    {"OGNORM", "OGFACT", "тыс.м3/год"},  {"NPOT", "FPOT", "%"},
+// The permitted and actual grids of each page, in the order of TWaterUsePage.
+const QList<TFigureColumn> FigureColumns[] = {
+    {{"NORM", "FACT", "л/ч"}, {"VRSNORM", "VRS", "ч/сут"}, {"VRGNORM", "VRG", "дн/год"}, {"PNORM", "PFACT", "м3/сут"},
+     {"PGNORM", "PGFACT", "тыс.м3/год"}, {"ONORM", "OFACT", "м3/сут"}, {"OGNORM", "OGFACT", "тыс.м3/год"},
+     {"NPOT", "FPOT", "%"}},
+    {{"NORM", "FACT", "м2/сут"}, {"VRGNORM", "VRG", "дн/год"}, {"VRSNORM", "VRS", "в сут"}, {"VRG1NORM", "VRG1", "в год"},
+     {"PNORM", "PFACT", "м3/сут"}, {"PGNORM", "PGFACT", "тыс.м3/год"}, {"ONORM", "OFACT", "м3/сут"},
+     {"OGNORM", "OGFACT", "тыс.м3/год"}, {"NPOT", "FPOT", "%"}},
+    {{"NORM", "FACT", "л/сут"}, {"VRGNORM", "VRG", "дн/год"}, {"PNORM", "PFACT", "м3/сут"},
+     {"PGNORM", "PGFACT", "тыс.м3/год"}, {"ONORM", "OFACT", "м3/сут"}, {"OGNORM", "OGFACT", "тыс.м3/год"},
+     {"NPOT", "FPOT", "%"}},
+    {{"KOLNORM", "KOL", "ед/сут"}, {"NORM", "FACT", "м3/ед.пр."}, {"VRGNORM", "VRG", "дн/год"},
+     {"PNORM", "PFACT", "м3/сут"}, {"PGNORM", "PGFACT", "тыс.м3/год"}},
+    {{"PNORM", "PFACT", "м3/сут"}, {"PGNORM", "PGFACT", "тыс.м3/год"}, {"ONORM", "OFACT", "м3/сут"},
+     {"OGNORM", "OGFACT", "тыс.м3/год"}, {"PPOT", "FPOT", "%"}},
+    {{"NORM", "FACT", "л/сут"}, {"VRGNORM", "VRG", "дн/год"}, {"PNORM", "PFACT", "м3/сут"},
+     {"PGNORM", "PGFACT", "тыс.м3/год"}, {"ONORM", "OFACT", "м3/сут"}, {"OGNORM", "OGFACT", "тыс.м3/год"},
+     {"NPOT", "FPOT", "%"}},
 };
+
+struct TPrimaryColumn
+{
+    const char* Field;
+    const char* Title;
+    bool ReadOnly;
+};
+
+// The primary grid of a page by its tag; the columns the page's classifier tells apart by number.
+QList<TPrimaryColumn> PrimaryColumns(int tag)
+{
+    const QList<TPrimaryColumn> codes = {{"NKEI", "Ед.изм", true}, {"KOL", "Кол-во", false}, {"KWI", "исп.", true},
+                                         {"PNAME", "водопотребления", true}, {"ONAME", "водоотведения", true}};
+    switch (tag) {
+    case 1:
+    case 8: return QList<TPrimaryColumn>{{"NAME", "Наименование группы", false}} + codes;
+    case 2:
+    case 9: return QList<TPrimaryColumn>{{"NAME", "Наименование", false}} + codes;
+    case 3:
+        return {{"IN_", "Инв.№", true}, {"NOB", "Наименование", true}, {"KWI", "исп.", true},
+                {"PNAME", "водопотребления", true}, {"ONAME", "водоотведения", true}};
+    case 4:
+        return {{"IN_", "Инв.№", true}, {"TIP", "Тип ванны", false}, {"KOL", "л", false}, {"KWI", "исп.", true},
+                {"PNAME", "водопотребления", true}, {"ONAME", "водоотведения", true}};
+    case 6:
+        return {{"GOST", "ТУ, ГОСТ", true}, {"NAMEGOST", "Наименование по ТУ, ГОСТ", true}, {"KWI", "исп.", true},
+                {"PNAME", "№ системы", true}};
+    case 10:
+        return {{"NAME", "Наименование организации", false}, {"NAME1", "№ договора", false}, {"DATED", "Дата", false},
+                {"NAME2", "Отчет по 2ТП", false}, {"KWI", "исп", true}, {"PNAME", "водопотребления", true},
+                {"ONAME", "водоотведения", true}};
+    default: return {};
+    }
+}
+
+// The header groups of the permitted and actual grids of each page.
+std::vector<THeaderGroup> FigureHeaderGroups(TWaterUsePage page)
+{
+    switch (page) {
+    case WaterUseEquipment:
+        return {{QStringLiteral("Расход"), 0, 1}, {QStringLiteral("Время работы"), 1, 2},
+                {QStringLiteral("Водопотребление"), 3, 2}, {QStringLiteral("Водоотведение"), 5, 2},
+                {QStringLiteral("Потери"), 7, 1}};
+    case WaterUseBaths:
+        return {{QStringLiteral("Обр.пов"), 0, 1}, {QStringLiteral("Вр.раб."), 1, 1}, {QStringLiteral("Кол-во сливов"), 2, 2},
+                {QStringLiteral("Водопотребление"), 4, 2}, {QStringLiteral("Водоотведение"), 6, 2},
+                {QStringLiteral("Потери"), 8, 1}};
+    case WaterUseProducts:
+        return {{QStringLiteral("Выпуск"), 0, 1}, {QStringLiteral("Расход"), 1, 1}, {QStringLiteral("Вр.раб."), 2, 1},
+                {QStringLiteral("Водопотребление"), 3, 2}};
+    case WaterUseOrganisations:
+        return {{QStringLiteral("Водопотребление"), 0, 2}, {QStringLiteral("Водоотведение"), 2, 2},
+                {QStringLiteral("Потери"), 4, 1}};
+    default:
+        return {{QStringLiteral("Расход"), 0, 1}, {QStringLiteral("Вр.раб."), 1, 1},
+                {QStringLiteral("Водопотребление"), 2, 2}, {QStringLiteral("Водоотведение"), 4, 2},
+                {QStringLiteral("Потери"), 6, 1}};
+    }
+}
+
+// A grouped header over the grid's columns, its titles the columns' own, laid out again whenever
+// the grid changes size; the stretched column (none when negative) takes the free width first.
+QWidget* NewGroupedHeaderOver(TKVGrid* grid, const std::vector<THeaderGroup>& groups, int stretched = -1)
+{
+    QStringList titles;
+    for (int i = 0; i < grid->Columns().Count(); ++i)
+        titles << grid->Columns()[i]->Title();
+    grid->SetOptions(grid->Options() & ~TGridOptions(dgTitles));
+    QWidget* header = NewGroupedHeader(grid->parentWidget(), titles, groups);
+    header->setObjectName(grid->objectName() + QStringLiteral("Header"));
+    RefitOnResize(grid, [grid, header, stretched] {
+        if (stretched >= 0)
+            FitColumnToGrid(grid, stretched, 100);
+        LayOutGroupedHeader(header, grid);
+    });
+    return header;
+}
 
 const QString ShopSelect = QStringLiteral("select * from wp_potr where kodp=:kodp and year_=:year_ and tip=0 order by nz");
 
@@ -58,6 +160,7 @@ TFWPrM::TFWPrM(QObject* caller) : TVestraForm(caller)
 {
     setObjectName(QStringLiteral("FWPrM"));
     setWindowTitle(QStringLiteral("Водопотребление и водоотведение на предприятии"));
+    ClearInventoryLinks();
     cx = CreateDataSet();
     cx->SetTablename(QStringLiteral("WP_POTR"));
     cx->AutoGen = true;
@@ -75,20 +178,48 @@ TFWPrM::TFWPrM(QObject* caller) : TVestraForm(caller)
 
     QVBoxLayout* layout = CreateDocPanel();
     auto* sections = new QToolBar(DocPanel);
-    for (const char* caption : {"Потребители", "Водопотребление", "Водоотведение", "Поверхностные стоки", "Сводные данные"})
-        AddBarButton(sections, "SectionButton", QString::fromUtf8(caption))->setCheckable(true);
+    for (const char* caption : {"Потребители", "Водопотребление", "Водоотведение", "Поверхностные стоки", "Сводные данные"}) {
+        QToolButton* button = AddBarButton(sections, "SectionButton", QString::fromUtf8(caption));
+        button->setCheckable(true);
+        const auto section = TSection(SectionButtons.size());
+        connect(button, &QToolButton::clicked, this, ShowingErrors(this, [this, section] { ShowSection(section); }));
+        SectionButtons << button;
+    }
+    SectionButtons.first()->setChecked(true);
     QToolButton* carryOver = AddBarButton(sections, "N1", QStringLiteral("Перенос данных с предыдущего года"));
     connect(carryOver, &QToolButton::clicked, this, ShowingErrors(this, [this] { N1Click(); }));
     layout->addWidget(sections);
 
-    auto* split = new QSplitter(Qt::Vertical, DocPanel);
-    layout->addWidget(split, 1);
+    Sections = new QStackedWidget(DocPanel);
+    layout->addWidget(Sections, 1);
+    auto* split = new QSplitter(Qt::Vertical, Sections);
+    Sections->addWidget(split);
+    SystemsPanel = new QWidget(Sections);
+    auto* systemsLayout = new QVBoxLayout(SystemsPanel);
+    systemsLayout->setContentsMargins(0, 0, 0, 0);
+    SystemsTitleLabel = new QLabel(SystemsPanel);
+    SystemsTitleLabel->setObjectName(QStringLiteral("SystemsTitle"));
+    systemsLayout->addWidget(SystemsTitleLabel);
+    Sections->addWidget(SystemsPanel);
     auto* shopPanel = new QWidget(split);
     auto* shopLayout = new QVBoxLayout(shopPanel);
     shopLayout->setContentsMargins(0, 0, 0, 0);
     auto* shopBar = new QToolBar(shopPanel);
     ShopInput = AddBarButton(shopBar, "ShopInput", QStringLiteral("Ввод"));
     connect(ShopInput, &QToolButton::clicked, this, ShowingErrors(this, [this] { actInputExecute(); }));
+    connect(AddBarButton(shopBar, "ShopDelete", QStringLiteral("Удалить")), &QToolButton::clicked, this,
+            ShowingErrors(this, [this] { ToolButton7Click(); }));
+    connect(AddBarButton(shopBar, "ToolButton1", QStringLiteral("Поиск")), &QToolButton::clicked, this,
+            ShowingErrors(this, [this] {
+                if (HasRecords(cx))
+                    KVGrid1->ShowFindDialog();
+            }));
+    ShopClassifier = AddBarButton(shopBar, "ToolButton8", QStringLiteral("Классификатор"));
+    connect(ShopClassifier, &QToolButton::clicked, this, ShowingErrors(this, [this] { ToolButton8Click(); }));
+    ShopSupply = AddBarButton(shopBar, "ToolButton13", QStringLiteral("Водопотребление"));
+    connect(ShopSupply, &QToolButton::clicked, this, ShowingErrors(this, [this] { ToolButton13Click(); }));
+    ShopDischarge = AddBarButton(shopBar, "ToolButton2", QStringLiteral("Водоотведение"));
+    connect(ShopDischarge, &QToolButton::clicked, this, ShowingErrors(this, [this] { ToolButton2Click(); }));
     shopLayout->addWidget(shopBar);
     KVGrid1 = new TKVGrid(shopPanel);
     KVGrid1->setObjectName(QStringLiteral("KVGrid1"));
@@ -100,23 +231,33 @@ TFWPrM::TFWPrM(QObject* caller) : TVestraForm(caller)
           {"FPOT", "Фактич.", true}, {"NPOT", "Разреш.", true}})
         AddGridColumn(KVGrid1, QString::fromLatin1(field), QString::fromUtf8(title), QString(), readOnly)->SetWidth(90);
     KVGrid1->Columns()[1]->SetWidth(250);
+    shopLayout->addWidget(NewGroupedHeaderOver(KVGrid1, {{QStringLiteral("    По цехам"), 0, 2},
+                                                         {QStringLiteral("Вр.работы"), 2, 1},
+                                                         {QStringLiteral("Вид"), 3, 1},
+                                                         {QStringLiteral("Водопотребление, м3/сут"), 4, 3},
+                                                         {QStringLiteral("Водоотведение, м3/сут"), 7, 3},
+                                                         {QStringLiteral("Потери,%"), 10, 2}},
+                                                 1));
+    KVGrid1->OnEditButtonClick = [this](QObject*) { ShowingErrors(this, [this] { ToolButton8Click(); })(); };
     shopLayout->addWidget(KVGrid1, 1);
 
     PageControl1 = new QTabWidget(split);
+    // the shops take a third of the height
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 2);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     // in the order of TWaterUsePage
-    // in the order of TWaterUsePage
-    addConsumerPage(QStringLiteral("Оборудование"), {ob}, ob);
-    addConsumerPage(QStringLiteral("Технол. и промыв. ванны"), {vn}, vn);
-    addConsumerPage(QStringLiteral("Прочие потребители"), {gr, pt}, pt);
-    addConsumerPage(QStringLiteral("Вода в продукции"), {pr}, pr);
-    addConsumerPage(QStringLiteral("Другие организации"), {DrOrg}, DrOrg);
-    addConsumerPage(QStringLiteral("Нужды населения"), {NNasg, NNRasp}, NNRasp);
-    // an organisation reporting in form 2-TP discharges through no system of the enterprise
-    DrOrg->BeforePost = [this](TDataSet*) {
-        if (DrOrg->FieldByName(QStringLiteral("NAME2"))->AsString().trimmed().toUpper() == QStringLiteral("ДА"))
-            DrOrg->FieldByName(QStringLiteral("OID"))->Clear();
-    };
+    addConsumerPage(QStringLiteral("Оборудование"), {{3, ob}}, ob);
+    addConsumerPage(QStringLiteral("Технол. и промыв. ванны"), {{4, vn}}, vn);
+    addConsumerPage(QStringLiteral("Прочие потребители"), {{1, gr}, {2, pt}}, pt);
+    addConsumerPage(QStringLiteral("Вода в продукции"), {{6, pr}}, pr);
+    addConsumerPage(QStringLiteral("Другие организации"), {{10, DrOrg}}, DrOrg);
+    addConsumerPage(QStringLiteral("Нужды населения"), {{8, NNasg}, {9, NNRasp}}, NNRasp);
+    buildBathComposition();
+    installPageRules();
+    buildPrintMenu();
+    Sections->addWidget(buildRunoffPage());
+    Sections->addWidget(buildSummaryPage());
     Pages[WaterUseEquipment].FactGrid->OnDblClick = [this](QObject*) { ShowRecalculationDialog(); };
     CalcMenu = new QMenu(this);
     CalcMenu->setObjectName(QStringLiteral("CalcMenu"));
@@ -125,6 +266,7 @@ TFWPrM::TFWPrM(QObject* caller) : TVestraForm(caller)
 TFWPrM::~TFWPrM()
 {
     CloseBase();
+    releaseSystems();
 }
 
 TkvIBDataSet* TFWPrM::detail(const QString& select, TDataSource* master)
@@ -139,19 +281,41 @@ TkvIBDataSet* TFWPrM::detail(const QString& select, TDataSource* master)
     return dataSet;
 }
 
-void TFWPrM::addConsumerPage(const QString& caption, QList<TkvIBDataSet*> primary,
+void TFWPrM::addConsumerPage(const QString& caption, const QList<QPair<int, TkvIBDataSet*>>& primary,
                              TkvIBDataSet* figures)
 {
     auto* panel = new QWidget(PageControl1);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    for (TkvIBDataSet* dataSet : primary) {
+    for (const auto& [pageTag, dataSet] : primary) {
+        const int tag = pageTag;
+        auto* bar = new QToolBar(panel);
+        InputButtons[tag] = AddBarButton(bar, "GrInput", QStringLiteral("Ввод"));
+        connect(InputButtons[tag], &QToolButton::clicked, this, ShowingErrors(this, [this, tag] { actGrInputExecute(tag); }));
+        DeleteButtons[tag] = AddBarButton(bar, "GrDelete", QStringLiteral("Удалить"));
+        connect(DeleteButtons[tag], &QToolButton::clicked, this, ShowingErrors(this, [this, tag] { actGrDeleteExecute(tag); }));
+        connect(AddBarButton(bar, "KlassBtn", QStringLiteral("Классификатор")), &QToolButton::clicked, this,
+                ShowingErrors(this, [this, tag] { KlassBtnClick(tag); }));
+        connect(AddBarButton(bar, "FindBtn", QStringLiteral("Поиск")), &QToolButton::clicked, this,
+                ShowingErrors(this, [this, tag] {
+                    if (HasRecords(dataSetOfTag(tag)))
+                        PrimaryGrids[tag]->ShowFindDialog();
+                }));
+        layout->addWidget(bar);
         auto* grid = new TKVGrid(panel);
+        PrimaryGrids[tag] = grid;
         grid->SetDataSource(new TDataSource(dataSet));
-        AddGridColumn(grid, QStringLiteral("NAME"), QStringLiteral("Наименование"))->SetWidth(250);
-        AddGridColumn(grid, QStringLiteral("KWI"), QStringLiteral("исп."));
-        AddGridColumn(grid, QStringLiteral("PNAME"), QStringLiteral("водопотребления"), QString(), true);
-        AddGridColumn(grid, QStringLiteral("ONAME"), QStringLiteral("водоотведения"), QString(), true);
+        for (const TPrimaryColumn& column : PrimaryColumns(tag))
+            AddGridColumn(grid, QString::fromLatin1(column.Field), QString::fromUtf8(column.Title), QString(),
+                          column.ReadOnly)
+                ->SetWidth(90);
+        if (tag == 4)
+            grid->Columns()[1]->PickList = QStringList{QStringLiteral("Технологическая"), QStringLiteral("Промывочная")};
+        // the name takes the free width: at least 100, 80 beside another primary grid
+        const int stretched = tag == 6 || tag == 3 ? 1 : 0;
+        const int minimum = primary.size() > 1 ? 80 : 100;
+        RefitOnResize(grid, [grid, stretched, minimum] { FitColumnToGrid(grid, stretched, minimum); });
+        grid->OnEditButtonClick = [this, tag](QObject*) { ShowingErrors(this, [this, tag] { KlassBtnClick(tag); })(); };
         layout->addWidget(grid, 1);
     }
     auto* source = new TDataSource(figures);
@@ -159,12 +323,25 @@ void TFWPrM::addConsumerPage(const QString& caption, QList<TkvIBDataSet*> primar
         auto* grid = new TKVGrid(panel);
         grid->setObjectName(norm ? QStringLiteral("NormGrid") : QStringLiteral("FactGrid"));
         grid->SetDataSource(source);
-        for (const TFigureColumn& column : FigureColumns)
+        for (const TFigureColumn& column : FigureColumns[Pages.size()])
             AddGridColumn(grid, QString::fromLatin1(norm ? column.Norm : column.Fact), QString::fromUtf8(column.Title),
-                          QString(), QLatin1String(column.Norm) == QLatin1String("NPOT"));
+                          QString(), QByteArray(column.Fact) == "FPOT");
         grid->viewport()->installEventFilter(this);
-        layout->addWidget(new QLabel(norm ? QStringLiteral("Разрешенные") : QStringLiteral("Фактические"), panel));
-        layout->addWidget(grid, 1);
+        auto* side = new QWidget(panel);
+        auto* sideLayout = new QHBoxLayout(side);
+        sideLayout->setContentsMargins(0, 0, 0, 0);
+        auto* label = new QLabel(side);
+        label->setObjectName(norm ? QStringLiteral("NormLabel") : QStringLiteral("FactLabel"));
+        label->setAlignment(Qt::AlignCenter);
+        label->setFixedWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("шен")) + 6);
+        label->installEventFilter(this);
+        sideLabels_[label] = norm;
+        sideLayout->addWidget(label);
+        auto* gridColumn = new QVBoxLayout;
+        gridColumn->addWidget(NewGroupedHeaderOver(grid, FigureHeaderGroups(TWaterUsePage(Pages.size()))));
+        gridColumn->addWidget(grid, 1);
+        sideLayout->addLayout(gridColumn, 1);
+        layout->addWidget(side, 1);
         return grid;
     };
     TKVGrid* normGrid = figureGrid(true);
@@ -188,11 +365,15 @@ void TFWPrM::RFOpenBase(const QString& kodp, const QString& region)
     cx->FetchAll();
     for (TkvIBDataSet* dataSet : details_)
         dataSet->Open();
+    svn->Open();
+    openRunoff();
+    refreshShopCounts();
+    cxAfterScroll();
 }
 
 void TFWPrM::checkall()
 {
-    for (TkvIBDataSet* dataSet : {NNRasp, NNasg, DrOrg, pr, vn, ob, pt, gr})
+    for (TkvIBDataSet* dataSet : {NNRasp, NNasg, DrOrg, pr, svn, vn, ob, pt, gr, liv_ZW, liv})
         PostPending(*dataSet);
     if (cx->Active())
         PostAndCommit(*cx);
@@ -201,7 +382,7 @@ void TFWPrM::checkall()
 void TFWPrM::CloseBase()
 {
     checkall();
-    for (TkvIBDataSet* dataSet : {pr, vn, ob, pt, gr, DrOrg, NNRasp, NNasg, cx})
+    for (TkvIBDataSet* dataSet : {liv_ZW, liv, pr, vn, svn, ob, pt, gr, cx, svt2, svt1, svt, DrOrg, NNRasp, NNasg})
         dataSet->Close();
 }
 
@@ -226,6 +407,8 @@ void TFWPrM::actInputExecute()
     cx->FieldByName(QStringLiteral("NZ"))->SetAsString(code);
     cx->Post();
     cx->CanInsert = false;
+    refreshShopCounts();
+    cxAfterScroll();
 }
 
 void TFWPrM::buildCalcMenu(TWaterUsePage page)
@@ -330,6 +513,11 @@ void TFWPrM::N1Click()
 
 bool TFWPrM::eventFilter(QObject* watched, QEvent* event)
 {
+    // a side label spells its word as its height allows
+    if (event->type() == QEvent::Resize)
+        if (auto* label = qobject_cast<QLabel*>(watched); label && sideLabels_.contains(label))
+            label->setText(SideGridLabel(sideLabels_[label], label->fontMetrics().boundingRect(QStringLiteral("Р")).height() - 1,
+                                         label->height()));
     if (event->type() == QEvent::MouseButtonRelease)
         for (const TConsumerPage& page : Pages)
             for (TKVGrid* grid : {page.NormGrid, page.FactGrid})
@@ -338,6 +526,53 @@ bool TFWPrM::eventFilter(QObject* watched, QEvent* event)
                     T3NormGridMouseUp(grid, mouse->button(), mouse->globalPosition().toPoint());
                 }
     return TVestraForm::eventFilter(watched, event);
+}
+
+namespace {
+
+// The window opened on the module's enterprise, region and year.
+std::unique_ptr<TFWPrM> OpenedWindow()
+{
+    auto window = std::make_unique<TFWPrM>();
+    window->SetWorkContext(CurKODP, CurRegion, CurYear > 0 ? CurYear : QDate::currentDate().year());
+    window->RFOpenBase(CurKODP, CurRegion);
+    return window;
+}
+
+}   // namespace
+
+void ShowWaterUse()
+{
+    auto* window = new TFWPrM;
+    window->SetWorkContext(CurKODP, CurRegion, CurYear > 0 ? CurYear : QDate::currentDate().year());
+    QPointer<TFWPrM> docked = window;
+    TRFormObj& navigator = DockingNavigator(window);
+    navigator.PrintMenu = window->PrintMenu;
+    auto* service = new QMenu(QStringLiteral("Сервис"), window);
+    QObject::connect(service->addAction(QStringLiteral("Перенос данных с предыдущего года")), &QAction::triggered, window,
+            ShowingErrors(window, [docked] {
+                if (docked)
+                    docked->N1Click();
+            }));
+    QObject::connect(service->addAction(QStringLiteral("Формирование паспорта водного хозяйства")), &QAction::triggered, window,
+            ShowingErrors(window, [docked] {
+                if (docked)
+                    ShowWaterPassport(docked->Year());
+            }));
+    navigator.DropDownMenu = service;
+    navigator.Execute();
+    delete docked.data();
+}
+
+void PrintWaterUseTask(const QString& templateName, const QString& variable)
+{
+    const std::unique_ptr<TFWPrM> window = OpenedWindow();
+    PrintTemplate(templateName, nullptr, variable);
+}
+
+void PrintEcoPassportTask(int code)
+{
+    OpenedWindow()->PrintEcoPassportTable(code);
 }
 
 }   // namespace hydrouse

@@ -53,12 +53,6 @@ const QString SourcesSelect = QStringLiteral(
     "from WP_SYS11 s left join WP_SYS11YEAR y on y.ID = s.ID and y.YEAR_ = :YEAR_ "
     "where s.ID1 = :ID1 order by s.ID");
 
-QString FieldText(TDataSet* dataSet, const char* name)
-{
-    TField* field = dataSet->FindField(QLatin1String(name));
-    return field ? field->AsString() : QString();
-}
-
 // A button of a tool bar is shown and hidden through its action.
 void ShowBarButton(QToolButton* button, bool shown)
 {

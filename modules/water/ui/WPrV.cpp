@@ -422,9 +422,7 @@ void TFWPrV::InsertIndicators()
     klunit::SelectClassifierCodes(QStringLiteral("KLZW"), codes, QString(), QString(), QString(), false, true);
     const QString bath = Value(Baths, "ID");
     for (const QString& code : codes) {
-        if (code.trimmed().isEmpty() ||
-            mdm::DM->GetIntSQL(QStringLiteral("select count(*) from WP_VANN where ID1 = :ID1 and KZW = :KZW"), 0,
-                               {bath, code.trimmed()}) > 0)
+        if (code.trimmed().isEmpty() || BathIndicatorTaken(bath, code.trimmed()))
             continue;
         mdm::DM->ExecSQL(QStringLiteral("insert into WP_VANN (ID, ID1, KZW) values (:ID, :ID1, :KZW)"),
                          {mdm::DM->NewId(), bath, code.trimmed()});
@@ -441,8 +439,7 @@ void TFWPrV::ChangeIndicator()
                                                       nullptr, false, true);
     if (code.isEmpty() || code == QLatin1String("0"))
         return;
-    if (mdm::DM->GetIntSQL(QStringLiteral("select count(*) from WP_VANN where ID1 = :ID1 and KZW = :KZW and ID <> :ID"), 0,
-                           {Value(Baths, "ID"), code, Value(Indicators, "ID")}) > 0) {
+    if (BathIndicatorTaken(Value(Baths, "ID"), code, Value(Indicators, "ID"))) {
         Tell(this, QStringLiteral("Такой показатель уже есть!"));
         return;
     }

@@ -4,6 +4,7 @@
 
 #include "platform/data/DataSet.h"
 #include "platform/data/DataSource.h"
+#include "platform/data/Field.h"
 #include "platform/text/Exception.h"
 
 #include <QMessageBox>
@@ -62,6 +63,17 @@ void ConfirmAndDelete(TDataSet& dataSet, const QString& question)
 void ConfirmAndDelete(TDataSet& dataSet)
 {
     ConfirmAndDelete(dataSet, QString());
+}
+
+QString FieldText(TDataSet* dataSet, const char* name)
+{
+    TField* field = dataSet->FindField(QLatin1String(name));
+    return field ? field->AsString() : QString();
+}
+
+bool HasRecords(const TDataSet* dataSet)
+{
+    return dataSet->Active() && !dataSet->IsEmpty();
 }
 
 }   // namespace hydrouse

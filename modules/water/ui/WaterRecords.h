@@ -17,4 +17,9 @@ void PostAndCommit(TDataSet& dataSet, bool commit = true);
 void ConfirmAndDelete(TDataSet& dataSet, const QString& question);
 void ConfirmAndDelete(TDataSet& dataSet);
 
+// The text of the current record's field; empty when the data set has no such field.
+QString FieldText(TDataSet* dataSet, const char* name);
+// Whether the data set is open on at least one record.
+bool HasRecords(const TDataSet* dataSet);
+
 }   // namespace hydrouse

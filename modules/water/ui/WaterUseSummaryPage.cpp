@@ -1,0 +1,235 @@
+// The summary section of the water-use window: the enterprise's water balance of the year by
+// consumers, shops, systems, kinds of system and kinds of use, for consumption and for discharge,
+// with the breakdowns of the current row. Read only.
+
+#include "modules/water/core/NullableNumbers.h"
+#include "modules/water/core/WaterUseSummary.h"
+#include "modules/water/ui/WPrM.h"
+
+#include "shared/data/MDM.h"
+#include "shared/data/kvIBDataSet.h"
+#include "shared/forms/FormControls.h"
+#include "shared/grids/KVGrid.h"
+
+#include "platform/data/DataSource.h"
+#include "platform/data/Field.h"
+
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace hydrouse {
+
+namespace {
+
+using TColumns = QList<std::pair<const char*, const char*>>;
+
+// The consumption of a kind of use by the three kinds of supply system, and its discharge by the
+// seven kinds of discharge system, each kind a row even without water.
+QString KindsOfSystemSelect(bool discharge)
+{
+    const char* sums = discharge ? "sum(a.OFACT) OFACT, sum(a.OGFACT) OGFACT, sum(a.ONORM) ONORM, sum(a.OGNORM) OGNORM"
+                                 : "sum(a.PFACT) PFACT, sum(a.PGFACT) PGFACT, sum(a.PNORM) PNORM, sum(a.PGNORM) PGNORM";
+    const QList<std::pair<int, const char*>> kinds =
+        discharge ? QList<std::pair<int, const char*>>{{8, "Неорганизованный сток"}, {4, "Выпуски"},
+                                                       {3, "Локальные очистные установки"},
+                                                       {6, "Утилизация на других предприятиях"}, {1, "Оборотные системы"},
+                                                       {2, "Повторные системы"}, {5, "Безвозвратные потери"}}
+                  : QList<std::pair<int, const char*>>{{0, "Основные системы"}, {1, "Оборотные системы"},
+                                                       {2, "Повторные системы"}};
+    QStringList parts;
+    for (int i = 0; i < kinds.size(); ++i)
+        parts << QStringLiteral("select %1 N, cast('%2' as varchar(100)) NAME, %3 from RDB$DATABASE left join WP_POTR a "
+                                "on a.KODP = :kodp and a.YEAR_ = :year_ and a.KWI = :kwi and a.TIP <> %4 and exists "
+                                "(select 1 from WP_SYS s where s.ID = a.%5 and s.TIP = %6)")
+                     .arg(discharge ? i : i + 1)
+                     .arg(QString::fromUtf8(kinds[i].second), QLatin1String(sums))
+                     .arg(discharge ? 6 : 7)
+                     .arg(discharge ? QStringLiteral("OID") : QStringLiteral("PID"))
+                     .arg(kinds[i].first);
+    return parts.join(QStringLiteral(" union all ")) + QStringLiteral(" order by 1");
+}
+
+const char* SourcesSelect =
+    "select distinct b.num,b.naim \n  ,(Select fact/1000 from water_obj_volume c where c.id=b.id and c.kodp=b.kodp and "
+    "c.year_=:year_ and c.monthid=0 and c.n_stat=0) fact \n  ,(Select fact/1000 from water_obj_volume d where d.id=b.id "
+    "and d.kodp=b.kodp and d.year_=:year_ and d.monthid=-1 and d.n_stat=0) lim \n  from wp_sys11 a, water_obj b \n  where "
+    "a.id1=:id and b.kodp=:kodp and b.klass=0 and b.num=a.niz order by niz";
+const char* UsesOfSupplySelect =
+    "select kwi,nkwi,sum(pfact) pfact,sum(pgfact) pgfact,sum(pnorm) pnorm,sum(pgnorm) pgnorm \n    from wp_potr a where "
+    "year_=:year_ and pid=:id group by kwi,nkwi";
+const char* UsesOfSupplyByDaysSelect =
+    "select kwi,nkwi,sum(pfact) pfact,sum(pfact*vrg)/1000 pgfact,sum(pnorm) pnorm,sum(pnorm*vrg)/1000 pgnorm \n    from "
+    "wp_potr a where year_=:year_ and pid=:id group by kwi,nkwi";
+const char* UsesOfDischargeSelect =
+    "select kwi,nkwi,sum(ofact) ofact,sum(ogfact) ogfact,sum(onorm) onorm,sum(ognorm) ognorm \n from wp_potr a where\n "
+    "year_=:year_ and oid=:id group by kwi,nkwi";
+
+struct TSummaryPage
+{
+    int Mode;
+    const char* Caption;
+    TColumns Columns;
+    const char* Breakdown;   // svt1, none when empty ("kinds" the kinds of system)
+    TColumns BreakdownColumns;
+};
+
+
+}   // namespace
+
+QWidget* TFWPrM::buildSummaryPage()
+{
+    svt = CreateDataSet();
+    for (const char* name : {"POTF", "POTP"})
+        svt->AddField<TStringField>(QLatin1String(name), fkCalculated)->Size = 20;
+    for (const char* name : {"NKWIT", "NNZT"})
+        svt->AddField<TStringField>(QLatin1String(name), fkCalculated)->Size = 100;
+    svt->OnCalcFields = [](TDataSet* row) {
+        const auto loss = [row](const char* in, const char* out) {
+            return SummaryLossText(row->FieldByName(QLatin1String(in))->AsFloat(),
+                                   OptionalNumber(row->FieldByName(QLatin1String(out))->AsVariant()));
+        };
+        row->FieldByName(QStringLiteral("POTF"))->SetAsString(loss("PFACT", "OFACT"));
+        row->FieldByName(QStringLiteral("POTP"))->SetAsString(loss("PNORM", "ONORM"));
+        row->FieldByName(QStringLiteral("NKWIT"))
+            ->SetAsString(SummaryUseName(row->FieldByName(QStringLiteral("KWI"))->AsString(),
+                                         row->FieldByName(QStringLiteral("NKWI"))->AsString()));
+        row->FieldByName(QStringLiteral("NNZT"))->SetAsString(row->FieldByName(QStringLiteral("NNZ"))->AsString());
+    };
+    auto* svtSource = new TDataSource(svt);
+    svt1 = CreateDataSet();
+    svt1->SetDataSource(svtSource);
+    svt2 = CreateDataSet();
+    svt2->SetDataSource(svtSource);
+    auto* svt1Source = new TDataSource(svt1);
+    auto* svt2Source = new TDataSource(svt2);
+
+    static const QList<TSummaryPage> pages[2] = {
+        {{11, "По потребителям", {{"NZ", "№ цеха"}, {"IN_", "Инв. №"}, {"N_POTR", "Наименование потребителя"}, {"PNAME", "№ системы"}, {"KWI", "Вид исп."}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}, {"NNZT", "Наименование цеха,потребителя"}, {"NKWIT", "Вид использования воды"}}, "", {}},
+         {12, "По цехам и подразделениям", {{"NZ", "№ цеха"}, {"NNZ", "Наименование потребителя"}, {"PNAME", "№ системы"}, {"KWI", "Вид исп."}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}, {"NKWIT", "Вид использования воды"}}, "", {}},
+         {13, "По № источника", {{"N_POTR", "№ системы"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}}, SourcesSelect, {{"NUM", "№ ист."}, {"NAIM", "Наименование источника"}, {"FACT", "тыс.м3/год"}, {"LIM", "тыс.м3/год"}}},
+         {14, "По видам систем", {{"NNZT", "№ системы"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}, {"NUM", "№ ист."}, {"N_POTR", "Наименование"}}, UsesOfSupplyByDaysSelect, {{"KWI", "Код"}, {"NKWI", "Вид использования"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}}},
+         {15, "По видам использования", {{"KWI", "Код"}, {"NKWIT", "Вид использования"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}}, "kinds", {{"NAME", "Тип системы"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}}}},
+        {{21, "По потребителям", {{"NZ", "№ цеха"}, {"IN_", "Инв.№"}, {"N_POTR", "Наименование потребителя"}, {"ONAME", "№ системы"}, {"KWI", "Вид исп."}, {"OFACT", "м3/сут"}, {"OGFACT", "тыс.м3/год"}, {"ONORM", "м3/сут"}, {"OGNORM", "тыс.м3/год"}, {"POTF", "Факт,%"}, {"POTP", "Разр.,%"}, {"NNZT", "Наименование потребителя"}, {"NKWIT", "Вид использования воды"}}, "", {}},
+         {22, "По цехам и подразделениям", {{"NZ", "№ цеха"}, {"NNZ", "Наименование потребителя"}, {"ONAME", "№ системы"}, {"KWI", "Вид исп."}, {"OFACT", "м3/сут"}, {"OGFACT", "тыс.м3/год"}, {"ONORM", "м3/сут"}, {"OGNORM", "тыс.м3/год"}, {"POTF", "Факт,%"}, {"POTP", "Разр.,%"}}, "", {}},
+         {23, " По выпускам", {{"NNZT", "№ системы"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}, {"N_POTR", "Наименование выпуска"}, {"OFACT", "тыс.м3/год"}, {"ONORM", "тыс.м3/год"}}, UsesOfDischargeSelect, {{"KWI", "Код"}, {"NKWI", "Вид использования"}, {"OFACT", "м3/сут"}, {"OGFACT", "тыс.м3/год"}, {"ONORM", "м3/сут"}, {"OGNORM", "тыс.м3/год"}}},
+         {24, "По видам систем", {{"NNZT", "№ системы"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}, {"OFACT", "м3/сут"}, {"OGFACT", "тыс.м3/год"}, {"ONORM", "м3/сут"}, {"OGNORM", "тыс.м3/год"}, {"NUM", "№ вып."}, {"N_POTR", "Наименование"}}, UsesOfDischargeSelect, {{"KWI", "Код"}, {"NKWI", "Вид использования"}, {"OFACT", "м3/сут"}, {"OGFACT", "тыс.м3/год"}, {"ONORM", "м3/сут"}, {"OGNORM", "тыс.м3/год"}}},
+         {25, "По видам использования", {{"KWI", "Код"}, {"NKWIT", "Вид использования"}, {"OFACT", "м3/сут"}, {"OGFACT", "тыс.м3/год"}, {"ONORM", "м3/сут"}, {"OGNORM", "тыс.м3/год"}}, "kinds", {{"NAME", "Вид системы"}, {"OFACT", "м3/сут"}, {"OGFACT", "тыс.м3/год"}, {"ONORM", "м3/сут"}, {"OGNORM", "тыс.м3/год"}}}}};
+
+    PageControl2 = new QTabWidget(Sections);
+    PageControl2->setObjectName(QStringLiteral("PageControl2"));
+    for (int part = 0; part < 2; ++part) {
+        auto* tabs = new QTabWidget(PageControl2);
+        SummaryTabs[part] = tabs;
+        for (const TSummaryPage& summary : pages[part]) {
+            auto* page = new QWidget(tabs);
+            auto* layout = new QVBoxLayout(page);
+            layout->setContentsMargins(0, 0, 0, 0);
+            auto* grid = new TKVGrid(page);
+            grid->SetDataSource(svtSource);
+            grid->ReadOnly = true;
+            for (const auto& [field, title] : summary.Columns)
+                AddGridColumn(grid, QString::fromLatin1(field), QString::fromUtf8(title), QString(), true)->SetWidth(90);
+            // the total rows in bold
+            grid->OnGetCellParams = [this](QObject*, TField*, QFont& font, QColor&, QColor&, bool) {
+                if (TField* sum = svt->FindField(QStringLiteral("PSUM")); sum && sum->AsInteger() == 0)
+                    font.setBold(true);
+            };
+            layout->addWidget(grid, 2);
+            if (summary.Mode == 13) {
+                SourcesTotal = new QLabel(page);
+                SourcesTotal->setObjectName(QStringLiteral("SourcesTotal"));
+                layout->addWidget(new QLabel(QStringLiteral("Забрано из источников водоснабжения"), page));
+            }
+            if (*summary.Breakdown) {
+                auto* breakdown = new TKVGrid(page);
+                breakdown->SetDataSource(svt1Source);
+                breakdown->ReadOnly = true;
+                for (const auto& [field, title] : summary.BreakdownColumns)
+                    AddGridColumn(breakdown, QString::fromLatin1(field), QString::fromUtf8(title), QString(), true)
+                        ->SetWidth(90);
+                layout->addWidget(breakdown, 1);
+            }
+            if (summary.Mode == 13) {
+                layout->addWidget(SourcesTotal);
+                layout->addWidget(new QLabel(QStringLiteral("в том числе по видам использования"), page));
+                auto* uses = new TKVGrid(page);
+                uses->SetDataSource(svt2Source);
+                uses->ReadOnly = true;
+                for (const auto& [field, title] :
+                     TColumns{{"KWI", "Код"}, {"NKWI", "Вид использования"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"},
+                              {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}})
+                    AddGridColumn(uses, QString::fromLatin1(field), QString::fromUtf8(title), QString(), true)->SetWidth(90);
+                layout->addWidget(uses, 1);
+            }
+            tabs->addTab(page, QString::fromUtf8(summary.Caption));
+            summaryPages_ << TSummaryLoad{part, tabs->count() - 1, summary.Mode,
+                                          QString::fromUtf8(summary.Breakdown)};
+        }
+        connect(tabs, &QTabWidget::currentChanged, this, ShowingErrors(this, [this] { LoadSummary(); }));
+    }
+    PageControl2->addTab(SummaryTabs[0], QStringLiteral("Суммарные данные по водопотреблению"));
+    PageControl2->addTab(SummaryTabs[1], QStringLiteral("Суммарные данные по водоотведению"));
+    connect(PageControl2, &QTabWidget::currentChanged, this, ShowingErrors(this, [this] { LoadSummary(); }));
+    // the intake of the current supply system against its limits
+    svt->AfterScroll = [this](TDataSet*) {
+        if (SummaryMode() != 13 || !svt->Active() || svt->IsEmpty())
+            return;
+        const QVariantList params{Year(), KODP(), svt->FieldByName(QStringLiteral("ID"))->AsString()};
+        const auto total = [&](int month) {
+            return mdm::DM->GetSQL(QStringLiteral("select sum(v.FACT) / 1000 from WATER_OBJ_VOLUME v join WATER_OBJ b on "
+                                                  "b.ID = v.ID and b.KODP = v.KODP where v.YEAR_ = :Y and v.MONTHID = %1 "
+                                                  "and v.N_STAT = 0 and b.KODP = :KODP and b.KLASS = 0 and b.NUM in "
+                                                  "(select NIZ from WP_SYS11 where ID1 = :ID)")
+                                       .arg(month),
+                                   params);
+        };
+        SourcesTotal->setText(QStringLiteral("Итого: %1   Лимит: %2").arg(total(0), total(-1)));
+    };
+    return PageControl2;
+}
+
+int TFWPrM::SummaryMode()
+{
+    const int part = PageControl2->currentIndex();
+    for (const TSummaryLoad& load : summaryPages_)
+        if (load.Part == part && load.Page == SummaryTabs[part]->currentIndex())
+            return load.Mode;
+    return 0;
+}
+
+void TFWPrM::LoadSummary()
+{
+    for (TkvIBDataSet* dataSet : {svt2, svt1, svt})
+        dataSet->Close();
+    if (KODP().isEmpty())
+        return;
+    const int mode = SummaryMode();
+    QString breakdown;
+    for (const TSummaryLoad& load : summaryPages_)
+        if (load.Mode == mode)
+            breakdown = load.Breakdown;
+    svt->SelectSQL().SetText(QStringLiteral("select * from WP_SVOD(:kodp, :reg, :year_, %1)").arg(mode));
+    svt->Params().ParamByName(QStringLiteral("kodp")).SetAsString(KODP());
+    svt->Params().ParamByName(QStringLiteral("reg")).SetAsString(Reg());
+    svt->Params().ParamByName(QStringLiteral("year_")).SetAsInteger(Year());
+    svt->Open();
+    if (breakdown.isEmpty())
+        return;
+    const auto openBreakdown = [this](TkvIBDataSet* dataSet, const QString& select) {
+        dataSet->SelectSQL().SetText(select);
+        for (const auto& [name, value] : {std::pair{"kodp", QVariant(KODP())}, {"year_", QVariant(Year())}})
+            if (TParam* param = dataSet->Params().FindParam(QLatin1String(name)))
+                param->SetValue(value);
+        dataSet->Open();
+    };
+    if (breakdown == QLatin1String("kinds"))
+        openBreakdown(svt1, KindsOfSystemSelect(mode == 25));
+    else
+        openBreakdown(svt1, breakdown);
+    if (mode == 13)
+        openBreakdown(svt2, QString::fromUtf8(UsesOfSupplySelect));
+}
+
+}   // namespace hydrouse
