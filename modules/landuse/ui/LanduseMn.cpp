@@ -16,6 +16,7 @@
 #include "modules/landuse/ui/LandusePriv.h"
 #include "modules/landuse/ui/SiblingLibraries.h"
 #include "modules/landuse/ui/WindowRoutines.h"
+#include "modules/landuse/ui/ZemPro.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/forms/OpenerTable.h"
@@ -44,6 +45,15 @@ TFLanduseMn::TFLanduseMn(QWidget* owner, int task, bool readOnly) : TVestraForm(
 {
     setObjectName(QStringLiteral("FLanduseMn"));
     QVBoxLayout* layout = CreateDocPanel();
+    ToolBar1 = NewTextBar(DocPanel);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    connect(AddBarAction(this, ToolBar1, QStringLiteral("Назад"), "ToolButton4"), &QAction::triggered, this, &QWidget::close);
+    ToolBar1->hide();
+    layout->addWidget(ToolBar1);
+    Panel56 = new QLabel(DocPanel);
+    Panel56->setObjectName(QStringLiteral("Panel56"));
+    Panel56->hide();
+    layout->addWidget(Panel56);
     ToolBar17 = new QToolBar(DocPanel);
     ToolBar17->setObjectName(QStringLiteral("ToolBar17"));
     ToolBar17->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -114,6 +124,14 @@ void TFLanduseMn::buildMenu()
     N2->setObjectName(QStringLiteral("N2"));
     N2->setVisible(!ReadOnly);
     connect(N2, &QAction::triggered, this, ShowingErrors(this, [this] { N2Click(); }));
+    N32 = PopupMenu1->addAction(QStringLiteral("Копировать данные проекта"));
+    N32->setObjectName(QStringLiteral("N32"));
+    N32->setVisible(!ReadOnly && Task != ProjectTask);
+    connect(N32, &QAction::triggered, this, ShowingErrors(this, [this] {
+                FormDestroy();
+                CopyProjectIntoYear(RF ? RF->GetCaptionText() : QString());
+                RFOpenBase();
+            }));
     N34 = PopupMenu1->addSeparator();
     auto* which = new QMenu(QStringLiteral("Какие участки показывать?"), PopupMenu1);
     WhichPlotsItem = PopupMenu1->addMenu(which);
@@ -143,6 +161,13 @@ void TFLanduseMn::resizeEvent(QResizeEvent* event)
 {
     TVestraForm::resizeEvent(event);
     FormResize();
+}
+
+void TFLanduseMn::ShowProjectBars(const QString& captionText)
+{
+    ToolBar1->show();
+    Panel56->setText(captionText);
+    Panel56->show();
 }
 
 void TFLanduseMn::SetStatusText(const QString& text)

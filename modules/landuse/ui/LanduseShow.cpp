@@ -6,6 +6,7 @@
 #include "modules/landuse/nav/LandRFormObj.h"
 #include "modules/landuse/ui/Landuse2tp.h"
 #include "modules/landuse/ui/LanduseMn.h"
+#include "modules/landuse/ui/ZemPro.h"
 #include "modules/landuse/nav/RegionMapScheme.h"
 
 #include "shared/data/ModuleSettings.h"
@@ -116,6 +117,7 @@ TOpenerTable& Openers()
     static const bool registered = [] {
         RegisterMainWindowOpener(openers);
         Register2tpOpener(openers);
+        RegisterProjectsOpener(openers);
         return true;
     }();
     Q_UNUSED(registered);
