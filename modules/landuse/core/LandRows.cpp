@@ -82,4 +82,16 @@ void TLandRows::Exec(const QString& sql, const QVariantList& params)
     dm_.ExecQuerySQL(sql, params);
 }
 
+void RunInTransaction(TDM& dm, const std::function<void()>& work)
+{
+    dm.MainTR.EnsureStarted();
+    try {
+        work();
+        dm.MainTR.CommitRetaining();
+    } catch (...) {
+        dm.MainTR.RollbackRetaining();
+        throw;
+    }
+}
+
 }   // namespace landuse

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
 namespace landuse {
 
 class TDM;
@@ -39,5 +41,9 @@ private:
     TDM& dm_;
     QHash<QString, QStringList> columns_;
 };
+
+// The work in the data module's transaction, committed retaining; a failure rolls it all back and
+// is raised again.
+void RunInTransaction(TDM& dm, const std::function<void()>& work);
 
 }   // namespace landuse

@@ -27,6 +27,8 @@ public:
         copyContaminationPlots();
         copyReclamationRows();
     }
+    // The yearly rows of one kind of plots alone.
+    void RunYearlyRows(const QString& plots, const QString& yearly) { copyYearlyRows(plots, yearly, false); }
 
 private:
     // Step 3: the enterprise's top-level maps with their explication and its links.
@@ -174,16 +176,15 @@ private:
 
 }   // namespace
 
+
 void CopyPreviousYear(TDM& dm, const TYearCopyScope& scope)
 {
-    dm.MainTR.EnsureStarted();
-    try {
-        TYearCopy(dm, scope).Run();
-        dm.MainTR.CommitRetaining();
-    } catch (...) {
-        dm.MainTR.RollbackRetaining();
-        throw;
-    }
+    RunInTransaction(dm, [&] { TYearCopy(dm, scope).Run(); });
+}
+
+void CopyPlotYearsOfPreviousYear(TDM& dm, const TYearCopyScope& scope, const QString& plots, const QString& yearly)
+{
+    RunInTransaction(dm, [&] { TYearCopy(dm, scope).RunYearlyRows(plots, yearly); });
 }
 
 }   // namespace landuse

@@ -252,34 +252,22 @@ private:
     QHash<qlonglong, qlonglong> contaminationPlots_;
 };
 
-template <typename Work>
-void InTransaction(TDM& dm, Work work)
-{
-    dm.MainTR.EnsureStarted();
-    try {
-        work();
-        dm.MainTR.CommitRetaining();
-    } catch (...) {
-        dm.MainTR.RollbackRetaining();
-        throw;
-    }
-}
 
 }   // namespace
 
 void TransferProjectToYear(TDM& dm, const TTransferScope& scope, const TTransferChoices& choices, int shift)
 {
-    InTransaction(dm, [&] { TTransfer(dm, scope, choices).ProjectToYear(shift); });
+    RunInTransaction(dm, [&] { TTransfer(dm, scope, choices).ProjectToYear(shift); });
 }
 
 void TransferYearToProject(TDM& dm, const TTransferScope& scope, const TTransferChoices& choices)
 {
-    InTransaction(dm, [&] { TTransfer(dm, scope, choices).IntoProject({true, 0, scope.Kodp, scope.Reg}, true); });
+    RunInTransaction(dm, [&] { TTransfer(dm, scope, choices).IntoProject({true, 0, scope.Kodp, scope.Reg}, true); });
 }
 
 void TransferProjectToProject(TDM& dm, const TTransferScope& scope, const TTransferChoices& choices, qlonglong source)
 {
-    InTransaction(dm, [&] { TTransfer(dm, scope, choices).IntoProject({false, source, {}, {}}, false); });
+    RunInTransaction(dm, [&] { TTransfer(dm, scope, choices).IntoProject({false, source, {}, {}}, false); });
 }
 
 }   // namespace landuse

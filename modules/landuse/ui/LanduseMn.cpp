@@ -13,7 +13,9 @@
 #include "modules/landuse/ui/LandMapPanel.h"
 #include "modules/landuse/ui/LandPlanPage.h"
 #include "modules/landuse/ui/LanduseShow.h"
+#include "modules/landuse/ui/LanduseLs.h"
 #include "modules/landuse/ui/LandusePriv.h"
+#include "modules/landuse/ui/LanduseSx.h"
 #include "modules/landuse/ui/SiblingLibraries.h"
 #include "modules/landuse/ui/WindowRoutines.h"
 #include "modules/landuse/ui/ZemPro.h"
@@ -81,6 +83,19 @@ TFLanduseMn::TFLanduseMn(QWidget* owner, int task, bool readOnly) : TVestraForm(
     MonitoringAct->setObjectName(QStringLiteral("ToolButton3"));
     connect(MonitoringAct, &QAction::triggered, this,
             ShowingErrors(this, [] { ShowOtherModuleTask(QStringLiteral("watchpost.dll"), QStringLiteral("5319")); }));
+    for (const bool farm : {true, false}) {
+        QAction* plots = ToolBar17->addAction(farm ? QStringLiteral("С/х ресурсы") : QStringLiteral("Лесные ресурсы"));
+        plots->setObjectName(farm ? QStringLiteral("ToolButton1") : QStringLiteral("ToolButton2"));
+        connect(plots, &QAction::triggered, this, ShowingErrors(this, [this, farm] {
+                    PostAll();
+                    const QString caption = Panel56->isVisibleTo(this) ? Panel56->text() : (RF ? RF->GetCaptionText() : QString());
+                    ILanduseProject* project = ProjectMode() ? Project : nullptr;
+                    if (farm)
+                        ShowFarmWindow(KODP, REG, caption, project);
+                    else
+                        ShowForestWindow(KODP, REG, caption, project);
+                }));
+    }
     HelpAct = ToolBar17->addAction(QStringLiteral("Помощь"));
     HelpAct->setObjectName(QStringLiteral("ToolButton5"));
     connect(HelpAct, &QAction::triggered, this, ShowingErrors(this, [this] {
@@ -404,12 +419,9 @@ void TFLanduseMn::ContaminationPlotDeleted()
 
 void TFLanduseMn::N2Click()
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Запрос на удаление"),
-                    QStringLiteral("При копировании данных все ранее введенные в данном году данные будут уничтожены. "
-                                   "Выполнить операцию?"),
-                    QMessageBox::Ok | QMessageBox::Cancel, this);
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
-    if (box.exec() != QMessageBox::Ok)
+    if (!ConfirmOkCancel(this, QStringLiteral("Запрос на удаление"),
+                         QStringLiteral("При копировании данных все ранее введенные в данном году данные будут уничтожены. "
+                                        "Выполнить операцию?")))
         return;
     FormDestroy();
     try {
@@ -425,13 +437,7 @@ void TFLanduseMn::ChooseWhichPlots(bool all)
 {
     if (!RF)
         return;
-    if (all) {
-        if (SavedMarkTable.isEmpty())
-            SavedMarkTable = RF->TableBird;
-        RF->TableBird.clear();
-    } else if (!SavedMarkTable.isEmpty()) {
-        RF->TableBird = SavedMarkTable;
-    }
+    ChooseMarkedOnly(*RF, SavedMarkTable, all);
     RFOpenBase();
 }
 

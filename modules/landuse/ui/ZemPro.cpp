@@ -27,8 +27,6 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -188,15 +186,8 @@ void TFZemPro::SetChoiceMode(const QString& captionText, bool hideProjectToProje
 
 void TFZemPro::Execute()
 {
-    QPointer<TFZemPro> self = this;
-    RF->DropDownMenu = PopupMenu1;
-    RF->MenuCaption = QStringLiteral("Сервис");
-    DockWindowInNavigator(this, *RF, [self] { self->RFOpenBase(); });
-    RF->OnGetHasData = [self](const QString& region, const QString& factory, const QString&, bool& has) {
-        if (self)
-            self->RFGetHasData(region, factory, has);
-    };
-    RF->Execute();
+    RunDockedNavigator(this, *RF, PopupMenu1, [this] { RFOpenBase(); },
+                       [this](const QString& region, const QString& factory, bool& has) { RFGetHasData(region, factory, has); });
 }
 
 void TFZemPro::FormDestroy()
@@ -344,22 +335,13 @@ void TFZemPro::ChooseWhichProjects(bool all)
 {
     if (!RF)
         return;
-    if (all) {
-        if (SavedTableBird.isEmpty())
-            SavedTableBird = RF->TableBird;
-        RF->TableBird.clear();
-    } else if (!SavedTableBird.isEmpty()) {
-        RF->TableBird = SavedTableBird;
-    }
+    ChooseMarkedOnly(*RF, SavedTableBird, all);
     RFOpenBase();
 }
 
 bool TFZemPro::confirm(const QString& text)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Запрос на удаление"), text, QMessageBox::Ok | QMessageBox::Cancel,
-                    this);
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
-    return box.exec() == QMessageBox::Ok;
+    return ConfirmOkCancel(this, QStringLiteral("Запрос на удаление"), text);
 }
 
 bool TFZemPro::hasProject()
