@@ -308,7 +308,15 @@ TEST_F(FarmWindowTest, TheForestWindowAddsTheYearsRowAndShowsTheProjectsPlots)
 
 TEST_F(FarmWindowTest, FarmWindowPicture)
 {
+    DM->ExecQuerySQL(QStringLiteral("insert into ZEMKLPOCHV (KOD, NAME) values ('3', 'Чернозем типичный')"));
+    DM->ExecQuerySQL(QStringLiteral("update ZEMUCHSX set VIDPOCH = '3' where ID = 800"));
+    DM->ExecQuerySQL(QStringLiteral("update ZEMUCHSXTEK set PLOSH = 52000, PLOSHPOL = 12000, PROCGUM = 4.2, PH = 6.1, FOSFOR = 120, "
+                                    "KALIY = 140, UROJP = 30, UROJF = 28, VAZOT = 9, VFOSFOR = 6, VKALIY = 8, VORG = 3000, "
+                                    "PEST = 'Фитоспорин-М', VPEST = 0.2, POLIVP = 900, POLIVF = 850, TIPPH = 1, KOLPH = 400 "
+                                    "where ID = 802"));
+    DM->MainTR.CommitRetaining();
     TFLanduseSx& window = open(farm, QStringLiteral("77"));
+    window.setWindowState(Qt::WindowNoState);
     window.resize(1400, 860);
     window.show();
     ASSERT_TRUE(locate(*window.Data->Plots, 800));

@@ -6,7 +6,9 @@
 
 #include "modules/landuse/nav/LandRFormObj.h"
 #include "modules/landuse/nav/RegionMapScheme.h"
+#include "modules/landuse/ui/LandPlanPage.h"
 #include "modules/landuse/ui/LanduseAsk.h"
+#include "modules/landuse/ui/LanduseMn.h"
 #include "modules/landuse/ui/ZemPro.h"
 
 #include "shared/data/kvIBDataSet.h"
@@ -195,4 +197,27 @@ TEST_F(ZemProTest, ChoiceModeAndATransferFromTheMenu)
                                         "and REG = '50' and YEAR_ = 2024")),
               QStringLiteral("С"));
     DM->MainTR.Rollback();
+}
+
+TEST_F(ZemProTest, OpenProjectShowsTheMainWindowOnTheProject)
+{
+    TFZemPro& projects = open(QStringLiteral("0000001001"), QStringLiteral("50"));
+    QString caption, panel;
+    int sheets = -1;
+    WhenModal([&](QWidget* shown) {
+        auto* main = qobject_cast<TFLanduseMn*>(shown);
+        if (main) {
+            caption = main->windowTitle();
+            panel = main->Panel56->text();
+            main->Genplan->Sheets->FetchAll();
+            sheets = main->Genplan->Sheets->RecordCount();
+        }
+        shown->close();
+    });
+    projects.Panel56->setText(QStringLiteral("Цех 1"));   // no navigator frame: the panel's text
+    projects.ToolButton2->trigger();
+    EXPECT_EQ(caption, QStringLiteral("Проект землепользования"));
+    EXPECT_EQ(panel, QStringLiteral("Цех 1"));
+    EXPECT_EQ(sheets, 1);   // the project's general-plan sheet
+    EXPECT_EQ(CurKODP, QStringLiteral("0000001001"));
 }

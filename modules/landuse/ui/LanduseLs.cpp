@@ -33,6 +33,7 @@ QGroupBox* Group(QWidget* parent, const char* title, std::initializer_list<std::
 {
     auto* box = new QGroupBox(QString::fromUtf8(title), parent);
     auto* form = new QFormLayout(box);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     for (const auto& [caption, field] : edits)
         AddEdit(form, QString::fromUtf8(caption), field, source, readOnly);
     return box;

@@ -83,6 +83,7 @@ QGroupBox* NewGroup(QWidget* parent, const char* title, QFormLayout*& form)
 {
     auto* box = new QGroupBox(QString::fromUtf8(title), parent);
     form = new QFormLayout(box);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     return box;
 }
 
