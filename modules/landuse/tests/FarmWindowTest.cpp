@@ -11,6 +11,7 @@
 #include "modules/landuse/nav/RegionMapScheme.h"
 #include "modules/landuse/ui/LandMapPanel.h"
 #include "modules/landuse/ui/LanduseLs.h"
+#include "modules/landuse/ui/LanduseMn.h"
 #include "modules/landuse/ui/LanduseShow.h"
 #include "modules/landuse/ui/LanduseSx.h"
 #include "modules/landuse/ui/PlotMapPage.h"
@@ -262,6 +263,13 @@ TEST_F(FarmWindowTest, TheFirstMapLoadMakesTheRowAndOneClickEndsPickMode)
     QTest::mouseClick(farm->MapPage->Map->Image, Qt::LeftButton, {}, QPoint(40, 30));
     QTest::mouseClick(farm->MapPage->Map->Image, Qt::LeftButton, {}, QPoint(90, 80));
     EXPECT_EQ(value(QStringLiteral("select XLIST || ',' || YLIST from ZEMUCHSX where ID = 800")), QStringLiteral("40,30"));
+
+    // the forest plan: "Привязать карту" makes its row before the dialog, and "Отменить" keeps it
+    TFLanduseLs& forestPlan = open(forest, QStringLiteral("77"));
+    WhenModal([](QWidget* dialog) { dialog->close(); });
+    forestPlan.MapPage->Map->BindAct->trigger();
+    EXPECT_EQ(value(QStringLiteral("select count(*) from ZEMKART where KODP = '0000001001' and TYP = 6 and ID1 is null")),
+              QStringLiteral("1"));
 }
 
 TEST_F(FarmWindowTest, Table46PrintsAndTask731PrintsWithoutAWindow)
@@ -324,5 +332,33 @@ TEST_F(FarmWindowTest, FarmWindowPicture)
     if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty()) {
         QTest::qWait(50);
         EXPECT_TRUE(window.grab().save(shots + QStringLiteral("/landuse-farm.png")));
+    }
+}
+
+TEST_F(FarmWindowTest, TheMainWindowOpensTheFarmAndForestWindows)
+{
+    TFLanduseMn main(nullptr, 1, false);
+    auto* navigator = new landuse::TRFormObj(&main);
+    navigator->Factory = QStringLiteral("0000001001");
+    navigator->Region = QStringLiteral("77");
+    navigator->Year = QStringLiteral("2021");
+    main.RF = navigator;
+    main.RFOpenBase();
+    main.ShowProjectBars(QStringLiteral("Цех 1 Проект"));
+    for (const char* button : {"ToolButton1", "ToolButton2"}) {
+        QString shown, caption;
+        int plots = -1;
+        WhenModal([&](QWidget* window) {
+            if (auto* form = qobject_cast<TLandPlotsForm*>(window)) {
+                shown = form->objectName();
+                caption = form->Panel4->text();
+                plots = form->Data->Plots->RecordCount();
+            }
+            window->close();
+        });
+        main.findChild<QAction*>(QLatin1String(button))->trigger();
+        EXPECT_EQ(caption, QStringLiteral("Цех 1 Проект")) << button;
+        EXPECT_EQ(shown, QLatin1String(button) == QLatin1String("ToolButton1") ? QStringLiteral("FLanduseSx") : QStringLiteral("FLanduseLs"));
+        EXPECT_GT(plots, 0);
     }
 }

@@ -221,3 +221,37 @@ TEST_F(ZemProTest, OpenProjectShowsTheMainWindowOnTheProject)
     EXPECT_EQ(sheets, 1);   // the project's general-plan sheet
     EXPECT_EQ(CurKODP, QStringLiteral("0000001001"));
 }
+
+TEST_F(ZemProTest, TheMainWindowCopiesAChosenProjectIntoTheYear)
+{
+    CurKODP = QStringLiteral("0000001001");
+    CurRegion = QStringLiteral("50");
+    CurYear = 2025;
+    WhenModal([](QWidget* shown) {
+        auto* chooser = qobject_cast<TFZemPro*>(shown);
+        if (!chooser) {
+            shown->close();
+            return;
+        }
+        EXPECT_TRUE(chooser->ToolButton8->isVisible());
+        EXPECT_EQ(chooser->Panel56->text(), QStringLiteral("Цех 1"));
+        answer(QMessageBox::Ok);
+        WhenModal([](QWidget* asked) {
+            auto* ask = qobject_cast<TFLanduseAsk*>(asked);
+            if (!ask) {
+                asked->close();
+                return;
+            }
+            for (QCheckBox* box : ask->findChildren<QCheckBox*>())
+                box->setChecked(box == ask->CheckBox1);
+            ask->Button1->click();
+        });
+        ASSERT_TRUE(chooser->DS->Locate(QStringLiteral("ID"), 80, {}));
+        chooser->ToolButton8->trigger();
+    });
+    CopyProjectIntoYear(QStringLiteral("Цех 1"));
+    EXPECT_EQ(DM->GetSQL(QStringLiteral("select list(NLIST) from ZEMKART where ID1 is null and KODP = '0000001001' and "
+                                        "REG = '50' and YEAR_ = 2025")),
+              QStringLiteral("Г"));
+    EXPECT_EQ(LS.TaskNumber, 0);   // the task number is given back
+}

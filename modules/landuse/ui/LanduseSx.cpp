@@ -26,6 +26,7 @@
 #include "platform/text/Encoding.h"
 #include "platform/text/Format.h"
 #include "platform/ui/DBEdit.h"
+#include "platform/ui/DBMemo.h"
 #include "platform/ui/MessageBoxes.h"
 
 #include <QAction>
@@ -381,6 +382,13 @@ QWidget* TFLanduseSx::buildPollutionPage()
         PollutionGrid->Column(10)->SetVisible(false);
     }
     layout->addWidget(PollutionGrid, 1);
+    auto* name = new TDBMemo(page);   // the whole name of the current pollutant
+    name->setObjectName(QStringLiteral("PollutantNameMemo"));
+    name->SetDataSource(&PollutionSource);
+    name->SetDataField(QStringLiteral("NAME_ZW"));
+    name->setReadOnly(true);
+    name->setMaximumHeight(50);
+    layout->addWidget(name);
     connect(ViewButton, &QPushButton::clicked, this, ShowingErrors(this, [this] { SwitchPollutionView(); }));
     connect(PlannedInput, &QAction::triggered, this, ShowingErrors(this, [this] { AddPlanned(); }));
     connect(PlannedDelete, &QAction::triggered, this, ShowingErrors(this, [this] { ConfirmAndDeleteRecord(*Planned); }));
