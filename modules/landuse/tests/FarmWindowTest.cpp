@@ -213,6 +213,13 @@ TEST_F(FarmWindowTest, ProjectRowsFollowTheLatestYear)
     window.PlannedInput->trigger();
     EXPECT_EQ(value(QStringLiteral("select list(YEAR_) from (select YEAR_ from ZEMPOKP where ID1 = 810 order by YEAR_)")),
               QStringLiteral("2021,2022"));
+    // "Год" sorted ascending after opening: a click turns the years round
+    window.SortPlanned(1);
+    window.Planned->First();
+    EXPECT_EQ(window.Planned->FieldByName(QStringLiteral("YEAR_"))->AsInteger(), 2022);
+    window.SortPlanned(1);
+    window.Planned->First();
+    EXPECT_EQ(window.Planned->FieldByName(QStringLiteral("YEAR_"))->AsInteger(), 2021);
 }
 
 TEST_F(FarmWindowTest, SitesAndTheirPollution)

@@ -381,6 +381,12 @@ QWidget* TFLanduseSx::buildPollutionPage()
         PollutionGrid->Column(8)->SetVisible(false);
         PollutionGrid->Column(10)->SetVisible(false);
     }
+    if (project)
+        PollutionGrid->OnTitleClick = [this](TColumn* column) {
+            for (int i = 0; i < 2; ++i)
+                if (PollutionGrid->Columns()[i] == column)
+                    SortPlanned(i + 1);
+        };
     layout->addWidget(PollutionGrid, 1);
     auto* name = new TDBMemo(page);   // the whole name of the current pollutant
     name->setObjectName(QStringLiteral("PollutantNameMemo"));
@@ -434,9 +440,26 @@ void TFLanduseSx::Opened()
 {
     if (ProjectMode()) {
         Planned->SetDataSource(&Data->PlotsSource);
-        OpenSelection(*Planned, QStringLiteral("select * from ZEMPOKP where ID1 = :ID order by YEAR_, KODZW"), {});
+        PlannedSort = 1;
+        openPlanned(QStringLiteral("YEAR_, KODZW"));
     }
     RefreshPollution();
+}
+
+void TFLanduseSx::openPlanned(const QString& order)
+{
+    OpenSelection(*Planned, QStringLiteral("select * from ZEMPOKP where ID1 = :ID order by ") + order, {});
+}
+
+void TFLanduseSx::SortPlanned(int column)
+{
+    if (!Planned->Active() || (column != 1 && column != 2))
+        return;
+    DM->PostAndCommit(*Planned, true);
+    const bool descending = PlannedSort == column;
+    const QString year = descending ? QStringLiteral("YEAR_ desc") : QStringLiteral("YEAR_");
+    openPlanned(column == 1 ? year + QStringLiteral(", KODZW") : QStringLiteral("KODZW, ") + year);
+    PlannedSort = descending ? -column : column;
 }
 
 void TFLanduseSx::Closing()

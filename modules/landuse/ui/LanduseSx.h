@@ -63,6 +63,7 @@ public:
     QAction *PlannedInput = nullptr, *PlannedDelete = nullptr, *PlannedClassifier = nullptr;
     bool PerSite = false;
     QString LastPollutant;
+    int PlannedSort = 1;   // the sorted column of the planned rows (from 1), negative when descending
 
     QAction *N461 = nullptr, *N4711 = nullptr, *N5 = nullptr, *N3 = nullptr, *N3431 = nullptr;
 
@@ -79,6 +80,9 @@ public:
     void PickSource();
     void PickOutlet();
     void ChoosePlannedPollutant();
+    // A click on the title of "Год" or "Код" of the planned rows: by year then code, or by code then
+    // year, the year descending on the second click.
+    void SortPlanned(int column);
 
     void N461Click();    // table 4.6
     void N471Click();    // table 4.7
@@ -100,6 +104,7 @@ private:
     QWidget* buildPollutionPage();
     void buildPrintMenu();
     void showRowTexts();
+    void openPlanned(const QString& order);
     void storeField(const char* name, const QVariant& value);
     QString pickWaterObject(const QString& classifier, const QString& filter, const QString& current);
     void printRows(const QString& templateName, int fields, const QList<int>& wideFields, int wideSize, int size,
