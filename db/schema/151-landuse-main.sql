@@ -281,15 +281,15 @@ CREATE TABLE ZEMUCHRECM (
   CONSTRAINT FK_ZEMUCHRECM FOREIGN KEY (ID1) REFERENCES ZEMUCHREC (ID) ON DELETE CASCADE
 );
 
--- A monitoring point NT (the monitoring module's point) of a contamination plot.
+-- A monitoring point NT (the monitoring module's point) of a contamination plot or of a farm plot;
+-- it goes with its plot by the plots' delete triggers, as ID1 names rows of either table.
 CREATE TABLE ZEMMONT (
   ID D_ID NOT NULL,
   ID1 D_ID NOT NULL,
   NT VARCHAR(20),
   XLIST INTEGER,
   YLIST INTEGER,
-  CONSTRAINT PK_ZEMMONT PRIMARY KEY (ID),
-  CONSTRAINT FK_ZEMMONT FOREIGN KEY (ID1) REFERENCES ZEMUCHZAG (ID) ON DELETE CASCADE
+  CONSTRAINT PK_ZEMMONT PRIMARY KEY (ID)
 );
 
 -- The soil-degradation indicators with their four grade thresholds; PRIZ 0 grows with degradation.

@@ -1,5 +1,6 @@
 #include "modules/landuse/core/LandYearCopy.h"
 
+#include "modules/landuse/core/LandRows.h"
 #include "modules/landuse/core/LanduseDM.h"
 
 #include <QHash>
@@ -15,7 +16,7 @@ using TIdMap = QHash<qlonglong, qlonglong>;
 class TYearCopy
 {
 public:
-    TYearCopy(TDM& dm, const TYearCopyScope& scope) : dm_(dm), scope_(scope) {}
+    TYearCopy(TDM& dm, const TYearCopyScope& scope) : scope_(scope), rows_(dm) {}
 
     void Run()
     {
@@ -26,6 +27,8 @@ public:
         copyContaminationPlots();
         copyReclamationRows();
     }
+    // The yearly rows of one kind of plots alone.
+    void RunYearlyRows(const QString& plots, const QString& yearly) { copyYearlyRows(plots, yearly, false); }
 
 private:
     // Step 3: the enterprise's top-level maps with their explication and its links.
@@ -102,11 +105,11 @@ private:
             const QList<qlonglong> rows = childYearRows(yearly, plot, previous);
             if (!rows.isEmpty())
                 copyRow(yearly, rows.first(), remapPlot ? withContaminationPlot(yearly, rows.first())
-                                                         : QHash<QString, QVariant>{{QStringLiteral("YEAR_"), scope_.Year}});
+                                                         : TChangedValues{{QStringLiteral("YEAR_"), scope_.Year}});
         }
     }
 
-    QHash<QString, QVariant> withContaminationPlot(const QString& table, qlonglong row)
+    TChangedValues withContaminationPlot(const QString& table, qlonglong row)
     {
         const QVariant plot = value(QStringLiteral("select IDUCH from ") + table + QStringLiteral(" where ID = ?"), {row});
         const auto copied = contaminationPlots_.constFind(plot.toLongLong());
@@ -156,79 +159,32 @@ private:
     }
     void copyChildren(const QString& table, qlonglong parent, qlonglong newParent)
     {
-        for (const qlonglong row : childRows(table, parent))
-            copyRow(table, row, {{QStringLiteral("ID1"), newParent}});
+        rows_.CopyChildren(table, parent, newParent);
     }
-
-    // A new row of the table with the stored columns of row Source, a new identifier and the
-    // changed values.
-    qlonglong copyRow(const QString& table, qlonglong source, const QHash<QString, QVariant>& changed)
+    qlonglong copyRow(const QString& table, qlonglong source, const TChangedValues& changed)
     {
-        const QStringList& names = columns(table);
-        const std::vector<QVariantList> rows =
-            dm_.QueryRows(QStringLiteral("select ") + names.join(QLatin1Char(',')) + QStringLiteral(" from ") + table +
-                              QStringLiteral(" where ID = ?"),
-                          {source});
-        const qlonglong id = dm_.NewId().toLongLong();
-        QVariantList values;
-        for (int i = 0; i < names.size(); ++i)
-            values << (names[i] == QLatin1String("ID") ? QVariant(id) : changed.value(names[i], rows.front().value(i)));
-        exec(QStringLiteral("insert into ") + table + QLatin1Char('(') + names.join(QLatin1Char(',')) +
-                 QStringLiteral(") values (") + QStringList(names.size(), QStringLiteral("?")).join(QLatin1Char(',')) +
-                 QLatin1Char(')'),
-             values);
-        return id;
+        return rows_.Copy(table, source, changed);
     }
+    QVariant value(const QString& sql, const QVariantList& params) { return rows_.Value(sql, params); }
+    QList<qlonglong> ids(const QString& sql, const QVariantList& params) { return rows_.Ids(sql, params); }
+    void exec(const QString& sql, const QVariantList& params) { rows_.Exec(sql, params); }
 
-    // The table's stored (not computed) columns in table order.
-    const QStringList& columns(const QString& table)
-    {
-        auto found = columns_.find(table);
-        if (found == columns_.end()) {
-            QStringList names;
-            for (const QVariantList& row : dm_.QueryRows(
-                     QStringLiteral("select trim(r.RDB$FIELD_NAME) from RDB$RELATION_FIELDS r join RDB$FIELDS f on "
-                                    "f.RDB$FIELD_NAME = r.RDB$FIELD_SOURCE where r.RDB$RELATION_NAME = ? and "
-                                    "f.RDB$COMPUTED_BLR is null order by r.RDB$FIELD_POSITION"),
-                     {table}))
-                names << row.value(0).toString();
-            found = columns_.insert(table, names);
-        }
-        return *found;
-    }
-
-    QVariant value(const QString& sql, const QVariantList& params)
-    {
-        const std::vector<QVariantList> rows = dm_.QueryRows(sql, params);
-        return rows.empty() ? QVariant() : rows.front().value(0);
-    }
-    QList<qlonglong> ids(const QString& sql, const QVariantList& params)
-    {
-        QList<qlonglong> found;
-        for (const QVariantList& row : dm_.QueryRows(sql, params))
-            found << row.value(0).toLongLong();
-        return found;
-    }
-    void exec(const QString& sql, const QVariantList& params) { dm_.ExecQuerySQL(sql, params); }
-
-    TDM& dm_;
     const TYearCopyScope& scope_;
+    TLandRows rows_;
     TIdMap contaminationPlots_;
-    QHash<QString, QStringList> columns_;
 };
 
 }   // namespace
 
+
 void CopyPreviousYear(TDM& dm, const TYearCopyScope& scope)
 {
-    dm.MainTR.EnsureStarted();
-    try {
-        TYearCopy(dm, scope).Run();
-        dm.MainTR.CommitRetaining();
-    } catch (...) {
-        dm.MainTR.RollbackRetaining();
-        throw;
-    }
+    RunInTransaction(dm, [&] { TYearCopy(dm, scope).Run(); });
+}
+
+void CopyPlotYearsOfPreviousYear(TDM& dm, const TYearCopyScope& scope, const QString& plots, const QString& yearly)
+{
+    RunInTransaction(dm, [&] { TYearCopy(dm, scope).RunYearlyRows(plots, yearly); });
 }
 
 }   // namespace landuse

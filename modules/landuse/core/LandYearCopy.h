@@ -21,5 +21,8 @@ struct TYearCopyScope
 // Runs in the data module's transaction and commits retaining at the end; any failure rolls the
 // whole copy back and is raised again.
 void CopyPreviousYear(TDM& dm, const TYearCopyScope& scope);
+// The same for the yearly rows of one kind of plots alone (the farm and forest windows' copy):
+// each plot's first row of its latest earlier year replaces its rows of the year.
+void CopyPlotYearsOfPreviousYear(TDM& dm, const TYearCopyScope& scope, const QString& plots, const QString& yearly);
 
 }   // namespace landuse

@@ -14,9 +14,12 @@
 #include "modules/landuse/ui/LandMapPanel.h"
 #include "modules/landuse/ui/LandPlanPage.h"
 #include "modules/landuse/ui/LanduseShow.h"
+#include "modules/landuse/ui/LanduseLs.h"
 #include "modules/landuse/ui/LandusePriv.h"
+#include "modules/landuse/ui/LanduseSx.h"
 #include "modules/landuse/ui/SiblingLibraries.h"
 #include "modules/landuse/ui/WindowRoutines.h"
+#include "modules/landuse/ui/ZemPro.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/forms/OpenerTable.h"
@@ -45,6 +48,15 @@ TFLanduseMn::TFLanduseMn(QWidget* owner, int task, bool readOnly) : TVestraForm(
 {
     setObjectName(QStringLiteral("FLanduseMn"));
     QVBoxLayout* layout = CreateDocPanel();
+    ToolBar1 = NewTextBar(DocPanel);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    connect(AddBarAction(this, ToolBar1, QStringLiteral("Назад"), "ToolButton4"), &QAction::triggered, this, &QWidget::close);
+    ToolBar1->hide();
+    layout->addWidget(ToolBar1);
+    Panel56 = new QLabel(DocPanel);
+    Panel56->setObjectName(QStringLiteral("Panel56"));
+    Panel56->hide();
+    layout->addWidget(Panel56);
     ToolBar17 = new QToolBar(DocPanel);
     ToolBar17->setObjectName(QStringLiteral("ToolBar17"));
     ToolBar17->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -73,6 +85,19 @@ TFLanduseMn::TFLanduseMn(QWidget* owner, int task, bool readOnly) : TVestraForm(
     MonitoringAct->setObjectName(QStringLiteral("ToolButton3"));
     connect(MonitoringAct, &QAction::triggered, this,
             ShowingErrors(this, [] { ShowOtherModuleTask(QStringLiteral("watchpost.dll"), QStringLiteral("5319")); }));
+    for (const bool farm : {true, false}) {
+        QAction* plots = ToolBar17->addAction(farm ? QStringLiteral("С/х ресурсы") : QStringLiteral("Лесные ресурсы"));
+        plots->setObjectName(farm ? QStringLiteral("ToolButton1") : QStringLiteral("ToolButton2"));
+        connect(plots, &QAction::triggered, this, ShowingErrors(this, [this, farm] {
+                    PostAll();
+                    const QString caption = Panel56->isVisibleTo(this) ? Panel56->text() : (RF ? RF->GetCaptionText() : QString());
+                    ILanduseProject* project = ProjectMode() ? Project : nullptr;
+                    if (farm)
+                        ShowFarmWindow(KODP, REG, caption, project);
+                    else
+                        ShowForestWindow(KODP, REG, caption, project);
+                }));
+    }
     HelpAct = ToolBar17->addAction(QStringLiteral("Помощь"));
     HelpAct->setObjectName(QStringLiteral("ToolButton5"));
     connect(HelpAct, &QAction::triggered, this, ShowingErrors(this, [this] {
@@ -116,6 +141,14 @@ void TFLanduseMn::buildMenu()
     N2->setObjectName(QStringLiteral("N2"));
     N2->setVisible(!ReadOnly);
     connect(N2, &QAction::triggered, this, ShowingErrors(this, [this] { N2Click(); }));
+    N32 = PopupMenu1->addAction(QStringLiteral("Копировать данные проекта"));
+    N32->setObjectName(QStringLiteral("N32"));
+    N32->setVisible(!ReadOnly && Task != ProjectTask);
+    connect(N32, &QAction::triggered, this, ShowingErrors(this, [this] {
+                FormDestroy();
+                CopyProjectIntoYear(RF ? RF->GetCaptionText() : QString());
+                RFOpenBase();
+            }));
     N34 = PopupMenu1->addSeparator();
     auto* which = new QMenu(QStringLiteral("Какие участки показывать?"), PopupMenu1);
     WhichPlotsItem = PopupMenu1->addMenu(which);
@@ -145,6 +178,13 @@ void TFLanduseMn::resizeEvent(QResizeEvent* event)
 {
     TVestraForm::resizeEvent(event);
     FormResize();
+}
+
+void TFLanduseMn::ShowProjectBars(const QString& captionText)
+{
+    ToolBar1->show();
+    Panel56->setText(captionText);
+    Panel56->show();
 }
 
 void TFLanduseMn::SetStatusText(const QString& text)
@@ -381,12 +421,9 @@ void TFLanduseMn::ContaminationPlotDeleted()
 
 void TFLanduseMn::N2Click()
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Запрос на удаление"),
-                    QStringLiteral("При копировании данных все ранее введенные в данном году данные будут уничтожены. "
-                                   "Выполнить операцию?"),
-                    QMessageBox::Ok | QMessageBox::Cancel, this);
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
-    if (box.exec() != QMessageBox::Ok)
+    if (!ConfirmOkCancel(this, QStringLiteral("Запрос на удаление"),
+                         QStringLiteral("При копировании данных все ранее введенные в данном году данные будут уничтожены. "
+                                        "Выполнить операцию?")))
         return;
     FormDestroy();
     try {
@@ -402,13 +439,7 @@ void TFLanduseMn::ChooseWhichPlots(bool all)
 {
     if (!RF)
         return;
-    if (all) {
-        if (SavedMarkTable.isEmpty())
-            SavedMarkTable = RF->TableBird;
-        RF->TableBird.clear();
-    } else if (!SavedMarkTable.isEmpty()) {
-        RF->TableBird = SavedMarkTable;
-    }
+    ChooseMarkedOnly(*RF, SavedMarkTable, all);
     RFOpenBase();
 }
 

@@ -61,6 +61,10 @@ public:
     QString SavedMarkTable;   // the navigator's mark table while "все" is chosen
     bool HasData = false;
 
+    QToolBar* ToolBar1 = nullptr;    // "Назад", shown when a project or the farm window opens it
+    QLabel* Panel56 = nullptr;       // its caption text then
+    // The bar with "Назад" and the caption panel shown with the text.
+    void ShowProjectBars(const QString& captionText);
     QToolBar* ToolBar17 = nullptr;   // the page bar
     QList<QAction*> PageButtons;     // "Генеральный план", "Землеотвод", "Строительство", ...
     QAction* MonitoringAct = nullptr;   // "Мониторинг": the monitoring module's task 5319
@@ -78,6 +82,7 @@ public:
 
     QMenu* PopupMenu1 = nullptr;     // the navigator's "Сервис"
     QAction* N2 = nullptr;           // "Копировать данные предыдущего года"
+    QAction* N32 = nullptr;          // "Копировать данные проекта"
     QAction* N34 = nullptr;          // the separator before "Какие участки показывать?"
     QAction* WhichPlotsItem = nullptr;
     QAction* N35 = nullptr;          // "все"

@@ -6,6 +6,9 @@
 #include "modules/landuse/nav/LandRFormObj.h"
 #include "modules/landuse/ui/Landuse2tp.h"
 #include "modules/landuse/ui/LanduseMn.h"
+#include "modules/landuse/ui/LanduseLs.h"
+#include "modules/landuse/ui/LanduseSx.h"
+#include "modules/landuse/ui/ZemPro.h"
 #include "modules/landuse/nav/RegionMapScheme.h"
 
 #include "shared/data/ModuleSettings.h"
@@ -110,12 +113,40 @@ void DockWindowInNavigator(TVestraForm* window, TRFormObj& navigator, const std:
     };
 }
 
+void RunDockedNavigator(TVestraForm* window, TRFormObj& navigator, QMenu* menu, const std::function<void()>& openBase,
+                        const std::function<void(const QString& region, const QString& factory, bool& has)>& hasData)
+{
+    QPointer<TVestraForm> self = window;
+    navigator.DropDownMenu = menu;
+    navigator.MenuCaption = QStringLiteral("Сервис");
+    DockWindowInNavigator(window, navigator, openBase);
+    navigator.OnGetHasData = [self, hasData](const QString& region, const QString& factory, const QString&, bool& has) {
+        if (self)
+            hasData(region, factory, has);
+    };
+    navigator.Execute();
+}
+
+void ChooseMarkedOnly(TRFormObj& navigator, QString& saved, bool all)
+{
+    if (all) {
+        if (saved.isEmpty())
+            saved = navigator.TableBird;
+        navigator.TableBird.clear();
+    } else if (!saved.isEmpty()) {
+        navigator.TableBird = saved;
+    }
+}
+
 TOpenerTable& Openers()
 {
     static TOpenerTable openers(ModuleCaption);
     static const bool registered = [] {
         RegisterMainWindowOpener(openers);
         Register2tpOpener(openers);
+        RegisterProjectsOpener(openers);
+        RegisterFarmOpeners(openers);
+        RegisterForestOpeners(openers);
         return true;
     }();
     Q_UNUSED(registered);

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <functional>
 
+class QMenu;
 class TVestraForm;
 
 namespace landuse {
@@ -47,6 +48,14 @@ void TakeNavigatorChoice(const TRFormObj* navigator, QString& kodp, QString& reg
 // The window docks into the navigator's panel as it shows (the wait window closing) and follows the
 // panel's size; each enterprise or region chosen runs OpenBase, its errors shown over the window.
 void DockWindowInNavigator(TVestraForm* window, TRFormObj& navigator, const std::function<void()>& openBase);
+
+// Docks the window (DockWindowInNavigator), gives the navigator the window's "Сервис" menu and its
+// has-data answer, and runs it until it closes.
+void RunDockedNavigator(TVestraForm* window, TRFormObj& navigator, QMenu* menu, const std::function<void()>& openBase,
+                        const std::function<void(const QString& region, const QString& factory, bool& has)>& hasData);
+// "все" (All): the navigator's mark table is remembered (once) and cleared; the marked choice puts
+// a remembered one back.
+void ChooseMarkedOnly(TRFormObj& navigator, QString& saved, bool all);
 
 // The engine's data set of a template's query on the module's connection: YEAR_, KODP and REG of
 // the context, any other parameter from the report variable of its name; an empty or failing query

@@ -11,6 +11,7 @@
 #include "platform/data/Field.h"
 #include "platform/ui/DBEdit.h"
 
+#include <QEvent>
 #include <QAction>
 #include <QFormLayout>
 #include <QMessageBox>
@@ -98,6 +99,42 @@ TDBEdit* AddEdit(QFormLayout* form, const QString& label, const char* field, TDa
     edit->setReadOnly(readOnly);
     form->addRow(label, edit);
     return edit;
+}
+
+namespace {
+
+class TFocusWatch : public QObject
+{
+public:
+    TFocusWatch(QWidget* widget, std::function<void()> action) : QObject(widget), action_(std::move(action))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            action_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+}   // namespace
+
+bool ConfirmOkCancel(QWidget* owner, const QString& caption, const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Ok | QMessageBox::Cancel, owner);
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+    return box.exec() == QMessageBox::Ok;
+}
+
+void WhenFocused(QWidget* widget, std::function<void()> action)
+{
+    new TFocusWatch(widget, std::move(action));
 }
 
 void ShowHelpLink(const QString& link)

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QAction;
 class QFormLayout;
 class QToolBar;
@@ -35,6 +37,10 @@ QToolBar* NewEntryBar(QWidget* owner, QWidget* parent, const char* inputName, co
                       QAction*& remove);
 // A row of the form: the label and an edit of the field ("<field>Edit").
 TDBEdit* AddEdit(QFormLayout* form, const QString& label, const char* field, TDataSource* source, bool readOnly);
+// A question with "OK" and "Отмена"; true for OK.
+bool ConfirmOkCancel(QWidget* owner, const QString& caption, const QString& text);
+// The action runs each time the widget receives the focus.
+void WhenFocused(QWidget* widget, std::function<void()> action);
 // A help file, "`" and a topic, or the file alone (opened at its start); nothing for an empty link.
 void ShowHelpLink(const QString& link);
 
