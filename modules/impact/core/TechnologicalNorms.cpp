@@ -44,13 +44,18 @@ QList<TBatIndicator> LoadIndicators(TDM& dm, const QString& bat)
 
 // The links of the technology (kod 0 sources, else outlets) as enterprise and number or outlet id;
 // in group mode those of the group's technologies with the same technique.
-QList<std::pair<QString, QString>> Links(TDM& dm, const TPermitScope& scope, TNormMedium medium,
+struct TLink
+{
+    QString Kodp, Niz, Id;
+};
+
+QList<TLink> Links(TDM& dm, const TPermitScope& scope, TNormMedium medium,
                                          const QMap<QString, QString>& row)
 {
     const bool emissions = medium == TNormMedium::Emissions;
     const QString kind = emissions ? QStringLiteral("k.kod=0") : QStringLiteral("k.kod<>0");
     QVariantMap params;
-    QString sql = QStringLiteral("select t.kodp,k.niz from kerndt k join pek t on t.id=k.id1 where ") + kind;
+    QString sql = QStringLiteral("select t.kodp,k.niz,k.id from kerndt k join pek t on t.id=k.id1 where ") + kind;
     if (scope.Leaf) {
         params.insert(QStringLiteral("id"), row.value(QStringLiteral("ID")));
         sql += QStringLiteral(" and k.id1=:id");
@@ -60,9 +65,9 @@ QList<std::pair<QString, QString>> Links(TDM& dm, const TPermitScope& scope, TNo
         sql += QStringLiteral(" and t.nt=77 and t.year_=:y and t.%1=:bat and ").arg(emissions ? "p10" : "p11") +
                SectionCondition(scope, QStringLiteral("t"), params);
     }
-    QList<std::pair<QString, QString>> links;
+    QList<TLink> links;
     for (const QVariantList& link : dm.SelectRows(sql, params))
-        links << std::pair{link[0].toString().trimmed(), link[1].toString().trimmed()};
+        links << TLink{link[0].toString().trimmed(), link[1].toString().trimmed(), link[2].toString()};
     return links;
 }
 
@@ -74,16 +79,16 @@ QString GroupName(TDM& dm, const TPermitScope& scope, const QString& name, const
            QLatin1Char(')');
 }
 
-QList<TNormSource> EmissionSources(TDM& dm, const TPermitScope& scope, const QList<std::pair<QString, QString>>& links,
+QList<TNormSource> EmissionSources(TDM& dm, const TPermitScope& scope, const QList<TLink>& links,
                                    const QStringList& codes)
 {
     QList<TNormSource> sources;
-    for (const auto& [kodp, niz] : links) {
+    for (const auto& [kodp, niz, linkId] : links) {
         const QList<QVariantList> found = dm.SelectRows(
             QStringLiteral("select niz,nkiz,ob,vr from b0302 where year_=0 and kodp=:kodp and niz=:niz"), QVariantList{kodp, niz});
         if (found.isEmpty())
             continue;
-        TNormSource source{kodp, found[0][0].toString(), GroupName(dm, scope, found[0][1].toString(), kodp),
+        TNormSource source{kodp, found[0][0].toString(), GroupName(dm, scope, found[0][1].toString(), kodp), linkId,
                            found[0][2].toDouble(), found[0][3].toDouble(), {}};
         if (!codes.isEmpty())
             for (const QVariantList& row : dm.SelectRows(
@@ -100,11 +105,11 @@ QList<TNormSource> EmissionSources(TDM& dm, const TPermitScope& scope, const QLi
     return sources;
 }
 
-QList<TNormSource> Outlets(TDM& dm, const TPermitScope& scope, const QList<std::pair<QString, QString>>& links,
+QList<TNormSource> Outlets(TDM& dm, const TPermitScope& scope, const QList<TLink>& links,
                            const QStringList& codes)
 {
     QList<TNormSource> outlets;
-    for (const auto& [kodp, id] : links) {
+    for (const auto& [kodp, id, linkId] : links) {
         const QList<QVariantList> found = dm.SelectRows(
             QStringLiteral("select o.num,o.naim,coalesce(c.hourondayfact,0)*coalesce(c.dayonyearfact,0),"
                            "coalesce(v.lim,0)+coalesce(v.slim,0)+coalesce(v.blim,0) from water_obj o "
@@ -114,7 +119,7 @@ QList<TNormSource> Outlets(TDM& dm, const TPermitScope& scope, const QList<std::
             QVariantMap{{QStringLiteral("y"), scope.Year}, {QStringLiteral("kodp"), kodp}, {QStringLiteral("id"), id}});
         if (found.isEmpty())
             continue;
-        TNormSource outlet{kodp, found[0][0].toString(), GroupName(dm, scope, found[0][1].toString(), kodp),
+        TNormSource outlet{kodp, found[0][0].toString(), GroupName(dm, scope, found[0][1].toString(), kodp), linkId,
                            found[0][3].toDouble(), found[0][2].toDouble(), {}};
         // Each pollutant once: after treatment when measured so, else before.
         QStringList taken;
@@ -278,7 +283,7 @@ TNormTechnology LoadNormTechnology(TDM& dm, const TPermitScope& scope, TNormMedi
         return technology;
     technology.Indicators = LoadIndicators(dm, bat);
     const QStringList codes = BatCodes(technology.Indicators);
-    const QList<std::pair<QString, QString>> links = Links(dm, scope, medium, row);
+    const QList<TLink> links = Links(dm, scope, medium, row);
     technology.Sources = emissions ? EmissionSources(dm, scope, links, codes) : Outlets(dm, scope, links, codes);
     for (const TBatIndicator& indicator : technology.Indicators)
         technology.Objects << ObjectIndicator(indicator, technology.Volume, technology.Sources);
@@ -422,6 +427,24 @@ TNormTables BuildNormTables(TNormMedium medium, const QList<TNormTechnology>& te
         Add(tables.Summary, summary);
     }
     return tables;
+}
+
+QString SourcePickerFilter(TDM& dm, const TPermitScope& scope, const QList<TBatIndicator>& indicators, bool markedOnly)
+{
+    QStringList linked;
+    for (const QVariantList& row : dm.SelectRows(
+             QStringLiteral("select distinct k.niz from kerndt k where k.kod=0 and k.id1 in (select t.id from pek t where "
+                            "t.kodp=:kodp and t.reg=:reg and t.nt=77 and t.year_=:y)"),
+             QVariantList{scope.Kodp, scope.Reg, scope.Year}))
+        linked << row.value(0).toString().trimmed();
+    QString filter = linked.isEmpty() ? QString() : QLatin1Char('!') + linked.join(QLatin1Char(';'));
+    if (markedOnly) {
+        QStringList codes;
+        for (const TBatIndicator& indicator : indicators)
+            codes << indicator.Codes;
+        filter += QLatin1Char('/') + codes.join(QLatin1Char(';'));
+    }
+    return filter;
 }
 
 QList<int> NormTableCodes(TNormMedium medium)

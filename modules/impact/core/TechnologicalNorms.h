@@ -38,7 +38,7 @@ struct TNormPollutant
 // water m3/year), hours a year, and its pollutants among the technique's codes by code.
 struct TNormSource
 {
-    QString Kodp, Number, Name;
+    QString Kodp, Number, Name, LinkId;
     double Volume = 0, Hours = 0;
     QList<TNormPollutant> Pollutants;
 };
@@ -113,6 +113,10 @@ TNormTables BuildNormTables(TNormMedium medium, const QList<TNormTechnology>& te
 // "Сформировать": the result tables of the enterprise, region and year deleted and written anew from
 // its technologies in number order; committed.
 void WriteNormTables(TDM& dm, const TPermitScope& scope, TNormMedium medium);
+// The filter of the air inventory's sources picker for a technology: "!" and the sources linked to
+// any technology of the enterprise, region and year joined by ";"; MarkedOnly adds "/" and the
+// indicators' codes.
+QString SourcePickerFilter(TDM& dm, const TPermitScope& scope, const QList<TBatIndicator>& indicators, bool markedOnly);
 // The nt codes of the medium's three tables.
 QList<int> NormTableCodes(TNormMedium medium);
 

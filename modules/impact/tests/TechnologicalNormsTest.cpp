@@ -17,7 +17,7 @@ const QString AcidPlant = QStringLiteral("0000001002");
 
 TNormSource Source(double annual, const QString& code = QStringLiteral("0301"))
 {
-    return TNormSource{AcidPlant, QStringLiteral("1"), QStringLiteral("Труба"), 2, 8000, {{code, QStringLiteral("Азот"), {}, 10, 0.5, annual}}};
+    return TNormSource{AcidPlant, QStringLiteral("1"), QStringLiteral("Труба"), {}, 2, 8000, {{code, QStringLiteral("Азот"), {}, 10, 0.5, annual}}};
 }
 
 TBatIndicator PerProduct(const QString& codes = QStringLiteral("0301"))
@@ -188,6 +188,16 @@ TEST_F(TechnologicalNorms, EmissionNormsAreWrittenTheSameTwice)
         EXPECT_EQ(DM->GetSQL(QStringLiteral("select count(*) from pek p join pek s on s.id=p.idm where p.nt=68 and s.nt=67")),
                   QStringLiteral("4"));
     }
+}
+
+TEST_F(TechnologicalNorms, TheSourcesPickerLeavesOutTheSourcesLinkedToAnyTechnology)
+{
+    const QList<TBatIndicator> indicators{PerProduct(QStringLiteral("0301,0304")), PerProduct(QStringLiteral("0337"))};
+    EXPECT_EQ(SourcePickerFilter(*DM, scope(), indicators, false), QStringLiteral("!7;9"));
+    EXPECT_EQ(SourcePickerFilter(*DM, scope(), indicators, true), QStringLiteral("!7;9/0301,0304;0337"));
+    TPermitScope other = scope();
+    other.Year = 2023;
+    EXPECT_EQ(SourcePickerFilter(*DM, other, indicators, true), QStringLiteral("/0301,0304;0337"));
 }
 
 TEST_F(TechnologicalNorms, DischargeNormsCountTheMeasurementAfterTreatment)
