@@ -9,15 +9,23 @@
 
 #include "modules/impact/ui/ImpactregZk.h"
 
+#include "shared/data/JbridgeFunc.h"
+#include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/data/kvMemoryData.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/Field.h"
+#include "platform/host/Library.h"
+#include "platform/testing/PdfText.h"
+#include "platform/testing/TestPaths.h"
 #include "platform/text/FormatSettings.h"
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTabWidget>
@@ -203,6 +211,51 @@ TEST_F(TechnologicalNormsWindow, OutletsKeepTheHoursAndVolumeTypedAndHandEntered
     DM->ExecQuerySQL(QStringLiteral("delete from water_obj_char where kodp=:k"), {AcidShop});
     DM->ExecQuerySQL(QStringLiteral("delete from water_obj_volume where kodp=:k"), {AcidShop});
     DM->ExecQuerySQL(QStringLiteral("delete from water_obj where kodp=:k"), {AcidShop});
+    DM->MainTR.CommitRetaining();
+}
+
+TEST_F(TechnologicalNormsWindow, TheEmissionCalculationsPrintThroughTheJavaBridgeWithTheirNorms)
+{
+    QTemporaryDir folder;
+    QFile::link(SourcePath(QStringLiteral("modules/impact/templates")), folder.filePath(QStringLiteral("шаблоны")));
+    IR.ModuleFolder = folder.path();
+    ProgramPath = QFileInfo(BuildPath(QStringLiteral("bin/jbridge.so"))).absolutePath() + QLatin1Char('/');
+    // 10 t of acid: the stack's 11.8 t/year of ammonia is over the technique's 0.1 kg/t, the norm 1 t/year.
+    DM->ExecQuerySQL(QStringLiteral("update pek set p15='10' where id='demo-ndt-1'"));
+    DM->MainTR.CommitRetaining();
+    TFImpactregZk window;
+    window.show();
+    window.RFOpenBase();
+    impactreg::WriteNormTables(*DM, window.Scope(), TNormMedium::Emissions);
+
+    // The report window the bridge shows prints itself into the file.
+    const auto printed = [&folder](const std::function<void()>& print) {
+        const QString pdf = folder.filePath(QStringLiteral("norms.pdf"));
+        QFile::remove(pdf);
+        PrintShownReportInto(pdf);
+        print();
+        for (int wait = 0; wait < 100 && !QFile::exists(pdf); ++wait)
+            QTest::qWait(20);
+        StopPrintingShownReports();
+        return PdfTextLines(pdf).join(QLatin1Char(' '));
+    };
+    const QString calculations = printed([&window] { click(window.ToolButton105); });
+    EXPECT_EQ(window.PageControl3->currentIndex(), 3);
+    ASSERT_NE(JbridgeHandle, nullptr);
+    const auto lastCall = LibraryFunction<const char* (*)()>(JbridgeHandle, "LastCall");
+    const auto lastReport = LibraryFunction<const char* (*)()>(JbridgeHandle, "LastReport");
+    ASSERT_TRUE(lastCall && lastReport);
+    EXPECT_TRUE(FromWin1251(lastCall()).contains(QStringLiteral("kompz222.jdbr"))) << qPrintable(FromWin1251(lastCall()));
+    const QString report = FromWin1251(lastReport());
+    EXPECT_TRUE(report.contains(QStringLiteral("[DS]"))) << qPrintable(report);
+    EXPECT_TRUE(report.contains(QStringLiteral("Т.п.объекта > НДТ в 11,800000 раз"))) << qPrintable(report);
+    EXPECT_TRUE(calculations.contains(QStringLiteral("1,00000000"))) << qPrintable(calculations);
+
+    // The Sections VI to VIII print passes the contact line as y.
+    printed([&window] { window.PrintSection(QStringLiteral("Раздел VIII Иная информация")); });
+    EXPECT_TRUE(FromWin1251(lastCall()).contains(QStringLiteral("kompz78.jdbr"))) << qPrintable(FromWin1251(lastCall()));
+    DM->ExecQuerySQL(QStringLiteral("update pek set p15='120000' where id='demo-ndt-1'"));
+    DM->ExecQuerySQL(QStringLiteral("delete from pek where kodp=:k and nt in (67,68,78)"), {AcidShop});
     DM->MainTR.CommitRetaining();
 }
 

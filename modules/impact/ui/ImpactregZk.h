@@ -149,6 +149,8 @@ public:
     // "Ввод" of the sources: the air inventory's picker without the sources linked to any
     // technology, MarkedOnly: those emitting the technique's pollutants.
     void LinkEmissionSources(bool markedOnly);
+    // The print of the "Печать" item of that caption.
+    void PrintSection(const QString& item);
     // "Ручной ввод" or "Ввод из инвентаризации сбросов" of the outlets.
     void AddOutletByHand();
     void LinkInventoryOutlets();
@@ -224,6 +226,7 @@ private:
     void buildEmissionNormsPages();
     void buildDischargeNormsPages();
     void connectNorms();
+    void buildPrintMenu();
     void openNormResults(TNormMedium medium);
     void loadEmissionPage();
     void loadEmissionSourcePollutants();

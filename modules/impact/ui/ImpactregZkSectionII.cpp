@@ -229,6 +229,7 @@ void TFImpactregZk::connectSectionII()
         connect(add, &QToolButton::clicked, this, [this, data = data, nt = nt] { AppendNumberedRow(data, nt); });
         ConnectDeleteButton(remove, data);
     }
+    buildPrintMenu();
     N215 = new QAction(QStringLiteral("2.1. Сведения о применяемых на объекте технологиях"), this);
     QMenu* excel = PopupMenu1->addMenu(QStringLiteral("Выгрузка данных в Excel"));
     excel->addMenu(QStringLiteral("Раздел II Расчеты технологических нормативов"))->addAction(N215);
