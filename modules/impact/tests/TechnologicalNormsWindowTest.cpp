@@ -251,6 +251,14 @@ TEST_F(TechnologicalNormsWindow, TheEmissionCalculationsPrintThroughTheJavaBridg
     EXPECT_TRUE(report.contains(QStringLiteral("Т.п.объекта > НДТ в 11,800000 раз"))) << qPrintable(report);
     EXPECT_TRUE(calculations.contains(QStringLiteral("1,00000000"))) << qPrintable(calculations);
 
+    // 3.1: the stack with its class II benzene on its row, masses with 8 decimals.
+    printed([&window] {
+        window.PrintSection(QStringLiteral("3.1. Отчет по инвентаризации выбросов высокотоксичных веществ, веществ, "
+                                           "обладающих канцерогенными, мутагенными свойствами (веществ I, II классов опасности"));
+    });
+    EXPECT_TRUE(FromWin1251(lastReport()).contains(QStringLiteral(";0602;0,01200000;0,31000000;")))
+        << qPrintable(FromWin1251(lastReport()));
+
     // The Sections VI to VIII print passes the contact line as y.
     printed([&window] { window.PrintSection(QStringLiteral("Раздел VIII Иная информация")); });
     EXPECT_TRUE(FromWin1251(lastCall()).contains(QStringLiteral("kompz78.jdbr"))) << qPrintable(FromWin1251(lastCall()));

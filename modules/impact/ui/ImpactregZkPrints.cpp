@@ -136,6 +136,48 @@ void TFImpactregZk::PrintSection(const QString& item)
         table.Close();
         return;
     }
+    if (item.startsWith(QStringLiteral("3.1. "))) {
+        post({DS16a, DS16});
+        PageControl1->setCurrentWidget(SectionIII);
+        PageControl4->setCurrentIndex(0);
+        OpenActivePage();
+        TkvMemoryData table;
+        DefinePrintTable(table, 13, {}, 20);
+        QList<QStringList> rows;
+        for (DS16->First(); !DS16->Eof(); DS16->Next()) {
+            TPrintFields source;
+            const char* const columns[] = {"NIZ", "VS", "DI", "SK", "OB", "TE"};
+            for (int i = 0; i < 6; ++i)
+                source.insert(i + 1, PermitText(DS16, columns[i]));
+            const char* const corners[] = {"KN1", "KN2", "KK1", "KK2"};
+            for (int i = 0; i < 4; ++i)
+                source.insert(i + 10, PermitText(DS16, corners[i]));
+            QList<TPrintFields> pollutants;
+            if (DS16a->Active())
+                for (DS16a->First(); !DS16a->Eof(); DS16a->Next())
+                    pollutants << TPrintFields{
+                        {7, PermitText(DS16a, "KDZV")},
+                        {8, PrintedMass(DS16a->FieldByName(QStringLiteral("MOS"))->AsFloat())},
+                        {9, PrintedMass(DS16a->FieldByName(QStringLiteral("MOG"))->AsFloat())}};
+            AppendMasterRows(rows, 13, source, pollutants);
+        }
+        AppendRows(table, rows);
+        PrintRegistered({{QStringLiteral("DS"), &table}}, QStringLiteral("kompz31.jdbr"), QString());
+        table.Close();
+        return;
+    }
+    if (item.startsWith(QStringLiteral("5.1. ")) || item.startsWith(QStringLiteral("5.2. "))) {
+        const bool norms = item.startsWith(QStringLiteral("5.1. "));
+        TkvIBDataSet* data = norms ? DS21 : DS22;
+        if (data->Active())
+            DM->PostAndCommit(*data, true);
+        PageControl1->setCurrentWidget(SectionIV);
+        PageControl5->setCurrentIndex(norms ? 0 : 1);
+        OpenActivePage();
+        PrintRegistered({{QStringLiteral("DS"), data}}, norms ? QStringLiteral("kompz51.jdbr") : QStringLiteral("kompz52.jdbr"),
+                        QString());
+        return;
+    }
     if (item.startsWith(QStringLiteral("Раздел VII")) || item.startsWith(QStringLiteral("Раздел VIII"))) {
         post({DS23});
         showPage(TabSheet9);
@@ -187,6 +229,12 @@ void TFImpactregZk::buildPrintMenu()
     item(physical, QStringLiteral("2.4.1. Сведения о стационарных источниках, для которых установлены технологические "
                                   "показатели физических воздействий"));
     item(physical, QStringLiteral("2.4.2. Технологические нормативы физических воздействий"));
+    QMenu* three = print->addMenu(QStringLiteral("Раздел III Расчеты нормативов допустимых выбросов"));
+    item(three, QStringLiteral("3.1. Отчет по инвентаризации выбросов высокотоксичных веществ, веществ, обладающих "
+                               "канцерогенными, мутагенными свойствами (веществ I, II классов опасности"));
+    QMenu* five = print->addMenu(QStringLiteral("Раздел V Обоснование нормативов образования отходов"));
+    item(five, QStringLiteral("5.1. Обоснование нормативов образования отходов"));
+    item(five, QStringLiteral("5.2. Обоснование запрашиваемых лимитов на размещение отходов производства и потребления"));
     item(print, QStringLiteral("Раздел VII Информация о наличии положительного заключения государственной экологической "
                                "экспертизы"));
     item(print, QStringLiteral("Раздел VII.I. Утвержденные квоты выбросов"));
