@@ -130,6 +130,8 @@ void TFImpactregZk::buildEmissionNormsPages()
     KVGrid49 = Grid("KVGrid49", source(DS26d), {{"SNAZ", "Предприятие"}});
     for (TKVGrid* grid : {KVGrid45, KVGrid46, KVGrid47, KVGrid48, KVGrid49})
         grid->ReadOnly = true;
+    for (TKVGrid* grid : {KVGrid44, KVGrid45, KVGrid46, KVGrid47, KVGrid48})
+        StretchColumnOnResize(grid, 1, 200);
     auto* indicators = new QWidget;
     auto* indicatorsLayout = new QVBoxLayout(indicators);
     indicatorsLayout->setContentsMargins(0, 0, 0, 0);
@@ -306,6 +308,8 @@ void TFImpactregZk::buildDischargeNormsPages()
     KVGrid52 = Grid("KVGrid52", source(DS27d), {{"SNAZ", "Предприятие"}});
     for (TKVGrid* grid : {KVGrid51, KVGrid55, KVGrid52})
         grid->ReadOnly = true;
+    for (TKVGrid* grid : {KVGrid50, KVGrid51, KVGrid53, KVGrid54, KVGrid55})
+        StretchColumnOnResize(grid, 1, 200);
     auto* page = new QVBoxLayout(TabSheet30);
     page->addWidget(Split(
         TabSheet30, Qt::Vertical,
