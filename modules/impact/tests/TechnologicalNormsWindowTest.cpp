@@ -259,6 +259,14 @@ TEST_F(TechnologicalNormsWindow, TheEmissionCalculationsPrintThroughTheJavaBridg
     EXPECT_TRUE(FromWin1251(lastReport()).contains(QStringLiteral(";0602;0,01200000;0,31000000;")))
         << qPrintable(FromWin1251(lastReport()));
 
+    // 3.9: the stack's 15 % under regime 1 on each of its pollutants.
+    printed([&window] {
+        window.PrintSection(QStringLiteral("3.9. План регулирования выбросов загрязняющих веществ в атмосферный воздух при "
+                                           "неблагоприятных метеорологических условиях"));
+    });
+    EXPECT_TRUE(FromWin1251(lastReport()).contains(QStringLiteral(";0,012;0,0102;0,0018;1 режим;")))
+        << qPrintable(FromWin1251(lastReport()));
+
     // The Sections VI to VIII print passes the contact line as y.
     printed([&window] { window.PrintSection(QStringLiteral("Раздел VIII Иная информация")); });
     EXPECT_TRUE(FromWin1251(lastCall()).contains(QStringLiteral("kompz78.jdbr"))) << qPrintable(FromWin1251(lastCall()));

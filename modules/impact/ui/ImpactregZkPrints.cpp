@@ -18,6 +18,7 @@
 #include "platform/data/Field.h"
 #include "platform/text/Format.h"
 
+#include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
 #include <QToolButton>
@@ -166,6 +167,44 @@ void TFImpactregZk::PrintSection(const QString& item)
         table.Close();
         return;
     }
+    if (item.startsWith(QStringLiteral("3.9. "))) {
+        post({RegimeData[2], RegimeData[1], RegimeData[0]});
+        PageControl1->setCurrentWidget(SectionIII);
+        PageControl4->setCurrentIndex(5);
+        OpenActivePage();
+        TkvMemoryData table;
+        for (int i = 1; i <= 8; ++i)
+            table.FieldDefs().Add(QStringLiteral("P%1").arg(i), ftString, i == 2 || i == 3 ? 2000 : 40);
+        table.Open();
+        QList<QStringList> rows;
+        for (int regime = 0; regime < 3; ++regime) {
+            TkvIBDataSet* sources = RegimeData[regime];
+            if (!sources->Active())
+                continue;
+            const auto scroll = sources->AfterScroll;
+            sources->AfterScroll = nullptr;
+            for (sources->First(); !sources->Eof(); sources->Next()) {
+                const double percent = sources->FieldByName(QStringLiteral("SN"))->AsFloat();
+                QList<TPrintFields> pollutants;
+                for (const QVariantList& pollutant : DM->SelectRows(
+                         QStringLiteral("select a.nzv,a.mos from b0304 a join b0302 b on b.year_=a.year_ and b.kodp=a.kodp and "
+                                        "b.niz=a.niz and b.reg starting with :reg where a.year_=0 and a.kodp=:kodp and "
+                                        "a.niz=:niz order by a.kdzv"),
+                         QVariantList{PermitText(sources, "REG"), PermitText(sources, "KODP"), PermitText(sources, "NIZ")}))
+                    pollutants << RegimePollutantFields(pollutant.value(0).toString(), pollutant.value(1).toDouble(), percent,
+                                                        regime + 1, RegimeEfficiency[regime]->text());
+                AppendMasterRows(rows, 8,
+                                 {{1, PermitText(sources, "NIZ") + QLatin1Char(' ') + PermitText(sources, "GDE")},
+                                  {2, PermitText(sources, "NMER")}},
+                                 pollutants);
+            }
+            sources->AfterScroll = scroll;
+        }
+        AppendRows(table, rows);
+        PrintRegistered({{QStringLiteral("DS"), &table}}, QStringLiteral("kompz39.jdbr"), QString());
+        table.Close();
+        return;
+    }
     if (item.startsWith(QStringLiteral("5.1. ")) || item.startsWith(QStringLiteral("5.2. "))) {
         const bool norms = item.startsWith(QStringLiteral("5.1. "));
         TkvIBDataSet* data = norms ? DS21 : DS22;
@@ -232,6 +271,8 @@ void TFImpactregZk::buildPrintMenu()
     QMenu* three = print->addMenu(QStringLiteral("Раздел III Расчеты нормативов допустимых выбросов"));
     item(three, QStringLiteral("3.1. Отчет по инвентаризации выбросов высокотоксичных веществ, веществ, обладающих "
                                "канцерогенными, мутагенными свойствами (веществ I, II классов опасности"));
+    item(three, QStringLiteral("3.9. План регулирования выбросов загрязняющих веществ в атмосферный воздух при "
+                               "неблагоприятных метеорологических условиях"));
     QMenu* five = print->addMenu(QStringLiteral("Раздел V Обоснование нормативов образования отходов"));
     item(five, QStringLiteral("5.1. Обоснование нормативов образования отходов"));
     item(five, QStringLiteral("5.2. Обоснование запрашиваемых лимитов на размещение отходов производства и потребления"));
