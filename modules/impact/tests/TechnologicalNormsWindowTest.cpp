@@ -267,6 +267,15 @@ TEST_F(TechnologicalNormsWindow, TheEmissionCalculationsPrintThroughTheJavaBridg
     EXPECT_TRUE(FromWin1251(lastReport()).contains(QStringLiteral(";0,012;0,0102;0,0018;1 режим;")))
         << qPrintable(FromWin1251(lastReport()));
 
+    // 1.6.1 passes the year and the earliest accident year; 1.1 and 1.2 their tables.
+    printed([&window] { window.PrintSection(QStringLiteral("1.6.1. Сведения об авариях")); });
+    EXPECT_TRUE(FromWin1251(lastCall()).contains(QStringLiteral("kompz161.jdbr|y=%1~yn=").arg(IR.Year)))
+        << qPrintable(FromWin1251(lastCall()));
+    for (const char* part : {"1.1. Виды и объем производимой продукции", "1.2. Информация об использовании сырья"}) {
+        printed([&window, part] { window.PrintSection(QString::fromUtf8(part)); });
+        EXPECT_TRUE(FromWin1251(lastReport()).contains(QStringLiteral("[DS]\nP1;P2;P3"))) << part;
+    }
+
     // The Sections VI to VIII print passes the contact line as y.
     printed([&window] { window.PrintSection(QStringLiteral("Раздел VIII Иная информация")); });
     EXPECT_TRUE(FromWin1251(lastCall()).contains(QStringLiteral("kompz78.jdbr"))) << qPrintable(FromWin1251(lastCall()));

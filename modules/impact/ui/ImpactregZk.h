@@ -227,6 +227,7 @@ private:
     void buildDischargeNormsPages();
     void connectNorms();
     void buildPrintMenu();
+    void printSection(const QString& item);
     void openNormResults(TNormMedium medium);
     void loadEmissionPage();
     void loadEmissionSourcePollutants();

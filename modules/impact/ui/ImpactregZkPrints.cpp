@@ -8,7 +8,6 @@
 #include "modules/impact/core/DM.h"
 #include "modules/impact/core/ImpactState.h"
 #include "modules/impact/core/PermitPrintRows.h"
-#include "modules/impact/ui/PermitFields.h"
 #include "modules/impact/ui/RegistrationPrints.h"
 
 #include "shared/data/JavaReport.h"
@@ -17,8 +16,10 @@
 
 #include "platform/data/Field.h"
 #include "platform/text/Format.h"
+#include "platform/ui/MessageBoxes.h"
 
 #include <QLabel>
+#include <algorithm>
 #include <QMenu>
 #include <QTabWidget>
 #include <QToolButton>
@@ -28,6 +29,13 @@ namespace impactreg {
 namespace {
 
 using TRegistered = QList<std::pair<QString, TDataSet*>>;
+
+// A column of the row printed; empty when the data set has no such column.
+QString PrintText(TDataSet* data, const char* field)
+{
+    TField* found = data->FindField(QString::fromLatin1(field));
+    return found ? found->AsString() : QString();
+}
 
 void PrintRegistered(const TRegistered& sets, const QString& templateName, const QString& variables)
 {
@@ -45,6 +53,11 @@ void PrintRegistered(const TRegistered& sets, const QString& templateName, const
 }   // namespace
 
 void TFImpactregZk::PrintSection(const QString& item)
+{
+    ShowingErrors(this, [this, item] { printSection(item); })();
+}
+
+void TFImpactregZk::printSection(const QString& item)
 {
     const auto sectionTwo = [this](int sub) {
         PageControl1->setCurrentWidget(SectionII);
@@ -105,7 +118,7 @@ void TFImpactregZk::PrintSection(const QString& item)
         showPage(SectionI, PageControl2->widget(3));
         QStringList dates;
         for (data->First(); !data->Eof(); data->Next())
-            dates << PermitText(data, "P3");
+            dates << PrintText(data, "P3");
         PrintRegistered({{QStringLiteral("DS"), data}}, accidents ? QStringLiteral("kompz161.jdbr") : QStringLiteral("kompz162.jdbr"),
                         AccidentPrintVariables(dates, IR.Year));
         return;
@@ -125,11 +138,11 @@ void TFImpactregZk::PrintSection(const QString& item)
         int number = 0;
         for (prod->First(); !prod->Eof(); prod->Next()) {
             QStringList row{QString::number(++number),
-                            PrintedProductName(PermitText(prod, "NKOB"), PermitText(prod, "GOST"), PermitText(prod, "NAMEGOST")),
-                            PermitText(prod, "KOD34"), PermitText(prod, "NKEI"), PermitText(prod, "PRMOSH")};
+                            PrintedProductName(PrintText(prod, "NKOB"), PrintText(prod, "GOST"), PrintText(prod, "NAMEGOST")),
+                            PrintText(prod, "KOD34"), PrintText(prod, "NKEI"), PrintText(prod, "PRMOSH")};
             if (prody->Active())
                 for (prody->First(); !prody->Eof() && row.size() < 13; prody->Next())
-                    row << PermitText(prody, "PLAN_");
+                    row << PrintText(prody, "PLAN_");
             rows << row;
         }
         AppendRows(table, rows);
@@ -149,15 +162,15 @@ void TFImpactregZk::PrintSection(const QString& item)
             TPrintFields source;
             const char* const columns[] = {"NIZ", "VS", "DI", "SK", "OB", "TE"};
             for (int i = 0; i < 6; ++i)
-                source.insert(i + 1, PermitText(DS16, columns[i]));
+                source.insert(i + 1, PrintText(DS16, columns[i]));
             const char* const corners[] = {"KN1", "KN2", "KK1", "KK2"};
             for (int i = 0; i < 4; ++i)
-                source.insert(i + 10, PermitText(DS16, corners[i]));
+                source.insert(i + 10, PrintText(DS16, corners[i]));
             QList<TPrintFields> pollutants;
             if (DS16a->Active())
                 for (DS16a->First(); !DS16a->Eof(); DS16a->Next())
                     pollutants << TPrintFields{
-                        {7, PermitText(DS16a, "KDZV")},
+                        {7, PrintText(DS16a, "KDZV")},
                         {8, PrintedMass(DS16a->FieldByName(QStringLiteral("MOS"))->AsFloat())},
                         {9, PrintedMass(DS16a->FieldByName(QStringLiteral("MOG"))->AsFloat())}};
             AppendMasterRows(rows, 13, source, pollutants);
@@ -190,12 +203,12 @@ void TFImpactregZk::PrintSection(const QString& item)
                          QStringLiteral("select a.nzv,a.mos from b0304 a join b0302 b on b.year_=a.year_ and b.kodp=a.kodp and "
                                         "b.niz=a.niz and b.reg starting with :reg where a.year_=0 and a.kodp=:kodp and "
                                         "a.niz=:niz order by a.kdzv"),
-                         QVariantList{PermitText(sources, "REG"), PermitText(sources, "KODP"), PermitText(sources, "NIZ")}))
+                         QVariantList{PrintText(sources, "REG"), PrintText(sources, "KODP"), PrintText(sources, "NIZ")}))
                     pollutants << RegimePollutantFields(pollutant.value(0).toString(), pollutant.value(1).toDouble(), percent,
                                                         regime + 1, RegimeEfficiency[regime]->text());
                 AppendMasterRows(rows, 8,
-                                 {{1, PermitText(sources, "NIZ") + QLatin1Char(' ') + PermitText(sources, "GDE")},
-                                  {2, PermitText(sources, "NMER")}},
+                                 {{1, PrintText(sources, "NIZ") + QLatin1Char(' ') + PrintText(sources, "GDE")},
+                                  {2, PrintText(sources, "NMER")}},
                                  pollutants);
             }
             sources->AfterScroll = scroll;
@@ -217,14 +230,39 @@ void TFImpactregZk::PrintSection(const QString& item)
                         QString());
         return;
     }
+    if (item.startsWith(QStringLiteral("1.2. "))) {
+        post({sry, sr});
+        showPage(SectionI, PageControl2->widget(1));
+        TkvMemoryData table;
+        DefinePrintTable(table, 13, {2}, 20);
+        QList<QStringList> rows;
+        int number = 0;
+        for (sr->First(); !sr->Eof(); sr->Next()) {
+            QStringList years;
+            double largest = 0;
+            if (sry->Active())
+                for (sry->First(); !sry->Eof() && years.size() < 8; sry->Next()) {
+                    years << PrintText(sry, "RASX");
+                    largest = std::max(largest, sry->FieldByName(QStringLiteral("RASX"))->AsFloat());
+                }
+            rows << (QStringList{QString::number(++number),
+                                 PrintedProductName(PrintText(sr, "NKOB"), PrintText(sr, "GOST"), PrintText(sr, "NAMEGOST")),
+                                 PrintText(sr, "KOD34"), PrintText(sr, "NKEI"), FloatToStr(largest)}
+                     << years);
+        }
+        AppendRows(table, rows);
+        PrintRegistered({{QStringLiteral("DS"), &table}}, QStringLiteral("kompz12.jdbr"), QStringLiteral("y=%1").arg(IR.Year));
+        table.Close();
+        return;
+    }
     if (item.startsWith(QStringLiteral("Раздел VII")) || item.startsWith(QStringLiteral("Раздел VIII"))) {
         post({DS23});
         showPage(TabSheet9);
         if (!DS28->Active())
             openQuotas();
         const QString line = DS23->Active() && !DS23->IsEmpty()
-                                 ? ContactLine(PermitText(DS23, "P7"), PermitText(DS23, "P6"), PermitText(DS23, "P8"),
-                                               PermitText(DS23, "P9"), PermitText(DS23, "P10"))
+                                 ? ContactLine(PrintText(DS23, "P7"), PrintText(DS23, "P6"), PrintText(DS23, "P8"),
+                                               PrintText(DS23, "P9"), PrintText(DS23, "P10"))
                                  : QString();
         const auto scroll = DS28->AfterScroll;
         DS28->AfterScroll = nullptr;
@@ -246,6 +284,7 @@ void TFImpactregZk::buildPrintMenu()
     item(print, QStringLiteral("Титульный лист"));
     QMenu* one = print->addMenu(QStringLiteral("Раздел I Общие сведения"));
     item(one, QStringLiteral("1.1. Виды и объем производимой продукции"));
+    item(one, QStringLiteral("1.2. Информация об использовании сырья"));
     QMenu* accidents = one->addMenu(QStringLiteral("1.6. Сведения об авариях и инцидентах"));
     item(accidents, QStringLiteral("1.6.1. Сведения об авариях"));
     item(accidents, QStringLiteral("1.6.2. Сведения об инцидентах"));
