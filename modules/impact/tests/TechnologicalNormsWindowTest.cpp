@@ -271,10 +271,24 @@ TEST_F(TechnologicalNormsWindow, TheEmissionCalculationsPrintThroughTheJavaBridg
     printed([&window] { window.PrintSection(QStringLiteral("1.6.1. Сведения об авариях")); });
     EXPECT_TRUE(FromWin1251(lastCall()).contains(QStringLiteral("kompz161.jdbr|y=%1~yn=").arg(IR.Year)))
         << qPrintable(FromWin1251(lastCall()));
-    for (const char* part : {"1.1. Виды и объем производимой продукции", "1.2. Информация об использовании сырья"}) {
+    for (const char* part : {"1.1. Виды и объем производимой продукции", "1.2. Информация об использовании сырья",
+                             "1.3. Информация об использовании воды", "1.4. Информация об использовании электрической энергии",
+                             "1.5. Информация об использовании тепловой энергии",
+                             "3.4. Данные о физико-климатических характеристиках района расположения, данные о фоновом "
+                             "загрязнении атмосферного воздуха",
+                             "3.7. Перечень источников, создающих основной вклад в загрязнение атмосферного воздуха",
+                             "3.8. Оценка снижения воздействия выбросов от конкретного стационарного источника после "
+                             "реализации мероприятий"}) {
         printed([&window, part] { window.PrintSection(QString::fromUtf8(part)); });
         EXPECT_TRUE(FromWin1251(lastReport()).contains(QStringLiteral("[DS]\nP1;P2;P3"))) << part;
     }
+
+    // 3.2: the enterprise's class I-II pollutants from its inventory.
+    printed([&window] {
+        window.PrintSection(QStringLiteral("3.2. Перечень высокотоксичных веществ, веществ, обладающих канцерогенными, "
+                                           "мутагенными свойствами (веществ I, II классов опасности)"));
+    });
+    EXPECT_TRUE(FromWin1251(lastReport()).contains(QStringLiteral("\n0602;"))) << qPrintable(FromWin1251(lastReport()));
 
     // The Sections VI to VIII print passes the contact line as y.
     printed([&window] { window.PrintSection(QStringLiteral("Раздел VIII Иная информация")); });

@@ -8,6 +8,8 @@
 #include "modules/impact/core/DM.h"
 #include "modules/impact/core/ImpactState.h"
 #include "modules/impact/core/PermitPrintRows.h"
+#include "modules/impact/core/PermitScope.h"
+#include "modules/impact/ui/ApplicationPanels.h"
 #include "modules/impact/ui/RegistrationPrints.h"
 
 #include "shared/data/JavaReport.h"
@@ -16,6 +18,7 @@
 
 #include "platform/data/Field.h"
 #include "platform/text/Format.h"
+#include "platform/text/NumberText.h"
 #include "platform/ui/MessageBoxes.h"
 
 #include <QLabel>
@@ -48,6 +51,42 @@ void PrintRegistered(const TRegistered& sets, const QString& templateName, const
     for (const auto& [name, data] : sets)
         if (data->Active())
             data->First();
+}
+
+using TRowFields = std::function<TPrintFields(TDataSet*)>;
+
+// The masters walked from their first row (each move reloading their details), with their details.
+QList<QStringList> MasterRows(TDataSet* masters, TDataSet* details, int count, const TRowFields& master,
+                              const TRowFields& detail)
+{
+    QList<QStringList> rows;
+    if (!masters->Active())
+        return rows;
+    for (masters->First(); !masters->Eof(); masters->Next()) {
+        QList<TPrintFields> lines;
+        if (details->Active())
+            for (details->First(); !details->Eof(); details->Next())
+                lines << detail(details);
+        AppendMasterRows(rows, count, master(masters), lines);
+    }
+    return rows;
+}
+
+// The columns of the row as fields from First on.
+TRowFields Columns(int first, std::initializer_list<const char*> columns)
+{
+    const std::vector<const char*> names(columns);
+    return [first, names](TDataSet* data) {
+        TPrintFields fields;
+        for (size_t i = 0; i < names.size(); ++i)
+            fields.insert(first + static_cast<int>(i), PrintText(data, names[i]));
+        return fields;
+    };
+}
+
+double NumberOf(TDataSet* data, const char* field)
+{
+    return ReadNumberText(PrintText(data, field), PointOrCommaNumberOptions(0));
 }
 
 }   // namespace
@@ -255,6 +294,108 @@ void TFImpactregZk::printSection(const QString& item)
         table.Close();
         return;
     }
+    // Section I's water and energy and Section III's background, contributors and measures: print data
+    // of masters with their details on the page's data sets.
+    const struct
+    {
+        const char* prefix;
+        QWidget* page;
+        int sub;   // of Section I (page SectionI) or III
+        std::initializer_list<TkvIBDataSet*> posted;
+        TkvIBDataSet *masters, *details;
+        int count;
+        QList<int> wide;
+        TRowFields master, detail;
+        const char* templateName;
+        bool year;
+        int firstYear;   // Section I: the field of the first yearly row
+    } layouts[] = {
+        {"1.3. ", SectionI, 2, {DS3a, DS3}, DS3, DS3a, 12, {4},
+         [](TDataSet* data) { return TPrintFields{{4, PrintText(data, "P4")}}; },
+         [](TDataSet* data) { return TPrintFields{{0, PrintText(data, "P2") + QLatin1Char('/') + PrintText(data, "P3")}}; },
+         "kompz13.jdbr", true, 5},
+        {"1.4. ", SectionI, 2, {DS8a, DS8}, DS8, DS8a, 11, {}, Columns(2, {"P3", "P2"}),
+         [](TDataSet* data) { return TPrintFields{{0, PrintText(data, "P2")}}; }, "kompz14.jdbr", true, 4},
+        {"1.5. ", SectionI, 2, {DS9a, DS9}, DS9, DS9a, 12, {2}, Columns(2, {"P4", "P3", "P2"}),
+         [](TDataSet* data) { return TPrintFields{{0, PrintText(data, "P2")}}; }, "kompz15.jdbr", true, 5},
+        {"3.4. ", SectionIII, 2, {DS17b, DS17a, DS17}, DS17a, DS17b, 11, {2, 6}, Columns(1, {"NUM", "NAME", "COORDX", "COORDY"}),
+         Columns(5, {"CODE", "NZV", "CONC", "CONCN", "CONCE", "CONCS", "CONCW"}), "kompz34.jdbr", false, 0},
+        {"3.7. ", SectionIII, 3, {DS18a, DS18}, DS18a, DS18, 7, {2, 6}, Columns(1, {"KDZV", "NZV", "KOP", "KONCSZZ"}),
+         Columns(5, {"NIZ", "NAZ", "VKLAD"}), "kompz37.jdbr", false, 0},
+        {"3.8. ", SectionIII, 4, {DS19b, DS19a, DS19}, DS19, DS19b, 12, {2, 7},
+         [this](TDataSet* data) {
+             TPrintFields fields = Columns(1, {"NIZ", "NAME", "DTN", "DTK"})(data);
+             double total = 0;
+             if (DS19a->Active())
+                 for (DS19a->First(); !DS19a->Eof(); DS19a->Next())
+                     total += NumberOf(DS19a, "SUMMA");
+             fields.insert(5, FloatToStrF(total / 1000, TFloatFormat::ffFixed, 15, 3));
+             return fields;
+         },
+         Columns(6, {"KDZV", "NZV", "MOSS", "MOGS", "MOS", "MOG", "GOD"}), "kompz38.jdbr", false, 0},
+    };
+    for (const auto& layout : layouts) {
+        if (!item.startsWith(QString::fromLatin1(layout.prefix)))
+            continue;
+        for (TkvIBDataSet* data : layout.posted)
+            if (data->Active())
+                DM->PostAndCommit(*data, data == *(layout.posted.end() - 1));
+        PageControl1->setCurrentWidget(layout.page);
+        (layout.page == SectionI ? PageControl2 : PageControl4)->setCurrentIndex(layout.sub);
+        OpenActivePage();
+        QList<QStringList> rows;
+        if (layout.page == SectionI) {
+            // The yearly rows follow their master's fields, at most eight of them; water also takes
+            // the largest of each of its two figures.
+            int number = 0;
+            for (layout.masters->First(); !layout.masters->Eof(); layout.masters->Next()) {
+                TPrintFields fields = layout.master(layout.masters);
+                fields.insert(1, QString::number(++number));
+                int year = layout.firstYear;
+                double largest2 = 0, largest3 = 0;
+                if (layout.details->Active())
+                    for (layout.details->First(); !layout.details->Eof() && year < layout.firstYear + 8;
+                         layout.details->Next()) {
+                        fields.insert(year++, layout.detail(layout.details).value(0));
+                        largest2 = std::max(largest2, NumberOf(layout.details, "P2"));
+                        largest3 = std::max(largest3, NumberOf(layout.details, "P3"));
+                    }
+                if (layout.masters == DS3) {
+                    fields.insert(2, FloatToStr(largest2));
+                    fields.insert(3, FloatToStr(largest3));
+                }
+                AppendMasterRows(rows, layout.count, fields, {});
+            }
+        } else {
+            rows = MasterRows(layout.masters, layout.details, layout.count, layout.master, layout.detail);
+        }
+        TkvMemoryData table;
+        DefinePrintTable(table, layout.count, layout.wide, 20);
+        AppendRows(table, rows);
+        TRegistered sets{{QStringLiteral("DS"), &table}};
+        if (layout.masters == DS17a)
+            sets << std::pair{QStringLiteral("DS1"), static_cast<TDataSet*>(DS17)};
+        PrintRegistered(sets, QString::fromLatin1(layout.templateName),
+                        layout.year ? QStringLiteral("y=%1").arg(IR.Year) : QString());
+        table.Close();
+        return;
+    }
+    if (item.startsWith(QStringLiteral("3.2. "))) {
+        post({DS16a});
+        PageControl1->setCurrentWidget(SectionIII);
+        PageControl4->setCurrentIndex(0);
+        OpenActivePage();
+        QVariantMap params{{QStringLiteral("reg"), IR.Region}};
+        TkvIBDataSet list(&DM->MainDB, &DM->MainTR);
+        OpenWithSelect(&list,
+                       QStringLiteral("select distinct a.kdzv,a.nzv,z.kop from b0304 a join klzav z on z.kdzv=a.kdzv where "
+                                      "a.year_=0 and a.reg starting with :reg and gnv(z.kop) between 1 and 2 and ") +
+                           ScopeCondition(Scope(), QStringLiteral("a"), params, false) + QStringLiteral(" order by a.kdzv"),
+                       params, false);
+        PrintRegistered({{QStringLiteral("DS"), &list}}, QStringLiteral("kompz32.jdbr"), QString());
+        list.Close();
+        return;
+    }
     if (item.startsWith(QStringLiteral("Раздел VII")) || item.startsWith(QStringLiteral("Раздел VIII"))) {
         post({DS23});
         showPage(TabSheet9);
@@ -285,6 +426,9 @@ void TFImpactregZk::buildPrintMenu()
     QMenu* one = print->addMenu(QStringLiteral("Раздел I Общие сведения"));
     item(one, QStringLiteral("1.1. Виды и объем производимой продукции"));
     item(one, QStringLiteral("1.2. Информация об использовании сырья"));
+    item(one, QStringLiteral("1.3. Информация об использовании воды"));
+    item(one, QStringLiteral("1.4. Информация об использовании электрической энергии"));
+    item(one, QStringLiteral("1.5. Информация об использовании тепловой энергии"));
     QMenu* accidents = one->addMenu(QStringLiteral("1.6. Сведения об авариях и инцидентах"));
     item(accidents, QStringLiteral("1.6.1. Сведения об авариях"));
     item(accidents, QStringLiteral("1.6.2. Сведения об инцидентах"));
@@ -310,6 +454,13 @@ void TFImpactregZk::buildPrintMenu()
     QMenu* three = print->addMenu(QStringLiteral("Раздел III Расчеты нормативов допустимых выбросов"));
     item(three, QStringLiteral("3.1. Отчет по инвентаризации выбросов высокотоксичных веществ, веществ, обладающих "
                                "канцерогенными, мутагенными свойствами (веществ I, II классов опасности"));
+    item(three, QStringLiteral("3.2. Перечень высокотоксичных веществ, веществ, обладающих канцерогенными, мутагенными "
+                               "свойствами (веществ I, II классов опасности)"));
+    item(three, QStringLiteral("3.4. Данные о физико-климатических характеристиках района расположения, данные о фоновом "
+                               "загрязнении атмосферного воздуха"));
+    item(three, QStringLiteral("3.7. Перечень источников, создающих основной вклад в загрязнение атмосферного воздуха"));
+    item(three, QStringLiteral("3.8. Оценка снижения воздействия выбросов от конкретного стационарного источника после "
+                               "реализации мероприятий"));
     item(three, QStringLiteral("3.9. План регулирования выбросов загрязняющих веществ в атмосферный воздух при "
                                "неблагоприятных метеорологических условиях"));
     QMenu* five = print->addMenu(QStringLiteral("Раздел V Обоснование нормативов образования отходов"));
