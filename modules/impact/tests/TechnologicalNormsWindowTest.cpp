@@ -278,7 +278,9 @@ TEST_F(TechnologicalNormsWindow, TheEmissionCalculationsPrintThroughTheJavaBridg
                              "загрязнении атмосферного воздуха",
                              "3.7. Перечень источников, создающих основной вклад в загрязнение атмосферного воздуха",
                              "3.8. Оценка снижения воздействия выбросов от конкретного стационарного источника после "
-                             "реализации мероприятий"}) {
+                             "реализации мероприятий",
+                             "5.3. Сводные данные по образованию отходов производства и потребления и запрашиваемым "
+                             "лимитам на их размещение"}) {
         printed([&window, part] { window.PrintSection(QString::fromUtf8(part)); });
         EXPECT_TRUE(FromWin1251(lastReport()).contains(QStringLiteral("[DS]\nP1;P2;P3"))) << part;
     }

@@ -380,6 +380,45 @@ void TFImpactregZk::printSection(const QString& item)
         table.Close();
         return;
     }
+    if (item.startsWith(QStringLiteral("5.3. "))) {
+        post({DS21a, DS21b});
+        PageControl1->setCurrentWidget(SectionIV);
+        PageControl5->setCurrentIndex(2);
+        OpenActivePage();
+        // A facility's fields P1 to P13: its list row's, then its yearly limits.
+        const auto facilities = [](TkvIBDataSet* list) {
+            QList<QStringList> found;
+            if (!list->Active())
+                return found;
+            for (list->First(); !list->Eof(); list->Next()) {
+                QStringList fields(13);
+                for (int i = 1; i <= 4; ++i)
+                    fields[i - 1] = PrintText(list, QStringLiteral("P%1").arg(i).toLatin1().constData());
+                const QList<QVariantList> years = DM->SelectRows(
+                    QStringLiteral("select p5,p6,p7,p8,p9,p10,p11,p12,p13 from pek where id=:id"), QVariantList{PrintText(list, "ID")});
+                for (int i = 0; i < 9 && !years.isEmpty(); ++i)
+                    fields[4 + i] = years.first().value(i).toString();
+                found << fields;
+            }
+            return found;
+        };
+        QList<TWasteLimits> wastes;
+        QStringList places;
+        if (DS21->Active())
+            for (DS21->First(); !DS21->Eof(); DS21->Next()) {
+                wastes << TWasteLimits{Columns(3, {"NAME786", "KTV786", "NAMKEI", "KOLOT", "VESOT"})(DS21), facilities(DS21a),
+                                       facilities(DS21b)};
+                places << PrintText(DS21, "GDE");
+            }
+        TkvMemoryData table;
+        for (int i = 1; i <= 29; ++i)
+            table.FieldDefs().Add(QStringLiteral("P%1").arg(i), ftString, i == 1 || i == 3 || i == 8 || i == 19 ? 500 : 20);
+        table.Open();
+        AppendRows(table, WasteLimitRows(wastes, places));
+        PrintRegistered({{QStringLiteral("DS"), &table}}, QStringLiteral("kompz53.jdbr"), QStringLiteral("y=%1").arg(IR.Year));
+        table.Close();
+        return;
+    }
     if (item.startsWith(QStringLiteral("3.2. "))) {
         post({DS16a});
         PageControl1->setCurrentWidget(SectionIII);
@@ -466,6 +505,8 @@ void TFImpactregZk::buildPrintMenu()
     QMenu* five = print->addMenu(QStringLiteral("Раздел V Обоснование нормативов образования отходов"));
     item(five, QStringLiteral("5.1. Обоснование нормативов образования отходов"));
     item(five, QStringLiteral("5.2. Обоснование запрашиваемых лимитов на размещение отходов производства и потребления"));
+    item(five, QStringLiteral("5.3. Сводные данные по образованию отходов производства и потребления и запрашиваемым "
+                              "лимитам на их размещение"));
     item(print, QStringLiteral("Раздел VII Информация о наличии положительного заключения государственной экологической "
                                "экспертизы"));
     item(print, QStringLiteral("Раздел VII.I. Утвержденные квоты выбросов"));
