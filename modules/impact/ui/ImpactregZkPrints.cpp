@@ -380,6 +380,59 @@ void TFImpactregZk::printSection(const QString& item)
         table.Close();
         return;
     }
+    if (item.startsWith(QStringLiteral("3.3. "))) {
+        post({DS16b});
+        PageControl1->setCurrentWidget(SectionIII);
+        PageControl4->setCurrentIndex(1);
+        OpenActivePage();
+        if (!prod->Active())
+            OpenProducts();
+        TkvMemoryData table;
+        DefinePrintTable(table, 13, {3, 6, 11}, 20);
+        QList<QStringList> rows;
+        const auto scroll = prod->AfterScroll;
+        prod->AfterScroll = nullptr;
+        // Each product's block pairs its sources with its class I-II pollutants row by row.
+        for (prod->First(); !prod->Eof(); prod->Next()) {
+            productSources();
+            const auto lines = [](TkvIBDataSet* data, const TRowFields& fields) {
+                QList<TPrintFields> found;
+                if (data->Active())
+                    for (data->First(); !data->Eof(); data->Next())
+                        found << fields(data);
+                return found;
+            };
+            const QList<TPrintFields> sources = lines(DS16b, Columns(2, {"NIZ", "NKIZ", "NTIZ"}));
+            const QList<TPrintFields> pollutants = lines(DS16c, [](TDataSet* data) {
+                TPrintFields fields = Columns(5, {"KDZV", "NZV", "KOP"})(data);
+                const char* const masses[] = {"MOS", "MOG", "UDEL"};
+                for (int i = 0; i < 3; ++i)
+                    if (!PrintText(data, masses[i]).isEmpty())
+                        fields.insert(8 + i, PrintedMass(data->FieldByName(QString::fromLatin1(masses[i]))->AsFloat()));
+                return fields;
+            });
+            const TPrintFields product{{1, PrintText(prod, "KOD34")},
+                                       {11, PrintedProductName(PrintText(prod, "NKOB"), PrintText(prod, "GOST"),
+                                                               PrintText(prod, "NAMEGOST"))},
+                                       {12, PrintText(prod, "NKEI")},
+                                       {13, PrintText(prod, "PRMOSH")}};
+            QList<TPrintFields> pairs;
+            for (qsizetype i = 0; i < std::max(sources.size(), pollutants.size()); ++i) {
+                TPrintFields pair = sources.value(i);
+                const TPrintFields pollutant = pollutants.value(i);
+                for (auto it = pollutant.cbegin(); it != pollutant.cend(); ++it)
+                    pair.insert(it.key(), it.value());
+                pairs << pair;
+            }
+            AppendMasterRows(rows, 13, product, pairs);
+        }
+        prod->AfterScroll = scroll;
+        productSources();
+        AppendRows(table, rows);
+        PrintRegistered({{QStringLiteral("DS"), &table}}, QStringLiteral("kompz33.jdbr"), QString());
+        table.Close();
+        return;
+    }
     if (item.startsWith(QStringLiteral("5.3. "))) {
         post({DS21a, DS21b});
         PageControl1->setCurrentWidget(SectionIV);
@@ -495,6 +548,7 @@ void TFImpactregZk::buildPrintMenu()
                                "канцерогенными, мутагенными свойствами (веществ I, II классов опасности"));
     item(three, QStringLiteral("3.2. Перечень высокотоксичных веществ, веществ, обладающих канцерогенными, мутагенными "
                                "свойствами (веществ I, II классов опасности)"));
+    item(three, QStringLiteral("3.3. Расчеты показателей удельных выбросов высокотоксичных веществ"));
     item(three, QStringLiteral("3.4. Данные о физико-климатических характеристиках района расположения, данные о фоновом "
                                "загрязнении атмосферного воздуха"));
     item(three, QStringLiteral("3.7. Перечень источников, создающих основной вклад в загрязнение атмосферного воздуха"));
