@@ -199,6 +199,22 @@ TEST_F(TechnologicalNormsWindow, OutletsKeepTheHoursAndVolumeTypedAndHandEntered
     EXPECT_EQ(column(window.DS27b, "BP"), QStringList{QStringLiteral("1")});
     EXPECT_TRUE(window.ToolButton137->isChecked());
 
+    // A code from 9000 is a sum of other pollutants: the totals list it without values.
+    DM->ExecQuerySQL(QStringLiteral("insert into sprndtvp (id,idm,kodzw,namezv,eikonc,konc) values "
+                                    "('tmp-9001','ИТС2-В1','9001','Сумма','мг/дм3',1)"));
+    DM->ExecQuerySQL(QStringLiteral("insert into water_qual (kodp,idwo,monid,year_,kzw,bp,cy) values (:k,21,'2',:y,'9001',0,5)"),
+                     {AcidShop, IR.Year});
+    DM->MainTR.CommitRetaining();
+    window.DS25->Refresh();
+    window.SectionIIMenu->actions().at(2)->menu()->actions().at(0)->trigger();
+    window.DS27c->Locate(QStringLiteral("KDZV"), QStringLiteral("9001"), {});
+    EXPECT_EQ(text(window.DS27c, "KDZV"), QStringLiteral("9001"));
+    EXPECT_EQ(text(window.DS27c, "MOG"), QString());
+    window.DS27c->Locate(QStringLiteral("KDZV"), QStringLiteral("23"), {});
+    EXPECT_FALSE(text(window.DS27c, "MOG").isEmpty());
+    DM->ExecQuerySQL(QStringLiteral("delete from sprndtvp where id='tmp-9001'"));
+    DM->MainTR.CommitRetaining();
+
     // Deleting: the hand-entered outlet leaves water_obj, the inventory's stays.
     for (int niz : {1, 2}) {
         window.DS27a->Locate(QStringLiteral("NIZ"), niz, {});
