@@ -5,6 +5,7 @@
 #include "platform/db/IBSQL.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 namespace {
 
@@ -34,11 +35,22 @@ bool IsUserTable(TIBDatabase& database, const QString& name)
 
 }   // namespace
 
+// Names that stand for a table under another code column: the water outlets picker lists the
+// outlets of water_obj and answers an outlet's id.
+static const QHash<QString, std::pair<QString, QString>>& ClassifierAliases()
+{
+    static const QHash<QString, std::pair<QString, QString>> aliases{
+        {QStringLiteral("WATER_OUT"), {QStringLiteral("WATER_OBJ"), QStringLiteral("ID")}}};
+    return aliases;
+}
+
 QString ClassifierTableName(TIBDatabase& database, const QString& name)
 {
     const QString table = name.trimmed().toUpper();
     if (table.isEmpty())
         return {};
+    if (const auto alias = ClassifierAliases().constFind(table); alias != ClassifierAliases().cend())
+        return IsUserTable(database, alias->first) ? alias->first : QString();
     if (IsUserTable(database, table))
         return table;
     const qsizetype variant = table.lastIndexOf(QLatin1Char('_'));
@@ -87,7 +99,10 @@ bool ReadClassifier(TIBDatabase& database, const QString& name, const TClassifie
     // monitoring points, keyed by enterprise first, the point's number.
     static const QHash<QString, QString> codeColumns{{QStringLiteral("PRODREF"), QStringLiteral("KP")},
                                                      {QStringLiteral("MONT"), QStringLiteral("NT")}};
-    const QString codeColumn = codeColumns.value(classifier.TableName, Column(key).value(0));
+    const auto alias = ClassifierAliases().constFind(name.trimmed().toUpper());
+    const QString codeColumn = alias != ClassifierAliases().cend()
+                                   ? alias->second
+                                   : codeColumns.value(classifier.TableName, Column(key).value(0));
     classifier.KeyColumn = qMax(0, static_cast<int>(classifier.Columns.indexOf(codeColumn)));
     // The air inventory's source picker offers the enterprise's current sources (year 0) of all its
     // sites (the caller's region is a prefix of theirs), each answered as "niz;kodp".
@@ -115,7 +130,27 @@ bool ReadClassifier(TIBDatabase& database, const QString& name, const TClassifie
                    QuotedName(classifier.TableName);
     TFilterNames names = TableFilterNames(database, classifier.TableName);
     names.ListColumn = classifier.Columns[classifier.KeyColumn];
-    const TFilterCondition condition = ParseFilterCondition(filter, names);
+    // The emission sources picker's filter "!n;n;.../c;c;...": the source numbers it leaves out and
+    // the pollutant codes of which a source must emit one.
+    QString conditionText = filter;
+    if (!composed.isEmpty() && (filter.startsWith(QLatin1Char('!')) || filter.startsWith(QLatin1Char('/')))) {
+        for (const QString& niz : filter.section(QLatin1Char('/'), 0, 0).mid(1).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            where << QStringLiteral("\"NIZ\" <> :P%1").arg(values.size());
+            values << niz.trimmed();
+        }
+        QStringList marks;
+        for (const QString& code :
+             filter.section(QLatin1Char('/'), 1).split(QRegularExpression(QStringLiteral("[;,]")), Qt::SkipEmptyParts)) {
+            marks << QStringLiteral(":P%1").arg(values.size());
+            values << code.trimmed();
+        }
+        if (!marks.isEmpty())
+            where << QStringLiteral("exists (select 1 from \"B0304\" E where E.\"KODP\" = %1.\"KODP\" and E.\"YEAR_\" = 0 "
+                                    "and E.\"NIZ\" = %1.\"NIZ\" and E.\"KDZV\" in (%2))")
+                         .arg(QuotedName(classifier.TableName), marks.join(QLatin1Char(',')));
+        conditionText.clear();
+    }
+    const TFilterCondition condition = ParseFilterCondition(conditionText, names);
     if (!condition.IsEmpty())
         where << QLatin1Char('(') + condition.Sql + QLatin1Char(')');
     if (!where.isEmpty())

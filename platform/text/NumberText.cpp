@@ -196,3 +196,16 @@ QString FormatFixedOrError(int precision, int decimals, TFloatFormat format, dou
         return QStringLiteral("0");
     return FloatToStrF(value, format, precision, decimals);
 }
+
+QString FormatFloatTrimmed(TFloatFormat format, int precision, int digits, double value)
+{
+    const QString text = FloatToStrF(value, format, precision, digits);
+    if (!text.contains(FormatSettings().DecimalSeparator))
+        return text;
+    qsizetype length = text.size();
+    while (length > 1 && text[length - 1] == QLatin1Char('0'))
+        --length;
+    if (length > 1 && text[length - 1] == FormatSettings().DecimalSeparator)
+        --length;
+    return text.left(length);
+}

@@ -46,3 +46,7 @@ double RoundValue(int digits, int mode, int minSignificant, double x);
 
 // "Ошибка" for a value that is not a number, "0" below 1e-32 in magnitude, else FloatToStrF.
 QString FormatFixedOrError(int precision, int decimals, TFloatFormat format, double value);
+// FloatToStrF without the zeros that end its fraction, and without the decimal separator when
+// nothing is left after it: fixed with 11 digits, 0 "0", 100 "100", 0.25 "0,25". A text without the
+// separator stays as it is.
+QString FormatFloatTrimmed(TFloatFormat format, int precision, int digits, double value);

@@ -251,18 +251,6 @@ QString DropTrailingZeros(const QString& code)
     return code.left(length);
 }
 
-QString TrimTrailingZeros(const QString& text)
-{
-    if (!text.contains(QLatin1Char(',')))
-        return text;
-    qsizetype length = text.size();
-    while (length > 0 && text[length - 1] == QLatin1Char('0'))
-        --length;
-    if (length > 0 && text[length - 1] == QLatin1Char(','))
-        --length;
-    return text.left(length);
-}
-
 QString DigitsToHexId(const QString& text, int length)
 {
     const QString digits = ExtractDigits(text);

@@ -42,9 +42,6 @@ bool IsDigitAt(const QString& text, int position);
 QString ExtractDelimitedItem(const QString& text, const QString& delimiter, int n);
 // Classifier codes cut to their significant digits; an all-zero code becomes empty.
 QString DropTrailingZeros(const QString& code);
-// A number text with a decimal comma without the zeros that end its fraction, and without the comma
-// when nothing is left after it ("12,500" "12,5", "3,0" "3"); a text without a comma stays.
-QString TrimTrailingZeros(const QString& text);
 // The digits as a 64-bit number in 16 hexadecimal digits, twice, cut to Length; empty without digits
 // or when they do not fit.
 QString DigitsToHexId(const QString& text, int length);

@@ -17,6 +17,7 @@
 
 #include "shared/data/ProductGroups.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/data/kvMemoryData.h"
 #include "shared/grids/KVGrid.h"
 #include "shared/nav/RFormObj.h"
 
@@ -55,7 +56,7 @@ const QString AccidentYears = QStringLiteral(" and year_>=:y0 and year_<:y2");
 
 }   // namespace
 
-TDataSource* TFImpactregZk::source(TkvIBDataSet* data)
+TDataSource* TFImpactregZk::source(TDataSet* data)
 {
     sources_.append(new TDataSource(data));
     return sources_.last();

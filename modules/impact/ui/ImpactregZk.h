@@ -17,8 +17,12 @@
 
 #include "shared/forms/VestraForm.h"
 
+#include "modules/impact/core/TechnologicalNorms.h"
+
 #include <QStringList>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -34,6 +38,7 @@ class TKVDBMemo;
 class TKVGrid;
 class TRFormObj;
 class TkvIBDataSet;
+class TkvMemoryData;
 
 namespace impactreg {
 
@@ -117,6 +122,44 @@ public:
     // The technologies list into a copy of the template kompz21.xlsx, opened by the desktop.
     void ExportTechnologiesToExcel();
 
+    // Section II 2.2: the technological emission norms: the data page (the technologies, the
+    // technique's indicators, the linked sources, their pollutants and the totals) and the results
+    // (2.2.1 to 2.2.3) on the screen and the print form.
+    QWidget *TabSheet29, *TabSheet32, *TabSheet16;
+    TKVGrid *KVGrid44, *KVGrid45, *KVGrid46, *KVGrid47, *KVGrid48, *KVGrid49, *KVGrid58, *KVGrid59, *KVGrid60,
+        *EmissionSummaryGrid, *KVGrid13, *KVGrid42;
+    QToolButton *ToolButton124, *ToolButton128, *ToolButton129, *ToolButton125, *ToolButton130, *ToolButton104,
+        *ToolButton147, *ToolButton105, *ToolButton106;
+    QAction *MarkedSourcesItem, *AllSourcesItem;   // the drop-down of "Ввод": Tag 1 and the whole inventory
+    TkvMemoryData *DS26, *DS26a, *DS26b, *DS26c, *DS26d;
+    TkvIBDataSet *DS13, *DS13a, *ds13b, *DS13c, *DS13d;
+    // Section II 2.3: the technological discharge norms: the data page (the technique's indicators,
+    // the linked outlets with their volume and hours, their measurements and the totals) and the
+    // results (2.3.1 to 2.3.3).
+    QWidget *TabSheet30, *TabSheet17;
+    TKVGrid *KVGrid50, *KVGrid51, *KVGrid52, *KVGrid53, *KVGrid54, *KVGrid55, *KVGrid14, *KVGrid15, *KVGrid43;
+    QToolButton *ToolButton126, *OutletAdd, *ToolButton132, *ToolButton133, *ToolButton127, *ToolButton134,
+        *ToolButton135, *ToolButton137, *ToolButton40, *ToolButton41, *ToolButton42, *ToolButton43, *ToolButton94,
+        *ToolButton95, *ToolButton107, *ToolButton108, *ToolButton109;
+    QAction *N40, *N42;   // "Ввод из инвентаризации сбросов", "Ручной ввод"
+    TkvMemoryData *DS27, *DS27c, *DS27d;
+    TkvIBDataSet *DS27a, *DS27b, *DS14, *DS14a, *DS14b;
+    // "Сформировать" of 2.2 or 2.3: after the question, the medium's result tables written anew.
+    void WriteNormTables(TNormMedium medium);
+    // "Ввод" of the sources: the air inventory's picker without the sources linked to any
+    // technology, MarkedOnly: those emitting the technique's pollutants.
+    void LinkEmissionSources(bool markedOnly);
+    // The print of the "Печать" item of that caption.
+    void PrintSection(const QString& item);
+    // "Ручной ввод" or "Ввод из инвентаризации сбросов" of the outlets.
+    void AddOutletByHand();
+    void LinkInventoryOutlets();
+    // "Ввод" of the measurements: a pollutant of the technique, before treatment, or after it when
+    // measured before only.
+    void AddMeasurement();
+    // "После очистки": the measurement moved to the other state when that one is free.
+    void ToggleAfterTreatment();
+
     // Section VII: approved quotas and their totals per pollutant
     TKVGrid *KVGrid57, *KVGrid56;
     QToolButton *ToolButton143, *ToolButton141;
@@ -178,7 +221,21 @@ public:
     int IndexOfSelectedSource() const;
 
 private:
-    TDataSource* source(TkvIBDataSet* data);
+    TDataSource* source(TDataSet* data);
+    TkvMemoryData* memoryData(std::initializer_list<std::pair<const char*, int>> fields);
+    void buildEmissionNormsPages();
+    void buildDischargeNormsPages();
+    void connectNorms();
+    void buildPrintMenu();
+    void printSection(const QString& item);
+    void openNormResults(TNormMedium medium);
+    void loadEmissionPage();
+    void loadEmissionSourcePollutants();
+    void loadDischargePage();
+    void loadOutletMeasurements();
+    void chooseNormBat(int medium);
+    void fillPollutants(TkvMemoryData* data, const QList<TNormPollutant>& pollutants, bool discharges);
+    void emissionSummaryAfterScroll();
     void buildTitlePage();
     void buildProductsPage(QWidget* page);
     void buildRawPage(QWidget* page);
@@ -267,6 +324,9 @@ private:
     bool balanceEditing_ = false;
     bool technologyEditing_ = false;   // a technology row being given its technique: no figures
     bool choosingBat_ = false;
+    std::vector<std::unique_ptr<TkvMemoryData>> memory_;
+    TNormTechnology emissionNorms_, dischargeNorms_;   // of the current technology
+    bool outletEditing_ = false;                       // KVGrid53's Tag: an outlet's setter at work
 };
 
 void RegisterPermitWindow();

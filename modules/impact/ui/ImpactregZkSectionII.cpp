@@ -91,6 +91,8 @@ void TFImpactregZk::buildSectionII()
     TabSheet18 = PageControl3->widget(6);
     buildTechnologiesPage(TabSheet28);
     buildPhysicalImpactsPage(TabSheet18);
+    buildEmissionNormsPages();
+    buildDischargeNormsPages();
 
     SectionIIMenu = new QMenu(this);
     const auto item = [this](QMenu* menu, const char* caption, int page) {
@@ -188,6 +190,7 @@ void TFImpactregZk::connectSectionII()
 {
     SectionIIButton->setMenu(SectionIIMenu);
     SectionIIButton->setPopupMode(QToolButton::MenuButtonPopup);
+    connectNorms();
     connect(ToolButton90, &QToolButton::clicked, this, &TFImpactregZk::addTechnology);
     connect(ToolButton91, &QToolButton::clicked, this, [this] {
         if (DS25->Active() && !DS25->IsEmpty())
@@ -226,6 +229,7 @@ void TFImpactregZk::connectSectionII()
         connect(add, &QToolButton::clicked, this, [this, data = data, nt = nt] { AppendNumberedRow(data, nt); });
         ConnectDeleteButton(remove, data);
     }
+    buildPrintMenu();
     N215 = new QAction(QStringLiteral("2.1. Сведения о применяемых на объекте технологиях"), this);
     QMenu* excel = PopupMenu1->addMenu(QStringLiteral("Выгрузка данных в Excel"));
     excel->addMenu(QStringLiteral("Раздел II Расчеты технологических нормативов"))->addAction(N215);
@@ -241,8 +245,18 @@ void TFImpactregZk::connectSectionII()
 void TFImpactregZk::openSectionII()
 {
     const int sub = PageControl3->currentIndex();
-    if ((sub == 0 || sub == 1 || sub == 4) && !DS25->Active())
-        openTechnologies();
+    if (sub == 0 || sub == 1 || sub == 4) {
+        if (!DS25->Active()) {
+            openTechnologies();
+        } else {
+            DS25->SetFiltered(sub == 4);
+            DS25AfterScroll();
+        }
+    }
+    if (sub == 2 || sub == 3)
+        openNormResults(TNormMedium::Emissions);
+    if (sub == 5)
+        openNormResults(TNormMedium::Discharges);
     if (sub == 6 && !DS15->Active()) {
         QVariantMap params{{QStringLiteral("y"), IR.Year}};
         const QString where = ScopeCondition(Scope(), QStringLiteral("p"), params);
@@ -263,15 +277,11 @@ void TFImpactregZk::openTechnologies()
     DS25->AfterScroll = nullptr;
     technologyEditing_ = false;
     OpenWithSelect(DS25, TechnologyListSelect(Scope(), params), params, IsLeaf);
-    // The discharge pages list only the technologies with their technique.
-    const int sub = PageControl3->currentIndex();
-    DS25->SetOnFilterRecord([sub](TDataSet* data, bool& accept) {
-        if (sub == 4)
-            accept = !data->FieldByName(QStringLiteral("P10"))->IsNull();
-        else if (sub == 5)
-            accept = !data->FieldByName(QStringLiteral("P11"))->IsNull();
+    // The discharge data page lists only the technologies with a discharge technique.
+    DS25->SetOnFilterRecord([](TDataSet* data, bool& accept) {
+        accept = !data->FieldByName(QStringLiteral("P11"))->IsNull();
     });
-    DS25->SetFiltered(sub == 4 || sub == 5);
+    DS25->SetFiltered(PageControl3->currentIndex() == 4);
     setEntry({ToolButton90, ToolButton91}, {KVGrid41}, IsLeaf);
     ToolButton92->setEnabled(IsLeaf && !IR.ReadOnly);
     KVGrid41->Columns()[0]->SetVisible(IsLeaf);
@@ -284,6 +294,10 @@ void TFImpactregZk::DS25AfterScroll()
     const bool current = DS25->Active() && !DS25->IsEmpty();
     ToolButton120->setChecked(current && !PermitText(DS25, "P10").isEmpty());
     N39->setChecked(current && !PermitText(DS25, "P11").isEmpty());
+    if (PageControl3->currentIndex() == 1)
+        loadEmissionPage();
+    if (PageControl3->currentIndex() == 4)
+        loadDischargePage();
 }
 
 void TFImpactregZk::addTechnology()

@@ -3,6 +3,7 @@
 #include "modules/landuse/core/LanduseDM.h"
 
 #include "platform/text/Format.h"
+#include "platform/text/NumberText.h"
 #include "platform/text/TextRoutines.h"
 
 namespace landuse {
@@ -138,7 +139,7 @@ QString ExcessText(double value, double base)
     const double ratio = value / base;
     if (ratio <= 1)
         return QStringLiteral("нет");
-    return TrimTrailingZeros(FloatToStrF(ratio, TFloatFormat::ffFixed, 15, 3));
+    return FormatFloatTrimmed(TFloatFormat::ffFixed, 15, 3, ratio);
 }
 
 }   // namespace landuse

@@ -10,6 +10,7 @@
 
 #include "platform/data/DatabaseError.h"
 #include "platform/data/Field.h"
+#include "platform/text/NumberText.h"
 #include "platform/text/TextRoutines.h"
 
 using namespace landuse;
@@ -21,12 +22,17 @@ TEST(LanduseRoutines, NumberTexts)
     EXPECT_DOUBLE_EQ(StrToFloatDefPointOrComma(QStringLiteral("полтора"), -1), -1);
     EXPECT_EQ(CommasToPoints(QStringLiteral("1,2,3")), QStringLiteral("1.2.3"));
     EXPECT_EQ(CommasToPoints(QString()), QStringLiteral("0"));
-    const struct
     {
-        const char *text, *trimmed;
-    } zeros[] = {{"12,500", "12,5"}, {"3,0", "3"}, {"10,00", "10"}, {"100", "100"}, {"1.50", "1.50"}};
-    for (const auto& c : zeros)
-        EXPECT_EQ(TrimTrailingZeros(QString::fromLatin1(c.text)), QString::fromLatin1(c.trimmed)) << c.text;
+        TFormatSettingsScope scope;
+        FormatSettings().DecimalSeparator = QLatin1Char(',');
+        const struct
+        {
+            double value;
+            const char* trimmed;
+        } zeros[] = {{12.5, "12,5"}, {3, "3"}, {10, "10"}, {100, "100"}};
+        for (const auto& c : zeros)
+            EXPECT_EQ(FormatFloatTrimmed(TFloatFormat::ffFixed, 15, 3, c.value), QString::fromLatin1(c.trimmed)) << c.value;
+    }
     EXPECT_EQ(GetDelimitedItem(QStringLiteral("a;b;c"), QStringLiteral(";"), 3), QStringLiteral("c"));
     EXPECT_EQ(GetDelimitedItem(QStringLiteral("a;b;c"), QStringLiteral(";"), 4), QString());
     EXPECT_EQ(RightAlignText(QStringLiteral("12"), 4, QLatin1Char('0')), QStringLiteral("0012"));

@@ -21,6 +21,7 @@
 #include "platform/data/Field.h"
 #include "platform/data/FieldClasses.h"
 #include "platform/text/Format.h"
+#include "platform/text/NumberText.h"
 #include "platform/text/TextRoutines.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/MessageBoxes.h"
@@ -62,7 +63,7 @@ const QList<QPair<int, QString>> DegradationTypes = {{0, QStringLiteral("физ�
 
 QString Text(const QVariant& value)
 {
-    return value.isNull() ? QString() : TrimTrailingZeros(FloatToStrF(value.toDouble(), TFloatFormat::ffFixed, 15, 4));
+    return value.isNull() ? QString() : FormatFloatTrimmed(TFloatFormat::ffFixed, 15, 4, value.toDouble());
 }
 
 }   // namespace

@@ -85,6 +85,33 @@ TEST_F(ClassifierTest, EmissionSourcesAnswerTheirNumberAndEnterprise)
     db->Transaction().Rollback();
 }
 
+TEST_F(ClassifierTest, TheSourcesPickerLeavesOutLinkedSourcesAndKeepsThoseWithMarkers)
+{
+    for (const char* text : {"insert into B0302 (KODP, YEAR_, NIZ, REG) values ('0002', 0, 7, '50')",
+                             "insert into B0302 (KODP, YEAR_, NIZ, REG) values ('0002', 0, 8, '50')",
+                             "insert into B0302 (KODP, YEAR_, NIZ, REG) values ('0002', 0, 9, '50')",
+                             "insert into B0304 (KODP, YEAR_, NIZ, KDZV) values ('0002', 0, 8, '0301')",
+                             "insert into B0304 (KODP, YEAR_, NIZ, KDZV) values ('0002', 0, 9, '0303')",
+                             "insert into WATER_OBJ (KODP, ID, NUM, NAIM) values ('0002', 31, 3, 'Выпуск')"}) {
+        TIBSQL sql(&db->Database());
+        sql.SetSQL(QString::fromUtf8(text));
+        sql.ExecQuery();
+    }
+    const auto codes = [](const QString& table, const QString& filter) {
+        TClassifierRows rows;
+        EXPECT_TRUE(ReadClassifier(db->Database(), table, {{QStringLiteral("KODP"), QStringLiteral("0002")}}, filter, rows));
+        QStringList found;
+        for (int row = 0; row < static_cast<int>(rows.Rows.size()); ++row)
+            found << rows.Code(row);
+        return found;
+    };
+    EXPECT_EQ(codes(QStringLiteral("b0302"), QStringLiteral("!7;8")), QStringList{QStringLiteral("9;0002")});
+    EXPECT_EQ(codes(QStringLiteral("b0302"), QStringLiteral("!7/0301,0304;0337")), QStringList{QStringLiteral("8;0002")});
+    EXPECT_EQ(codes(QStringLiteral("b0302"), QStringLiteral("/0303")), QStringList{QStringLiteral("9;0002")});
+    EXPECT_EQ(codes(QStringLiteral("water_out"), QString()), QStringList{QStringLiteral("31")});
+    db->Transaction().Rollback();
+}
+
 TEST_F(ClassifierTest, MonitoringPointsAnswerThePointsNumberUnderTheSoilPagesFilter)
 {
     for (const char* text : {"insert into MONT (KODP, REG, NT, SREDA, IDPOL, MESTO) values ('0001', '50', '12', 9, '-', 'У ограды')",

@@ -129,3 +129,17 @@ TEST(NumberText, FixedTextOrError)
     EXPECT_EQ(FormatFixedOrError(15, 3, TFloatFormat::ffFixed, 1e-40), "0");
     EXPECT_EQ(FormatFixedOrError(15, 3, TFloatFormat::ffFixed, 2.5), "2,500");
 }
+
+TEST(NumberText, FormatFloatTrimmedDropsTheZerosOfTheFraction)
+{
+    TFormatSettingsScope scope;
+    FormatSettings().DecimalSeparator = QLatin1Char(',');
+    const struct
+    {
+        double value;
+        int digits;
+        const char* text;
+    } cases[] = {{0, 11, "0"}, {100, 11, "100"}, {0.25, 11, "0,25"}, {1.5, 11, "1,5"}, {-2, 4, "-2"}, {100, 0, "100"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatFloatTrimmed(TFloatFormat::ffFixed, 18, c.digits, c.value), QString::fromLatin1(c.text)) << c.value;
+}
