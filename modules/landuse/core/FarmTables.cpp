@@ -5,6 +5,7 @@
 #include "modules/landuse/core/LanduseRoutines.h"
 
 #include "platform/text/Format.h"
+#include "platform/text/NumberText.h"
 #include "platform/text/TextRoutines.h"
 
 #include <QVariant>
@@ -29,7 +30,7 @@ QString Whole(const QVariant& value, double factor)
 }
 QString ContentText(double value)
 {
-    return TrimTrailingZeros(FloatToStrF(value, TFloatFormat::ffFixed, 15, 8));
+    return FormatFloatTrimmed(TFloatFormat::ffFixed, 15, 8, value);
 }
 QString AreaText(double m2)
 {

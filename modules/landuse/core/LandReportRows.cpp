@@ -11,6 +11,7 @@
 #include "platform/data/Params.h"
 #include "platform/text/DateTime.h"
 #include "platform/text/Format.h"
+#include "platform/text/NumberText.h"
 #include "platform/text/TextRoutines.h"
 
 namespace landuse {
@@ -179,7 +180,7 @@ QString YearOf(const TkvIBDataSet& rows, const char* field)
 
 QString F1(double value)
 {
-    return TrimTrailingZeros(FloatToStrF(value, TFloatFormat::ffFixed, 15, 1));
+    return FormatFloatTrimmed(TFloatFormat::ffFixed, 15, 1, value);
 }
 
 QString F3(double value)

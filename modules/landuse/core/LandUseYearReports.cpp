@@ -5,6 +5,7 @@
 
 #include "shared/data/kvIBDataSet.h"
 
+#include "platform/text/NumberText.h"
 #include "platform/text/TextRoutines.h"
 
 #include <algorithm>
@@ -388,7 +389,7 @@ TLandReport ContaminationYearsReport(TDM& dm, const TLandReportScope& scope)
                 },
                 {},
                 [&](const TkvIBDataSet& plot, int slot) {
-                    plotYears[slot] = {true, TrimTrailingZeros(F3(Number(plot, "PLOSH") / 10000)),
+                    plotYears[slot] = {true, FormatFloatTrimmed(TFloatFormat::ffFixed, 15, 3, Number(plot, "PLOSH") / 10000),
                                    ContaminationPlotTexts(dm, plot, Code(plot, "YEAR_"))};
                 });
     return report;
