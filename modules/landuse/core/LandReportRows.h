@@ -9,6 +9,7 @@
 #include <QVariantMap>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class TkvIBDataSet;
 
@@ -24,6 +25,7 @@ struct TLandReport
     QStringList Variables;
     QList<QStringList> Rows;
     bool TemplateOnly = false;   // the template is shown alone: no table and no variables
+    std::vector<TLandReport> Linked;   // further tables, links 2, 3 and on (their variables unused)
 
     // A new row, every field empty; valid until the next row is added.
     QStringList& NewRow();

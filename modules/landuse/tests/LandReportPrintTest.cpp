@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -61,7 +62,7 @@ protected:
         return *window;
     }
 
-    // The lines of the PDF the menu item prints.
+    // The lines of the PDF the menu item prints, a file per sheet after the first.
     QStringList printed(const char* item)
     {
         QAction* action = window->findChild<QAction*>(QLatin1String(item));
@@ -73,7 +74,10 @@ protected:
         PrintShownReportInto(pdf);
         action->trigger();
         StopPrintingShownReports();
-        return QFile::exists(pdf) ? PdfTextLines(pdf) : QStringList();
+        QStringList lines = QFile::exists(pdf) ? PdfTextLines(pdf) : QStringList();
+        for (int sheet = 2; QFile::exists(pdfFolder.filePath(QStringLiteral("report-%1.pdf").arg(sheet))); ++sheet)
+            lines << PdfTextLines(pdfFolder.filePath(QStringLiteral("report-%1.pdf").arg(sheet)));
+        return lines;
     }
 
     static bool HasText(const QStringList& lines, const QString& text)
@@ -140,6 +144,22 @@ TEST_F(LandReportPrintTest, AllotmentAndReclamationReportsPrintTheirValues)
     EXPECT_TRUE(HasText(reclamation, QStringLiteral("Карьер 2")));
     EXPECT_TRUE(HasText(reclamation, QStringLiteral("6,000")));
     EXPECT_TRUE(HasText(printed("N18"), QStringLiteral("1) Посев трав")));
+}
+
+TEST_F(LandReportPrintTest, FormTwoTpPrintsBothSectionsWithTheirLineCodesAndTheCardsFullName)
+{
+    DM->ExecQuerySQL(QStringLiteral("update B0002 set PNAZ = 'ООО \"Разрез Северный\"' where KOD = '0000004'"));
+    open(1, "0000004", 2009);
+    const QStringList form = printed("N21");
+    const QString text = form.join(QLatin1Char(' '));
+    for (int line = 1; line <= 20; ++line) {
+        const QString code = QStringLiteral("%1").arg(line, 2, 10, QLatin1Char('0'));
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("(?<![\\d.,])") + code + QStringLiteral("(?![\\d.,])"))))
+            << code.toStdString() << "\n" << form.join(QLatin1Char('\n')).toStdString();
+    }
+    EXPECT_TRUE(HasText(form, QStringLiteral("ООО \"Разрез Северный\"")));
+    EXPECT_TRUE(HasText(form, QStringLiteral("11,000")));   // line 01: 2 and 10 less 1 reclaimed in 2008
+    EXPECT_TRUE(HasText(form, QStringLiteral("тыс м3")));
 }
 
 TEST_F(LandReportPrintTest, ProjectModePrintsThePlanReportsOfTheProject)
