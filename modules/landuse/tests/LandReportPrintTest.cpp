@@ -162,6 +162,29 @@ TEST_F(LandReportPrintTest, FormTwoTpPrintsBothSectionsWithTheirLineCodesAndTheC
     EXPECT_TRUE(HasText(form, QStringLiteral("тыс м3")));
 }
 
+TEST_F(LandReportPrintTest, PassportTablesPrintTheirFiguresAndTable74ItsOwnStatements)
+{
+    open(1, "0000008", 2010);
+    const QStringList land = printed("N711");
+    EXPECT_TRUE(HasText(land, QStringLiteral("2008"))) << land.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(HasText(land, QStringLiteral("1.2 Холдинг")));
+    EXPECT_TRUE(HasText(land, QStringLiteral("Цех Б")));
+    EXPECT_TRUE(HasText(land, QStringLiteral("0,0")));
+    EXPECT_TRUE(HasText(printed("N731"), QStringLiteral("31,000")));   // the closing topsoil stock of the holding's shops
+
+    open(1, "0000009", 2010);
+    EXPECT_TRUE(HasText(printed("N721"), QStringLiteral("0,075")));    // the general plan's 750.5 m2
+
+    DM->ExecQuerySQL(QStringLiteral("insert into ZEMUCH (ID, KODP, REG, YEAR_, KADNUM, KATZEM, PLOSH) values "
+                                    "(1601, '0000009', '50', 2011, 'ООПТ-1', 4, 25000)"));
+    open(1, "0000009", 2011);
+    const QStringList protectedLand = printed("N741");
+    EXPECT_TRUE(HasText(protectedLand, QStringLiteral("ООПТ-1"))) << protectedLand.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(HasText(protectedLand, QStringLiteral("2011")));
+    EXPECT_EQ(ReportQueryCallback, nullptr) << "the template's callback is removed";
+    DM->MainTR.Rollback();
+}
+
 TEST_F(LandReportPrintTest, ProjectModePrintsThePlanReportsOfTheProject)
 {
     open(ProjectTask, "0000009", 2012);

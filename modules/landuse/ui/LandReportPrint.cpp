@@ -4,6 +4,7 @@
 #include "modules/landuse/core/LanduseProject.h"
 #include "modules/landuse/core/LanduseState.h"
 #include "modules/landuse/ui/Landuse2tpPrint.h"
+#include "modules/landuse/ui/PassportPrint.h"
 #include "modules/landuse/ui/LanduseMn.h"
 #include "modules/landuse/ui/WindowRoutines.h"
 #include "modules/landuse/ui/ZemPer.h"
@@ -55,10 +56,10 @@ void FillReportTable(TkvMemoryData& table, const TLandReport& report, int link)
 void PrintLandReport(TFLanduseMn& window, const QString& templateName, const std::function<TLandReport()>& build)
 {
     window.PostAll();
-    PrintLandReport(static_cast<QWidget&>(window), templateName, build);
+    PrintLandReport(static_cast<QWidget*>(&window), templateName, build);
 }
 
-void PrintLandReport(QWidget& parent, const QString& templateName, const std::function<TLandReport()>& build)
+void PrintLandReport(QWidget* parent, const QString& templateName, const std::function<TLandReport()>& build)
 {
     if (!ReportLibraryHandle && !LoadReportLibrary(LS.ModuleFolder + QLatin1Char('/')))
         return;
@@ -69,8 +70,8 @@ void PrintLandReport(QWidget& parent, const QString& templateName, const std::fu
     bool shown = false;
     try {
         const TLandReport report = build();
+        AddReportVariables(report.Variables);
         if (!report.TemplateOnly) {
-            AddReportVariables(report.Variables);
             tables.push_back(std::make_unique<TkvMemoryData>());
             FillReportTable(*tables.back(), report, ReportLink);
             for (const TLandReport& linked : report.Linked) {
@@ -91,7 +92,7 @@ void PrintLandReport(QWidget& parent, const QString& templateName, const std::fu
     ReleaseReportForm(true);
     if (!shown) {
         QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Сообщение"), QStringLiteral("Отсутствует файл шаблона: ") + path,
-                        QMessageBox::Ok, &parent);
+                        QMessageBox::Ok, parent);
         box.exec();
     }
     for (const auto& table : tables)
@@ -123,6 +124,11 @@ TLandReportMenus::TLandReportMenus(TFLanduseMn& window) : QObject(&window), wind
     item(reclamation, QStringLiteral("Снятие и использование плодородного слоя почвы"), "N17", &TLandReportMenus::N17Click);
     item(reclamation, QStringLiteral("Мероприятия по улучшению земельных участков"), "N18", &TLandReportMenus::N18Click);
     item(reclamation, QStringLiteral("2ТП (Рекультивация)"), "N21", &TLandReportMenus::N21Click);
+    QMenu* passport = group(QStringLiteral("Экологический паспорт"));
+    item(passport, QStringLiteral("Таблица 7.1 - Сведения о землепользовании"), "N711", &TLandReportMenus::N711Click);
+    item(passport, QStringLiteral("Таблица 7.2 - Использование земельных ресурсов"), "N721", &TLandReportMenus::N721Click);
+    item(passport, QStringLiteral("Таблица 7.3 - Рекультивация нарушенных земель"), "N731", &TLandReportMenus::N731Click);
+    item(passport, QStringLiteral("Таблица 7.4 - Статус и состояние охраняемых территорий"), "N741", &TLandReportMenus::N741Click);
 
     PopupMenu3 = new QMenu(&window);
     PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
@@ -251,6 +257,29 @@ void TLandReportMenus::N21Click()
 {
     window_.PostAll();
     PrintReclamation2tp(window_, {window_.KODP, window_.REG, window_.Y, window_.Leaf, window_.Scope().Marks});
+}
+
+void TLandReportMenus::N711Click()
+{
+    window_.PostAll();
+    PrintPassportTable(&window_, 1, scope());
+}
+
+void TLandReportMenus::N721Click()
+{
+    window_.PostAll();
+    PrintPassportTable(&window_, 2, scope());
+}
+
+void TLandReportMenus::N731Click()
+{
+    window_.PostAll();
+    PrintPassportTable(&window_, 3, scope());
+}
+
+void TLandReportMenus::N741Click()
+{
+    PrintPassportTable(&window_, 4, scope());
 }
 
 void TLandReportMenus::N23Click()

@@ -17,7 +17,7 @@ T2tpFigures ComputeReclamation2tpFigures(TDM& dm, const T2tpScope& scope)
 
 void PrintReclamation2tp(QWidget& parent, const T2tpScope& scope)
 {
-    PrintLandReport(parent, QStringLiteral("2TP_REC.dbr"), [&scope] {
+    PrintLandReport(&parent, QStringLiteral("2TP_REC.dbr"), [&scope] {
         return Reclamation2tpReport(*DM, scope.Kodp, scope.Year, ComputeReclamation2tpFigures(*DM, scope));
     });
 }

@@ -5,6 +5,7 @@
 #include "modules/landuse/core/LanduseTasks.h"
 #include "modules/landuse/nav/LandRFormObj.h"
 #include "modules/landuse/ui/Landuse2tp.h"
+#include "modules/landuse/ui/PassportPrint.h"
 #include "modules/landuse/ui/LanduseMn.h"
 #include "modules/landuse/nav/RegionMapScheme.h"
 
@@ -116,6 +117,7 @@ TOpenerTable& Openers()
     static const bool registered = [] {
         RegisterMainWindowOpener(openers);
         Register2tpOpener(openers);
+        RegisterPassportOpeners(openers);
         return true;
     }();
     Q_UNUSED(registered);
