@@ -7,6 +7,7 @@
 #include "modules/landuse/core/LanduseProject.h"
 #include "modules/landuse/ui/LandReportPrint.h"
 #include "modules/landuse/ui/LanduseMn.h"
+#include "modules/landuse/ui/LanduseShow.h"
 #include "modules/landuse/ui/ZemPer.h"
 
 #include "shared/report/ReportBinding.h"
@@ -183,6 +184,20 @@ TEST_F(LandReportPrintTest, PassportTablesPrintTheirFiguresAndTable74ItsOwnState
     EXPECT_TRUE(HasText(protectedLand, QStringLiteral("2011")));
     EXPECT_EQ(ReportQueryCallback, nullptr) << "the template's callback is removed";
     DM->MainTR.Rollback();
+}
+
+TEST_F(LandReportPrintTest, PassportTaskPrintsItsTableWithoutAWindow)
+{
+    QTemporaryDir pdfFolder;
+    const QString pdf = pdfFolder.filePath(QStringLiteral("report.pdf"));
+    PrintShownReportInto(pdf);
+    RunShow({QStringLiteral("SYSDBA"), QStringLiteral("masterkey"), Database->Path(), QStringLiteral("0000004"),
+             QStringLiteral("2009"), QStringLiteral("50"), QStringLiteral("753;1")});
+    StopPrintingShownReports();
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QStringList lines = PdfTextLines(pdf);
+    EXPECT_TRUE(HasText(lines, QStringLiteral("Таблица 7.3"))) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(HasText(lines, QStringLiteral("11,000")));   // the caller's enterprise, its disturbed land at the start of 2009
 }
 
 TEST_F(LandReportPrintTest, ProjectModePrintsThePlanReportsOfTheProject)
