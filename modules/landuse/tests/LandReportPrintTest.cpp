@@ -6,6 +6,9 @@
 
 #include "modules/landuse/core/LanduseProject.h"
 #include "modules/landuse/ui/LandReportPrint.h"
+#include "modules/landuse/nav/LandRFormObj.h"
+#include "modules/landuse/nav/RegionMapScheme.h"
+#include "modules/landuse/ui/Landuse2tp.h"
 #include "modules/landuse/ui/LanduseMn.h"
 #include "modules/landuse/ui/LanduseShow.h"
 #include "modules/landuse/ui/ZemPer.h"
@@ -198,6 +201,25 @@ TEST_F(LandReportPrintTest, PassportTaskPrintsItsTableWithoutAWindow)
     const QStringList lines = PdfTextLines(pdf);
     EXPECT_TRUE(HasText(lines, QStringLiteral("Таблица 7.3"))) << lines.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(HasText(lines, QStringLiteral("11,000")));   // the caller's enterprise, its disturbed land at the start of 2009
+}
+
+TEST_F(LandReportPrintTest, TheTwoTpWindowPrintsTheFormOfItsEnterprise)
+{
+    LS.IniFileName = folder.filePath(QStringLiteral("landuse.ini"));   // per plot
+    TFLanduse2tp form(nullptr, false);
+    auto* navigator = new landuse::TRFormObj(&form);
+    navigator->Factory = QStringLiteral("0000004");
+    navigator->Region = QStringLiteral("50");
+    navigator->Year = QStringLiteral("2009");
+    form.RF = navigator;
+    form.RFOpenBase();
+    QTemporaryDir pdfFolder;
+    const QString pdf = pdfFolder.filePath(QStringLiteral("report.pdf"));
+    PrintShownReportInto(pdf);
+    form.ToolButton38->trigger();
+    StopPrintingShownReports();
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_TRUE(HasText(PdfTextLines(pdf), QStringLiteral("11,000")));
 }
 
 TEST_F(LandReportPrintTest, ProjectModePrintsThePlanReportsOfTheProject)
