@@ -9,11 +9,12 @@
 ALTER TABLE ZEMKART ADD NLIST VARCHAR(50);
 
 -- The land-use classifier: code KOD, name NAME, group T72 of the ecological passport. 7000 is the
--- use of reserve land.
+-- use of reserve land. T72 carries the row for temporary buildings as its two-digit fraction (5.15:
+-- row 5 on the general plan, row 15 under temporary buildings).
 CREATE TABLE KLZEM (
   KOD INTEGER NOT NULL,
   NAME VARCHAR(500),
-  T72 INTEGER,
+  T72 DOUBLE PRECISION,
   CONSTRAINT PK_KLZEM PRIMARY KEY (KOD)
 );
 

@@ -48,13 +48,28 @@ QString MonitoringSitesText(TDM& dm, const QString& kodp, const QString& reg, ql
     return sites.join(QLatin1Char(';') + LineBreak);
 }
 
-QString ContaminationText(TDM& dm, const QString& kodp, const QString& reg, int year, qlonglong plot)
+tstepgryaz PlotContamination(TDM& dm, const QString& kodp, const QString& reg, int year, qlonglong plot)
 {
     const QList<TIndicatorRow> rows = ReadIndicatorRows(dm, IndicatorSelect(kodp, reg, year, plot, std::nullopt));
-    return ComputeContaminationGrade(rows, [&dm](const QString& code) { return ContaminantClassOf(dm, code); }).Text;
+    return ComputeContaminationGrade(rows, [&dm](const QString& code) { return ContaminantClassOf(dm, code); });
+}
+
+QString ContaminationText(TDM& dm, const QString& kodp, const QString& reg, int year, qlonglong plot)
+{
+    return PlotContamination(dm, kodp, reg, year, plot).Text;
 }
 
 }   // namespace
+
+int ContaminationGradeOfPlot(TDM& dm, const QString& kodp, const QString& reg, int year, qlonglong plot)
+{
+    return qMax(0, PlotContamination(dm, kodp, reg, year, plot).Grade);
+}
+
+int DegradationGradeOfPlot(TDM& dm, qlonglong plot)
+{
+    return ComputeDegradationGrade(ReadDegradationRows(dm, plot)).Grade;
+}
 
 QStringList& TLandReport::NewRow()
 {

@@ -9,6 +9,7 @@
 #include <QVariantMap>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class TkvIBDataSet;
 
@@ -23,7 +24,8 @@ struct TLandReport
     QList<int> Sizes;
     QStringList Variables;
     QList<QStringList> Rows;
-    bool TemplateOnly = false;   // the template is shown alone: no table and no variables
+    bool TemplateOnly = false;   // the template is shown alone, with the variables but no table
+    std::vector<TLandReport> Linked;   // further tables, links 2, 3 and on (their variables unused)
 
     // A new row, every field empty; valid until the next row is added.
     QStringList& NewRow();
@@ -107,6 +109,10 @@ struct TContaminationTexts
     QString Texts[6];
 };
 TContaminationTexts ContaminationPlotTexts(TDM& dm, const TkvIBDataSet& plot, int year);
+// A contamination plot's chemical grade from the monitoring results of the year (0 without one) and
+// its degradation grade.
+int ContaminationGradeOfPlot(TDM& dm, const QString& kodp, const QString& reg, int year, qlonglong plot);
+int DegradationGradeOfPlot(TDM& dm, qlonglong plot);
 // The degradation grade text of a contamination plot.
 QString DegradationText(TDM& dm, qlonglong plot);
 

@@ -33,6 +33,7 @@ struct T2tpPlot
     TReclamationPlot Inventory;
     QString Prichnar;
     int Celi = 0;
+    QString Sposob, Oborud;   // the methods and the equipment of its reclamation
     QList<TReclamationYear> Rows;
 };
 

@@ -40,7 +40,15 @@ TReclamationYear YearOf(const QVariantList& row)
     return year;
 }
 
-// A statement with named parameters as positional ones, in the order they appear.
+void UpsertCell(TDM& dm, const QString& kodp, int year, int column, int row, double value)
+{
+    dm.ExecQuerySQL(QStringLiteral("update or insert into LANDUSE2TP (KODP, YEAR_, COL, \"ROW\", VAL) values (?, ?, ?, ?, ?) "
+                                   "matching (KODP, YEAR_, COL, \"ROW\")"),
+                    {kodp, year, column, row, value});
+}
+
+}   // namespace
+
 std::vector<QVariantList> QueryNamed(TDM& dm, QString sql, const QVariantMap& params)
 {
     QVariantList values;
@@ -52,15 +60,6 @@ std::vector<QVariantList> QueryNamed(TDM& dm, QString sql, const QVariantMap& pa
     }
     return dm.QueryRows(sql, values);
 }
-
-void UpsertCell(TDM& dm, const QString& kodp, int year, int column, int row, double value)
-{
-    dm.ExecQuerySQL(QStringLiteral("update or insert into LANDUSE2TP (KODP, YEAR_, COL, \"ROW\", VAL) values (?, ?, ?, ?, ?) "
-                                   "matching (KODP, YEAR_, COL, \"ROW\")"),
-                    {kodp, year, column, row, value});
-}
-
-}   // namespace
 
 QList<TReclamationYear> ReadReclamationYears(TDM& dm, const QVariant& plot)
 {
@@ -75,19 +74,27 @@ QList<TReclamationYear> ReadReclamationYears(TDM& dm, const QVariant& plot)
 
 QList<T2tpPlot> Read2tpPlots(TDM& dm, const T2tpScope& scope, bool topsoil)
 {
-    const TBoundWhere where = TopLevelCondition({scope.Kodp, RegionText(scope.Reg), scope.Year, std::nullopt, MarksInUse(scope)}, false);
+    return Read2tpPlotsWhere(dm, TopLevelCondition({scope.Kodp, RegionText(scope.Reg), scope.Year, std::nullopt, MarksInUse(scope)}, false),
+                             topsoil);
+}
+
+QList<T2tpPlot> Read2tpPlotsWhere(TDM& dm, const TBoundWhere& where, bool topsoil)
+{
     const QString inventory = topsoil ? QStringLiteral(" and a.YEARSKLAD is not null") : QStringLiteral(" and a.YEARNAR is not null");
     QList<T2tpPlot> plots;
     for (const QVariantList& row :
          QueryNamed(dm,
-                    QStringLiteral("select a.ID, a.YEARNAR, a.PLOSH, a.PLOSHOT, a.YEARSKLAD, a.SKLAD, a.PRICHNAR, a.CELI "
-                                   "from ZEMUCHREC a where ") + where.Sql + inventory + QStringLiteral(" order by a.ID"),
+                    QStringLiteral("select a.ID, a.YEARNAR, a.PLOSH, a.PLOSHOT, a.YEARSKLAD, a.SKLAD, a.PRICHNAR, a.CELI, "
+                                   "a.SPOSOB, a.OBORUD from ZEMUCHREC a where ") +
+                        where.Sql + inventory + QStringLiteral(" order by a.ID"),
                     where.Params)) {
         T2tpPlot plot;
         plot.Inventory = {row.value(1).toInt(), row.value(2).toDouble(), row.value(3).toDouble(), row.value(4).toInt(),
                           row.value(5).toDouble()};
         plot.Prichnar = row.value(6).toString();
         plot.Celi = row.value(7).toInt();
+        plot.Sposob = row.value(8).toString();
+        plot.Oborud = row.value(9).toString();
         plot.Rows = ReadReclamationYears(dm, row.value(0));
         plots << plot;
     }

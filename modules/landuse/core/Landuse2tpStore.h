@@ -25,12 +25,18 @@ struct T2tpScope
     std::optional<TMarkTable> Marks;
 };
 
+// The rows of a statement with named parameters (":NAME"), passed as positional ones in the order
+// they appear.
+std::vector<QVariantList> QueryNamed(TDM& dm, QString sql, const QVariantMap& params);
+
 // Every yearly row of the plot with a year, in year order.
 QList<TReclamationYear> ReadReclamationYears(TDM& dm, const QVariant& plot);
 
 // The current-data plots of the scope with a year of disturbance (Topsoil false) or a topsoil
 // inventory (Topsoil true), each with all its yearly rows.
 QList<T2tpPlot> Read2tpPlots(TDM& dm, const T2tpScope& scope, bool topsoil);
+// The same for the plots of alias "a" meeting the condition.
+QList<T2tpPlot> Read2tpPlotsWhere(TDM& dm, const TBoundWhere& where, bool topsoil);
 // Both sections computed from the scope's plots.
 T2tpFigures Compute2tpOfScope(TDM& dm, const T2tpScope& scope);
 

@@ -6,7 +6,11 @@
 
 #include "modules/landuse/core/LanduseProject.h"
 #include "modules/landuse/ui/LandReportPrint.h"
+#include "modules/landuse/nav/LandRFormObj.h"
+#include "modules/landuse/nav/RegionMapScheme.h"
+#include "modules/landuse/ui/Landuse2tp.h"
 #include "modules/landuse/ui/LanduseMn.h"
+#include "modules/landuse/ui/LanduseShow.h"
 #include "modules/landuse/ui/ZemPer.h"
 
 #include "shared/report/ReportBinding.h"
@@ -19,6 +23,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -61,7 +66,7 @@ protected:
         return *window;
     }
 
-    // The lines of the PDF the menu item prints.
+    // The lines of the PDF the menu item prints, a file per sheet after the first.
     QStringList printed(const char* item)
     {
         QAction* action = window->findChild<QAction*>(QLatin1String(item));
@@ -73,7 +78,10 @@ protected:
         PrintShownReportInto(pdf);
         action->trigger();
         StopPrintingShownReports();
-        return QFile::exists(pdf) ? PdfTextLines(pdf) : QStringList();
+        QStringList lines = QFile::exists(pdf) ? PdfTextLines(pdf) : QStringList();
+        for (int sheet = 2; QFile::exists(pdfFolder.filePath(QStringLiteral("report-%1.pdf").arg(sheet))); ++sheet)
+            lines << PdfTextLines(pdfFolder.filePath(QStringLiteral("report-%1.pdf").arg(sheet)));
+        return lines;
     }
 
     static bool HasText(const QStringList& lines, const QString& text)
@@ -140,6 +148,78 @@ TEST_F(LandReportPrintTest, AllotmentAndReclamationReportsPrintTheirValues)
     EXPECT_TRUE(HasText(reclamation, QStringLiteral("Карьер 2")));
     EXPECT_TRUE(HasText(reclamation, QStringLiteral("6,000")));
     EXPECT_TRUE(HasText(printed("N18"), QStringLiteral("1) Посев трав")));
+}
+
+TEST_F(LandReportPrintTest, FormTwoTpPrintsBothSectionsWithTheirLineCodesAndTheCardsFullName)
+{
+    DM->ExecQuerySQL(QStringLiteral("update B0002 set PNAZ = 'ООО \"Разрез Северный\"' where KOD = '0000004'"));
+    open(1, "0000004", 2009);
+    const QStringList form = printed("N21");
+    const QString text = form.join(QLatin1Char(' '));
+    for (int line = 1; line <= 20; ++line) {
+        const QString code = QStringLiteral("%1").arg(line, 2, 10, QLatin1Char('0'));
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("(?<![\\d.,])") + code + QStringLiteral("(?![\\d.,])"))))
+            << code.toStdString() << "\n" << form.join(QLatin1Char('\n')).toStdString();
+    }
+    EXPECT_TRUE(HasText(form, QStringLiteral("ООО \"Разрез Северный\"")));
+    EXPECT_TRUE(HasText(form, QStringLiteral("11,000")));   // line 01: 2 and 10 less 1 reclaimed in 2008
+    EXPECT_TRUE(HasText(form, QStringLiteral("тыс м3")));
+}
+
+TEST_F(LandReportPrintTest, PassportTablesPrintTheirFiguresAndTable74ItsOwnStatements)
+{
+    open(1, "0000008", 2010);
+    const QStringList land = printed("N711");
+    EXPECT_TRUE(HasText(land, QStringLiteral("2008"))) << land.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(HasText(land, QStringLiteral("1.2 Холдинг")));
+    EXPECT_TRUE(HasText(land, QStringLiteral("Цех Б")));
+    EXPECT_TRUE(HasText(land, QStringLiteral("0,0")));
+    EXPECT_TRUE(HasText(printed("N731"), QStringLiteral("31,000")));   // the closing topsoil stock of the holding's shops
+
+    open(1, "0000009", 2010);
+    EXPECT_TRUE(HasText(printed("N721"), QStringLiteral("0,075")));    // the general plan's 750.5 m2
+
+    DM->ExecQuerySQL(QStringLiteral("insert into ZEMUCH (ID, KODP, REG, YEAR_, KADNUM, KATZEM, PLOSH) values "
+                                    "(1601, '0000009', '50', 2011, 'ООПТ-1', 4, 25000)"));
+    open(1, "0000009", 2011);
+    const QStringList protectedLand = printed("N741");
+    EXPECT_TRUE(HasText(protectedLand, QStringLiteral("ООПТ-1"))) << protectedLand.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(HasText(protectedLand, QStringLiteral("2011")));
+    EXPECT_EQ(ReportQueryCallback, nullptr) << "the template's callback is removed";
+    DM->MainTR.Rollback();
+}
+
+TEST_F(LandReportPrintTest, PassportTaskPrintsItsTableWithoutAWindow)
+{
+    QTemporaryDir pdfFolder;
+    const QString pdf = pdfFolder.filePath(QStringLiteral("report.pdf"));
+    PrintShownReportInto(pdf);
+    RunShow({QStringLiteral("SYSDBA"), QStringLiteral("masterkey"), Database->Path(), QStringLiteral("0000004"),
+             QStringLiteral("2009"), QStringLiteral("50"), QStringLiteral("753;1")});
+    StopPrintingShownReports();
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QStringList lines = PdfTextLines(pdf);
+    EXPECT_TRUE(HasText(lines, QStringLiteral("Таблица 7.3"))) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(HasText(lines, QStringLiteral("11,000")));   // the caller's enterprise, its disturbed land at the start of 2009
+}
+
+TEST_F(LandReportPrintTest, TheTwoTpWindowPrintsTheFormOfItsEnterprise)
+{
+    LS.IniFileName = folder.filePath(QStringLiteral("landuse.ini"));   // per plot
+    TFLanduse2tp form(nullptr, false);
+    auto* navigator = new landuse::TRFormObj(&form);
+    navigator->Factory = QStringLiteral("0000004");
+    navigator->Region = QStringLiteral("50");
+    navigator->Year = QStringLiteral("2009");
+    form.RF = navigator;
+    form.RFOpenBase();
+    QTemporaryDir pdfFolder;
+    const QString pdf = pdfFolder.filePath(QStringLiteral("report.pdf"));
+    PrintShownReportInto(pdf);
+    form.ToolButton38->trigger();
+    StopPrintingShownReports();
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_TRUE(HasText(PdfTextLines(pdf), QStringLiteral("11,000")));
 }
 
 TEST_F(LandReportPrintTest, ProjectModePrintsThePlanReportsOfTheProject)

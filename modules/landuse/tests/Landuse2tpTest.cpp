@@ -11,6 +11,7 @@
 #include "modules/landuse/nav/LandRFormObj.h"
 #include "modules/landuse/nav/RegionMapScheme.h"
 #include "modules/landuse/ui/Landuse2tp.h"
+#include "modules/landuse/ui/Landuse2tpPrint.h"
 
 #include "shared/data/CatlibBinding.h"
 #include "shared/data/kvIBDataSet.h"
@@ -121,6 +122,25 @@ TEST_F(Landuse2tpTest, TypedTotalsEditOnlyTheirOwnCellsAndEnterStoresTheDependen
               QStringLiteral("2"));
     EXPECT_EQ(value(QStringLiteral("select count(*) from LANDUSE2TP where KODP = ? and YEAR_ = 2024"), {Shop}), QStringLiteral("108"))
         << "both sections stored";
+}
+
+TEST_F(Landuse2tpTest, ThePrintTakesTheTypedCellsWhileTheWindowShowsThem)
+{
+    const T2tpScope scope{Shop, QStringLiteral("45201"), 2024, true, std::nullopt};
+    {
+        TFLanduse2tp& w = open(Shop, QStringLiteral("45201"), true);
+        EXPECT_EQ(TFLanduse2tp::Opened(), &w);
+        EXPECT_DOUBLE_EQ(double(ComputeReclamation2tpFigures(*DM, scope).Section1[3][2]), 5) << "per plot: the plots";
+    }
+    TFLanduse2tp& w = open(Shop, QStringLiteral("45201"), false);
+    w.SG1->SetCells(3, 2, QStringLiteral("7,5"));
+    w.SG3->SetCells(4, 8, QStringLiteral("42"));
+    const T2tpFigures typed = ComputeReclamation2tpFigures(*DM, scope);
+    EXPECT_DOUBLE_EQ(double(typed.Section1[3][2]), 7.5);
+    EXPECT_DOUBLE_EQ(double(typed.Section2[8]), 42);
+    window.reset();
+    EXPECT_EQ(TFLanduse2tp::Opened(), nullptr);
+    EXPECT_DOUBLE_EQ(double(ComputeReclamation2tpFigures(*DM, scope).Section1[3][2]), 5) << "no window: the plots";
 }
 
 TEST_F(Landuse2tpTest, PerPlotTheFormFollowsThePlotsAndOnlyItsYearRowIsTyped)

@@ -7,6 +7,7 @@
 #include "modules/landuse/core/ZemGraf.h"
 #include "modules/landuse/ui/LandCodeBox.h"
 #include "modules/landuse/ui/LandMapPanel.h"
+#include "modules/landuse/ui/Landuse2tp.h"
 #include "modules/landuse/ui/LanduseMn.h"
 #include "modules/landuse/ui/WindowRoutines.h"
 
@@ -55,6 +56,11 @@ TLandReclamationPage::TLandReclamationPage(TFLanduseMn& owner) : QWidget(owner.P
 {
     setObjectName(QStringLiteral("ReclamationPage"));
     Data = std::make_unique<TReclamationData>(TLandScope{}, owner.ReadOnly);
+    // an open 2-TP window shows the figures of the yearly row just stored
+    connect(Data.get(), &TReclamationData::FiguresStored, this, [] {
+        if (TFLanduse2tp* form = TFLanduse2tp::Opened())
+            form->FillReport();
+    });
     kr = owner.NewTopLevelData(QStringLiteral("ZEMKART"));
     MapSource.SetDataSet(kr.get());
 

@@ -3,6 +3,8 @@
 #include "modules/landuse/core/LanduseDM.h"
 #include "modules/landuse/core/LanduseProject.h"
 #include "modules/landuse/core/LanduseState.h"
+#include "modules/landuse/ui/Landuse2tpPrint.h"
+#include "modules/landuse/ui/PassportPrint.h"
 #include "modules/landuse/ui/LanduseMn.h"
 #include "modules/landuse/ui/WindowRoutines.h"
 #include "modules/landuse/ui/ZemPer.h"
@@ -20,6 +22,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QToolBar>
+#include <memory>
+#include <vector>
 
 namespace landuse {
 
@@ -31,11 +35,10 @@ constexpr int MaximizedWindow = 2;
 const QString PurposeTitle = QStringLiteral("Использование земельных ресурсов по назначению в ");
 const QString TemporaryTitle = QStringLiteral("Распределение земли под временные здания и сооружения по назначению");
 
-void FillReportTable(TkvMemoryData& table, const TLandReport& report)
+void FillReportTable(TkvMemoryData& table, const TLandReport& report, int link)
 {
     for (int i = 0; i < report.Sizes.size(); ++i)
         table.FieldDefs().Add(QStringLiteral("P%1").arg(i + 1), ftString, report.Sizes[i]);
-    AddReportVariables(report.Variables);
     table.Open();
     for (const QStringList& row : report.Rows) {
         table.Append();
@@ -45,7 +48,7 @@ void FillReportTable(TkvMemoryData& table, const TLandReport& report)
         table.Post();
     }
     table.First();
-    AddReportDataSet(&table, ReportLink, false);
+    AddReportDataSet(&table, link, false);
 }
 
 }   // namespace
@@ -53,17 +56,29 @@ void FillReportTable(TkvMemoryData& table, const TLandReport& report)
 void PrintLandReport(TFLanduseMn& window, const QString& templateName, const std::function<TLandReport()>& build)
 {
     window.PostAll();
+    PrintLandReport(static_cast<QWidget*>(&window), templateName, build);
+}
+
+void PrintLandReport(QWidget* parent, const QString& templateName, const std::function<TLandReport()>& build)
+{
     if (!ReportLibraryHandle && !LoadReportLibrary(LS.ModuleFolder + QLatin1Char('/')))
         return;
     if (NewReportForm() == 0)
         return;
     const QString path = LS.ModuleFolder + QStringLiteral("/шаблоны/") + templateName;
-    TkvMemoryData table;
+    std::vector<std::unique_ptr<TkvMemoryData>> tables;
     bool shown = false;
     try {
         const TLandReport report = build();
-        if (!report.TemplateOnly)
-            FillReportTable(table, report);
+        AddReportVariables(report.Variables);
+        if (!report.TemplateOnly) {
+            tables.push_back(std::make_unique<TkvMemoryData>());
+            FillReportTable(*tables.back(), report, ReportLink);
+            for (const TLandReport& linked : report.Linked) {
+                tables.push_back(std::make_unique<TkvMemoryData>());
+                FillReportTable(*tables.back(), linked, ReportLink + int(tables.size()) - 1);
+            }
+        }
         // the engine would tell of a missing file itself and show an empty report
         if (QFileInfo::exists(path)) {
             LoadReportTemplateFile(path, -1);
@@ -77,10 +92,11 @@ void PrintLandReport(TFLanduseMn& window, const QString& templateName, const std
     ReleaseReportForm(true);
     if (!shown) {
         QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Сообщение"), QStringLiteral("Отсутствует файл шаблона: ") + path,
-                        QMessageBox::Ok, &window);
+                        QMessageBox::Ok, parent);
         box.exec();
     }
-    table.Close();
+    for (const auto& table : tables)
+        table->Close();
 }
 
 TLandReportMenus::TLandReportMenus(TFLanduseMn& window) : QObject(&window), window_(window)
@@ -107,6 +123,12 @@ TLandReportMenus::TLandReportMenus(TFLanduseMn& window) : QObject(&window), wind
     item(reclamation, QStringLiteral("Сведения о рекультивации нарушенных земель"), "N16", &TLandReportMenus::N16Click);
     item(reclamation, QStringLiteral("Снятие и использование плодородного слоя почвы"), "N17", &TLandReportMenus::N17Click);
     item(reclamation, QStringLiteral("Мероприятия по улучшению земельных участков"), "N18", &TLandReportMenus::N18Click);
+    item(reclamation, QStringLiteral("2ТП (Рекультивация)"), "N21", &TLandReportMenus::N21Click);
+    QMenu* passport = group(QStringLiteral("Экологический паспорт"));
+    item(passport, QStringLiteral("Таблица 7.1 - Сведения о землепользовании"), "N711", &TLandReportMenus::N711Click);
+    item(passport, QStringLiteral("Таблица 7.2 - Использование земельных ресурсов"), "N721", &TLandReportMenus::N721Click);
+    item(passport, QStringLiteral("Таблица 7.3 - Рекультивация нарушенных земель"), "N731", &TLandReportMenus::N731Click);
+    item(passport, QStringLiteral("Таблица 7.4 - Статус и состояние охраняемых территорий"), "N741", &TLandReportMenus::N741Click);
 
     PopupMenu3 = new QMenu(&window);
     PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
@@ -229,6 +251,35 @@ void TLandReportMenus::N17Click()
 void TLandReportMenus::N18Click()
 {
     PrintLandReport(window_, QStringLiteral("LANDUSE_T6.dbr"), [this] { return MeasuresReport(*DM, scope()); });
+}
+
+void TLandReportMenus::N21Click()
+{
+    window_.PostAll();
+    PrintReclamation2tp(window_, {window_.KODP, window_.REG, window_.Y, window_.Leaf, window_.Scope().Marks});
+}
+
+void TLandReportMenus::N711Click()
+{
+    window_.PostAll();
+    PrintPassportTable(&window_, 1, scope());
+}
+
+void TLandReportMenus::N721Click()
+{
+    window_.PostAll();
+    PrintPassportTable(&window_, 2, scope());
+}
+
+void TLandReportMenus::N731Click()
+{
+    window_.PostAll();
+    PrintPassportTable(&window_, 3, scope());
+}
+
+void TLandReportMenus::N741Click()
+{
+    PrintPassportTable(&window_, 4, scope());
 }
 
 void TLandReportMenus::N23Click()

@@ -11,6 +11,7 @@
 
 class QAction;
 class QMenu;
+class QWidget;
 
 namespace landuse {
 
@@ -19,6 +20,8 @@ class TFLanduseMn;
 // Without the engine nothing happens; any error while the report is built, loaded or shown ends in
 // "Отсутствует файл шаблона: " and the template's path, the report form released.
 void PrintLandReport(TFLanduseMn& window, const QString& templateName, const std::function<TLandReport()>& build);
+// The same over another window (or none), no edits posted.
+void PrintLandReport(QWidget* parent, const QString& templateName, const std::function<TLandReport()>& build);
 
 class TLandReportMenus : public QObject
 {
@@ -46,6 +49,11 @@ public:
     void N16Click();   // reclamation
     void N17Click();   // topsoil
     void N18Click();   // improvement measures
+    void N21Click();   // the form 2-TP (reclamation)
+    void N711Click();  // the passport's tables 7.1 to 7.4
+    void N721Click();
+    void N731Click();
+    void N741Click();
     void N23Click();   // the project's land use
     void N24Click();   // its general-plan items by purpose
     void N25Click();   // the land it acquires

@@ -6,7 +6,9 @@
 #include "modules/landuse/core/LanduseState.h"
 #include "modules/landuse/core/ReclamationData.h"
 #include "modules/landuse/nav/LandRFormObj.h"
+#include "modules/landuse/core/Reclamation2tpReport.h"
 #include "modules/landuse/ui/LandCodeBox.h"
+#include "modules/landuse/ui/Landuse2tpPrint.h"
 #include "modules/landuse/ui/LanduseShow.h"
 #include "modules/landuse/ui/SiblingLibraries.h"
 #include "modules/landuse/ui/WindowRoutines.h"
@@ -58,6 +60,8 @@ constexpr int StockAtEndRow = 8;          // line 20
 
 const QString IniSection = QStringLiteral("Landuse");
 const QString ModeKey = QStringLiteral("How");
+
+TFLanduse2tp* OpenedWindow = nullptr;
 
 // The plot's yearly fields shown in column "на участке" of section II, by line.
 const char* const PlotColumnFields[Section2Rows] = {"OSTN", "SNATS", "SNATV", "ISPPS", "RECV", "PLODV", "DRV", "ULUCH", "OSTK"};
@@ -193,10 +197,14 @@ TFLanduse2tp::TFLanduse2tp(QWidget* owner, bool readOnly) : TVestraForm(owner), 
     connect(SpeedButton1, &QToolButton::clicked, this, ShowingErrors(this, [this] { SpeedButton1Click(); }));
     connect(SpeedButton2, &QToolButton::clicked, this, ShowingErrors(this, [this] { SpeedButton2Click(); }));
     setWindowState(Qt::WindowMaximized);
+    Print2tp = [](TFLanduse2tp& window) { PrintReclamation2tp(window, window.FormScope()); };
+    OpenedWindow = this;
 }
 
 TFLanduse2tp::~TFLanduse2tp()
 {
+    if (OpenedWindow == this)
+        OpenedWindow = nullptr;
     if (DM)
         ShowingErrors(this, [this] { SaveAll(); })();
     Data.reset();
@@ -471,6 +479,23 @@ void TFLanduse2tp::plotMoved()
     FillReport();
 }
 
+TFLanduse2tp* TFLanduse2tp::Opened()
+{
+    return OpenedWindow;
+}
+
+T2tpScope TFLanduse2tp::FormScope() const
+{
+    return {KODP, REG, Y, Leaf, Data ? Data->Scope().Marks : std::nullopt};
+}
+
+std::optional<T2tpFigures> TFLanduse2tp::WholeEnterpriseFigures() const
+{
+    if (perPlot_)
+        return std::nullopt;
+    return FiguresOfCells(section1(), section2(), TypedColumn);
+}
+
 TCellTexts TFLanduse2tp::section1() const
 {
     TCellTexts texts(Section1Columns, Section1Rows);
@@ -633,7 +658,7 @@ void TFLanduse2tp::ToolButton3Click()
     TIniFile ini(LS.IniFileName);
     if (perPlot_) {
         ini.WriteInteger(IniSection, ModeKey, 0);
-        const T2tpScope scope{KODP, REG, Y, Leaf, Data ? Data->Scope().Marks : std::nullopt};
+        const T2tpScope scope = FormScope();
         for (const QString& leaf : LeafEnterprises(*DM, scope)) {
             const T2tpScope own{leaf, REG, Y, true, std::nullopt};
             const T2tpFigures figures = Compute2tpOfScope(*DM, own);
@@ -656,7 +681,7 @@ void TFLanduse2tp::ToolButton3Click()
 
 void TFLanduse2tp::Button1Click()
 {
-    const T2tpScope scope{KODP, REG, Y, Leaf, Data ? Data->Scope().Marks : std::nullopt};
+    const T2tpScope scope = FormScope();
     for (const QString& leaf : LeafEnterprises(*DM, scope)) {
         if (!CarryOverClosingBalances(*DM, leaf, Y))
             continue;

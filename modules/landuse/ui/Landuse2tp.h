@@ -4,6 +4,8 @@
 // fertile soil layer). Per plot the form is computed from the reclamation plots kept here; for the
 // whole enterprise its totals are typed and stored as cells.
 
+#include "modules/landuse/core/Landuse2tpStore.h"
+
 #include "shared/forms/VestraForm.h"
 
 #include <QPointer>
@@ -85,6 +87,13 @@ public:
 
     // The print and the XML export of the form, called after the figures are stored.
     std::function<void(TFLanduse2tp&)> Print2tp, Export2tpXml;
+
+    // The window while one is open; none otherwise.
+    static TFLanduse2tp* Opened();
+    // The enterprise, region, year and marks the window shows.
+    T2tpScope FormScope() const;
+    // The figures of its grids while the whole-enterprise mode is on; none per plot.
+    std::optional<T2tpFigures> WholeEnterpriseFigures() const;
 
     void Execute();
     void RFOpenBase();

@@ -5,6 +5,7 @@
 #include "modules/landuse/core/LanduseTasks.h"
 #include "modules/landuse/nav/LandRFormObj.h"
 #include "modules/landuse/ui/Landuse2tp.h"
+#include "modules/landuse/ui/PassportPrint.h"
 #include "modules/landuse/ui/LanduseMn.h"
 #include "modules/landuse/ui/LanduseLs.h"
 #include "modules/landuse/ui/LanduseSx.h"
@@ -147,6 +148,7 @@ TOpenerTable& Openers()
         RegisterProjectsOpener(openers);
         RegisterFarmOpeners(openers);
         RegisterForestOpeners(openers);
+        RegisterPassportOpeners(openers);
         return true;
     }();
     Q_UNUSED(registered);
