@@ -9,6 +9,9 @@
 #include "modules/ecopassport/ui/pages/TextSection.h"
 #include "modules/ecopassport/ui/pages/TitlePage.h"
 #include "modules/ecopassport/ui/tables/AirEmissionWnd.h"
+#include "modules/ecopassport/ui/tables/MeasuresWnd.h"
+#include "modules/ecopassport/ui/tables/PermitsWnd.h"
+#include "modules/ecopassport/ui/tables/ProductsWnd.h"
 #include "modules/ecopassport/ui/tables/YearTableWnd.h"
 
 #include <QDialog>
@@ -60,6 +63,9 @@ void RegisterPassportWindows()
     for (const auto& table : yearTables)
         RegisterSectionWindow(table.first, [spec = table.second] { return new TYearTableWnd(spec()); });
     RegisterSectionWindow(6041, [] { return new TwT641; });
+    RegisterSectionWindow(301, [] { return new TPASP_T31F; });
+    RegisterSectionWindow(801, [] { return new TPASP_T81F; });
+    RegisterSectionWindow(901, [] { return new TPASP_T91F; });
     RegisterSectionWindow(10, [] { return new TPASP_TITF; });
     RegisterSectionWindow(20, [] { return new TEditTextWnd(0); });
     RegisterSectionWindow(30, [] { return new TPASP_ISF; });

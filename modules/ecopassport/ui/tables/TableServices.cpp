@@ -61,16 +61,22 @@ LibraryHandle LoadClassifierLibrary()
 
 }   // namespace
 
-void PrintReportTemplate(const QString& templateName)
+ShowKlFunc ClassifierShowKl = nullptr;
+
+void PrintReportTemplate(const QString& templateName, const std::function<void()>& addData)
 {
-    ::PrintReportTemplate(templateName, TemplateQuery, AddPassportVariables, QStringLiteral("Ошибка печати"));
+    ::PrintReportTemplate(templateName, TemplateQuery, [&addData] {
+        AddPassportVariables();
+        if (addData)
+            addData();
+    }, QStringLiteral("Ошибка печати"));
 }
 
 QString SelectFromClassifier(const QString& klName, const QString& currentCode, int filterFlag, int mode,
                              const QString& filter)
 {
-    LibraryHandle library = LoadClassifierLibrary();
-    const auto showKl = LibraryFunction<ShowKlFunc>(library, "ShowKl");
+    LibraryHandle library = ClassifierShowKl ? nullptr : LoadClassifierLibrary();
+    const auto showKl = ClassifierShowKl ? ClassifierShowKl : LibraryFunction<ShowKlFunc>(library, "ShowKl");
     QString code;
     if (showKl) {
         if (const auto setFactory = LibraryFunction<SetFactoryFunc>(library, "SetFactory"); setFactory && !CurKODP.isEmpty())

@@ -2,15 +2,21 @@
 // What every passport table window shares: printing a report template of the templates folder with
 // the module's report variables and queries, and choosing a code in a classifier of catlib.
 
+#include "platform/host/PluginExports.h"
+
 #include <QString>
+#include <functional>
 
 namespace naturecard {
 
 // Prints the template of the templates folder; nothing for an empty name or without the report
-// engine. Failures are shown under "Ошибка печати".
-void PrintReportTemplate(const QString& templateName);
+// engine. AddData registers the window's own data sets and variables after the standard ones.
+// Failures are shown under "Ошибка печати".
+void PrintReportTemplate(const QString& templateName, const std::function<void()>& addData = {});
 // The code chosen in the classifier (Mode and Filter as catlib takes them), empty when nothing was
 // chosen; without catlib or its ShowKl the message "Ошибка при вызове классификатора".
+// When set, SelectFromClassifier asks this picker instead of catlib's ShowKl (a test's scripted one).
+extern ShowKlFunc ClassifierShowKl;
 QString SelectFromClassifier(const QString& klName, const QString& currentCode, int filterFlag, int mode,
                              const QString& filter);
 
