@@ -69,3 +69,17 @@ CREATE TABLE B0008 (
   CONSTRAINT PK_B0008 PRIMARY KEY (ID)
 );
 CREATE INDEX IDX_B00081 ON B0008 (KODP, CODE);
+
+-- Table 4.1: the productions of the enterprise with their year of commissioning (GOD, free text)
+-- and the characteristic of their products; the name comes from the enterprise's productions.
+CREATE TABLE TABLE41 (
+  ID INTEGER NOT NULL,
+  KODP D_KODP,
+  REG D_REG,
+  KPP VARCHAR(20),
+  NAME COMPUTED BY ((SELECT FIRST 1 P.NAME FROM PRODREF P WHERE P.KODP = TABLE41.KODP AND P.KP = TABLE41.KPP)),
+  GOD VARCHAR(20),
+  PROD VARCHAR(1000),
+  CONSTRAINT PK_TABLE41 PRIMARY KEY (ID)
+);
+CREATE INDEX IDX_TABLE411 ON TABLE41 (KODP, REG);

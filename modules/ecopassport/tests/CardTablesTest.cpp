@@ -7,6 +7,7 @@
 #include "modules/ecopassport/ui/EcoShow.h"
 #include "modules/ecopassport/ui/tables/MeasuresWnd.h"
 #include "modules/ecopassport/ui/tables/PermitsWnd.h"
+#include "modules/ecopassport/ui/tables/ProductionsWnd.h"
 #include "modules/ecopassport/ui/tables/ProductsWnd.h"
 #include "modules/ecopassport/ui/tables/TableServices.h"
 
@@ -188,6 +189,48 @@ TEST_F(CardTables, PermitsAreEnteredInTheirBlocks)
 
     const QString text = printed([&list] { list.PrintActExecute(); });
     EXPECT_TRUE(text.contains(QStringLiteral("Разрешение на сброс"))) << qPrintable(text);
+}
+
+TEST_F(CardTables, ProductionsShowWhatIsCommissionedByThePassportYear)
+{
+    for (const char* statement : {
+             "insert into PRODREF (KP, KODP, NAME) values ('11', '0000001', 'Производство аммиака')",
+             "insert into PRODREF (KP, KODP, NAME) values ('12', '0000001', 'Производство карбамида')",
+             "insert into TABLE41 (ID, KODP, REG, KPP, GOD, PROD) values (-41, '0000001', '50', '11', '1998', 'Аммиак жидкий')",
+             "insert into TABLE41 (ID, KODP, REG, KPP, GOD, PROD) values (-42, '0000001', '50', '12', '2030', 'Карбамид')",
+             "insert into TABLE41 (ID, KODP, REG, KPP, GOD, PROD) values (-43, '0000001001', '5001', '11', '1990', 'Аммиак цеха')",
+         })
+        Database->Exec(QString::fromUtf8(statement));
+    Database->Transaction().Commit();
+    {
+        TwT41 window;
+        EXPECT_EQ(window.kvDataSet->RecordCount(), 1);   // the carbamide plant comes in 2030
+        EXPECT_EQ(window.kvDataSet->FieldByName(QStringLiteral("NAME"))->AsString(), QStringLiteral("Производство аммиака"));
+        const QString text = printed([&window] { window.PrintActExecute(); });
+        EXPECT_TRUE(text.contains(QStringLiteral("Аммиак жидкий"))) << qPrintable(text);
+    }
+    CurYear = 2030;
+    TwT41 window;
+    EXPECT_EQ(window.kvDataSet->RecordCount(), 2);
+
+    // The sum over the enterprise and its subdivisions is read only.
+    window.SetSummaryMode(true);
+    EXPECT_EQ(window.kvDataSet->RecordCount(), 3);
+    window.UpdateActions();
+    EXPECT_FALSE(window.AddAct->isEnabled());
+    EXPECT_FALSE(window.kvDataSet->CanEdit);
+    window.SetSummaryMode(false);
+    EXPECT_EQ(window.kvDataSet->RecordCount(), 2);
+
+    // "Ввод" offers the picker at once; a cancelled one leaves the row to the user.
+    window.AddActExecute();
+    EXPECT_EQ(window.kvDataSet->State(), dsInsert);
+    window.kvDataSet->Cancel();
+    Answers << QStringLiteral("12");
+    window.AddActExecute();
+    EXPECT_EQ(PickerCalls.last(), QStringLiteral("klproiz|"));
+    EXPECT_EQ(value(QStringLiteral("select count(*) from TABLE41 where KODP = '0000001' and REG = '50' and KPP = '12'")),
+              QStringLiteral("2"));
 }
 
 }   // namespace

@@ -1,0 +1,26 @@
+#include "modules/ecopassport/core/tables/ProductionTables.h"
+
+namespace naturecard {
+
+namespace {
+
+const QString OneEnterprise = QStringLiteral("KODP=:KODP");
+const QString EveryEnterprise = QStringLiteral("KODP starting :KODP");
+
+}   // namespace
+
+QString SummarySelect(const QString& select, bool summary)
+{
+    QString text = select;
+    return summary ? text.replace(OneEnterprise, EveryEnterprise) : text.replace(EveryEnterprise, OneEnterprise);
+}
+
+// TABLE41 has no KP: the rows go in the order of their production code KPP.
+QString Table41Select(bool summary)
+{
+    return SummarySelect(QStringLiteral("select * from TABLE41 WHERE KODP=:KODP AND REG starting :REG and "
+                                        "GetNumValue(GOD)<=:YEAR_ order by KPP"),
+                         summary);
+}
+
+}   // namespace naturecard

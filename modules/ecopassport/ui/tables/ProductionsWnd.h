@@ -1,0 +1,50 @@
+#pragma once
+// Table 4.1 of the passport: the productions of the enterprise commissioned up to the passport
+// year, each chosen in the productions classifier, with its year of commissioning and the
+// characteristic of its products; in summary mode those of every enterprise whose code begins
+// with the enterprise's, read only.
+
+#include "shared/forms/ChildForm.h"
+
+class QStatusBar;
+class TDBMemo;
+class TKVGrid;
+
+namespace naturecard {
+
+class TwT41 : public TChildForm
+{
+    Q_OBJECT
+
+public:
+    explicit TwT41(QWidget* parent = nullptr);
+    ~TwT41() override;
+
+    QToolBar* ToolBar1;
+    TKVGrid* DBGrid;
+    TDBMemo* NameMemo;
+    TDBMemo* ProdMemo;
+    QStatusBar* StatusBar;
+    QAction *ChooseAct, *PrintAct, *HelpAct, *CloseAct;
+
+    bool IsSummaryMode() const override { return summary_; }
+    void SetSummaryMode(bool value) override;
+
+    void FormCreate();
+    // Inserts a row and offers the production picker at once.
+    void AddActExecute();
+    // The production picker for the current row; a cancelled picker changes nothing.
+    void ChooseActExecute();
+    void PrintActExecute();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void open();
+    bool summary_ = false;
+};
+
+}   // namespace naturecard
