@@ -22,3 +22,23 @@ INSERT INTO B0008 (ID, KODP, CODE, NAMERAZR, REGNUM, NAMEORG, DATEPOL, SROKD)
 INSERT INTO B0008 (ID, KODP, CODE, NAMERAZR, REGNUM, NAMEORG, DATEPOL, SROKD)
   VALUES (-9623, '0000001', 4, 'Лицензия на деятельность по обращению с отходами I-IV классов опасности', '(50)-1234-СТ',
           'Управление Росприроднадзора по Московской области', DATEADD(-4 YEAR TO CURRENT_DATE), NULL);
+
+-- Table 4.1: the works' own steam production, commissioned long before the passport.
+INSERT INTO TABLE41 (ID, KODP, REG, KPP, GOD, PROD)
+  VALUES (-9631, '0000001', '50', '3530', '1975', 'Пар для собственных нужд, горячая вода на отопление');
+
+-- Table 4.2 of the passport's first year: the boiler house with its steam production, the process
+-- and the equipment kept per process, and the treatment plant.
+INSERT INTO KLOBOB (KODP, KOB, NAME, MAR) VALUES ('0000001', 1, 'Котел паровой', 'ДЕ-25-14ГМ');
+INSERT INTO KLOBOB (KODP, KOB, NAME, MAR) VALUES ('0000001', 2, 'Дымосос', 'ДН-12,5');
+INSERT INTO OKP_OGL (KOD, NAME) VALUES ('311200', 'Котлы паровые');
+INSERT INTO TABLE42 (ID, KODP, REG, YEAR_, NZ, NNZ)
+  VALUES (-9641, '0000001', '50', EXTRACT(YEAR FROM CURRENT_DATE) - 2, '1', 'Котельная');
+INSERT INTO TABLE42 (ID, KODP, REG, YEAR_, NZ, NNZ)
+  VALUES (-9642, '0000001', '50', EXTRACT(YEAR FROM CURRENT_DATE) - 2, '7', 'Очистные сооружения');
+INSERT INTO TABLE42L1 (ID, ID42, KP) VALUES (-9643, -9641, '3530');
+INSERT INTO TABLE42L2 (ID, ID42, KTP) VALUES (-9644, -9643, '907101');
+INSERT INTO TABLE42L4 (ID, ID42, IN_, KOB, MAR1, KOKP, NIZ, AT_, BO, TV, VRS, VRG)
+  VALUES (-9645, -9644, '0101', 1, 'ДЕ-25-14ГМ, паропроизводительность 25 т/ч', '311200', '0001', 1, 0, 1, 24, 350);
+INSERT INTO TABLE42L4 (ID, ID42, IN_, KOB, MAR1, NIZ, AT_, BO, TV, VRS, VRG)
+  VALUES (-9646, -9644, '0102', 2, 'ДН-12,5', '0001', 1, 0, 0, 24, 350);

@@ -1,79 +1,23 @@
 // The passport's card tables over the enterprise register: products 3.1, measures plan 9.1 and the
 // permits of table 8.1 with their block windows, offscreen.
 
-#include "PassportFixture.h"
-#include "PrintedText.h"
+#include "TableWindowFixture.h"
 
-#include "modules/ecopassport/ui/EcoShow.h"
 #include "modules/ecopassport/ui/tables/MeasuresWnd.h"
 #include "modules/ecopassport/ui/tables/PermitsWnd.h"
-#include "modules/ecopassport/ui/tables/ProductionsWnd.h"
 #include "modules/ecopassport/ui/tables/ProductsWnd.h"
-#include "modules/ecopassport/ui/tables/TableServices.h"
 
 #include "shared/data/kvIBDataSet.h"
 
 #include "platform/data/Field.h"
-#include "platform/testing/TestPaths.h"
-#include "platform/text/Encoding.h"
-#include "platform/ui/DBEdit.h"
-#include "platform/ui/testing/ModalWindows.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-QStringList Answers;
-QStringList PickerCalls;
-
-void AnswerShowKl(unsigned char* result, const char*, const char*, const char*, const char* name, std::uint8_t, std::uint8_t,
-                  const char* filter, const unsigned char*)
-{
-    PickerCalls << FromWin1251(name) + QLatin1Char('|') + FromWin1251(filter);
-    ToShortString(Answers.isEmpty() ? QString() : Answers.takeFirst(), result);
-}
-
-class CardTables : public PassportFixture
-{
-protected:
-    void SetUp() override
-    {
-        StartModule();
-        AttachDataModuleView();
-        ProgramPath = folder.path() + QLatin1Char('/');
-        ClassifierShowKl = AnswerShowKl;
-        Answers.clear();
-        PickerCalls.clear();
-    }
-    void TearDown() override
-    {
-        ClassifierShowKl = nullptr;
-        ProgramPath.clear();
-        ForgetModalWatches();
-    }
-
-    static QString value(const QString& sql, const QVariantList& params = {}) { return DM->GetSqlValue(sql, params); }
-
-    static QString edit(QWidget& window, const char* field)
-    {
-        auto* box = window.findChild<TDBEdit*>(QString::fromLatin1(field));
-        return box ? box->text() : QStringLiteral("<none>");
-    }
-
-    // The text of the PDF the print makes.
-    QString printed(const std::function<void()>& print)
-    {
-        QFile::link(BuildPath(QStringLiteral("bin/repcore.so")), folder.filePath(QStringLiteral("repcore.so")));
-        QFile::link(SourcePath(QStringLiteral("modules/ecopassport/templates")), folder.filePath(QStringLiteral("шаблоны")));
-        return PrintedText(folder.filePath(QStringLiteral("table.pdf")), print);
-    }
-
-    QTemporaryDir folder;
-};
+using CardTables = TableWindows;
 
 TEST_F(CardTables, ProductsOfAnEnterpriseWithoutThemOrARegion)
 {
@@ -189,48 +133,6 @@ TEST_F(CardTables, PermitsAreEnteredInTheirBlocks)
 
     const QString text = printed([&list] { list.PrintActExecute(); });
     EXPECT_TRUE(text.contains(QStringLiteral("Разрешение на сброс"))) << qPrintable(text);
-}
-
-TEST_F(CardTables, ProductionsShowWhatIsCommissionedByThePassportYear)
-{
-    for (const char* statement : {
-             "insert into PRODREF (KP, KODP, NAME) values ('11', '0000001', 'Производство аммиака')",
-             "insert into PRODREF (KP, KODP, NAME) values ('12', '0000001', 'Производство карбамида')",
-             "insert into TABLE41 (ID, KODP, REG, KPP, GOD, PROD) values (-41, '0000001', '50', '11', '1998', 'Аммиак жидкий')",
-             "insert into TABLE41 (ID, KODP, REG, KPP, GOD, PROD) values (-42, '0000001', '50', '12', '2030', 'Карбамид')",
-             "insert into TABLE41 (ID, KODP, REG, KPP, GOD, PROD) values (-43, '0000001001', '5001', '11', '1990', 'Аммиак цеха')",
-         })
-        Database->Exec(QString::fromUtf8(statement));
-    Database->Transaction().Commit();
-    {
-        TwT41 window;
-        EXPECT_EQ(window.kvDataSet->RecordCount(), 1);   // the carbamide plant comes in 2030
-        EXPECT_EQ(window.kvDataSet->FieldByName(QStringLiteral("NAME"))->AsString(), QStringLiteral("Производство аммиака"));
-        const QString text = printed([&window] { window.PrintActExecute(); });
-        EXPECT_TRUE(text.contains(QStringLiteral("Аммиак жидкий"))) << qPrintable(text);
-    }
-    CurYear = 2030;
-    TwT41 window;
-    EXPECT_EQ(window.kvDataSet->RecordCount(), 2);
-
-    // The sum over the enterprise and its subdivisions is read only.
-    window.SetSummaryMode(true);
-    EXPECT_EQ(window.kvDataSet->RecordCount(), 3);
-    window.UpdateActions();
-    EXPECT_FALSE(window.AddAct->isEnabled());
-    EXPECT_FALSE(window.kvDataSet->CanEdit);
-    window.SetSummaryMode(false);
-    EXPECT_EQ(window.kvDataSet->RecordCount(), 2);
-
-    // "Ввод" offers the picker at once; a cancelled one leaves the row to the user.
-    window.AddActExecute();
-    EXPECT_EQ(window.kvDataSet->State(), dsInsert);
-    window.kvDataSet->Cancel();
-    Answers << QStringLiteral("12");
-    window.AddActExecute();
-    EXPECT_EQ(PickerCalls.last(), QStringLiteral("klproiz|"));
-    EXPECT_EQ(value(QStringLiteral("select count(*) from TABLE41 where KODP = '0000001' and REG = '50' and KPP = '12'")),
-              QStringLiteral("2"));
 }
 
 }   // namespace

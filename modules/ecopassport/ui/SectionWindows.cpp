@@ -11,6 +11,7 @@
 #include "modules/ecopassport/ui/tables/AirEmissionWnd.h"
 #include "modules/ecopassport/ui/tables/MeasuresWnd.h"
 #include "modules/ecopassport/ui/tables/PermitsWnd.h"
+#include "modules/ecopassport/ui/tables/ProductionStructureWnd.h"
 #include "modules/ecopassport/ui/tables/ProductionsWnd.h"
 #include "modules/ecopassport/ui/tables/ProductsWnd.h"
 #include "modules/ecopassport/ui/tables/YearTableWnd.h"
@@ -66,6 +67,7 @@ void RegisterPassportWindows()
     RegisterSectionWindow(6041, [] { return new TwT641; });
     RegisterSectionWindow(301, [] { return new TPASP_T31F; });
     RegisterSectionWindow(401, [] { return new TwT41; });
+    RegisterSectionWindow(402, [] { return new TwT42; });
     RegisterSectionWindow(801, [] { return new TPASP_T81F; });
     RegisterSectionWindow(901, [] { return new TPASP_T91F; });
     RegisterSectionWindow(10, [] { return new TPASP_TITF; });

@@ -23,4 +23,20 @@ QString Table41Select(bool summary)
                          summary);
 }
 
+QString Table42Select(bool summary)
+{
+    return SummarySelect(QStringLiteral("select * from TABLE42 where KODP=:KODP AND REG starting :REG and Year_=:YEAR_ order by nz"),
+                         summary);
+}
+
+bool EquipmentUnderOperations(const QVariant& inclTo)
+{
+    return inclTo.isValid() && !inclTo.isNull() && inclTo.toInt() == 1;
+}
+
+int SwitchedInclTo(const QVariant& inclTo)
+{
+    return EquipmentUnderOperations(inclTo) ? 0 : 1;
+}
+
 }   // namespace naturecard

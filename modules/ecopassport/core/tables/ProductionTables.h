@@ -2,6 +2,7 @@
 // The rules of the passport's production tables of section 4 that need no window.
 
 #include <QString>
+#include <QVariant>
 
 namespace naturecard {
 
@@ -10,5 +11,13 @@ namespace naturecard {
 QString Table41Select(bool summary);
 // A select of one enterprise turned to the summary over the codes that begin with it, and back.
 QString SummarySelect(const QString& select, bool summary);
+
+// The select of the shops of table 4.2 of the passport year, of the enterprise or of every
+// enterprise whose code begins with it.
+QString Table42Select(bool summary);
+// The equipment of table 4.2 hangs under the operations when the shop's INCL_TO is 1, else under
+// the processes; the switch gives every shop of the year the value opposite to the current shop's.
+bool EquipmentUnderOperations(const QVariant& inclTo);
+int SwitchedInclTo(const QVariant& inclTo);
 
 }   // namespace naturecard

@@ -169,15 +169,7 @@ TPASP_T81F::TPASP_T81F(QWidget* parent) : TChildForm(parent)
     frame->addWidget(DBGrid, 1);
     frame->addWidget(StatusBar);
 
-    kvDataSet->BeforeOpen = [](TDataSet* d) {
-        auto* ib = static_cast<TkvIBDataSet*>(d);
-        if (ib->Transaction() && !ib->Transaction()->InTransaction())
-            ib->Transaction()->StartTransaction();
-        if (TParam* kodp = FindQueryParam(ib, QStringLiteral("KODP")))
-            kodp->SetAsString(CurKODP);
-        if (TParam* year = FindQueryParam(ib, QStringLiteral("YEAR_")))
-            year->SetAsInteger(CurYear);
-    };
+    kvDataSet->BeforeOpen = BindPassportContext;
     kvDataSet->BeforePost = [](TDataSet* d) {
         if (TField* id = d->FieldByName(QStringLiteral("ID")); id->IsNull())
             id->SetAsString(ModuleDM()->NewId());
@@ -236,8 +228,7 @@ void TPASP_T81F::reopen()
 
 void TPASP_T81F::afterChange(int fitBelow)
 {
-    if (kvDataSet->Transaction() && kvDataSet->Transaction()->InTransaction())
-        kvDataSet->Transaction()->CommitRetaining();
+    CommitRetaining(kvDataSet);
     if (kvDataSet->RecordCount() < fitBelow)
         resizeEvent(nullptr);
 }

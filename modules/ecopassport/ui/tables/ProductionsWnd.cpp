@@ -42,12 +42,6 @@ TDBMemo* NameBox(QWidget* parent, TDataSource* source, const char* field)
     return memo;
 }
 
-void CommitRetaining(TkvIBDataSet* dataSet)
-{
-    if (dataSet->Transaction() && dataSet->Transaction()->InTransaction())
-        dataSet->Transaction()->CommitRetaining();
-}
-
 }   // namespace
 
 TwT41::TwT41(QWidget* parent) : TChildForm(parent)
@@ -114,21 +108,8 @@ TwT41::TwT41(QWidget* parent) : TChildForm(parent)
     frame->addWidget(names);
     frame->addWidget(StatusBar);
 
-    kvDataSet->BeforeOpen = [](TDataSet* d) {
-        auto* ib = static_cast<TkvIBDataSet*>(d);
-        if (ib->Transaction() && !ib->Transaction()->InTransaction())
-            ib->Transaction()->StartTransaction();
-        ib->Params().ParamByName(QStringLiteral("KODP")).SetAsString(CurKODP);
-        ib->Params().ParamByName(QStringLiteral("REG")).SetAsString(CurRegion);
-        ib->Params().ParamByName(QStringLiteral("YEAR_")).SetAsInteger(CurYear);
-    };
-    kvDataSet->BeforePost = [](TDataSet* d) {
-        if (TField* id = d->FieldByName(QStringLiteral("ID")); id->IsNull()) {
-            id->SetAsString(ModuleDM()->NewId());
-            d->FieldByName(QStringLiteral("REG"))->SetAsString(CurRegion);
-            d->FieldByName(QStringLiteral("KODP"))->SetAsString(CurKODP);
-        }
-    };
+    kvDataSet->BeforeOpen = BindPassportContext;
+    kvDataSet->BeforePost = FillNewPassportRow;
     kvDataSet->AfterPost = [this](TDataSet*) { CommitRetaining(kvDataSet); };
     kvDataSet->AfterDelete = [this](TDataSet*) { CommitRetaining(kvDataSet); };
     connect(qApp, &QApplication::focusChanged, this, [this] {

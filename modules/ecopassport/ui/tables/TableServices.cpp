@@ -4,10 +4,14 @@
 #include "modules/ecopassport/core/EcoState.h"
 
 #include "shared/data/ModuleSettings.h"
+#include "shared/data/kvIBDataSet.h"
+#include "shared/forms/ModuleDM.h"
 #include "shared/report/ReportBinding.h"
 #include "shared/report/TemplatePrint.h"
 
+#include "platform/data/Field.h"
 #include "platform/data/Params.h"
+#include "platform/db/IBTransaction.h"
 #include "platform/host/Library.h"
 #include "platform/host/PluginExports.h"
 #include "platform/host/WindowHandle.h"
@@ -62,6 +66,39 @@ LibraryHandle LoadClassifierLibrary()
 }   // namespace
 
 ShowKlFunc ClassifierShowKl = nullptr;
+
+void BindPassportContext(TDataSet* dataSet)
+{
+    auto* ib = static_cast<TkvIBDataSet*>(dataSet);
+    if (ib->Transaction() && !ib->Transaction()->InTransaction())
+        ib->Transaction()->StartTransaction();
+    if (TParam* kodp = FindQueryParam(ib, QStringLiteral("KODP")))
+        kodp->SetAsString(CurKODP);
+    if (TParam* region = FindQueryParam(ib, QStringLiteral("REG")))
+        region->SetAsString(CurRegion);
+    if (TParam* year = FindQueryParam(ib, QStringLiteral("YEAR_")))
+        year->SetAsInteger(CurYear);
+}
+
+void FillNewPassportRow(TDataSet* dataSet)
+{
+    TField* id = dataSet->FieldByName(QStringLiteral("ID"));
+    if (!id->IsNull())
+        return;
+    id->SetAsString(ModuleDM()->NewId());
+    if (TField* kodp = dataSet->FindField(QStringLiteral("KODP")))
+        kodp->SetAsString(CurKODP);
+    if (TField* region = dataSet->FindField(QStringLiteral("REG")))
+        region->SetAsString(CurRegion);
+    if (TField* year = dataSet->FindField(QStringLiteral("YEAR_")))
+        year->SetAsInteger(CurYear);
+}
+
+void CommitRetaining(TkvIBDataSet* dataSet)
+{
+    if (dataSet->Transaction() && dataSet->Transaction()->InTransaction())
+        dataSet->Transaction()->CommitRetaining();
+}
 
 void PrintReportTemplate(const QString& templateName, const std::function<void()>& addData)
 {

@@ -7,7 +7,18 @@
 #include <QString>
 #include <functional>
 
+class TDataSet;
+class TkvIBDataSet;
+
 namespace naturecard {
+
+// Starts the data set's transaction when needed and binds those of KODP, REG and YEAR_ that its
+// select has to the module's enterprise, region and current year.
+void BindPassportContext(TDataSet* dataSet);
+// A row without an ID gets a new one and the module's KODP, REG and YEAR_ where the table has them.
+void FillNewPassportRow(TDataSet* dataSet);
+// Commits retaining what the data set's transaction holds.
+void CommitRetaining(TkvIBDataSet* dataSet);
 
 // Prints the template of the templates folder; nothing for an empty name or without the report
 // engine. AddData registers the window's own data sets and variables after the standard ones.

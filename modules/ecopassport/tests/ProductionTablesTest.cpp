@@ -1,0 +1,171 @@
+// The passport's production tables 4.1 and 4.2, offscreen.
+
+#include "TableWindowFixture.h"
+
+#include "modules/ecopassport/ui/tables/ProductionStructureWnd.h"
+#include "modules/ecopassport/ui/tables/ProductionsWnd.h"
+
+#include "shared/data/kvIBDataSet.h"
+#include "shared/grids/KVGrid.h"
+
+#include "platform/data/Field.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QTest>
+
+namespace {
+
+TEST_F(TableWindows, ProductionsShowWhatIsCommissionedByThePassportYear)
+{
+    for (const char* statement : {
+             "insert into PRODREF (KP, KODP, NAME) values ('11', '0000001', 'Производство аммиака')",
+             "insert into PRODREF (KP, KODP, NAME) values ('12', '0000001', 'Производство карбамида')",
+             "insert into TABLE41 (ID, KODP, REG, KPP, GOD, PROD) values (-41, '0000001', '50', '11', '1998', 'Аммиак жидкий')",
+             "insert into TABLE41 (ID, KODP, REG, KPP, GOD, PROD) values (-42, '0000001', '50', '12', '2030', 'Карбамид')",
+             "insert into TABLE41 (ID, KODP, REG, KPP, GOD, PROD) values (-43, '0000001001', '5001', '11', '1990', 'Аммиак цеха')",
+         })
+        Database->Exec(QString::fromUtf8(statement));
+    Database->Transaction().Commit();
+    {
+        TwT41 window;
+        EXPECT_EQ(window.kvDataSet->RecordCount(), 1);   // the carbamide plant comes in 2030
+        EXPECT_EQ(window.kvDataSet->FieldByName(QStringLiteral("NAME"))->AsString(), QStringLiteral("Производство аммиака"));
+        const QString text = printed([&window] { window.PrintActExecute(); });
+        EXPECT_TRUE(text.contains(QStringLiteral("Аммиак жидкий"))) << qPrintable(text);
+    }
+    CurYear = 2030;
+    TwT41 window;
+    EXPECT_EQ(window.kvDataSet->RecordCount(), 2);
+
+    // The sum over the enterprise and its subdivisions is read only.
+    window.SetSummaryMode(true);
+    EXPECT_EQ(window.kvDataSet->RecordCount(), 3);
+    window.UpdateActions();
+    EXPECT_FALSE(window.AddAct->isEnabled());
+    EXPECT_FALSE(window.kvDataSet->CanEdit);
+    window.SetSummaryMode(false);
+    EXPECT_EQ(window.kvDataSet->RecordCount(), 2);
+
+    // "Ввод" offers the picker at once; a cancelled one leaves the row to the user.
+    window.AddActExecute();
+    EXPECT_EQ(window.kvDataSet->State(), dsInsert);
+    window.kvDataSet->Cancel();
+    Answers << QStringLiteral("12");
+    window.AddActExecute();
+    EXPECT_EQ(PickerCalls.last(), QStringLiteral("klproiz|"));
+    EXPECT_EQ(value(QStringLiteral("select count(*) from TABLE41 where KODP = '0000001' and REG = '50' and KPP = '12'")),
+              QStringLiteral("2"));
+}
+
+class ProductionStructure : public TableWindows
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        TableWindows::SetUpTestSuite();
+        for (const char* statement : {
+                 "insert into KLOBOB (KODP, KOB, NAME) values ('0000001', 5, 'Колонна синтеза')",
+                 "insert into KLTO (KTP, NAME) values ('TP1', 'Синтез аммиака')",
+                 "insert into KLTO (KTP, NAME) values ('TO1', 'Очистка газа')",
+                 "insert into TABLE42 (ID, KODP, REG, YEAR_, NZ, NNZ) values (-4201, '0000001', '50', 2024, '1', 'Цех аммиака')",
+                 "insert into TABLE42 (ID, KODP, REG, YEAR_, NZ, NNZ) values (-4202, '0000001', '50', 2024, '2', 'Цех кислоты')",
+                 "insert into TABLE42 (ID, KODP, REG, YEAR_, NZ, NNZ) values (-4203, '0000001001', '50', 2024, '9', 'Цех подразделения')",
+                 "insert into TABLE42L1 (ID, ID42, KP) values (-4211, -4201, '11')",
+                 "insert into TABLE42L2 (ID, ID42, KTP) values (-4221, -4211, 'TP1')",
+                 "insert into TABLE42L3 (ID, ID42, NTO, KTO) values (-4231, -4221, 1, 'TO1')",
+                 "insert into TABLE42L4 (ID, ID42, IN_, KOB, AT_) values (-4241, -4221, '101', 5, 1)",
+                 "insert into TABLE42L4 (ID, ID42, IN_) values (-4242, -4231, '201')",
+             })
+            Database->Exec(QString::fromUtf8(statement));
+        Database->Transaction().Commit();
+    }
+    void TearDown() override
+    {
+        DM->ExecSql(QStringLiteral("update TABLE42 set INCL_TO = null"));
+        TableWindows::TearDown();
+    }
+    static QString equipment(const TwT42& window) { return window.TABLE42L4->FieldByName(QStringLiteral("IN_"))->AsString(); }
+};
+
+TEST_F(ProductionStructure, TheSwitchHangsTheEquipmentUnderTheOperations)
+{
+    TwT42 window;
+    EXPECT_TRUE(window.OperationPanel->isHidden());
+    EXPECT_EQ(window.TABLE42L4->RecordCount(), 1);
+    EXPECT_EQ(equipment(window), QStringLiteral("101"));
+    EXPECT_EQ(window.TABLE42L4->FieldByName(QStringLiteral("NKOB"))->AsString(), QStringLiteral("Колонна синтеза"));
+    EXPECT_TRUE(window.AtBox->isChecked());
+    EXPECT_FALSE(window.BoBox->isChecked());
+
+    window.OperationActExecute();
+    EXPECT_EQ(value(QStringLiteral("select count(*) from TABLE42 where KODP = '0000001' and YEAR_ = 2024 and INCL_TO = 1")),
+              QStringLiteral("2"));
+    EXPECT_FALSE(window.OperationPanel->isHidden());
+    EXPECT_TRUE(window.OperationAct->isChecked());
+    EXPECT_EQ(equipment(window), QStringLiteral("201"));
+    EXPECT_FALSE(window.AtBox->isChecked());
+
+    const QString text = printed([&window] { window.Print(true); });
+    EXPECT_TRUE(text.contains(QStringLiteral("Очистка газа"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("201"))) << qPrintable(text);
+    window.OperationActExecute();
+    EXPECT_EQ(value(QStringLiteral("select count(*) from TABLE42 where INCL_TO = 0")), QStringLiteral("2"));
+    EXPECT_EQ(equipment(window), QStringLiteral("101"));
+    const QString gost = printed([&window] { window.Print(false); });
+    EXPECT_TRUE(gost.contains(QStringLiteral("Колонна синтеза"))) << qPrintable(gost);
+}
+
+TEST_F(ProductionStructure, InsertingFollowsTheFocusedList)
+{
+    TwT42 window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.NizEdit->setFocus();
+    QApplication::processEvents();
+    window.AddActExecute();
+    EXPECT_EQ(window.TABLE42L4->State(), dsBrowse);
+    EXPECT_EQ(window.kvDataSet->State(), dsBrowse);
+    window.ShopsGrid->setFocus();
+    QApplication::processEvents();
+    window.AddActExecute();
+    EXPECT_EQ(window.kvDataSet->State(), dsInsert);
+    window.kvDataSet->Cancel();
+    ASSERT_TRUE(window.kvDataSet->Locate(QStringLiteral("ID"), -4201, {}));
+    window.EquipmentGrid->setFocus();
+    QApplication::processEvents();
+    window.AddActExecute();
+    EXPECT_EQ(window.TABLE42L4->State(), dsInsert);   // the current process is saved
+    window.TABLE42L4->Cancel();
+    window.close();
+}
+
+TEST_F(ProductionStructure, AShopWithoutRowsTakesNoFlagButItsFirstProduction)
+{
+    TwT42 window;
+    ASSERT_TRUE(window.kvDataSet->Locate(QStringLiteral("ID"), -4202, {}));
+    EXPECT_TRUE(window.TABLE42L4->IsEmpty());
+    window.AtBox->click();
+    EXPECT_FALSE(window.AtBox->isChecked());
+    EXPECT_EQ(value(QStringLiteral("select count(*) from TABLE42L4")), QStringLiteral("2"));
+
+    Answers << QStringLiteral("12");
+    window.PickProduction();
+    EXPECT_EQ(PickerCalls, QStringList{QStringLiteral("klproiz|")});
+    EXPECT_EQ(value(QStringLiteral("select KP from TABLE42L1 where ID42 = -4202")), QStringLiteral("12"));
+}
+
+TEST_F(ProductionStructure, TheSumListsTheSubdivisionsReadOnly)
+{
+    TwT42 window;
+    window.SetSummaryMode(true);
+    EXPECT_EQ(window.kvDataSet->RecordCount(), 3);
+    EXPECT_FALSE(window.kvDataSet->CanEdit);
+    EXPECT_FALSE(window.kvDataSet->CanInsert);
+    window.SetSummaryMode(false);
+    EXPECT_EQ(window.kvDataSet->RecordCount(), 2);
+    EXPECT_TRUE(window.kvDataSet->CanInsert);
+}
+
+}   // namespace
