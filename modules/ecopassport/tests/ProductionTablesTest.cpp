@@ -2,6 +2,7 @@
 
 #include "TableWindowFixture.h"
 
+#include "modules/ecopassport/ui/tables/EquipmentTableWnd.h"
 #include "modules/ecopassport/ui/tables/ProductionStructureWnd.h"
 #include "modules/ecopassport/ui/tables/ProductionsWnd.h"
 
@@ -166,6 +167,45 @@ TEST_F(ProductionStructure, TheSumListsTheSubdivisionsReadOnly)
     window.SetSummaryMode(false);
     EXPECT_EQ(window.kvDataSet->RecordCount(), 2);
     EXPECT_TRUE(window.kvDataSet->CanInsert);
+}
+
+TEST_F(ProductionStructure, EquipmentTableFillsFromTable42AndKeepsEachQuantitysUnit)
+{
+    Database->Exec(QStringLiteral("insert into KLEIK (KEI, NAME) values (-1, 'киловатт')"));
+    Database->Transaction().Commit();
+    TwT43 window;
+    EXPECT_TRUE(window.kvDataSet->IsEmpty());
+    {
+        TMessageBoxSeen unasked;
+        WhenMessageBox(unasked);
+        window.FillActExecute();
+        QTest::qWait(50);
+        EXPECT_EQ(unasked.Caption, QString());
+    }
+    ASSERT_EQ(window.kvDataSet->RecordCount(), 1);
+    EXPECT_EQ(window.kvDataSet->FieldByName(QStringLiteral("IN_"))->AsString(), QStringLiteral("101"));
+
+    window.kvDataSet->Edit();
+    window.kvDataSet->FieldByName(QStringLiteral("VOL"))->SetAsFloat(12.5);
+    window.kvDataSet->Post();
+    window.SetQuantity(1);
+    EXPECT_EQ(window.DBGrid->Column(2)->FieldName(), QStringLiteral("POW"));
+    EXPECT_EQ(window.UnitHeader->text(), QStringLiteral("Единица измерения (мощность)"));
+    Answers << QStringLiteral("-1");
+    window.ChooseActExecute();
+    EXPECT_EQ(value(QStringLiteral("select KEIP || '/' || coalesce(KEIV, '-') || '/' || cast(VOL * 10 as integer) from TABLE43")),
+              QStringLiteral("-1/-/125"));
+    EXPECT_EQ(window.kvDataSet->FieldByName(QStringLiteral("NKEIP"))->AsString(), QStringLiteral("киловатт"));
+
+    // A filled table asks first; anything but Yes keeps it.
+    TMessageBoxSeen asked;
+    WhenMessageBox(asked);
+    window.FillActExecute();
+    EXPECT_EQ(asked.Caption, QStringLiteral("Вопрос"));
+    EXPECT_EQ(value(QStringLiteral("select cast(VOL * 10 as integer) from TABLE43")), QStringLiteral("125"));
+
+    const QString text = printed([&window] { window.PrintActExecute(); });
+    EXPECT_TRUE(text.contains(QStringLiteral("киловатт"))) << qPrintable(text);
 }
 
 }   // namespace

@@ -39,4 +39,25 @@ int SwitchedInclTo(const QVariant& inclTo)
     return EquipmentUnderOperations(inclTo) ? 0 : 1;
 }
 
+QString Table43Select(bool summary)
+{
+    return SummarySelect(QStringLiteral("select * from TABLE43 WHERE KODP=:KODP AND REG starting :REG and YEAR_=:YEAR_ order by NZ,IN_"),
+                         summary);
+}
+
+QList<TEquipmentQuantity> EquipmentQuantities()
+{
+    return {{QStringLiteral("Объем"), QStringLiteral("VOL"), QStringLiteral("KEIV"), QStringLiteral("NKEIV"),
+             QStringLiteral("Единица измерения (объем)")},
+            {QStringLiteral("Мощность"), QStringLiteral("POW"), QStringLiteral("KEIP"), QStringLiteral("NKEIP"),
+             QStringLiteral("Единица измерения (мощность)")},
+            {QStringLiteral("Производительность"), QStringLiteral("CAP"), QStringLiteral("KEIC"), QStringLiteral("NKEIC"),
+             QStringLiteral("Единица измерения (производительность)")}};
+}
+
+QString RefillQuestion()
+{
+    return QStringLiteral("Заполнить таблицу заново?\r\nВнимание! Все ранее занесенные данные будут удалены!");
+}
+
 }   // namespace naturecard

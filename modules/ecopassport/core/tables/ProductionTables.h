@@ -1,6 +1,7 @@
 #pragma once
 // The rules of the passport's production tables of section 4 that need no window.
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -19,5 +20,18 @@ QString Table42Select(bool summary);
 // the processes; the switch gives every shop of the year the value opposite to the current shop's.
 bool EquipmentUnderOperations(const QVariant& inclTo);
 int SwitchedInclTo(const QVariant& inclTo);
+
+// Table 4.3: its select, and the three quantities its grid shows one at a time: the value column,
+// the unit code and name columns and the header over the unit columns.
+QString Table43Select(bool summary);
+struct TEquipmentQuantity
+{
+    QString Caption;
+    QString Value, Unit, UnitName;
+    QString UnitHeader;
+};
+QList<TEquipmentQuantity> EquipmentQuantities();
+// The question before a table filled from table 4.2 is filled anew.
+QString RefillQuestion();
 
 }   // namespace naturecard

@@ -313,13 +313,8 @@ void TwT42::openShops()
 {
     for (TkvIBDataSet* detail : {TABLE42L4, TABLE42L3, TABLE42L2, TABLE42L1})
         detail->Close();
-    kvDataSet->CloseAndClearSql();
-    kvDataSet->SelectSQL().SetText(Table42Select(summary_));
-    kvDataSet->AutoGen = !summary_;
-    kvDataSet->CanInsert = kvDataSet->CanEdit = kvDataSet->CanDelete = !summary_ && !ReadOnlyMode;
     ShopsGrid->ReadOnly = summary_ || ReadOnlyMode;
-    kvDataSet->Open();
-    kvDataSet->FetchAll();
+    OpenPassportList(kvDataSet, Table42Select(summary_), summary_);
     for (TkvIBDataSet* detail : {TABLE42L1, TABLE42L2, TABLE42L3})
         detail->Open();
     applyMode();

@@ -135,12 +135,7 @@ void TwT41::FormCreate()
 
 void TwT41::open()
 {
-    kvDataSet->CloseAndClearSql();
-    kvDataSet->SelectSQL().SetText(Table41Select(summary_));
-    kvDataSet->AutoGen = !summary_;
-    kvDataSet->CanInsert = kvDataSet->CanEdit = kvDataSet->CanDelete = !summary_ && !ReadOnlyMode;
-    kvDataSet->Open();
-    kvDataSet->FetchAll();
+    OpenPassportList(kvDataSet, Table41Select(summary_), summary_);
     UpdateActions();
 }
 

@@ -94,6 +94,16 @@ void FillNewPassportRow(TDataSet* dataSet)
         year->SetAsInteger(CurYear);
 }
 
+void OpenPassportList(TkvIBDataSet* dataSet, const QString& select, bool summary)
+{
+    dataSet->CloseAndClearSql();
+    dataSet->SelectSQL().SetText(select);
+    dataSet->AutoGen = !summary;
+    dataSet->CanInsert = dataSet->CanEdit = dataSet->CanDelete = !summary && !ReadOnlyMode;
+    dataSet->Open();
+    dataSet->FetchAll();
+}
+
 void CommitRetaining(TkvIBDataSet* dataSet)
 {
     if (dataSet->Transaction() && dataSet->Transaction()->InTransaction())

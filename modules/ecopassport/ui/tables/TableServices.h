@@ -17,6 +17,9 @@ namespace naturecard {
 void BindPassportContext(TDataSet* dataSet);
 // A row without an ID gets a new one and the module's KODP, REG and YEAR_ where the table has them.
 void FillNewPassportRow(TDataSet* dataSet);
+// Opens the list's rows with the select, all fetched; in summary mode (or read-only mode) they
+// cannot be changed and no change statements are made.
+void OpenPassportList(TkvIBDataSet* dataSet, const QString& select, bool summary);
 // Commits retaining what the data set's transaction holds.
 void CommitRetaining(TkvIBDataSet* dataSet);
 
