@@ -2,6 +2,7 @@
 
 #include "TableWindowFixture.h"
 
+#include "modules/ecopassport/ui/tables/BathTableWnd.h"
 #include "modules/ecopassport/ui/tables/EquipmentTableWnd.h"
 #include "modules/ecopassport/ui/tables/ProductionStructureWnd.h"
 #include "modules/ecopassport/ui/tables/ProductionsWnd.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QTest>
 
 namespace {
@@ -206,6 +208,53 @@ TEST_F(ProductionStructure, EquipmentTableFillsFromTable42AndKeepsEachQuantitysU
 
     const QString text = printed([&window] { window.PrintActExecute(); });
     EXPECT_TRUE(text.contains(QStringLiteral("киловатт"))) << qPrintable(text);
+}
+
+TEST_F(ProductionStructure, BathsKeepOnlyTheColumnsOfTheirApplication)
+{
+    TwT44 window;
+    window.FillActExecute();   // empty: no question
+    ASSERT_EQ(window.kvDataSet->RecordCount(), 1);
+    // Without an application the rinsing panel shows and the component is read only.
+    window.UpdateView();
+    EXPECT_FALSE(window.RinsePanel->isHidden());
+    EXPECT_TRUE(window.Lists[2]->isHidden());
+    EXPECT_TRUE(window.CompositionGrid->Column(0)->ReadOnly());
+    window.PickComponent();
+    EXPECT_TRUE(PickerCalls.isEmpty());
+
+    const QString id = window.kvDataSet->FieldByName(QStringLiteral("ID"))->AsString();
+    const auto bath = [&id] {
+        return value(QStringLiteral("select coalesce(PRIM, 0) || '/' || coalesce(MET, 0) || '/' || coalesce(SCHEMA_, 0) || '/' || "
+                                    "coalesce(SPOSOB, 0) || '/' || coalesce(ZADEZ, 0) from TABLE44 where ID = ?"),
+                     {id});
+    };
+    const auto choose = [&window](int list, int index) {
+        window.Lists[list]->setCurrentIndex(index);
+        window.ListChosen(list);
+    };
+    choose(1, 1);   // PERSBR "сутки"
+    choose(3, 2);   // SCHEMA_ "противоточная"
+    choose(4, 0);   // SPOSOB "окунание"
+    choose(5, 1);   // ZADEZ "непроточный"
+    EXPECT_EQ(bath(), QStringLiteral("0/0/33/41/52"));
+    EXPECT_EQ(value(QStringLiteral("select PERSBR from TABLE44 where ID = ?"), {id}), QStringLiteral("2"));
+    choose(0, 0);   // "технологическая"
+    EXPECT_EQ(bath(), QStringLiteral("21/0/0/0/0"));
+    window.UpdateView();
+    EXPECT_TRUE(window.RinsePanel->isHidden());
+    EXPECT_FALSE(window.CompositionGrid->Column(0)->ReadOnly());
+    choose(2, 1);   // MET "химический"
+    EXPECT_EQ(bath(), QStringLiteral("21/12/0/0/0"));
+    choose(0, 1);   // "промывочная"
+    EXPECT_EQ(bath(), QStringLiteral("22/0/0/0/0"));
+
+    window.TABLE44L1->Append();
+    window.TABLE44L1->FieldByName(QStringLiteral("PNAME"))->SetAsString(QStringLiteral("Никель сернокислый"));
+    window.TABLE44L1->Post();
+    const QString text = printed([&window] { window.PrintActExecute(); });
+    EXPECT_TRUE(text.contains(QStringLiteral("Никель сернокислый"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("промывочная"))) << qPrintable(text);
 }
 
 }   // namespace

@@ -9,6 +9,7 @@
 #include "modules/ecopassport/ui/pages/TextSection.h"
 #include "modules/ecopassport/ui/pages/TitlePage.h"
 #include "modules/ecopassport/ui/tables/AirEmissionWnd.h"
+#include "modules/ecopassport/ui/tables/BathTableWnd.h"
 #include "modules/ecopassport/ui/tables/EquipmentTableWnd.h"
 #include "modules/ecopassport/ui/tables/MeasuresWnd.h"
 #include "modules/ecopassport/ui/tables/PermitsWnd.h"
@@ -70,6 +71,7 @@ void RegisterPassportWindows()
     RegisterSectionWindow(401, [] { return new TwT41; });
     RegisterSectionWindow(402, [] { return new TwT42; });
     RegisterSectionWindow(403, [] { return new TwT43; });
+    RegisterSectionWindow(404, [] { return new TwT44; });
     RegisterSectionWindow(801, [] { return new TPASP_T81F; });
     RegisterSectionWindow(901, [] { return new TPASP_T91F; });
     RegisterSectionWindow(10, [] { return new TPASP_TITF; });

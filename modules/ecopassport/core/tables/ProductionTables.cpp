@@ -60,4 +60,43 @@ QString RefillQuestion()
     return QStringLiteral("Заполнить таблицу заново?\r\nВнимание! Все ранее занесенные данные будут удалены!");
 }
 
+QString Table44Select(bool summary)
+{
+    return SummarySelect(QStringLiteral("select * from TABLE44 WHERE KODP=:KODP AND REG starting :REG and YEAR_=:YEAR_ order by NZ,IN_"),
+                         summary);
+}
+
+QList<TBathList> BathLists()
+{
+    return {{QStringLiteral("PRIM"), 20, {QStringLiteral("технологическая"), QStringLiteral("промывочная")}},
+            {QStringLiteral("PERSBR"), 0, {QStringLiteral("год"), QStringLiteral("сутки"), QStringLiteral("час")}},
+            {QStringLiteral("MET"), 10, {QStringLiteral("электрохимический"), QStringLiteral("химический")}},
+            {QStringLiteral("SCHEMA_"), 30, {QStringLiteral("каскадная"), QStringLiteral("прямоточная"), QStringLiteral("противоточная")}},
+            {QStringLiteral("SPOSOB"), 40,
+             {QStringLiteral("окунание"), QStringLiteral("орошение"), QStringLiteral("полив"), QStringLiteral("разбрызгивание")}},
+            {QStringLiteral("ZADEZ"), 50, {QStringLiteral("проточный"), QStringLiteral("непроточный")}}};
+}
+
+int BathListIndex(const TBathList& list, const QVariant& code)
+{
+    if (!code.isValid() || code.isNull())
+        return -1;
+    const int index = code.toInt() - list.Offset - 1;
+    return index >= 0 && index < list.Items.size() ? index : -1;
+}
+
+bool IsTechnologicalBath(const QVariant& application)
+{
+    return application.isValid() && !application.isNull() && application.toInt() == 21;
+}
+
+QStringList BathColumnsCleared(const QVariant& application)
+{
+    if (IsTechnologicalBath(application))
+        return {QStringLiteral("SCHEMA_"), QStringLiteral("SPOSOB"), QStringLiteral("ZADEZ")};
+    if (application.isValid() && !application.isNull() && application.toInt() == 22)
+        return {QStringLiteral("MET")};
+    return {};
+}
+
 }   // namespace naturecard

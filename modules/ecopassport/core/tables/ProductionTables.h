@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace naturecard {
@@ -33,5 +34,22 @@ struct TEquipmentQuantity
 QList<TEquipmentQuantity> EquipmentQuantities();
 // The question before a table filled from table 4.2 is filled anew.
 QString RefillQuestion();
+
+// Table 4.4: its select; the pick lists of a bath, each over a coded column whose code is the
+// 1-based position of the choice plus the list's offset; and what a bath keeps on each post: a
+// technological bath (PRIM 21) no rinsing scheme, way or method, a rinsing bath (22) no processing
+// method.
+QString Table44Select(bool summary);
+struct TBathList
+{
+    QString Column;
+    int Offset;
+    QStringList Items;
+};
+QList<TBathList> BathLists();
+// The list's position (0-based) of a code, -1 for an empty or unknown one.
+int BathListIndex(const TBathList& list, const QVariant& code);
+QStringList BathColumnsCleared(const QVariant& application);
+bool IsTechnologicalBath(const QVariant& application);
 
 }   // namespace naturecard

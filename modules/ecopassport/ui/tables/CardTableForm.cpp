@@ -3,6 +3,7 @@
 #include "modules/ecopassport/core/tables/CardTables.h"
 #include "modules/ecopassport/ui/tables/TableServices.h"
 
+#include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/grids/KVGrid.h"
 #include "shared/report/ReportBinding.h"

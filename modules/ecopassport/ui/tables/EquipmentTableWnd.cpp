@@ -169,13 +169,7 @@ void TwT43::FillActExecute()
 {
     if (summary_ || !kvDataSet->Active())
         return;
-    if (!kvDataSet->IsEmpty() &&
-        QMessageBox::question(this, QStringLiteral("Вопрос"), RefillQuestion(),
-                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel) != QMessageBox::Yes)
-        return;
-    DM->ExecSql(QStringLiteral("execute procedure COPY42_43(:pKODP,:pREG,:pYEAR,1)"), {CurKODP, CurRegion, CurYear});
-    kvDataSet->ReQuery();
-    kvDataSet->FetchAll();
+    RefillFromTable42(this, kvDataSet, 1);
 }
 
 void TwT43::AddActExecute()
@@ -199,9 +193,7 @@ void TwT43::DelActExecuteAsking()
 {
     if (!kvDataSet->Active() || kvDataSet->IsEmpty() || !kvDataSet->CanDelete)
         return;
-    const QString question = QStringLiteral("Удалить ") + kvDataSet->FieldByName(QStringLiteral("IN_"))->AsString() + QLatin1Char('?');
-    if (QMessageBox::question(this, QStringLiteral("Внимание"), question,
-                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel) == QMessageBox::Yes)
+    if (AskToDelete(this, kvDataSet->FieldByName(QStringLiteral("IN_"))->AsString()))
         kvDataSet->Delete();
 }
 
@@ -219,16 +211,14 @@ void TwT43::ChooseActExecute()
 
 void TwT43::PrintActExecute()
 {
-    if (kvDataSet->State() == dsEdit || kvDataSet->State() == dsInsert)
-        kvDataSet->Post();
+    PostPending(kvDataSet);
     PrintReportTemplate(QStringLiteral("PASP_T43.dbr"));
 }
 
 void TwT43::closeEvent(QCloseEvent* event)
 {
     try {
-        if (kvDataSet->State() == dsEdit || kvDataSet->State() == dsInsert)
-            kvDataSet->Post();
+        PostPending(kvDataSet);
     } catch (...) {
         ShowCurrentException(this);
     }
@@ -244,8 +234,7 @@ void TwT43::resizeEvent(QResizeEvent* event)
 
 void TwT43::showEvent(QShowEvent* event)
 {
-    TopToolBar->setVisible(isWindow());
-    StatusBar->setVisible(isWindow());
+    ShowUndockedBars(this, {TopToolBar, StatusBar});
     TChildForm::showEvent(event);
 }
 

@@ -3,6 +3,7 @@
 #include "modules/ecopassport/core/tables/CardTables.h"
 #include "modules/ecopassport/ui/EcoShow.h"
 #include "modules/ecopassport/ui/SectionWindows.h"
+#include "modules/ecopassport/ui/tables/TableServices.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
@@ -265,7 +266,7 @@ int TPASP_T81F::WMReconnect()
 
 void TPASP_T81F::showEvent(QShowEvent* event)
 {
-    TopToolBar->setVisible(isWindow());
+    ShowUndockedBars(this, {TopToolBar});
     TChildForm::showEvent(event);
 }
 

@@ -38,11 +38,6 @@ namespace naturecard {
 
 namespace {
 
-bool Pending(const TDataSet* dataSet)
-{
-    return dataSet->Active() && (dataSet->State() == dsEdit || dataSet->State() == dsInsert);
-}
-
 // A caption panel above a list.
 QLabel* ListCaption(const QString& text, QWidget* parent)
 {
@@ -381,8 +376,7 @@ void TwT42::DelActExecuteOnFocus()
     TkvIBDataSet* list = focusedList();
     if (!list || !list->Active() || list->IsEmpty() || !list->CanDelete)
         return;
-    if (QMessageBox::question(this, QStringLiteral("Внимание"), QStringLiteral("Удалить ") + RowName(list) + QLatin1Char('?'),
-                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel) == QMessageBox::Yes)
+    if (AskToDelete(this, RowName(list)))
         list->Delete();
 }
 
@@ -474,11 +468,9 @@ void TwT42::showFlags()
 
 void TwT42::postPending()
 {
-    if (Pending(kvDataSet))
-        kvDataSet->Post();
+    PostPending(kvDataSet);
     for (TkvIBDataSet* detail : {TABLE42L1, TABLE42L2, TABLE42L3, TABLE42L4})
-        if (Pending(detail) || (detail->Active() && detail->Modified()))
-            detail->Post();
+        PostPending(detail, true);
 }
 
 void TwT42::Print(bool modified)
@@ -499,8 +491,7 @@ void TwT42::closeEvent(QCloseEvent* event)
 
 void TwT42::showEvent(QShowEvent* event)
 {
-    TopToolBar->setVisible(isWindow());
-    StatusBar->setVisible(isWindow());
+    ShowUndockedBars(this, {TopToolBar, StatusBar});
     TChildForm::showEvent(event);
     fitNameColumns();
 }

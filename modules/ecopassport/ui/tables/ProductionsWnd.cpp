@@ -172,16 +172,14 @@ void TwT41::ChooseActExecute()
 
 void TwT41::PrintActExecute()
 {
-    if (kvDataSet->State() == dsEdit || kvDataSet->State() == dsInsert)
-        kvDataSet->Post();
+    PostPending(kvDataSet);
     PrintReportTemplate(QStringLiteral("PASP_T41.dbr"), [this] { AddReportDataSet(kvDataSet, 0, false); });
 }
 
 void TwT41::closeEvent(QCloseEvent* event)
 {
     try {
-        if (kvDataSet->Active() && (kvDataSet->State() == dsEdit || kvDataSet->State() == dsInsert || kvDataSet->Modified()))
-            kvDataSet->Post();
+        PostPending(kvDataSet, true);
     } catch (...) {
         ShowCurrentException(this);
     }
@@ -190,8 +188,7 @@ void TwT41::closeEvent(QCloseEvent* event)
 
 void TwT41::showEvent(QShowEvent* event)
 {
-    TopToolBar->setVisible(isWindow());
-    StatusBar->setVisible(isWindow());
+    ShowUndockedBars(this, {TopToolBar, StatusBar});
     TChildForm::showEvent(event);
 }
 

@@ -2,6 +2,7 @@
 
 #include "modules/ecopassport/core/DM.h"
 #include "modules/ecopassport/core/EcoState.h"
+#include "modules/ecopassport/core/tables/ProductionTables.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
@@ -102,6 +103,36 @@ void OpenPassportList(TkvIBDataSet* dataSet, const QString& select, bool summary
     dataSet->CanInsert = dataSet->CanEdit = dataSet->CanDelete = !summary && !ReadOnlyMode;
     dataSet->Open();
     dataSet->FetchAll();
+}
+
+void PostPending(TDataSet* dataSet, bool alsoModified)
+{
+    if (dataSet->Active() && (dataSet->State() == dsEdit || dataSet->State() == dsInsert || (alsoModified && dataSet->Modified())))
+        dataSet->Post();
+}
+
+bool AskToDelete(QWidget* parent, const QString& name)
+{
+    return QMessageBox::question(parent, QStringLiteral("Внимание"), QStringLiteral("Удалить ") + name + QLatin1Char('?'),
+                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel) == QMessageBox::Yes;
+}
+
+bool RefillFromTable42(QWidget* parent, TkvIBDataSet* rows, int mode)
+{
+    if (!rows->IsEmpty() &&
+        QMessageBox::question(parent, QStringLiteral("Вопрос"), RefillQuestion(),
+                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel) != QMessageBox::Yes)
+        return false;
+    DM->ExecSql(QStringLiteral("execute procedure COPY42_43(:pKODP,:pREG,:pYEAR,:pMODE)"), {CurKODP, CurRegion, CurYear, mode});
+    rows->ReQuery();
+    rows->FetchAll();
+    return true;
+}
+
+void ShowUndockedBars(const QWidget* window, std::initializer_list<QWidget*> bars)
+{
+    for (QWidget* bar : bars)
+        bar->setVisible(window->isWindow());
 }
 
 void CommitRetaining(TkvIBDataSet* dataSet)

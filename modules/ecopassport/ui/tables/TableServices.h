@@ -6,7 +6,9 @@
 
 #include <QString>
 #include <functional>
+#include <initializer_list>
 
+class QWidget;
 class TDataSet;
 class TkvIBDataSet;
 
@@ -20,6 +22,15 @@ void FillNewPassportRow(TDataSet* dataSet);
 // Opens the list's rows with the select, all fetched; in summary mode (or read-only mode) they
 // cannot be changed and no change statements are made.
 void OpenPassportList(TkvIBDataSet* dataSet, const QString& select, bool summary);
+// Posts the data set when it is editing or inserting, or (AlsoModified) only marked modified.
+void PostPending(TDataSet* dataSet, bool alsoModified = false);
+// "Удалить <Name>?" in a box captioned "Внимание" with Yes, No and Cancel: true for Yes.
+bool AskToDelete(QWidget* parent, const QString& name);
+// Refills the list from table 4.2 by COPY42_43 in the mode, asking first when it has rows; true
+// when it was refilled.
+bool RefillFromTable42(QWidget* parent, TkvIBDataSet* rows, int mode);
+// The window's own tool bar and status bar show only while it is not docked.
+void ShowUndockedBars(const QWidget* window, std::initializer_list<QWidget*> bars);
 // Commits retaining what the data set's transaction holds.
 void CommitRetaining(TkvIBDataSet* dataSet);
 
