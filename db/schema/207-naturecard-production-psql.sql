@@ -1,4 +1,4 @@
--- Filling the passport's equipment tables from table 4.2.
+-- Filling the passport's equipment and materials tables from table 4.2.
 SET TERM ^ ;
 
 -- Replaces the rows of the enterprise, region and year in TABLE43 (mode 1) or TABLE44 with the
@@ -36,6 +36,34 @@ BEGIN
       INSERT INTO TABLE43 (ID, KODP, REG, YEAR_, NZ, IN_) VALUES (:NEWID, :PKODP, :PREG, :PYEAR, :NZ, :IN_);
     ELSE
       INSERT INTO TABLE44 (ID, KODP, REG, YEAR_, NZ, IN_) VALUES (:NEWID, :PKODP, :PREG, :PYEAR, :NZ, :IN_);
+  END
+END^
+
+-- Replaces the rows of the enterprise, region and year in TABLE45 (mode 1), with the materials and
+-- compositions under them, by one row for each shop number and production code that table 4.2
+-- records for that year.
+CREATE PROCEDURE COPY42_45 (PKODP D_KODP, PREG D_REG, PYEAR INTEGER, PMODE INTEGER)
+AS
+DECLARE NZ VARCHAR(20);
+DECLARE KP VARCHAR(20);
+DECLARE NEWID INTEGER;
+BEGIN
+  IF (PMODE <> 1) THEN
+    EXIT;
+  DELETE FROM TABLE45L2 WHERE ID45 IN
+    (SELECT M.ID FROM TABLE45L1 M JOIN TABLE45 P ON P.ID = M.ID45
+     WHERE P.KODP = :PKODP AND P.REG STARTING WITH :PREG AND P.YEAR_ = :PYEAR);
+  DELETE FROM TABLE45L1 WHERE ID45 IN
+    (SELECT P.ID FROM TABLE45 P WHERE P.KODP = :PKODP AND P.REG STARTING WITH :PREG AND P.YEAR_ = :PYEAR);
+  DELETE FROM TABLE45 WHERE KODP = :PKODP AND REG STARTING WITH :PREG AND YEAR_ = :PYEAR;
+  FOR SELECT DISTINCT S.NZ, P.KP
+      FROM TABLE42 S JOIN TABLE42L1 P ON P.ID42 = S.ID
+      WHERE S.KODP = :PKODP AND S.REG STARTING WITH :PREG AND S.YEAR_ = :PYEAR
+      ORDER BY S.NZ, P.KP
+      INTO :NZ, :KP DO
+  BEGIN
+    SELECT ID FROM GENID INTO :NEWID;
+    INSERT INTO TABLE45 (ID, KODP, REG, YEAR_, NZ, KP) VALUES (:NEWID, :PKODP, :PREG, :PYEAR, :NZ, :KP);
   END
 END^
 

@@ -4,6 +4,7 @@
 
 #include "modules/ecopassport/ui/tables/BathTableWnd.h"
 #include "modules/ecopassport/ui/tables/EquipmentTableWnd.h"
+#include "modules/ecopassport/ui/tables/MaterialsTableWnd.h"
 #include "modules/ecopassport/ui/tables/ProductionStructureWnd.h"
 #include "modules/ecopassport/ui/tables/ProductionsWnd.h"
 
@@ -255,6 +256,48 @@ TEST_F(ProductionStructure, BathsKeepOnlyTheColumnsOfTheirApplication)
     const QString text = printed([&window] { window.PrintActExecute(); });
     EXPECT_TRUE(text.contains(QStringLiteral("Никель сернокислый"))) << qPrintable(text);
     EXPECT_TRUE(text.contains(QStringLiteral("промывочная"))) << qPrintable(text);
+}
+
+TEST_F(ProductionStructure, ACopiedMaterialTakesItsNameAndClassOnly)
+{
+    TwT45 window;
+    window.FillActExecute();   // empty: no question
+    EXPECT_EQ(window.kvDataSet->RecordCount(),
+              value(QStringLiteral("select count(*) from TABLE42L1 P join TABLE42 S on S.ID = P.ID42 where S.KODP = '0000001'")).toInt());
+    ASSERT_TRUE(window.kvDataSet->Locate(QStringLiteral("KP"), QStringLiteral("11"), {}));
+    const QString production = window.kvDataSet->FieldByName(QStringLiteral("ID"))->AsString();
+    DM->ExecSql(QStringLiteral("insert into TABLE45L1 (ID, ID45, KOB, GOST, NAMEGOST, KL_OP, OST, POST, IZRAS, KEI) "
+                               "values (-4501, ?, 214110, 'ГОСТ 6221-90', 'Аммиак жидкий', '4', 10, 100, 90, -1)"),
+                {production.toInt()});
+    DM->ExecSql(QStringLiteral("insert into TABLE45L2 (ID, ID45, NAM, PROC) values (-4502, -4501, 'Аммиак', 99.9)"));
+    window.kvDataSet->ReQuery();
+    ASSERT_EQ(window.TABLE45L1->RecordCount(), 1);
+    EXPECT_EQ(window.TABLE45L1->FieldByName(QStringLiteral("OSTATOK"))->AsInteger(), 20);
+
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.MaterialsGrid->setFocus();
+    QApplication::processEvents();
+    window.CopyActExecute();
+    EXPECT_EQ(window.TABLE45L1->RecordCount(), 2);
+    EXPECT_NE(window.TABLE45L1->FieldByName(QStringLiteral("ID"))->AsInteger(), -4501);   // the copy is current
+    EXPECT_EQ(window.TABLE45L1->FieldByName(QStringLiteral("NAMEGOST"))->AsString(), QStringLiteral("Аммиак жидкий"));
+    EXPECT_EQ(value(QStringLiteral("select KOB || '/' || GOST || '/' || KL_OP || '/' || coalesce(cast(OST as integer), -1) || '/' || coalesce(KEI, -1) "
+                                   "from TABLE45L1 where ID <> -4501")),
+              QStringLiteral("214110/ГОСТ 6221-90/4/-1/-1"));
+    EXPECT_TRUE(window.TABLE45L2->IsEmpty());
+
+    // The sum over the subdivisions is read only.
+    window.SetSummaryMode(true);
+    EXPECT_FALSE(window.kvDataSet->CanEdit);
+    EXPECT_FALSE(window.TABLE45L1->CanInsert);
+    window.SetSummaryMode(false);
+    EXPECT_TRUE(window.TABLE45L1->CanInsert);
+
+    const QString text = printed([&window] { window.Print(true); });
+    EXPECT_TRUE(text.contains(QStringLiteral("Аммиак жидкий"))) << qPrintable(text);
+    window.close();
 }
 
 }   // namespace

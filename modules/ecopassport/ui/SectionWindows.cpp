@@ -11,6 +11,7 @@
 #include "modules/ecopassport/ui/tables/AirEmissionWnd.h"
 #include "modules/ecopassport/ui/tables/BathTableWnd.h"
 #include "modules/ecopassport/ui/tables/EquipmentTableWnd.h"
+#include "modules/ecopassport/ui/tables/MaterialsTableWnd.h"
 #include "modules/ecopassport/ui/tables/MeasuresWnd.h"
 #include "modules/ecopassport/ui/tables/PermitsWnd.h"
 #include "modules/ecopassport/ui/tables/ProductionStructureWnd.h"
@@ -72,6 +73,7 @@ void RegisterPassportWindows()
     RegisterSectionWindow(402, [] { return new TwT42; });
     RegisterSectionWindow(403, [] { return new TwT43; });
     RegisterSectionWindow(404, [] { return new TwT44; });
+    RegisterSectionWindow(405, [] { return new TwT45; });
     RegisterSectionWindow(801, [] { return new TPASP_T81F; });
     RegisterSectionWindow(901, [] { return new TPASP_T91F; });
     RegisterSectionWindow(10, [] { return new TPASP_TITF; });

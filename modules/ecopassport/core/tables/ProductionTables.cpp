@@ -99,4 +99,16 @@ QStringList BathColumnsCleared(const QVariant& application)
     return {};
 }
 
+QString Table45Select(bool summary)
+{
+    return SummarySelect(QStringLiteral("select * from TABLE45 WHERE KODP=:KODP AND REG starting :REG and YEAR_=:YEAR_ order by NZ,KP"),
+                         summary);
+}
+
+QString CopyMaterialStatement()
+{
+    return QStringLiteral("insert into TABLE45L1 (ID, ID45, KOB, GOST, NAMEGOST, KL_OP) "
+                          "select ?, ID45, KOB, GOST, NAMEGOST, KL_OP from TABLE45L1 where ID = ?");
+}
+
 }   // namespace naturecard

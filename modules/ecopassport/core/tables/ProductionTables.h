@@ -52,4 +52,9 @@ int BathListIndex(const TBathList& list, const QVariant& code);
 QStringList BathColumnsCleared(const QVariant& application);
 bool IsTechnologicalBath(const QVariant& application);
 
+// Table 4.5: its select, and the statement that copies a material under the same production with
+// its code, standard, name and hazard class only (parameters: new ID, source ID).
+QString Table45Select(bool summary);
+QString CopyMaterialStatement();
+
 }   // namespace naturecard

@@ -31,7 +31,7 @@
 
 namespace naturecard {
 
-TwT44::TwT44(QWidget* parent) : TChildForm(parent)
+TwT44::TwT44(QWidget* parent) : TPassportListForm(parent)
 {
     setObjectName(QStringLiteral("wT44"));
     setWindowTitle(QStringLiteral("Состав технологических и промывочных ванн, таблица 4.4"));
@@ -47,24 +47,9 @@ TwT44::TwT44(QWidget* parent) : TChildForm(parent)
     kvDataSet->AfterDelete = [this](TDataSet*) { CommitRetaining(kvDataSet); };
     kvDataSet->AfterScroll = [this](TDataSet*) { showBath(); };
 
-    TModuleDM* dm = ModuleDM();
-    composition_ = std::make_unique<TkvIBDataSet>(dm ? dm->MainDB : nullptr, dm ? dm->MainTR : nullptr);
+    composition_ = MakeDetailList(QStringLiteral("TABLE44L1"), DataSource,
+                                  QStringLiteral("select * from TABLE44L1 where ID44=:ID order by PNAME"), QStringLiteral("ID44"));
     TABLE44L1 = composition_.get();
-    TABLE44L1->Name = QStringLiteral("TABLE44L1");
-    TABLE44L1->SetTablename(QStringLiteral("TABLE44L1"));
-    TABLE44L1->AutoGen = true;
-    TABLE44L1->CloseAndClearSql();
-    TABLE44L1->SelectSQL().SetText(QStringLiteral("select * from TABLE44L1 where ID44=:ID order by PNAME"));
-    TABLE44L1->SetDataSource(DataSource);
-    TABLE44L1->BeforePost = [this](TDataSet* d) {
-        if (TField* id = d->FieldByName(QStringLiteral("ID")); id->IsNull()) {
-            id->SetAsString(ModuleDM()->NewId());
-            d->FieldByName(QStringLiteral("ID44"))->SetAsVariant(kvDataSet->FieldByName(QStringLiteral("ID"))->AsVariant());
-        }
-    };
-    TABLE44L1->AfterPost = [this](TDataSet*) { CommitRetaining(TABLE44L1); };
-    TABLE44L1->AfterDelete = [this](TDataSet*) { CommitRetaining(TABLE44L1); };
-    ApplyReadOnlyMode(TABLE44L1);
     CompositionSource = new TDataSource(TABLE44L1);
 
     AddAct->setToolTip(QStringLiteral("Добавить строку"));
@@ -85,9 +70,6 @@ TwT44::TwT44(QWidget* parent) : TChildForm(parent)
     QMenu* file = AddMenuButton(this, TopToolBar, QStringLiteral("Файл"));
     for (QAction* action : {AddAct, CopyAct, DelAct, PrintAct, CloseAct})
         file->addAction(action);
-    ToolBar1 = new QToolBar(this);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    ToolBar1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     QMenu* fill = AddMenuButton(this, ToolBar1, QStringLiteral("Заполнить"));
     fill->addAction(FillAct);
     for (QAction* action : {AddAct, CopyAct, DelAct, PrintAct, CloseAct})
@@ -151,12 +133,7 @@ TwT44::TwT44(QWidget* parent) : TChildForm(parent)
     halves->addWidget(right);
     halves->setStretchFactor(1, 1);
 
-    StatusBar = new QStatusBar(this);
-    StatusBar->setObjectName(QStringLiteral("StatusBar"));
-    auto* frame = static_cast<QVBoxLayout*>(layout());
-    frame->addWidget(ToolBar1);
-    frame->addWidget(halves, 1);
-    frame->addWidget(StatusBar);
+    AddContent(halves, 1);
     auto* idle = new QTimer(this);
     connect(idle, &QTimer::timeout, this, &TwT44::UpdateView);
     idle->start(200);
@@ -297,21 +274,10 @@ void TwT44::PrintActExecute()
     PrintReportTemplate(QStringLiteral("PASP_T44.dbr"));
 }
 
-void TwT44::closeEvent(QCloseEvent* event)
+void TwT44::PostPendingRows()
 {
-    try {
-        PostPending(kvDataSet);
-        PostPending(TABLE44L1, true);
-    } catch (...) {
-        ShowCurrentException(this);
-    }
-    TChildForm::closeEvent(event);
-}
-
-void TwT44::showEvent(QShowEvent* event)
-{
-    ShowUndockedBars(this, {TopToolBar, StatusBar});
-    TChildForm::showEvent(event);
+    PostPending(kvDataSet);
+    PostPending(TABLE44L1, true);
 }
 
 }   // namespace naturecard

@@ -3,19 +3,18 @@
 // draining period, treated surface, processing or rinsing method and chemical composition, filled
 // from table 4.2 on request.
 
-#include "shared/forms/ChildForm.h"
+#include "modules/ecopassport/ui/tables/PassportListForm.h"
 
 #include <memory>
 
 class QComboBox;
 class QLabel;
-class QStatusBar;
 class TDBEdit;
 class TKVGrid;
 
 namespace naturecard {
 
-class TwT44 : public TChildForm
+class TwT44 : public TPassportListForm
 {
     Q_OBJECT
 
@@ -31,8 +30,6 @@ public:
     QLabel* MethodLabel;
     QWidget* RinsePanel;   // "Система промывки"
     TDBEdit *NperEdit, *ObrabEdit;
-    QToolBar* ToolBar1;
-    QStatusBar* StatusBar;
     QAction *FillAct, *CopyAct, *PrintAct, *CloseAct;
 
     bool IsSummaryMode() const override { return summary_; }
@@ -51,8 +48,7 @@ public:
     void UpdateView();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void PostPendingRows() override;
 
 private:
     bool bathSaved() const;

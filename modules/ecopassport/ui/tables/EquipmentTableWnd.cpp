@@ -28,7 +28,7 @@
 
 namespace naturecard {
 
-TwT43::TwT43(QWidget* parent) : TChildForm(parent)
+TwT43::TwT43(QWidget* parent) : TPassportListForm(parent)
 {
     setObjectName(QStringLiteral("wT43"));
     setWindowTitle(QStringLiteral("Краткая техническая характеристика оборудования, таблица 4.3"));
@@ -60,9 +60,6 @@ TwT43::TwT43(QWidget* parent) : TChildForm(parent)
     for (QAction* action : {AddAct, CopyAct, ChooseAct, DelAct, PrintAct, CloseAct})
         file->addAction(action);
 
-    ToolBar1 = new QToolBar(this);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    ToolBar1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     QMenu* fill = AddMenuButton(this, ToolBar1, QStringLiteral("Заполнить"));
     fill->addAction(FillAct);
     for (QAction* action : {AddAct, CopyAct, DelAct, PrintAct, CloseAct})
@@ -102,13 +99,8 @@ TwT43::TwT43(QWidget* parent) : TChildForm(parent)
             ShowingErrors(this, [this] { ChooseActExecute(); })();
     };
 
-    StatusBar = new QStatusBar(this);
-    StatusBar->setObjectName(QStringLiteral("StatusBar"));
-    auto* frame = static_cast<QVBoxLayout*>(layout());
-    frame->addWidget(ToolBar1);
-    frame->addWidget(ModeBar);
-    frame->addWidget(DBGrid, 1);
-    frame->addWidget(StatusBar);
+    AddContent(ModeBar);
+    AddContent(DBGrid, 1);
     connect(qApp, &QApplication::focusChanged, this, [this] {
         if (const int column = DBGrid->SelectedIndex(); DBGrid->hasFocus() && column >= 0 && column < DBGrid->Columns().Count())
             StatusBar->showMessage(DBGrid->Column(column)->FullName);
@@ -215,27 +207,11 @@ void TwT43::PrintActExecute()
     PrintReportTemplate(QStringLiteral("PASP_T43.dbr"));
 }
 
-void TwT43::closeEvent(QCloseEvent* event)
-{
-    try {
-        PostPending(kvDataSet);
-    } catch (...) {
-        ShowCurrentException(this);
-    }
-    TChildForm::closeEvent(event);
-}
-
 void TwT43::resizeEvent(QResizeEvent* event)
 {
-    TChildForm::resizeEvent(event);
+    TPassportListForm::resizeEvent(event);
     for (QToolButton* button : ModeButtons)
         button->setFixedWidth(qMax(40, qRound((ModeBar->width() / 2 - 4) / 3.0)));
-}
-
-void TwT43::showEvent(QShowEvent* event)
-{
-    ShowUndockedBars(this, {TopToolBar, StatusBar});
-    TChildForm::showEvent(event);
 }
 
 }   // namespace naturecard

@@ -2,16 +2,15 @@
 // Table 4.3 of the passport: the volume, power and capacity of each piece of equipment of the
 // passport year with their units, one quantity at a time, filled from table 4.2 on request.
 
-#include "shared/forms/ChildForm.h"
+#include "modules/ecopassport/ui/tables/PassportListForm.h"
 
 class QLabel;
-class QStatusBar;
 class QToolButton;
 class TKVGrid;
 
 namespace naturecard {
 
-class TwT43 : public TChildForm
+class TwT43 : public TPassportListForm
 {
     Q_OBJECT
 
@@ -19,12 +18,10 @@ public:
     explicit TwT43(QWidget* parent = nullptr);
     ~TwT43() override;
 
-    QToolBar* ToolBar1;
     QWidget* ModeBar;
     QToolButton* ModeButtons[3];   // "Объем", "Мощность", "Производительность"
     QLabel* UnitHeader;
     TKVGrid* DBGrid;
-    QStatusBar* StatusBar;
     QAction *FillAct, *CopyAct, *ChooseAct, *PrintAct, *CloseAct;
 
     bool IsSummaryMode() const override { return summary_; }
@@ -45,9 +42,7 @@ public:
     void UpdateTableActions();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     bool currentSaved() const;

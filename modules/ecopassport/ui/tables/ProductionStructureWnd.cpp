@@ -67,23 +67,27 @@ QString RowName(const TDataSet* dataSet)
 
 }   // namespace
 
-TwT42::TwT42(QWidget* parent) : TChildForm(parent)
+TwT42::TwT42(QWidget* parent) : TPassportListForm(parent)
 {
     setObjectName(QStringLiteral("wT42"));
     setWindowTitle(QStringLiteral("Производство,  технологический  процесс,  оборудование, таблица 4.2"));
     setMinimumSize(630, 470);
     kvDataSet->SetTablename(QStringLiteral("TABLE42"));
 
-    TABLE42L1 = makeDetail("TABLE42L1", QStringLiteral("TABLE42L1"), DataSource,
-                           QStringLiteral("select * from TABLE42L1 where ID42=:ID order by KP"));
+    details_[0] = MakeDetailList(QStringLiteral("TABLE42L1"), DataSource,
+                                 QStringLiteral("select * from TABLE42L1 where ID42=:ID order by KP"), QStringLiteral("ID42"));
+    TABLE42L1 = details_[0].get();
     Source1 = new TDataSource(TABLE42L1);
-    TABLE42L2 = makeDetail("TABLE42L2", QStringLiteral("TABLE42L2"), Source1,
-                           QStringLiteral("select * from TABLE42L2 where ID42=:ID order by KTP"));
+    details_[1] = MakeDetailList(QStringLiteral("TABLE42L2"), Source1,
+                                 QStringLiteral("select * from TABLE42L2 where ID42=:ID order by KTP"), QStringLiteral("ID42"));
+    TABLE42L2 = details_[1].get();
     Source2 = new TDataSource(TABLE42L2);
-    TABLE42L3 = makeDetail("TABLE42L3", QStringLiteral("TABLE42L3"), Source2,
-                           QStringLiteral("select * from TABLE42L3 where ID42=:ID order by NTO"));
+    details_[2] = MakeDetailList(QStringLiteral("TABLE42L3"), Source2,
+                                 QStringLiteral("select * from TABLE42L3 where ID42=:ID order by NTO"), QStringLiteral("ID42"));
+    TABLE42L3 = details_[2].get();
     Source3 = new TDataSource(TABLE42L3);
-    TABLE42L4 = makeDetail("TABLE42L4", QStringLiteral("TABLE42L4"), Source2, QString());
+    details_[3] = MakeDetailList(QStringLiteral("TABLE42L4"), Source2, QString(), QStringLiteral("ID42"));
+    TABLE42L4 = details_[3].get();
     Source4 = new TDataSource(TABLE42L4);
     TABLE42L4->AddField<TStringField>(QStringLiteral("NKOB"), fkCalculated)->Size = 60;
     TABLE42L4->OnCalcFields = [](TDataSet* d) {
@@ -127,9 +131,6 @@ TwT42::TwT42(QWidget* parent) : TChildForm(parent)
     file->addAction(DelAct);
     file->addAction(CloseAct);
 
-    ToolBar1 = new QToolBar(this);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    ToolBar1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     ToolBar1->addAction(AddAct);
     ToolBar1->addAction(DelAct);
     QMenu* print = AddMenuButton(this, ToolBar1, QStringLiteral("Печать"));
@@ -228,12 +229,7 @@ TwT42::TwT42(QWidget* parent) : TChildForm(parent)
     halves->addWidget(left);
     halves->addWidget(right);
 
-    StatusBar = new QStatusBar(this);
-    StatusBar->setObjectName(QStringLiteral("StatusBar"));
-    auto* frame = static_cast<QVBoxLayout*>(layout());
-    frame->addWidget(ToolBar1);
-    frame->addWidget(halves, 1);
-    frame->addWidget(StatusBar);
+    AddContent(halves, 1);
 
     kvDataSet->BeforeOpen = BindPassportContext;
     kvDataSet->BeforePost = FillNewPassportRow;
@@ -278,30 +274,6 @@ TwT42::~TwT42()
         detail->SetDataSource(nullptr);
     for (TDataSource* source : {Source4, Source3, Source2, Source1})
         delete source;
-}
-
-TkvIBDataSet* TwT42::makeDetail(const char* name, const QString& table, TDataSource* parent, const QString& select)
-{
-    TModuleDM* dm = ModuleDM();
-    auto& slot = details_[table.right(1).toInt() - 1];
-    slot = std::make_unique<TkvIBDataSet>(dm ? dm->MainDB : nullptr, dm ? dm->MainTR : nullptr);
-    TkvIBDataSet* detail = slot.get();
-    detail->Name = QString::fromLatin1(name);
-    detail->SetTablename(table);
-    detail->AutoGen = true;
-    detail->SelectSQL().SetText(select);
-    detail->SetDataSource(parent);
-    TDataSet* parentSet = parent->DataSet();
-    detail->BeforePost = [parentSet](TDataSet* d) {
-        if (TField* id = d->FieldByName(QStringLiteral("ID")); id->IsNull()) {
-            id->SetAsString(ModuleDM()->NewId());
-            d->FieldByName(QStringLiteral("ID42"))->SetAsVariant(parentSet->FieldByName(QStringLiteral("ID"))->AsVariant());
-        }
-    };
-    detail->AfterPost = [detail](TDataSet*) { CommitRetaining(detail); };
-    detail->AfterDelete = [detail](TDataSet*) { CommitRetaining(detail); };
-    ApplyReadOnlyMode(detail);
-    return detail;
 }
 
 void TwT42::openShops()
@@ -400,49 +372,36 @@ bool TwT42::shopSaved()
     return saved(kvDataSet);
 }
 
-void TwT42::pick(TkvIBDataSet* target, const QString& classifier, int filterFlag, const QString& filter, const QString& field)
-{
-    const QString code = SelectFromClassifier(classifier, QString(), filterFlag, 1, filter);
-    if (code.isEmpty())
-        return;
-    if (target->IsEmpty())
-        target->Append();
-    else if (target->State() == dsBrowse)
-        target->Edit();
-    target->FieldByName(field)->SetAsString(code);
-    target->Post();
-}
-
 void TwT42::PickProduction()
 {
     if (shopSaved())
-        pick(TABLE42L1, QStringLiteral("klproiz"), 0, QString(), QStringLiteral("KP"));
+        StoreClassifierCode(TABLE42L1, QStringLiteral("KP"), QStringLiteral("klproiz"));
 }
 
 void TwT42::PickProcess()
 {
     if (shopSaved() && saved(TABLE42L1))
-        pick(TABLE42L2, QStringLiteral("klto"), 0, QString(), QStringLiteral("KTP"));
+        StoreClassifierCode(TABLE42L2, QStringLiteral("KTP"), QStringLiteral("klto"));
 }
 
 void TwT42::PickOperation()
 {
     if (shopSaved() && saved(TABLE42L2))
-        pick(TABLE42L3, QStringLiteral("klto"), 0, QString(), QStringLiteral("KTO"));
+        StoreClassifierCode(TABLE42L3, QStringLiteral("KTO"), QStringLiteral("klto"));
 }
 
 void TwT42::PickEquipment()
 {
     auto* parent = static_cast<TkvIBDataSet*>(TABLE42L4->DataSource()->DataSet());
     if (shopSaved() && saved(parent))
-        pick(TABLE42L4, QStringLiteral("klobob"), 1, QStringLiteral("KODP='%1'").arg(CurKODP), QStringLiteral("KOB"));
+        StoreClassifierCode(TABLE42L4, QStringLiteral("KOB"), QStringLiteral("klobob"), 1, QStringLiteral("KODP='%1'").arg(CurKODP));
 }
 
 void TwT42::PickGrouping()
 {
     auto* parent = static_cast<TkvIBDataSet*>(TABLE42L4->DataSource()->DataSet());
     if (shopSaved() && saved(parent))
-        pick(TABLE42L4, QStringLiteral("okp_ogl"), 0, QString(), QStringLiteral("KOKP"));
+        StoreClassifierCode(TABLE42L4, QStringLiteral("KOKP"), QStringLiteral("okp_ogl"));
 }
 
 void TwT42::FlagClicked(QCheckBox* box, const QString& field)
@@ -466,7 +425,7 @@ void TwT42::showFlags()
     }
 }
 
-void TwT42::postPending()
+void TwT42::PostPendingRows()
 {
     PostPending(kvDataSet);
     for (TkvIBDataSet* detail : {TABLE42L1, TABLE42L2, TABLE42L3, TABLE42L4})
@@ -475,30 +434,19 @@ void TwT42::postPending()
 
 void TwT42::Print(bool modified)
 {
-    postPending();
+    PostPendingRows();
     PrintReportTemplate(modified ? QStringLiteral("PASP_T42M.dbr") : QStringLiteral("PASP_T42.dbr"));
-}
-
-void TwT42::closeEvent(QCloseEvent* event)
-{
-    try {
-        postPending();
-    } catch (...) {
-        ShowCurrentException(this);
-    }
-    TChildForm::closeEvent(event);
 }
 
 void TwT42::showEvent(QShowEvent* event)
 {
-    ShowUndockedBars(this, {TopToolBar, StatusBar});
-    TChildForm::showEvent(event);
+    TPassportListForm::showEvent(event);
     fitNameColumns();
 }
 
 void TwT42::resizeEvent(QResizeEvent* event)
 {
-    TChildForm::resizeEvent(event);
+    TPassportListForm::resizeEvent(event);
     fitNameColumns();
 }
 

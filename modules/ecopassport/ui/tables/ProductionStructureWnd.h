@@ -4,13 +4,12 @@
 // operations of a process and the equipment of a process or, when the shops keep their equipment
 // per operation ("Техн. оп."), of an operation, with the details of the current equipment.
 
-#include "shared/forms/ChildForm.h"
+#include "modules/ecopassport/ui/tables/PassportListForm.h"
 
 #include <memory>
 
 class QCheckBox;
 class QLabel;
-class QStatusBar;
 class QToolButton;
 class TDBEdit;
 class TDBMemo;
@@ -18,7 +17,7 @@ class TKVGrid;
 
 namespace naturecard {
 
-class TwT42 : public TChildForm
+class TwT42 : public TPassportListForm
 {
     Q_OBJECT
 
@@ -35,8 +34,6 @@ public:
     QToolButton* OkpButton;
     QCheckBox *AtBox, *BoBox, *TvBox;
     TDBEdit *NizEdit, *VrsEdit, *VrgEdit;
-    QToolBar* ToolBar1;
-    QStatusBar* StatusBar;
     QAction *PrintGostAct, *PrintModifiedAct, *OperationAct, *CloseAct;
 
     bool IsSummaryMode() const override { return summary_; }
@@ -59,23 +56,20 @@ public:
     void Print(bool modified);
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    void PostPendingRows() override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    TkvIBDataSet* makeDetail(const char* name, const QString& table, TDataSource* parent, const QString& select);
     // The data set of the list that has the focus; none with the focus elsewhere.
     TkvIBDataSet* focusedList() const;
     // Posts a shop being inserted; false when no saved shop is current.
     bool shopSaved();
     static bool saved(TkvIBDataSet* dataSet);
-    void pick(TkvIBDataSet* target, const QString& classifier, int filterFlag, const QString& filter, const QString& field);
     void openShops();
     // Hangs the equipment under the operations or the processes as the current shop says.
     void applyMode();
     void showFlags();
-    void postPending();
     // Each list's name column takes what its other columns leave.
     void fitNameColumns();
 

@@ -44,7 +44,7 @@ TDBMemo* NameBox(QWidget* parent, TDataSource* source, const char* field)
 
 }   // namespace
 
-TwT41::TwT41(QWidget* parent) : TChildForm(parent)
+TwT41::TwT41(QWidget* parent) : TPassportListForm(parent)
 {
     setObjectName(QStringLiteral("wT41"));
     setWindowTitle(QStringLiteral("Краткая характеристика производств, таблица 4.1"));
@@ -68,8 +68,6 @@ TwT41::TwT41(QWidget* parent) : TChildForm(parent)
     file->addAction(CloseAct);
     TopToolBar->addAction(HelpAct);
 
-    ToolBar1 = new QToolBar(this);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->addAction(AddAct);
     ToolBar1->addAction(DelAct);
     ToolBar1->addAction(PrintAct);
@@ -100,13 +98,8 @@ TwT41::TwT41(QWidget* parent) : TChildForm(parent)
     ProdMemo = NameBox(names, DataSource, "PROD");
     grid->addWidget(ProdMemo, 1, 1);
 
-    StatusBar = new QStatusBar(this);
-    StatusBar->setObjectName(QStringLiteral("StatusBar"));
-    auto* frame = static_cast<QVBoxLayout*>(layout());
-    frame->addWidget(ToolBar1);
-    frame->addWidget(DBGrid, 1);
-    frame->addWidget(names);
-    frame->addWidget(StatusBar);
+    AddContent(DBGrid, 1);
+    AddContent(names);
 
     kvDataSet->BeforeOpen = BindPassportContext;
     kvDataSet->BeforePost = FillNewPassportRow;
@@ -159,15 +152,7 @@ void TwT41::ChooseActExecute()
 {
     if (!kvDataSet->Active() || !kvDataSet->CanEdit)
         return;
-    const QString code = SelectFromClassifier(QStringLiteral("klproiz"), QString(), 0, 1, QString());
-    if (code.isEmpty())
-        return;
-    if (kvDataSet->IsEmpty())
-        kvDataSet->Append();
-    else if (kvDataSet->State() == dsBrowse)
-        kvDataSet->Edit();
-    kvDataSet->FieldByName(QStringLiteral("KPP"))->SetAsString(code);
-    kvDataSet->Post();
+    StoreClassifierCode(kvDataSet, QStringLiteral("KPP"), QStringLiteral("klproiz"));
 }
 
 void TwT41::PrintActExecute()
@@ -176,26 +161,15 @@ void TwT41::PrintActExecute()
     PrintReportTemplate(QStringLiteral("PASP_T41.dbr"), [this] { AddReportDataSet(kvDataSet, 0, false); });
 }
 
-void TwT41::closeEvent(QCloseEvent* event)
+void TwT41::PostPendingRows()
 {
-    try {
-        PostPending(kvDataSet, true);
-    } catch (...) {
-        ShowCurrentException(this);
-    }
-    TChildForm::closeEvent(event);
-}
-
-void TwT41::showEvent(QShowEvent* event)
-{
-    ShowUndockedBars(this, {TopToolBar, StatusBar});
-    TChildForm::showEvent(event);
+    PostPending(kvDataSet, true);
 }
 
 // NAME and PROD share what the code, the year and a margin leave.
 void TwT41::resizeEvent(QResizeEvent* event)
 {
-    TChildForm::resizeEvent(event);
+    TPassportListForm::resizeEvent(event);
     const int rest = DBGrid->viewport()->width() - DBGrid->ColumnWidth(0) - DBGrid->ColumnWidth(2) - 17;
     if (rest > 40) {
         DBGrid->Column(1)->SetWidth((rest + 1) / 2);

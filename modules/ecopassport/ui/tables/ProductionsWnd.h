@@ -4,15 +4,14 @@
 // characteristic of its products; in summary mode those of every enterprise whose code begins
 // with the enterprise's, read only.
 
-#include "shared/forms/ChildForm.h"
+#include "modules/ecopassport/ui/tables/PassportListForm.h"
 
-class QStatusBar;
 class TDBMemo;
 class TKVGrid;
 
 namespace naturecard {
 
-class TwT41 : public TChildForm
+class TwT41 : public TPassportListForm
 {
     Q_OBJECT
 
@@ -20,11 +19,9 @@ public:
     explicit TwT41(QWidget* parent = nullptr);
     ~TwT41() override;
 
-    QToolBar* ToolBar1;
     TKVGrid* DBGrid;
     TDBMemo* NameMemo;
     TDBMemo* ProdMemo;
-    QStatusBar* StatusBar;
     QAction *ChooseAct, *PrintAct, *HelpAct, *CloseAct;
 
     bool IsSummaryMode() const override { return summary_; }
@@ -38,9 +35,8 @@ public:
     void PrintActExecute();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    void PostPendingRows() override;
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void open();

@@ -10,6 +10,7 @@
 #include "shared/report/ReportBinding.h"
 #include "shared/report/TemplatePrint.h"
 
+#include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/db/IBTransaction.h"
@@ -67,6 +68,20 @@ LibraryHandle LoadClassifierLibrary()
 }   // namespace
 
 ShowKlFunc ClassifierShowKl = nullptr;
+
+bool StoreClassifierCode(TDataSet* target, const QString& field, const QString& klName, int filterFlag, const QString& filter)
+{
+    const QString code = SelectFromClassifier(klName, QString(), filterFlag, 1, filter);
+    if (code.isEmpty())
+        return false;
+    if (target->IsEmpty())
+        target->Append();
+    else if (target->State() == dsBrowse)
+        target->Edit();
+    target->FieldByName(field)->SetAsString(code);
+    target->Post();
+    return true;
+}
 
 void BindPassportContext(TDataSet* dataSet)
 {
@@ -133,6 +148,30 @@ void ShowUndockedBars(const QWidget* window, std::initializer_list<QWidget*> bar
 {
     for (QWidget* bar : bars)
         bar->setVisible(window->isWindow());
+}
+
+std::unique_ptr<TkvIBDataSet> MakeDetailList(const QString& table, TDataSource* parent, const QString& select,
+                                             const QString& linkColumn)
+{
+    TModuleDM* dm = ModuleDM();
+    auto detail = std::make_unique<TkvIBDataSet>(dm ? dm->MainDB : nullptr, dm ? dm->MainTR : nullptr);
+    TkvIBDataSet* rows = detail.get();
+    rows->Name = table;
+    rows->SetTablename(table);
+    rows->AutoGen = true;
+    rows->SelectSQL().SetText(select);
+    rows->SetDataSource(parent);
+    TDataSet* parentRows = parent->DataSet();
+    rows->BeforePost = [parentRows, linkColumn](TDataSet* d) {
+        if (TField* id = d->FieldByName(QStringLiteral("ID")); id->IsNull()) {
+            id->SetAsString(ModuleDM()->NewId());
+            d->FieldByName(linkColumn)->SetAsVariant(parentRows->FieldByName(QStringLiteral("ID"))->AsVariant());
+        }
+    };
+    rows->AfterPost = [rows](TDataSet*) { CommitRetaining(rows); };
+    rows->AfterDelete = [rows](TDataSet*) { CommitRetaining(rows); };
+    ApplyReadOnlyMode(rows);
+    return detail;
 }
 
 void CommitRetaining(TkvIBDataSet* dataSet)

@@ -7,9 +7,11 @@
 #include <QString>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 
 class QWidget;
 class TDataSet;
+class TDataSource;
 class TkvIBDataSet;
 
 namespace naturecard {
@@ -31,6 +33,11 @@ bool AskToDelete(QWidget* parent, const QString& name);
 bool RefillFromTable42(QWidget* parent, TkvIBDataSet* rows, int mode);
 // The window's own tool bar and status bar show only while it is not docked.
 void ShowUndockedBars(const QWidget* window, std::initializer_list<QWidget*> bars);
+// A detail list of the table on the module's connection under the parent's current row (its select
+// takes the parent's ID as :ID): a new row gets an ID and LinkColumn = the parent's ID, every change
+// is committed, and the module's read-only mode holds.
+std::unique_ptr<TkvIBDataSet> MakeDetailList(const QString& table, TDataSource* parent, const QString& select,
+                                             const QString& linkColumn);
 // Commits retaining what the data set's transaction holds.
 void CommitRetaining(TkvIBDataSet* dataSet);
 
@@ -40,6 +47,10 @@ void CommitRetaining(TkvIBDataSet* dataSet);
 void PrintReportTemplate(const QString& templateName, const std::function<void()>& addData = {});
 // The code chosen in the classifier (Mode and Filter as catlib takes them), empty when nothing was
 // chosen; without catlib or its ShowKl the message "Ошибка при вызове классификатора".
+// A code chosen in the classifier (no current code, Mode 1) stored into the field of the target's
+// current row, or of a new row when the target is empty, and posted; false when nothing was chosen.
+bool StoreClassifierCode(TDataSet* target, const QString& field, const QString& klName, int filterFlag = 0,
+                         const QString& filter = QString());
 // When set, SelectFromClassifier asks this picker instead of catlib's ShowKl (a test's scripted one).
 extern ShowKlFunc ClassifierShowKl;
 QString SelectFromClassifier(const QString& klName, const QString& currentCode, int filterFlag, int mode,
