@@ -4,6 +4,7 @@
 
 #include "modules/ecopassport/ui/tables/BathTableWnd.h"
 #include "modules/ecopassport/ui/tables/EquipmentTableWnd.h"
+#include "modules/ecopassport/ui/tables/FertiliserTableWnd.h"
 #include "modules/ecopassport/ui/tables/MaterialsTableWnd.h"
 #include "modules/ecopassport/ui/tables/ProductionStructureWnd.h"
 #include "modules/ecopassport/ui/tables/ProductionsWnd.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QTabWidget>
 #include <QTest>
 
 namespace {
@@ -297,6 +299,44 @@ TEST_F(ProductionStructure, ACopiedMaterialTakesItsNameAndClassOnly)
 
     const QString text = printed([&window] { window.Print(true); });
     EXPECT_TRUE(text.contains(QStringLiteral("Аммиак жидкий"))) << qPrintable(text);
+    window.close();
+}
+
+TEST_F(TableWindows, FertiliserCropsAreAddedFromTheCropListsAndTheSoilPageOnly)
+{
+    Database->Exec(QStringLiteral("insert into OKP_POL (KOD, NAME) values (971100, 'Пшеница озимая')"));
+    Database->Exec(QStringLiteral("insert into TABLE46 (ID, KODP, REG, YEAR_, NOB, NMBOB) values (-4601, '0000001', '50', 2024, 'Поле', '1')"));
+    Database->Transaction().Commit();
+    TwT46 window;
+    ASSERT_EQ(window.kvDataSet->RecordCount(), 1);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto addWithFocusOn = [&window](QWidget* control) {
+        control->setFocus();
+        QApplication::processEvents();
+        window.AddActExecute();
+        const bool inserted = window.TABLE46L1->State() == dsInsert;
+        if (inserted)
+            window.TABLE46L1->Cancel();
+        return inserted;
+    };
+    window.Pages->setCurrentIndex(1);
+    EXPECT_FALSE(addWithFocusOn(window.PageGrids[1]));   // the fertiliser page
+    window.Pages->setCurrentIndex(0);
+    EXPECT_TRUE(addWithFocusOn(window.PageGrids[0]));    // the soil page
+    EXPECT_TRUE(addWithFocusOn(window.CropsGrid));
+
+    Answers << QStringLiteral("971100");
+    window.ChooseActExecute();
+    EXPECT_EQ(PickerCalls.last(), QStringLiteral("okp_pol|kod>=970000 and kod<980000"));
+    EXPECT_EQ(window.TABLE46L1->FieldByName(QStringLiteral("NKOD"))->AsString(), QStringLiteral("Пшеница озимая"));
+    window.CropsGrid->setFocus();
+    QApplication::processEvents();
+    window.CopyActExecute();
+    EXPECT_EQ(window.TABLE46L1->RecordCount(), 2);
+    const QString text = printed([&window] { window.PrintActExecute(); });
+    EXPECT_TRUE(text.contains(QStringLiteral("Пшеница озимая"))) << qPrintable(text);
     window.close();
 }
 

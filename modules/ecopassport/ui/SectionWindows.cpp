@@ -11,6 +11,7 @@
 #include "modules/ecopassport/ui/tables/AirEmissionWnd.h"
 #include "modules/ecopassport/ui/tables/BathTableWnd.h"
 #include "modules/ecopassport/ui/tables/EquipmentTableWnd.h"
+#include "modules/ecopassport/ui/tables/FertiliserTableWnd.h"
 #include "modules/ecopassport/ui/tables/MaterialsTableWnd.h"
 #include "modules/ecopassport/ui/tables/MeasuresWnd.h"
 #include "modules/ecopassport/ui/tables/PermitsWnd.h"
@@ -74,6 +75,7 @@ void RegisterPassportWindows()
     RegisterSectionWindow(403, [] { return new TwT43; });
     RegisterSectionWindow(404, [] { return new TwT44; });
     RegisterSectionWindow(405, [] { return new TwT45; });
+    RegisterSectionWindow(406, [] { return new TwT46; });
     RegisterSectionWindow(801, [] { return new TPASP_T81F; });
     RegisterSectionWindow(901, [] { return new TPASP_T91F; });
     RegisterSectionWindow(10, [] { return new TPASP_TITF; });

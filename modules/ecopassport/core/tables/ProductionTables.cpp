@@ -111,4 +111,29 @@ QString CopyMaterialStatement()
                           "select ?, ID45, KOB, GOST, NAMEGOST, KL_OP from TABLE45L1 where ID = ?");
 }
 
+QString Table46Select()
+{
+    return QStringLiteral("select * from TABLE46 WHERE KODP=:KODP AND REG starting :REG and YEAR_=:YEAR_ order by NOB,NMBOB");
+}
+
+QString CropPickerFilter()
+{
+    return QStringLiteral("kod>=970000 and kod<980000");
+}
+
+QString CopyObjectStatement()
+{
+    return QStringLiteral("insert into TABLE46 (ID, REG, KODP, YEAR_, NOB, NMBOB, FAREA) "
+                          "select ?, REG, KODP, YEAR_, NOB, NMBOB, FAREA from TABLE46 where ID = ?");
+}
+
+// The soil type travels as its code KTP: its name TP comes from the soil classifier.
+QString CopyCropStatement()
+{
+    return QStringLiteral("insert into TABLE46L1 (ID, ID46, KOD, MS, KTP, GUM, PH, NOPG1, NOPG2, NOPG3, OPG, NAMEP, DOZAP, IOR, NP, "
+                          "AREA1, AREA2, AREA3, PRODP, PRODF) "
+                          "select ?, ID46, KOD, MS, KTP, GUM, PH, NOPG1, NOPG2, NOPG3, OPG, NAMEP, DOZAP, IOR, NP, "
+                          "AREA1, AREA2, AREA3, PRODP, PRODF from TABLE46L1 where ID = ?");
+}
+
 }   // namespace naturecard

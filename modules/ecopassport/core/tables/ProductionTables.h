@@ -57,4 +57,11 @@ bool IsTechnologicalBath(const QVariant& application);
 QString Table45Select(bool summary);
 QString CopyMaterialStatement();
 
+// Table 4.6: the objects' select, the filter of the crop picker, and the statements that copy an
+// object without its crops and a crop row of the same object (parameters: new ID, source ID).
+QString Table46Select();
+QString CropPickerFilter();
+QString CopyObjectStatement();
+QString CopyCropStatement();
+
 }   // namespace naturecard

@@ -261,11 +261,7 @@ void TwT45::CopyActExecute()
         kvDataSet->FieldByName(QStringLiteral("NZ"))->SetAsString(shop);
         kvDataSet->FieldByName(QStringLiteral("KP"))->SetAsString(production);
     } else if (grid == 1 && Saved(TABLE45L1)) {
-        const QString copy = DM->NewId();
-        DM->ExecSql(CopyMaterialStatement(), {copy.toInt(), TABLE45L1->FieldByName(QStringLiteral("ID"))->AsInteger()});
-        TABLE45L1->ReQuery();
-        TABLE45L1->FetchAll();
-        TABLE45L1->Locate(QStringLiteral("ID"), copy.toInt(), {});
+        CopyRowAndShow(TABLE45L1, CopyMaterialStatement());
     }
 }
 

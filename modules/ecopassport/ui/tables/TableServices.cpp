@@ -174,6 +174,15 @@ std::unique_ptr<TkvIBDataSet> MakeDetailList(const QString& table, TDataSource* 
     return detail;
 }
 
+void CopyRowAndShow(TkvIBDataSet* rows, const QString& copyStatement)
+{
+    const int copy = DM->NewId().toInt();
+    DM->ExecSql(copyStatement, {copy, rows->FieldByName(QStringLiteral("ID"))->AsInteger()});
+    rows->ReQuery();
+    rows->FetchAll();
+    rows->Locate(QStringLiteral("ID"), copy, {});
+}
+
 void CommitRetaining(TkvIBDataSet* dataSet)
 {
     if (dataSet->Transaction() && dataSet->Transaction()->InTransaction())

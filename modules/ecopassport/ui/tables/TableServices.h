@@ -38,6 +38,9 @@ void ShowUndockedBars(const QWidget* window, std::initializer_list<QWidget*> bar
 // is committed, and the module's read-only mode holds.
 std::unique_ptr<TkvIBDataSet> MakeDetailList(const QString& table, TDataSource* parent, const QString& select,
                                              const QString& linkColumn);
+// Runs the copy statement (parameters: a new ID, the current row's ID), reads the rows again and
+// makes the copy the current row.
+void CopyRowAndShow(TkvIBDataSet* rows, const QString& copyStatement);
 // Commits retaining what the data set's transaction holds.
 void CommitRetaining(TkvIBDataSet* dataSet);
 
