@@ -8,6 +8,7 @@
 #include "modules/ecopassport/ui/tables/MaterialsTableWnd.h"
 #include "modules/ecopassport/ui/tables/ProductionStructureWnd.h"
 #include "modules/ecopassport/ui/tables/ProductionsWnd.h"
+#include "modules/ecopassport/ui/tables/SoilPollutionWnd.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/grids/KVGrid.h"
@@ -338,6 +339,26 @@ TEST_F(TableWindows, FertiliserCropsAreAddedFromTheCropListsAndTheSoilPageOnly)
     const QString text = printed([&window] { window.PrintActExecute(); });
     EXPECT_TRUE(text.contains(QStringLiteral("Пшеница озимая"))) << qPrintable(text);
     window.close();
+}
+
+TEST_F(TableWindows, ACopiedSoilPollutionRowKeepsItsSubstanceOnly)
+{
+    Database->Exec(QStringLiteral("insert into KLZP (KZW, NAME, PDK) values ('Z1', 'Свинец', 32)"));
+    Database->Exec(QStringLiteral("insert into TABLE47 (ID, KODP, REG, YEAR_, KZP, FC1, FA1, FA5) "
+                                  "values (-4701, '0000001', '50', 2024, 'Z1', 41.5, 2, 3)"));
+    Database->Transaction().Commit();
+    TwT47 window;
+    ASSERT_EQ(window.kvDataSet->RecordCount(), 1);
+    EXPECT_EQ(window.kvDataSet->FieldByName(QStringLiteral("TOTAL"))->AsInteger(), 5);
+    EXPECT_EQ(window.kvDataSet->FieldByName(QStringLiteral("PDK"))->AsInteger(), 32);
+    window.CopyActExecute();
+    EXPECT_EQ(window.kvDataSet->RecordCount(), 2);
+    EXPECT_NE(window.kvDataSet->FieldByName(QStringLiteral("ID"))->AsInteger(), -4701);
+    EXPECT_EQ(window.kvDataSet->FieldByName(QStringLiteral("NAME"))->AsString(), QStringLiteral("Свинец"));
+    EXPECT_TRUE(window.kvDataSet->FieldByName(QStringLiteral("FC1"))->IsNull());
+    EXPECT_EQ(window.kvDataSet->FieldByName(QStringLiteral("TOTAL"))->AsInteger(), 0);
+    const QString text = printed([&window] { window.PrintActExecute(); });
+    EXPECT_TRUE(text.contains(QStringLiteral("Свинец"))) << qPrintable(text);
 }
 
 }   // namespace

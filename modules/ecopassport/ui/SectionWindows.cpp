@@ -18,6 +18,7 @@
 #include "modules/ecopassport/ui/tables/ProductionStructureWnd.h"
 #include "modules/ecopassport/ui/tables/ProductionsWnd.h"
 #include "modules/ecopassport/ui/tables/ProductsWnd.h"
+#include "modules/ecopassport/ui/tables/SoilPollutionWnd.h"
 #include "modules/ecopassport/ui/tables/YearTableWnd.h"
 
 #include <QDialog>
@@ -76,6 +77,7 @@ void RegisterPassportWindows()
     RegisterSectionWindow(404, [] { return new TwT44; });
     RegisterSectionWindow(405, [] { return new TwT45; });
     RegisterSectionWindow(406, [] { return new TwT46; });
+    RegisterSectionWindow(407, [] { return new TwT47; });
     RegisterSectionWindow(801, [] { return new TPASP_T81F; });
     RegisterSectionWindow(901, [] { return new TPASP_T91F; });
     RegisterSectionWindow(10, [] { return new TPASP_TITF; });

@@ -136,4 +136,14 @@ QString CopyCropStatement()
                           "AREA1, AREA2, AREA3, PRODP, PRODF from TABLE46L1 where ID = ?");
 }
 
+QString Table47Select()
+{
+    return QStringLiteral("select * from TABLE47 WHERE KODP=:KODP AND REG starting :REG and YEAR_=:YEAR_ order by NAME");
+}
+
+QString CopySoilPollutionStatement()
+{
+    return QStringLiteral("insert into TABLE47 (ID, REG, KODP, YEAR_, KZP) select ?, REG, KODP, YEAR_, KZP from TABLE47 where ID = ?");
+}
+
 }   // namespace naturecard

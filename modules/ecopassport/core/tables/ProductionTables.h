@@ -64,4 +64,9 @@ QString CropPickerFilter();
 QString CopyObjectStatement();
 QString CopyCropStatement();
 
+// Table 4.7: its select and the statement that copies a row with its substance only (parameters:
+// new ID, source ID).
+QString Table47Select();
+QString CopySoilPollutionStatement();
+
 }   // namespace naturecard
