@@ -37,14 +37,11 @@ TwT44::TwT44(QWidget* parent) : TPassportListForm(parent)
     setWindowTitle(QStringLiteral("Состав технологических и промывочных ванн, таблица 4.4"));
     setMinimumSize(630, 470);
     kvDataSet->SetTablename(QStringLiteral("TABLE44"));
-    kvDataSet->BeforeOpen = BindPassportContext;
     kvDataSet->BeforePost = [](TDataSet* d) {
         FillNewPassportRow(d);
         for (const QString& column : BathColumnsCleared(d->FieldByName(QStringLiteral("PRIM"))->AsVariant()))
             d->FieldByName(column)->Clear();
     };
-    kvDataSet->AfterPost = [this](TDataSet*) { CommitRetaining(kvDataSet); };
-    kvDataSet->AfterDelete = [this](TDataSet*) { CommitRetaining(kvDataSet); };
     kvDataSet->AfterScroll = [this](TDataSet*) { showBath(); };
 
     composition_ = MakeDetailList(QStringLiteral("TABLE44L1"), DataSource,
@@ -61,11 +58,9 @@ TwT44::TwT44(QWidget* parent) : TPassportListForm(parent)
     FillAct = AddFormAction(this, "FillAct", QStringLiteral("номера цехов и инв. номера оборудования из т. 4.2"));
     CopyAct = AddFormAction(this, "CopyAct", QStringLiteral("Копировать"), QString(), QKeySequence(Qt::CTRL | Qt::Key_Insert));
     PrintAct = AddFormAction(this, "PrintAct", QStringLiteral("Печать"), QString(), QKeySequence(Qt::CTRL | Qt::Key_P));
-    CloseAct = AddFormAction(this, "CloseAct", QStringLiteral("Выход"), QStringLiteral("Выход"), QKeySequence(Qt::ALT | Qt::Key_F4));
     connect(FillAct, &QAction::triggered, this, ShowingErrors(this, [this] { FillActExecute(); }));
     connect(CopyAct, &QAction::triggered, this, ShowingErrors(this, [this] { CopyActExecute(); }));
     connect(PrintAct, &QAction::triggered, this, ShowingErrors(this, [this] { PrintActExecute(); }));
-    connect(CloseAct, &QAction::triggered, this, &QWidget::close);
     TopToolBar->clear();
     QMenu* file = AddMenuButton(this, TopToolBar, QStringLiteral("Файл"));
     for (QAction* action : {AddAct, CopyAct, DelAct, PrintAct, CloseAct})

@@ -30,7 +30,7 @@ public:
     QLabel* MethodLabel;
     QWidget* RinsePanel;   // "Система промывки"
     TDBEdit *NperEdit, *ObrabEdit;
-    QAction *FillAct, *CopyAct, *PrintAct, *CloseAct;
+    QAction *FillAct, *CopyAct, *PrintAct;
 
     bool IsSummaryMode() const override { return summary_; }
     void SetSummaryMode(bool value) override;

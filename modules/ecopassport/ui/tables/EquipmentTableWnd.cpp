@@ -34,10 +34,6 @@ TwT43::TwT43(QWidget* parent) : TPassportListForm(parent)
     setWindowTitle(QStringLiteral("Краткая техническая характеристика оборудования, таблица 4.3"));
     setMinimumSize(630, 470);
     kvDataSet->SetTablename(QStringLiteral("TABLE43"));
-    kvDataSet->BeforeOpen = BindPassportContext;
-    kvDataSet->BeforePost = FillNewPassportRow;
-    kvDataSet->AfterPost = [this](TDataSet*) { CommitRetaining(kvDataSet); };
-    kvDataSet->AfterDelete = [this](TDataSet*) { CommitRetaining(kvDataSet); };
 
     AddAct->setToolTip(QStringLiteral("Добавить строку"));
     AddAct->setShortcut(QKeySequence(Qt::Key_Insert));
@@ -49,12 +45,10 @@ TwT43::TwT43(QWidget* parent) : TPassportListForm(parent)
     CopyAct = AddFormAction(this, "CopyAct", QStringLiteral("Копировать"), QString(), QKeySequence(Qt::CTRL | Qt::Key_Insert));
     ChooseAct = AddFormAction(this, "ChooseAct", QStringLiteral("Выбор"));
     PrintAct = AddFormAction(this, "PrintAct", QStringLiteral("Печать"), QString(), QKeySequence(Qt::CTRL | Qt::Key_P));
-    CloseAct = AddFormAction(this, "CloseAct", QStringLiteral("Выход"), QStringLiteral("Выход"), QKeySequence(Qt::ALT | Qt::Key_F4));
     connect(FillAct, &QAction::triggered, this, ShowingErrors(this, [this] { FillActExecute(); }));
     connect(CopyAct, &QAction::triggered, this, ShowingErrors(this, [this] { CopyActExecute(); }));
     connect(ChooseAct, &QAction::triggered, this, ShowingErrors(this, [this] { ChooseActExecute(); }));
     connect(PrintAct, &QAction::triggered, this, ShowingErrors(this, [this] { PrintActExecute(); }));
-    connect(CloseAct, &QAction::triggered, this, &QWidget::close);
     TopToolBar->clear();
     QMenu* file = AddMenuButton(this, TopToolBar, QStringLiteral("Файл"));
     for (QAction* action : {AddAct, CopyAct, ChooseAct, DelAct, PrintAct, CloseAct})

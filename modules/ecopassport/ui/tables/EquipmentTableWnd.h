@@ -22,7 +22,7 @@ public:
     QToolButton* ModeButtons[3];   // "Объем", "Мощность", "Производительность"
     QLabel* UnitHeader;
     TKVGrid* DBGrid;
-    QAction *FillAct, *CopyAct, *ChooseAct, *PrintAct, *CloseAct;
+    QAction *FillAct, *CopyAct, *ChooseAct, *PrintAct;
 
     bool IsSummaryMode() const override { return summary_; }
     void SetSummaryMode(bool value) override;

@@ -28,10 +28,6 @@ TwT46::TwT46(QWidget* parent) : TPassportListForm(parent)
     setWindowTitle(QStringLiteral("Использование минеральных и органических удобрений  в  производстве  культур, таблица 4.6"));
     setMinimumSize(630, 470);
     kvDataSet->SetTablename(QStringLiteral("TABLE46"));
-    kvDataSet->BeforeOpen = BindPassportContext;
-    kvDataSet->BeforePost = FillNewPassportRow;
-    kvDataSet->AfterPost = [this](TDataSet*) { CommitRetaining(kvDataSet); };
-    kvDataSet->AfterDelete = [this](TDataSet*) { CommitRetaining(kvDataSet); };
     crops_ = MakeDetailList(QStringLiteral("TABLE46L1"), DataSource, QStringLiteral("select * from TABLE46L1 where ID46=:ID order by KOD"),
                             QStringLiteral("ID46"));
     TABLE46L1 = crops_.get();
@@ -43,11 +39,9 @@ TwT46::TwT46(QWidget* parent) : TPassportListForm(parent)
     CopyAct = AddFormAction(this, "CopyAct", QStringLiteral("Копировать"), QString(), QKeySequence(Qt::CTRL | Qt::Key_Insert));
     ChooseAct = AddFormAction(this, "ChooseAct", QStringLiteral("Выбор культуры"));
     PrintAct = AddFormAction(this, "PrintAct", QStringLiteral("Печать"), QString(), QKeySequence(Qt::CTRL | Qt::Key_P));
-    CloseAct = AddFormAction(this, "CloseAct", QStringLiteral("Выход"), QStringLiteral("Выход"), QKeySequence(Qt::ALT | Qt::Key_F4));
     connect(CopyAct, &QAction::triggered, this, ShowingErrors(this, [this] { CopyActExecute(); }));
     connect(ChooseAct, &QAction::triggered, this, ShowingErrors(this, [this] { ChooseActExecute(); }));
     connect(PrintAct, &QAction::triggered, this, ShowingErrors(this, [this] { PrintActExecute(); }));
-    connect(CloseAct, &QAction::triggered, this, &QWidget::close);
     TopToolBar->clear();
     QMenu* file = AddMenuButton(this, TopToolBar, QStringLiteral("Файл"));
     for (QAction* action : {AddAct, CopyAct, ChooseAct, DelAct, PrintAct, CloseAct})

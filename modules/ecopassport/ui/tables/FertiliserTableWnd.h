@@ -26,7 +26,7 @@ public:
     TKVGrid* CropsGrid;
     QTabWidget* Pages;
     TKVGrid* PageGrids[5];   // soil, fertilisers, pesticides, irrigation, areas and yields
-    QAction *CopyAct, *ChooseAct, *PrintAct, *CloseAct;
+    QAction *CopyAct, *ChooseAct, *PrintAct;
 
     void AddActExecute();
     void CopyActExecute();

@@ -46,10 +46,6 @@ TwT45::TwT45(QWidget* parent) : TPassportListForm(parent)
     setWindowTitle(QStringLiteral("Применяемость сырья  и  материалов в технологических  процессах и производствах, таблица 4.5"));
     setMinimumSize(630, 470);
     kvDataSet->SetTablename(QStringLiteral("TABLE45"));
-    kvDataSet->BeforeOpen = BindPassportContext;
-    kvDataSet->BeforePost = FillNewPassportRow;
-    kvDataSet->AfterPost = [this](TDataSet*) { CommitRetaining(kvDataSet); };
-    kvDataSet->AfterDelete = [this](TDataSet*) { CommitRetaining(kvDataSet); };
     materials_ = MakeDetailList(QStringLiteral("TABLE45L1"), DataSource,
                                 QStringLiteral("select * from TABLE45L1 where ID45=:ID order by KOB,NAMEGOST"), QStringLiteral("ID45"));
     TABLE45L1 = materials_.get();
@@ -70,12 +66,10 @@ TwT45::TwT45(QWidget* parent) : TPassportListForm(parent)
     PrintGostAct = AddFormAction(this, "PrintGostAct", QStringLiteral("по ГОСТ Р 17.0.0.06 - 2000"), QString(),
                                  QKeySequence(Qt::CTRL | Qt::Key_P));
     PrintModifiedAct = AddFormAction(this, "PrintModifiedAct", QStringLiteral("измененная форма"));
-    CloseAct = AddFormAction(this, "CloseAct", QStringLiteral("Выход"), QStringLiteral("Выход"), QKeySequence(Qt::ALT | Qt::Key_F4));
     connect(FillAct, &QAction::triggered, this, ShowingErrors(this, [this] { FillActExecute(); }));
     connect(CopyAct, &QAction::triggered, this, ShowingErrors(this, [this] { CopyActExecute(); }));
     connect(PrintGostAct, &QAction::triggered, this, ShowingErrors(this, [this] { Print(false); }));
     connect(PrintModifiedAct, &QAction::triggered, this, ShowingErrors(this, [this] { Print(true); }));
-    connect(CloseAct, &QAction::triggered, this, &QWidget::close);
     TopToolBar->clear();
     QMenu* file = AddMenuButton(this, TopToolBar, QStringLiteral("Файл"));
     for (QAction* action : {AddAct, CopyAct, DelAct, CloseAct})

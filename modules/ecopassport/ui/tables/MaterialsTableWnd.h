@@ -28,7 +28,7 @@ public:
     TDBMemo* NameMemo;
     QToolButton* UnitButton;
     QList<TDBEdit*> MovementEdits;
-    QAction *FillAct, *CopyAct, *PrintGostAct, *PrintModifiedAct, *CloseAct;
+    QAction *FillAct, *CopyAct, *PrintGostAct, *PrintModifiedAct;
 
     bool IsSummaryMode() const override { return summary_; }
     void SetSummaryMode(bool value) override;

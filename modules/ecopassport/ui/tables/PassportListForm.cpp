@@ -3,9 +3,11 @@
 #include "modules/ecopassport/ui/tables/TableServices.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/forms/FormControls.h"
 
 #include "platform/ui/MessageBoxes.h"
 
+#include <QAction>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -22,6 +24,12 @@ TPassportListForm::TPassportListForm(QWidget* parent) : TChildForm(parent)
     auto* frame = static_cast<QVBoxLayout*>(layout());
     frame->addWidget(ToolBar1);
     frame->addWidget(StatusBar);
+    CloseAct = AddFormAction(this, "CloseAct", QStringLiteral("Выход"), QStringLiteral("Выход"), QKeySequence(Qt::ALT | Qt::Key_F4));
+    connect(CloseAct, &QAction::triggered, this, &QWidget::close);
+    kvDataSet->BeforeOpen = BindPassportContext;
+    kvDataSet->BeforePost = FillNewPassportRow;
+    kvDataSet->AfterPost = [this](TDataSet*) { CommitRetaining(kvDataSet); };
+    kvDataSet->AfterDelete = [this](TDataSet*) { CommitRetaining(kvDataSet); };
 }
 
 void TPassportListForm::AddContent(QWidget* content, int stretch)

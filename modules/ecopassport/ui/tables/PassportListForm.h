@@ -1,7 +1,8 @@
 #pragma once
 // The frame of the passport's list tables of section 4: the child window with its own tool bar
 // above the lists and a status bar below them, both shown only while the window is not docked,
-// and closing that posts what is pending in its data sets.
+// "Выход", a main data set of the module's enterprise, region and year whose new rows get their
+// keys and whose changes are committed, and closing that posts what is pending in its data sets.
 
 #include "shared/forms/ChildForm.h"
 
@@ -18,6 +19,7 @@ public:
 
     QToolBar* ToolBar1;
     QStatusBar* StatusBar;
+    QAction* CloseAct;
 
 protected:
     // Places the widget between the tool bar and the status bar.

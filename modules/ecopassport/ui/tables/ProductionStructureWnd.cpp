@@ -120,11 +120,9 @@ TwT42::TwT42(QWidget* parent) : TPassportListForm(parent)
     PrintModifiedAct = AddFormAction(this, "PrintModifiedAct", QStringLiteral("измененная форма"));
     OperationAct = AddFormAction(this, "OperationAct", QStringLiteral("Техн. оп."), QStringLiteral("Технологическая операция"));
     OperationAct->setCheckable(true);
-    CloseAct = AddFormAction(this, "CloseAct", QStringLiteral("Выход"), QStringLiteral("Выход"), QKeySequence(Qt::ALT | Qt::Key_F4));
     connect(PrintGostAct, &QAction::triggered, this, ShowingErrors(this, [this] { Print(false); }));
     connect(PrintModifiedAct, &QAction::triggered, this, ShowingErrors(this, [this] { Print(true); }));
     connect(OperationAct, &QAction::triggered, this, ShowingErrors(this, [this] { OperationActExecute(); }));
-    connect(CloseAct, &QAction::triggered, this, &QWidget::close);
     TopToolBar->clear();
     QMenu* file = AddMenuButton(this, TopToolBar, QStringLiteral("Файл"));
     file->addAction(AddAct);
@@ -231,10 +229,6 @@ TwT42::TwT42(QWidget* parent) : TPassportListForm(parent)
 
     AddContent(halves, 1);
 
-    kvDataSet->BeforeOpen = BindPassportContext;
-    kvDataSet->BeforePost = FillNewPassportRow;
-    kvDataSet->AfterPost = [this](TDataSet*) { CommitRetaining(kvDataSet); };
-    kvDataSet->AfterDelete = [this](TDataSet*) { CommitRetaining(kvDataSet); };
 
     connect(OkpButton, &QToolButton::clicked, this, ShowingErrors(this, [this] { PickGrouping(); }));
     const std::pair<QCheckBox*, const char*> boxes[] = {{AtBox, "AT_"}, {BoBox, "BO"}, {TvBox, "TV"}};

@@ -34,7 +34,7 @@ public:
     QToolButton* OkpButton;
     QCheckBox *AtBox, *BoBox, *TvBox;
     TDBEdit *NizEdit, *VrsEdit, *VrgEdit;
-    QAction *PrintGostAct, *PrintModifiedAct, *OperationAct, *CloseAct;
+    QAction *PrintGostAct, *PrintModifiedAct, *OperationAct;
 
     bool IsSummaryMode() const override { return summary_; }
     void SetSummaryMode(bool value) override;

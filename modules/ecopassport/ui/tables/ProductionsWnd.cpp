@@ -55,11 +55,9 @@ TwT41::TwT41(QWidget* parent) : TPassportListForm(parent)
     ChooseAct = AddFormAction(this, "ChooseAct", QStringLiteral("Выбор"), QStringLiteral("Выбор производства"));
     PrintAct = AddFormAction(this, "PrintAct", QStringLiteral("Печать"), QString(), QKeySequence(Qt::CTRL | Qt::Key_P));
     HelpAct = AddFormAction(this, "HelpAct", QStringLiteral("Помощь"), QString(), Qt::Key_F1);
-    CloseAct = AddFormAction(this, "CloseAct", QStringLiteral("Выход"), QStringLiteral("Выход"), QKeySequence(Qt::ALT | Qt::Key_F4));
     connect(AddAct, &QAction::triggered, this, ShowingErrors(this, [this] { AddActExecute(); }));
     connect(ChooseAct, &QAction::triggered, this, ShowingErrors(this, [this] { ChooseActExecute(); }));
     connect(PrintAct, &QAction::triggered, this, ShowingErrors(this, [this] { PrintActExecute(); }));
-    connect(CloseAct, &QAction::triggered, this, &QWidget::close);
     QMenu* file = AddMenuButton(this, TopToolBar, QStringLiteral("Файл"));
     file->addAction(AddAct);
     file->addAction(ChooseAct);
@@ -101,10 +99,6 @@ TwT41::TwT41(QWidget* parent) : TPassportListForm(parent)
     AddContent(DBGrid, 1);
     AddContent(names);
 
-    kvDataSet->BeforeOpen = BindPassportContext;
-    kvDataSet->BeforePost = FillNewPassportRow;
-    kvDataSet->AfterPost = [this](TDataSet*) { CommitRetaining(kvDataSet); };
-    kvDataSet->AfterDelete = [this](TDataSet*) { CommitRetaining(kvDataSet); };
     connect(qApp, &QApplication::focusChanged, this, [this] {
         if (StatusBar && isAncestorOf(QApplication::focusWidget()))
             StatusBar->showMessage(QApplication::focusWidget()->toolTip());

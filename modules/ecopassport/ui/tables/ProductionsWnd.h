@@ -22,7 +22,7 @@ public:
     TKVGrid* DBGrid;
     TDBMemo* NameMemo;
     TDBMemo* ProdMemo;
-    QAction *ChooseAct, *PrintAct, *HelpAct, *CloseAct;
+    QAction *ChooseAct, *PrintAct, *HelpAct;
 
     bool IsSummaryMode() const override { return summary_; }
     void SetSummaryMode(bool value) override;

@@ -45,10 +45,6 @@ TwT47::TwT47(QWidget* parent) : TPassportListForm(parent)
     setMinimumSize(630, 470);
     kvDataSet->SetTablename(QStringLiteral("TABLE47"));
     kvDataSet->PostAfterEdit = true;
-    kvDataSet->BeforeOpen = BindPassportContext;
-    kvDataSet->BeforePost = FillNewPassportRow;
-    kvDataSet->AfterPost = [this](TDataSet*) { CommitRetaining(kvDataSet); };
-    kvDataSet->AfterDelete = [this](TDataSet*) { CommitRetaining(kvDataSet); };
 
     DelAct->disconnect(this);
     connect(AddAct, &QAction::triggered, this, ShowingErrors(this, [this] { AddActExecute(); }));
@@ -56,11 +52,9 @@ TwT47::TwT47(QWidget* parent) : TPassportListForm(parent)
     CopyAct = AddFormAction(this, "CopyAct", QStringLiteral("Копировать"), QString(), QKeySequence(Qt::CTRL | Qt::Key_Insert));
     ChooseAct = AddFormAction(this, "ChooseAct", QStringLiteral("Выбор"));
     PrintAct = AddFormAction(this, "PrintAct", QStringLiteral("Печать"), QString(), QKeySequence(Qt::CTRL | Qt::Key_P));
-    CloseAct = AddFormAction(this, "CloseAct", QStringLiteral("Выход"), QStringLiteral("Выход"), QKeySequence(Qt::ALT | Qt::Key_F4));
     connect(CopyAct, &QAction::triggered, this, ShowingErrors(this, [this] { CopyActExecute(); }));
     connect(ChooseAct, &QAction::triggered, this, ShowingErrors(this, [this] { ChooseActExecute(); }));
     connect(PrintAct, &QAction::triggered, this, ShowingErrors(this, [this] { PrintActExecute(); }));
-    connect(CloseAct, &QAction::triggered, this, &QWidget::close);
     TopToolBar->clear();
     QMenu* file = AddMenuButton(this, TopToolBar, QStringLiteral("Файл"));
     for (QAction* action : {AddAct, CopyAct, ChooseAct, DelAct, PrintAct, CloseAct})

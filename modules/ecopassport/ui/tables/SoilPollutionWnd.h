@@ -17,7 +17,7 @@ public:
     ~TwT47() override;
 
     TKVGrid* DBGrid;
-    QAction *CopyAct, *ChooseAct, *PrintAct, *CloseAct;
+    QAction *CopyAct, *ChooseAct, *PrintAct;
 
     void AddActExecute();
     // A new row with the current one's substance and no figures, made current.
