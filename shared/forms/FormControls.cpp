@@ -6,6 +6,8 @@
 #include "shared/grids/LookupList.h"
 
 #include "platform/ui/DBEdit.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/DBMemo.h"
 
 #include <QAction>
 #include <QMenu>
@@ -102,4 +104,14 @@ QMenu* AddMenuButton(QWidget* window, QToolBar* bar, const QString& title)
     button->setPopupMode(QToolButton::InstantPopup);
     bar->addWidget(button);
     return menu;
+}
+
+void DetachDataControls(QWidget* window)
+{
+    for (auto* edit : window->findChildren<TDBEdit*>())
+        edit->SetDataSource(nullptr);
+    for (auto* memo : window->findChildren<TDBMemo*>())
+        memo->SetDataSource(nullptr);
+    for (auto* grid : window->findChildren<TDBGrid*>())
+        grid->SetDataSource(nullptr);
 }

@@ -46,3 +46,7 @@ QAction* AddFormAction(QWidget* form, const char* name, const QString& caption, 
 QToolButton* AddBarButton(QToolBar* bar, const char* name, const QString& caption);
 // A menu dropped down by a button of the tool bar, owned by the window.
 QMenu* AddMenuButton(QWidget* window, QToolBar* bar, const QString& title);
+
+// Unbinds every data-aware edit, memo and grid of the window from its data source, so that the
+// window's data sources may go before its controls.
+void DetachDataControls(QWidget* window);

@@ -39,16 +39,6 @@ std::vector<QLabel*> AddTotalLabels(QHBoxLayout* row, QWidget* parent, TKVGrid* 
     return labels;
 }
 
-void DetachDataControls(QWidget* window)
-{
-    for (auto* edit : window->findChildren<TDBEdit*>())
-        edit->SetDataSource(nullptr);
-    for (auto* memo : window->findChildren<TDBMemo*>())
-        memo->SetDataSource(nullptr);
-    for (auto* grid : window->findChildren<TDBGrid*>())
-        grid->SetDataSource(nullptr);
-}
-
 bool PostPendingEdits(QWidget* window, std::initializer_list<TDataSet*> dataSets)
 {
     try {

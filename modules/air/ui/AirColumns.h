@@ -36,9 +36,6 @@ class QToolBar;
 class QToolButton;
 QToolButton* AddMenuButton(QToolBar* bar, const char* name, const QString& caption, std::initializer_list<QAction*> items);
 
-// Unbinds every data-aware edit, memo and grid of the window from its data source, so that the
-// window's data sources may go before its controls.
-void DetachDataControls(QWidget* window);
 
 // Posts the edits still pending in the data sets, in their order; false after showing the error.
 bool PostPendingEdits(QWidget* window, std::initializer_list<TDataSet*> dataSets);

@@ -2,6 +2,7 @@
 // sections and the general information about the nature user.
 
 #include "PassportFixture.h"
+#include "PrintedText.h"
 
 #include "modules/ecopassport/core/TaskLists.h"
 #include "modules/ecopassport/ui/EcoShow.h"
@@ -47,16 +48,7 @@ protected:
     void TearDown() override { ProgramPath.clear(); }
 
     // The text of the PDF the print makes.
-    QString printed(const std::function<void()>& print)
-    {
-        const QString pdf = folder.filePath(QStringLiteral("page.pdf"));
-        QFile::remove(pdf);
-        PrintShownReportInto(pdf);
-        print();
-        StopPrintingShownReports();
-        UnloadReportLibrary();
-        return PdfTextLines(pdf).join(QLatin1Char(' '));
-    }
+    QString printed(const std::function<void()>& print) { return PrintedText(folder.filePath(QStringLiteral("page.pdf")), print); }
 
     QTemporaryDir folder;
 };

@@ -13,6 +13,7 @@
 #include "modules/ecopassport/ui/SubdivisionsWindow.h"
 #include "modules/ecopassport/ui/TreeSetUpWnd.h"
 #include "modules/ecopassport/ui/tables/AirEmissionWnd.h"
+#include "modules/ecopassport/ui/tables/ProductionStructureWnd.h"
 #include "modules/ecopassport/ui/tables/TableServices.h"
 #include "modules/ecopassport/ui/tables/YearTableWnd.h"
 
@@ -162,6 +163,19 @@ TEST_F(PassportWindows, MainWindowShowsTheDemoPassport)
             QApplication::processEvents();
             form->grab().save(shots + QStringLiteral("/naturecard-table-651.png"));
         }
+        // Table 4.2 of the first passport year shows the boiler house's equipment; its picture under
+        // docs/ is made as above.
+        CurYear = developed;
+        form->OpenSection(402);
+        auto* structure = qobject_cast<TwT42*>(form->DockedWindow.data());
+        ASSERT_NE(structure, nullptr);
+        EXPECT_EQ(structure->kvDataSet->FieldByName(QStringLiteral("NNZ"))->AsString(), QStringLiteral("Котельная"));
+        ASSERT_TRUE(structure->TABLE42L4->Locate(QStringLiteral("IN_"), QStringLiteral("0101"), {}));
+        EXPECT_EQ(structure->TABLE42L4->FieldByName(QStringLiteral("NKOB"))->AsString(), QStringLiteral("Котел паровой"));
+        if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty()) {
+            QApplication::processEvents();
+            form->grab().save(shots + QStringLiteral("/naturecard-table-42.png"));
+        }
         // The title page and the developer of the demo passport.
         form->OpenSection(10);
         ASSERT_NE(form->DockedWindow.data(), nullptr);
@@ -172,7 +186,7 @@ TEST_F(PassportWindows, MainWindowShowsTheDemoPassport)
         form->FreeDockPanel();
         for (const DemoFigure& figure : figures)
             UnregisterSectionWindow(figure.command);
-        for (int command : {10, 30})
+        for (int command : {10, 30, 402})
             UnregisterSectionWindow(command);
         UnregisterSectionWindow(201);
     }

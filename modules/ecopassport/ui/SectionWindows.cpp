@@ -9,6 +9,16 @@
 #include "modules/ecopassport/ui/pages/TextSection.h"
 #include "modules/ecopassport/ui/pages/TitlePage.h"
 #include "modules/ecopassport/ui/tables/AirEmissionWnd.h"
+#include "modules/ecopassport/ui/tables/BathTableWnd.h"
+#include "modules/ecopassport/ui/tables/EquipmentTableWnd.h"
+#include "modules/ecopassport/ui/tables/FertiliserTableWnd.h"
+#include "modules/ecopassport/ui/tables/MaterialsTableWnd.h"
+#include "modules/ecopassport/ui/tables/MeasuresWnd.h"
+#include "modules/ecopassport/ui/tables/PermitsWnd.h"
+#include "modules/ecopassport/ui/tables/ProductionStructureWnd.h"
+#include "modules/ecopassport/ui/tables/ProductionsWnd.h"
+#include "modules/ecopassport/ui/tables/ProductsWnd.h"
+#include "modules/ecopassport/ui/tables/SoilPollutionWnd.h"
 #include "modules/ecopassport/ui/tables/YearTableWnd.h"
 
 #include <QDialog>
@@ -60,6 +70,16 @@ void RegisterPassportWindows()
     for (const auto& table : yearTables)
         RegisterSectionWindow(table.first, [spec = table.second] { return new TYearTableWnd(spec()); });
     RegisterSectionWindow(6041, [] { return new TwT641; });
+    RegisterSectionWindow(301, [] { return new TPASP_T31F; });
+    RegisterSectionWindow(401, [] { return new TwT41; });
+    RegisterSectionWindow(402, [] { return new TwT42; });
+    RegisterSectionWindow(403, [] { return new TwT43; });
+    RegisterSectionWindow(404, [] { return new TwT44; });
+    RegisterSectionWindow(405, [] { return new TwT45; });
+    RegisterSectionWindow(406, [] { return new TwT46; });
+    RegisterSectionWindow(407, [] { return new TwT47; });
+    RegisterSectionWindow(801, [] { return new TPASP_T81F; });
+    RegisterSectionWindow(901, [] { return new TPASP_T91F; });
     RegisterSectionWindow(10, [] { return new TPASP_TITF; });
     RegisterSectionWindow(20, [] { return new TEditTextWnd(0); });
     RegisterSectionWindow(30, [] { return new TPASP_ISF; });

@@ -3,6 +3,7 @@
 #include "modules/ecopassport/core/DM.h"
 
 #include "shared/forms/ChildForm.h"
+#include "shared/forms/Templ.h"
 #include "shared/nav/SvedPodr.h"
 
 #include "shared/data/kvIBDataSet.h"
@@ -39,11 +40,15 @@ public:
 protected:
     void ListRowChanged() override
     {
-        auto* child = qobject_cast<TChildForm*>(table_.data());
-        if (!child || !child->kvDataSet->Active())
+        TkvIBDataSet* rows = nullptr;
+        if (auto* child = qobject_cast<TChildForm*>(table_.data()))
+            rows = child->kvDataSet;
+        else if (auto* form = qobject_cast<TKvForm*>(table_.data()))
+            rows = form->kvDataSet;
+        if (!rows || !rows->Active())
             return;
-        child->kvDataSet->Close();
-        child->kvDataSet->Open();
+        rows->Close();
+        rows->Open();
     }
 
 private:

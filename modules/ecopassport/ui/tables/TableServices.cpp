@@ -2,12 +2,18 @@
 
 #include "modules/ecopassport/core/DM.h"
 #include "modules/ecopassport/core/EcoState.h"
+#include "modules/ecopassport/core/tables/ProductionTables.h"
 
 #include "shared/data/ModuleSettings.h"
+#include "shared/data/kvIBDataSet.h"
+#include "shared/forms/ModuleDM.h"
 #include "shared/report/ReportBinding.h"
 #include "shared/report/TemplatePrint.h"
 
+#include "platform/data/DataSource.h"
+#include "platform/data/Field.h"
 #include "platform/data/Params.h"
+#include "platform/db/IBTransaction.h"
 #include "platform/host/Library.h"
 #include "platform/host/PluginExports.h"
 #include "platform/host/WindowHandle.h"
@@ -61,16 +67,142 @@ LibraryHandle LoadClassifierLibrary()
 
 }   // namespace
 
-void PrintReportTemplate(const QString& templateName)
+ShowKlFunc ClassifierShowKl = nullptr;
+
+bool StoreClassifierCode(TDataSet* target, const QString& field, const QString& klName, int filterFlag, const QString& filter)
 {
-    ::PrintReportTemplate(templateName, TemplateQuery, AddPassportVariables, QStringLiteral("Ошибка печати"));
+    const QString code = SelectFromClassifier(klName, QString(), filterFlag, 1, filter);
+    if (code.isEmpty())
+        return false;
+    if (target->IsEmpty())
+        target->Append();
+    else if (target->State() == dsBrowse)
+        target->Edit();
+    target->FieldByName(field)->SetAsString(code);
+    target->Post();
+    return true;
+}
+
+void BindPassportContext(TDataSet* dataSet)
+{
+    auto* ib = static_cast<TkvIBDataSet*>(dataSet);
+    if (ib->Transaction() && !ib->Transaction()->InTransaction())
+        ib->Transaction()->StartTransaction();
+    if (TParam* kodp = FindQueryParam(ib, QStringLiteral("KODP")))
+        kodp->SetAsString(CurKODP);
+    if (TParam* region = FindQueryParam(ib, QStringLiteral("REG")))
+        region->SetAsString(CurRegion);
+    if (TParam* year = FindQueryParam(ib, QStringLiteral("YEAR_")))
+        year->SetAsInteger(CurYear);
+}
+
+void FillNewPassportRow(TDataSet* dataSet)
+{
+    TField* id = dataSet->FieldByName(QStringLiteral("ID"));
+    if (!id->IsNull())
+        return;
+    id->SetAsString(ModuleDM()->NewId());
+    if (TField* kodp = dataSet->FindField(QStringLiteral("KODP")))
+        kodp->SetAsString(CurKODP);
+    if (TField* region = dataSet->FindField(QStringLiteral("REG")))
+        region->SetAsString(CurRegion);
+    if (TField* year = dataSet->FindField(QStringLiteral("YEAR_")))
+        year->SetAsInteger(CurYear);
+}
+
+void OpenPassportList(TkvIBDataSet* dataSet, const QString& select, bool summary)
+{
+    dataSet->CloseAndClearSql();
+    dataSet->SelectSQL().SetText(select);
+    dataSet->AutoGen = !summary;
+    dataSet->CanInsert = dataSet->CanEdit = dataSet->CanDelete = !summary && !ReadOnlyMode;
+    dataSet->Open();
+    dataSet->FetchAll();
+}
+
+void PostPending(TDataSet* dataSet, bool alsoModified)
+{
+    if (dataSet->Active() && (dataSet->State() == dsEdit || dataSet->State() == dsInsert || (alsoModified && dataSet->Modified())))
+        dataSet->Post();
+}
+
+bool AskToDelete(QWidget* parent, const QString& name)
+{
+    return QMessageBox::question(parent, QStringLiteral("Внимание"), QStringLiteral("Удалить ") + name + QLatin1Char('?'),
+                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel) == QMessageBox::Yes;
+}
+
+bool RefillFromTable42(QWidget* parent, TkvIBDataSet* rows, int mode)
+{
+    if (!rows->IsEmpty() &&
+        QMessageBox::question(parent, QStringLiteral("Вопрос"), RefillQuestion(),
+                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel) != QMessageBox::Yes)
+        return false;
+    DM->ExecSql(QStringLiteral("execute procedure COPY42_43(:pKODP,:pREG,:pYEAR,:pMODE)"), {CurKODP, CurRegion, CurYear, mode});
+    rows->ReQuery();
+    rows->FetchAll();
+    return true;
+}
+
+void ShowUndockedBars(const QWidget* window, std::initializer_list<QWidget*> bars)
+{
+    for (QWidget* bar : bars)
+        bar->setVisible(window->isWindow());
+}
+
+std::unique_ptr<TkvIBDataSet> MakeDetailList(const QString& table, TDataSource* parent, const QString& select,
+                                             const QString& linkColumn)
+{
+    TModuleDM* dm = ModuleDM();
+    auto detail = std::make_unique<TkvIBDataSet>(dm ? dm->MainDB : nullptr, dm ? dm->MainTR : nullptr);
+    TkvIBDataSet* rows = detail.get();
+    rows->Name = table;
+    rows->SetTablename(table);
+    rows->AutoGen = true;
+    rows->SelectSQL().SetText(select);
+    rows->SetDataSource(parent);
+    TDataSet* parentRows = parent->DataSet();
+    rows->BeforePost = [parentRows, linkColumn](TDataSet* d) {
+        if (TField* id = d->FieldByName(QStringLiteral("ID")); id->IsNull()) {
+            id->SetAsString(ModuleDM()->NewId());
+            d->FieldByName(linkColumn)->SetAsVariant(parentRows->FieldByName(QStringLiteral("ID"))->AsVariant());
+        }
+    };
+    rows->AfterPost = [rows](TDataSet*) { CommitRetaining(rows); };
+    rows->AfterDelete = [rows](TDataSet*) { CommitRetaining(rows); };
+    ApplyReadOnlyMode(rows);
+    return detail;
+}
+
+void CopyRowAndShow(TkvIBDataSet* rows, const QString& copyStatement)
+{
+    const int copy = DM->NewId().toInt();
+    DM->ExecSql(copyStatement, {copy, rows->FieldByName(QStringLiteral("ID"))->AsInteger()});
+    rows->ReQuery();
+    rows->FetchAll();
+    rows->Locate(QStringLiteral("ID"), copy, {});
+}
+
+void CommitRetaining(TkvIBDataSet* dataSet)
+{
+    if (dataSet->Transaction() && dataSet->Transaction()->InTransaction())
+        dataSet->Transaction()->CommitRetaining();
+}
+
+void PrintReportTemplate(const QString& templateName, const std::function<void()>& addData)
+{
+    ::PrintReportTemplate(templateName, TemplateQuery, [&addData] {
+        AddPassportVariables();
+        if (addData)
+            addData();
+    }, QStringLiteral("Ошибка печати"));
 }
 
 QString SelectFromClassifier(const QString& klName, const QString& currentCode, int filterFlag, int mode,
                              const QString& filter)
 {
-    LibraryHandle library = LoadClassifierLibrary();
-    const auto showKl = LibraryFunction<ShowKlFunc>(library, "ShowKl");
+    LibraryHandle library = ClassifierShowKl ? nullptr : LoadClassifierLibrary();
+    const auto showKl = ClassifierShowKl ? ClassifierShowKl : LibraryFunction<ShowKlFunc>(library, "ShowKl");
     QString code;
     if (showKl) {
         if (const auto setFactory = LibraryFunction<SetFactoryFunc>(library, "SetFactory"); setFactory && !CurKODP.isEmpty())

@@ -2,15 +2,60 @@
 // What every passport table window shares: printing a report template of the templates folder with
 // the module's report variables and queries, and choosing a code in a classifier of catlib.
 
+#include "platform/host/PluginExports.h"
+
 #include <QString>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+
+class QWidget;
+class TDataSet;
+class TDataSource;
+class TkvIBDataSet;
 
 namespace naturecard {
 
+// Starts the data set's transaction when needed and binds those of KODP, REG and YEAR_ that its
+// select has to the module's enterprise, region and current year.
+void BindPassportContext(TDataSet* dataSet);
+// A row without an ID gets a new one and the module's KODP, REG and YEAR_ where the table has them.
+void FillNewPassportRow(TDataSet* dataSet);
+// Opens the list's rows with the select, all fetched; in summary mode (or read-only mode) they
+// cannot be changed and no change statements are made.
+void OpenPassportList(TkvIBDataSet* dataSet, const QString& select, bool summary);
+// Posts the data set when it is editing or inserting, or (AlsoModified) only marked modified.
+void PostPending(TDataSet* dataSet, bool alsoModified = false);
+// "Удалить <Name>?" in a box captioned "Внимание" with Yes, No and Cancel: true for Yes.
+bool AskToDelete(QWidget* parent, const QString& name);
+// Refills the list from table 4.2 by COPY42_43 in the mode, asking first when it has rows; true
+// when it was refilled.
+bool RefillFromTable42(QWidget* parent, TkvIBDataSet* rows, int mode);
+// The window's own tool bar and status bar show only while it is not docked.
+void ShowUndockedBars(const QWidget* window, std::initializer_list<QWidget*> bars);
+// A detail list of the table on the module's connection under the parent's current row (its select
+// takes the parent's ID as :ID): a new row gets an ID and LinkColumn = the parent's ID, every change
+// is committed, and the module's read-only mode holds.
+std::unique_ptr<TkvIBDataSet> MakeDetailList(const QString& table, TDataSource* parent, const QString& select,
+                                             const QString& linkColumn);
+// Runs the copy statement (parameters: a new ID, the current row's ID), reads the rows again and
+// makes the copy the current row.
+void CopyRowAndShow(TkvIBDataSet* rows, const QString& copyStatement);
+// Commits retaining what the data set's transaction holds.
+void CommitRetaining(TkvIBDataSet* dataSet);
+
 // Prints the template of the templates folder; nothing for an empty name or without the report
-// engine. Failures are shown under "Ошибка печати".
-void PrintReportTemplate(const QString& templateName);
+// engine. AddData registers the window's own data sets and variables after the standard ones.
+// Failures are shown under "Ошибка печати".
+void PrintReportTemplate(const QString& templateName, const std::function<void()>& addData = {});
 // The code chosen in the classifier (Mode and Filter as catlib takes them), empty when nothing was
 // chosen; without catlib or its ShowKl the message "Ошибка при вызове классификатора".
+// A code chosen in the classifier (no current code, Mode 1) stored into the field of the target's
+// current row, or of a new row when the target is empty, and posted; false when nothing was chosen.
+bool StoreClassifierCode(TDataSet* target, const QString& field, const QString& klName, int filterFlag = 0,
+                         const QString& filter = QString());
+// When set, SelectFromClassifier asks this picker instead of catlib's ShowKl (a test's scripted one).
+extern ShowKlFunc ClassifierShowKl;
 QString SelectFromClassifier(const QString& klName, const QString& currentCode, int filterFlag, int mode,
                              const QString& filter);
 

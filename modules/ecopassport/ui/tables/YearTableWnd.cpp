@@ -39,12 +39,6 @@ bool IsYearField(const QString& name)
     return YearFields.contains(name.toUpper());
 }
 
-void PostPending(TDataSet* dataSet)
-{
-    if (dataSet->Active() && (dataSet->State() == dsEdit || dataSet->State() == dsInsert))
-        dataSet->Post();
-}
-
 }   // namespace
 
 TYearTableWnd::TYearTableWnd(TYearTableSpec spec, QWidget* parent) : TChildForm(parent), spec_(std::move(spec))

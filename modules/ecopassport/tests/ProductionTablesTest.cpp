@@ -1,0 +1,364 @@
+// The passport's production tables 4.1 and 4.2, offscreen.
+
+#include "TableWindowFixture.h"
+
+#include "modules/ecopassport/ui/tables/BathTableWnd.h"
+#include "modules/ecopassport/ui/tables/EquipmentTableWnd.h"
+#include "modules/ecopassport/ui/tables/FertiliserTableWnd.h"
+#include "modules/ecopassport/ui/tables/MaterialsTableWnd.h"
+#include "modules/ecopassport/ui/tables/ProductionStructureWnd.h"
+#include "modules/ecopassport/ui/tables/ProductionsWnd.h"
+#include "modules/ecopassport/ui/tables/SoilPollutionWnd.h"
+
+#include "shared/data/kvIBDataSet.h"
+#include "shared/grids/KVGrid.h"
+
+#include "platform/data/Field.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+TEST_F(TableWindows, ProductionsShowWhatIsCommissionedByThePassportYear)
+{
+    for (const char* statement : {
+             "insert into PRODREF (KP, KODP, NAME) values ('11', '0000001', 'Производство аммиака')",
+             "insert into PRODREF (KP, KODP, NAME) values ('12', '0000001', 'Производство карбамида')",
+             "insert into TABLE41 (ID, KODP, REG, KPP, GOD, PROD) values (-41, '0000001', '50', '11', '1998', 'Аммиак жидкий')",
+             "insert into TABLE41 (ID, KODP, REG, KPP, GOD, PROD) values (-42, '0000001', '50', '12', '2030', 'Карбамид')",
+             "insert into TABLE41 (ID, KODP, REG, KPP, GOD, PROD) values (-43, '0000001001', '5001', '11', '1990', 'Аммиак цеха')",
+         })
+        Database->Exec(QString::fromUtf8(statement));
+    Database->Transaction().Commit();
+    {
+        TwT41 window;
+        EXPECT_EQ(window.kvDataSet->RecordCount(), 1);   // the carbamide plant comes in 2030
+        EXPECT_EQ(window.kvDataSet->FieldByName(QStringLiteral("NAME"))->AsString(), QStringLiteral("Производство аммиака"));
+        const QString text = printed([&window] { window.PrintActExecute(); });
+        EXPECT_TRUE(text.contains(QStringLiteral("Аммиак жидкий"))) << qPrintable(text);
+    }
+    CurYear = 2030;
+    TwT41 window;
+    EXPECT_EQ(window.kvDataSet->RecordCount(), 2);
+
+    // The sum over the enterprise and its subdivisions is read only.
+    window.SetSummaryMode(true);
+    EXPECT_EQ(window.kvDataSet->RecordCount(), 3);
+    window.UpdateActions();
+    EXPECT_FALSE(window.AddAct->isEnabled());
+    EXPECT_FALSE(window.kvDataSet->CanEdit);
+    window.SetSummaryMode(false);
+    EXPECT_EQ(window.kvDataSet->RecordCount(), 2);
+
+    // "Ввод" offers the picker at once; a cancelled one leaves the row to the user.
+    window.AddActExecute();
+    EXPECT_EQ(window.kvDataSet->State(), dsInsert);
+    window.kvDataSet->Cancel();
+    Answers << QStringLiteral("12");
+    window.AddActExecute();
+    EXPECT_EQ(PickerCalls.last(), QStringLiteral("klproiz|"));
+    EXPECT_EQ(value(QStringLiteral("select count(*) from TABLE41 where KODP = '0000001' and REG = '50' and KPP = '12'")),
+              QStringLiteral("2"));
+}
+
+class ProductionStructure : public TableWindows
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        TableWindows::SetUpTestSuite();
+        for (const char* statement : {
+                 "insert into KLOBOB (KODP, KOB, NAME) values ('0000001', 5, 'Колонна синтеза')",
+                 "insert into KLTO (KTP, NAME) values ('TP1', 'Синтез аммиака')",
+                 "insert into KLTO (KTP, NAME) values ('TO1', 'Очистка газа')",
+                 "insert into TABLE42 (ID, KODP, REG, YEAR_, NZ, NNZ) values (-4201, '0000001', '50', 2024, '1', 'Цех аммиака')",
+                 "insert into TABLE42 (ID, KODP, REG, YEAR_, NZ, NNZ) values (-4202, '0000001', '50', 2024, '2', 'Цех кислоты')",
+                 "insert into TABLE42 (ID, KODP, REG, YEAR_, NZ, NNZ) values (-4203, '0000001001', '50', 2024, '9', 'Цех подразделения')",
+                 "insert into TABLE42L1 (ID, ID42, KP) values (-4211, -4201, '11')",
+                 "insert into TABLE42L2 (ID, ID42, KTP) values (-4221, -4211, 'TP1')",
+                 "insert into TABLE42L3 (ID, ID42, NTO, KTO) values (-4231, -4221, 1, 'TO1')",
+                 "insert into TABLE42L4 (ID, ID42, IN_, KOB, AT_) values (-4241, -4221, '101', 5, 1)",
+                 "insert into TABLE42L4 (ID, ID42, IN_) values (-4242, -4231, '201')",
+             })
+            Database->Exec(QString::fromUtf8(statement));
+        Database->Transaction().Commit();
+    }
+    void TearDown() override
+    {
+        DM->ExecSql(QStringLiteral("update TABLE42 set INCL_TO = null"));
+        TableWindows::TearDown();
+    }
+    static QString equipment(const TwT42& window) { return window.TABLE42L4->FieldByName(QStringLiteral("IN_"))->AsString(); }
+};
+
+TEST_F(ProductionStructure, TheSwitchHangsTheEquipmentUnderTheOperations)
+{
+    TwT42 window;
+    EXPECT_TRUE(window.OperationPanel->isHidden());
+    EXPECT_EQ(window.TABLE42L4->RecordCount(), 1);
+    EXPECT_EQ(equipment(window), QStringLiteral("101"));
+    EXPECT_EQ(window.TABLE42L4->FieldByName(QStringLiteral("NKOB"))->AsString(), QStringLiteral("Колонна синтеза"));
+    EXPECT_TRUE(window.AtBox->isChecked());
+    EXPECT_FALSE(window.BoBox->isChecked());
+
+    window.OperationActExecute();
+    EXPECT_EQ(value(QStringLiteral("select count(*) from TABLE42 where KODP = '0000001' and YEAR_ = 2024 and INCL_TO = 1")),
+              QStringLiteral("2"));
+    EXPECT_FALSE(window.OperationPanel->isHidden());
+    EXPECT_TRUE(window.OperationAct->isChecked());
+    EXPECT_EQ(equipment(window), QStringLiteral("201"));
+    EXPECT_FALSE(window.AtBox->isChecked());
+
+    const QString text = printed([&window] { window.Print(true); });
+    EXPECT_TRUE(text.contains(QStringLiteral("Очистка газа"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("201"))) << qPrintable(text);
+    window.OperationActExecute();
+    EXPECT_EQ(value(QStringLiteral("select count(*) from TABLE42 where INCL_TO = 0")), QStringLiteral("2"));
+    EXPECT_EQ(equipment(window), QStringLiteral("101"));
+    const QString gost = printed([&window] { window.Print(false); });
+    EXPECT_TRUE(gost.contains(QStringLiteral("Колонна синтеза"))) << qPrintable(gost);
+}
+
+TEST_F(ProductionStructure, InsertingFollowsTheFocusedList)
+{
+    TwT42 window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.NizEdit->setFocus();
+    QApplication::processEvents();
+    window.AddActExecute();
+    EXPECT_EQ(window.TABLE42L4->State(), dsBrowse);
+    EXPECT_EQ(window.kvDataSet->State(), dsBrowse);
+    window.ShopsGrid->setFocus();
+    QApplication::processEvents();
+    window.AddActExecute();
+    EXPECT_EQ(window.kvDataSet->State(), dsInsert);
+    window.kvDataSet->Cancel();
+    ASSERT_TRUE(window.kvDataSet->Locate(QStringLiteral("ID"), -4201, {}));
+    window.EquipmentGrid->setFocus();
+    QApplication::processEvents();
+    window.AddActExecute();
+    EXPECT_EQ(window.TABLE42L4->State(), dsInsert);   // the current process is saved
+    window.TABLE42L4->Cancel();
+    window.close();
+}
+
+TEST_F(ProductionStructure, AShopWithoutRowsTakesNoFlagButItsFirstProduction)
+{
+    TwT42 window;
+    ASSERT_TRUE(window.kvDataSet->Locate(QStringLiteral("ID"), -4202, {}));
+    EXPECT_TRUE(window.TABLE42L4->IsEmpty());
+    window.AtBox->click();
+    EXPECT_FALSE(window.AtBox->isChecked());
+    EXPECT_EQ(value(QStringLiteral("select count(*) from TABLE42L4")), QStringLiteral("2"));
+
+    Answers << QStringLiteral("12");
+    window.PickProduction();
+    EXPECT_EQ(PickerCalls, QStringList{QStringLiteral("klproiz|")});
+    EXPECT_EQ(value(QStringLiteral("select KP from TABLE42L1 where ID42 = -4202")), QStringLiteral("12"));
+}
+
+TEST_F(ProductionStructure, TheSumListsTheSubdivisionsReadOnly)
+{
+    TwT42 window;
+    window.SetSummaryMode(true);
+    EXPECT_EQ(window.kvDataSet->RecordCount(), 3);
+    EXPECT_FALSE(window.kvDataSet->CanEdit);
+    EXPECT_FALSE(window.kvDataSet->CanInsert);
+    window.SetSummaryMode(false);
+    EXPECT_EQ(window.kvDataSet->RecordCount(), 2);
+    EXPECT_TRUE(window.kvDataSet->CanInsert);
+}
+
+TEST_F(ProductionStructure, EquipmentTableFillsFromTable42AndKeepsEachQuantitysUnit)
+{
+    Database->Exec(QStringLiteral("insert into KLEIK (KEI, NAME) values (-1, 'киловатт')"));
+    Database->Transaction().Commit();
+    TwT43 window;
+    EXPECT_TRUE(window.kvDataSet->IsEmpty());
+    {
+        TMessageBoxSeen unasked;
+        WhenMessageBox(unasked);
+        window.FillActExecute();
+        QTest::qWait(50);
+        EXPECT_EQ(unasked.Caption, QString());
+    }
+    ASSERT_EQ(window.kvDataSet->RecordCount(), 1);
+    EXPECT_EQ(window.kvDataSet->FieldByName(QStringLiteral("IN_"))->AsString(), QStringLiteral("101"));
+
+    window.kvDataSet->Edit();
+    window.kvDataSet->FieldByName(QStringLiteral("VOL"))->SetAsFloat(12.5);
+    window.kvDataSet->Post();
+    window.SetQuantity(1);
+    EXPECT_EQ(window.DBGrid->Column(2)->FieldName(), QStringLiteral("POW"));
+    EXPECT_EQ(window.UnitHeader->text(), QStringLiteral("Единица измерения (мощность)"));
+    Answers << QStringLiteral("-1");
+    window.ChooseActExecute();
+    EXPECT_EQ(value(QStringLiteral("select KEIP || '/' || coalesce(KEIV, '-') || '/' || cast(VOL * 10 as integer) from TABLE43")),
+              QStringLiteral("-1/-/125"));
+    EXPECT_EQ(window.kvDataSet->FieldByName(QStringLiteral("NKEIP"))->AsString(), QStringLiteral("киловатт"));
+
+    // A filled table asks first; anything but Yes keeps it.
+    TMessageBoxSeen asked;
+    WhenMessageBox(asked);
+    window.FillActExecute();
+    EXPECT_EQ(asked.Caption, QStringLiteral("Вопрос"));
+    EXPECT_EQ(value(QStringLiteral("select cast(VOL * 10 as integer) from TABLE43")), QStringLiteral("125"));
+
+    const QString text = printed([&window] { window.PrintActExecute(); });
+    EXPECT_TRUE(text.contains(QStringLiteral("киловатт"))) << qPrintable(text);
+}
+
+TEST_F(ProductionStructure, BathsKeepOnlyTheColumnsOfTheirApplication)
+{
+    TwT44 window;
+    window.FillActExecute();   // empty: no question
+    ASSERT_EQ(window.kvDataSet->RecordCount(), 1);
+    // Without an application the rinsing panel shows and the component is read only.
+    window.UpdateView();
+    EXPECT_FALSE(window.RinsePanel->isHidden());
+    EXPECT_TRUE(window.Lists[2]->isHidden());
+    EXPECT_TRUE(window.CompositionGrid->Column(0)->ReadOnly());
+    window.PickComponent();
+    EXPECT_TRUE(PickerCalls.isEmpty());
+
+    const QString id = window.kvDataSet->FieldByName(QStringLiteral("ID"))->AsString();
+    const auto bath = [&id] {
+        return value(QStringLiteral("select coalesce(PRIM, 0) || '/' || coalesce(MET, 0) || '/' || coalesce(SCHEMA_, 0) || '/' || "
+                                    "coalesce(SPOSOB, 0) || '/' || coalesce(ZADEZ, 0) from TABLE44 where ID = ?"),
+                     {id});
+    };
+    const auto choose = [&window](int list, int index) {
+        window.Lists[list]->setCurrentIndex(index);
+        window.ListChosen(list);
+    };
+    choose(1, 1);   // PERSBR "сутки"
+    choose(3, 2);   // SCHEMA_ "противоточная"
+    choose(4, 0);   // SPOSOB "окунание"
+    choose(5, 1);   // ZADEZ "непроточный"
+    EXPECT_EQ(bath(), QStringLiteral("0/0/33/41/52"));
+    EXPECT_EQ(value(QStringLiteral("select PERSBR from TABLE44 where ID = ?"), {id}), QStringLiteral("2"));
+    choose(0, 0);   // "технологическая"
+    EXPECT_EQ(bath(), QStringLiteral("21/0/0/0/0"));
+    window.UpdateView();
+    EXPECT_TRUE(window.RinsePanel->isHidden());
+    EXPECT_FALSE(window.CompositionGrid->Column(0)->ReadOnly());
+    choose(2, 1);   // MET "химический"
+    EXPECT_EQ(bath(), QStringLiteral("21/12/0/0/0"));
+    choose(0, 1);   // "промывочная"
+    EXPECT_EQ(bath(), QStringLiteral("22/0/0/0/0"));
+
+    window.TABLE44L1->Append();
+    window.TABLE44L1->FieldByName(QStringLiteral("PNAME"))->SetAsString(QStringLiteral("Никель сернокислый"));
+    window.TABLE44L1->Post();
+    const QString text = printed([&window] { window.PrintActExecute(); });
+    EXPECT_TRUE(text.contains(QStringLiteral("Никель сернокислый"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("промывочная"))) << qPrintable(text);
+}
+
+TEST_F(ProductionStructure, ACopiedMaterialTakesItsNameAndClassOnly)
+{
+    TwT45 window;
+    window.FillActExecute();   // empty: no question
+    EXPECT_EQ(window.kvDataSet->RecordCount(),
+              value(QStringLiteral("select count(*) from TABLE42L1 P join TABLE42 S on S.ID = P.ID42 where S.KODP = '0000001'")).toInt());
+    ASSERT_TRUE(window.kvDataSet->Locate(QStringLiteral("KP"), QStringLiteral("11"), {}));
+    const QString production = window.kvDataSet->FieldByName(QStringLiteral("ID"))->AsString();
+    DM->ExecSql(QStringLiteral("insert into TABLE45L1 (ID, ID45, KOB, GOST, NAMEGOST, KL_OP, OST, POST, IZRAS, KEI) "
+                               "values (-4501, ?, 214110, 'ГОСТ 6221-90', 'Аммиак жидкий', '4', 10, 100, 90, -1)"),
+                {production.toInt()});
+    DM->ExecSql(QStringLiteral("insert into TABLE45L2 (ID, ID45, NAM, PROC) values (-4502, -4501, 'Аммиак', 99.9)"));
+    window.kvDataSet->ReQuery();
+    ASSERT_EQ(window.TABLE45L1->RecordCount(), 1);
+    EXPECT_EQ(window.TABLE45L1->FieldByName(QStringLiteral("OSTATOK"))->AsInteger(), 20);
+
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.MaterialsGrid->setFocus();
+    QApplication::processEvents();
+    window.CopyActExecute();
+    EXPECT_EQ(window.TABLE45L1->RecordCount(), 2);
+    EXPECT_NE(window.TABLE45L1->FieldByName(QStringLiteral("ID"))->AsInteger(), -4501);   // the copy is current
+    EXPECT_EQ(window.TABLE45L1->FieldByName(QStringLiteral("NAMEGOST"))->AsString(), QStringLiteral("Аммиак жидкий"));
+    EXPECT_EQ(value(QStringLiteral("select KOB || '/' || GOST || '/' || KL_OP || '/' || coalesce(cast(OST as integer), -1) || '/' || coalesce(KEI, -1) "
+                                   "from TABLE45L1 where ID <> -4501")),
+              QStringLiteral("214110/ГОСТ 6221-90/4/-1/-1"));
+    EXPECT_TRUE(window.TABLE45L2->IsEmpty());
+
+    // The sum over the subdivisions is read only.
+    window.SetSummaryMode(true);
+    EXPECT_FALSE(window.kvDataSet->CanEdit);
+    EXPECT_FALSE(window.TABLE45L1->CanInsert);
+    window.SetSummaryMode(false);
+    EXPECT_TRUE(window.TABLE45L1->CanInsert);
+
+    const QString text = printed([&window] { window.Print(true); });
+    EXPECT_TRUE(text.contains(QStringLiteral("Аммиак жидкий"))) << qPrintable(text);
+    window.close();
+}
+
+TEST_F(TableWindows, FertiliserCropsAreAddedFromTheCropListsAndTheSoilPageOnly)
+{
+    Database->Exec(QStringLiteral("insert into OKP_POL (KOD, NAME) values (971100, 'Пшеница озимая')"));
+    Database->Exec(QStringLiteral("insert into TABLE46 (ID, KODP, REG, YEAR_, NOB, NMBOB) values (-4601, '0000001', '50', 2024, 'Поле', '1')"));
+    Database->Transaction().Commit();
+    TwT46 window;
+    ASSERT_EQ(window.kvDataSet->RecordCount(), 1);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto addWithFocusOn = [&window](QWidget* control) {
+        control->setFocus();
+        QApplication::processEvents();
+        window.AddActExecute();
+        const bool inserted = window.TABLE46L1->State() == dsInsert;
+        if (inserted)
+            window.TABLE46L1->Cancel();
+        return inserted;
+    };
+    window.Pages->setCurrentIndex(1);
+    EXPECT_FALSE(addWithFocusOn(window.PageGrids[1]));   // the fertiliser page
+    window.Pages->setCurrentIndex(0);
+    EXPECT_TRUE(addWithFocusOn(window.PageGrids[0]));    // the soil page
+    EXPECT_TRUE(addWithFocusOn(window.CropsGrid));
+
+    Answers << QStringLiteral("971100");
+    window.ChooseActExecute();
+    EXPECT_EQ(PickerCalls.last(), QStringLiteral("okp_pol|kod>=970000 and kod<980000"));
+    EXPECT_EQ(window.TABLE46L1->FieldByName(QStringLiteral("NKOD"))->AsString(), QStringLiteral("Пшеница озимая"));
+    window.CropsGrid->setFocus();
+    QApplication::processEvents();
+    window.CopyActExecute();
+    EXPECT_EQ(window.TABLE46L1->RecordCount(), 2);
+    const QString text = printed([&window] { window.PrintActExecute(); });
+    EXPECT_TRUE(text.contains(QStringLiteral("Пшеница озимая"))) << qPrintable(text);
+    window.close();
+}
+
+TEST_F(TableWindows, ACopiedSoilPollutionRowKeepsItsSubstanceOnly)
+{
+    Database->Exec(QStringLiteral("insert into KLZP (KZW, NAME, PDK) values ('Z1', 'Свинец', 32)"));
+    Database->Exec(QStringLiteral("insert into TABLE47 (ID, KODP, REG, YEAR_, KZP, FC1, FA1, FA5) "
+                                  "values (-4701, '0000001', '50', 2024, 'Z1', 41.5, 2, 3)"));
+    Database->Transaction().Commit();
+    TwT47 window;
+    ASSERT_EQ(window.kvDataSet->RecordCount(), 1);
+    EXPECT_EQ(window.kvDataSet->FieldByName(QStringLiteral("TOTAL"))->AsInteger(), 5);
+    EXPECT_EQ(window.kvDataSet->FieldByName(QStringLiteral("PDK"))->AsInteger(), 32);
+    window.CopyActExecute();
+    EXPECT_EQ(window.kvDataSet->RecordCount(), 2);
+    EXPECT_NE(window.kvDataSet->FieldByName(QStringLiteral("ID"))->AsInteger(), -4701);
+    EXPECT_EQ(window.kvDataSet->FieldByName(QStringLiteral("NAME"))->AsString(), QStringLiteral("Свинец"));
+    EXPECT_TRUE(window.kvDataSet->FieldByName(QStringLiteral("FC1"))->IsNull());
+    EXPECT_EQ(window.kvDataSet->FieldByName(QStringLiteral("TOTAL"))->AsInteger(), 0);
+    const QString text = printed([&window] { window.PrintActExecute(); });
+    EXPECT_TRUE(text.contains(QStringLiteral("Свинец"))) << qPrintable(text);
+}
+
+}   // namespace

@@ -1,0 +1,310 @@
+#include "modules/ecopassport/ui/tables/MaterialsTableWnd.h"
+
+#include "modules/ecopassport/core/DM.h"
+#include "modules/ecopassport/core/tables/ProductionTables.h"
+#include "modules/ecopassport/ui/tables/TableServices.h"
+
+#include "shared/data/ModuleSettings.h"
+#include "shared/data/kvIBDataSet.h"
+#include "shared/forms/FormControls.h"
+#include "shared/forms/ModuleDM.h"
+#include "shared/grids/GridColumnSpecs.h"
+#include "shared/grids/KVGrid.h"
+
+#include "platform/data/Field.h"
+#include "platform/ui/DBEdit.h"
+#include "platform/ui/DBMemo.h"
+#include "platform/ui/MessageBoxes.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace naturecard {
+
+namespace {
+
+bool Saved(const TkvIBDataSet* dataSet)
+{
+    return dataSet->Active() && !dataSet->IsEmpty() && dataSet->State() != dsInsert &&
+           !dataSet->FieldByName(QStringLiteral("ID"))->IsNull();
+}
+
+}   // namespace
+
+TwT45::TwT45(QWidget* parent) : TPassportListForm(parent)
+{
+    setObjectName(QStringLiteral("wT45"));
+    setWindowTitle(QStringLiteral("Применяемость сырья  и  материалов в технологических  процессах и производствах, таблица 4.5"));
+    setMinimumSize(630, 470);
+    kvDataSet->SetTablename(QStringLiteral("TABLE45"));
+    materials_ = MakeDetailList(QStringLiteral("TABLE45L1"), DataSource,
+                                QStringLiteral("select * from TABLE45L1 where ID45=:ID order by KOB,NAMEGOST"), QStringLiteral("ID45"));
+    TABLE45L1 = materials_.get();
+    TABLE45L1->PostAfterEdit = true;
+    MaterialsSource = new TDataSource(TABLE45L1);
+    composition_ = MakeDetailList(QStringLiteral("TABLE45L2"), MaterialsSource,
+                                  QStringLiteral("select * from TABLE45L2 where ID45=:ID order by NAM"), QStringLiteral("ID45"));
+    TABLE45L2 = composition_.get();
+    CompositionSource = new TDataSource(TABLE45L2);
+
+    AddAct->setShortcut(QKeySequence(Qt::Key_Insert));
+    DelAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    DelAct->disconnect(this);
+    connect(AddAct, &QAction::triggered, this, ShowingErrors(this, [this] { AddActExecute(); }));
+    connect(DelAct, &QAction::triggered, this, ShowingErrors(this, [this] { DelActExecuteOnFocus(); }));
+    FillAct = AddFormAction(this, "FillAct", QStringLiteral("цеха и производства из т. 4.2"));
+    CopyAct = AddFormAction(this, "CopyAct", QStringLiteral("Копировать"), QString(), QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    PrintGostAct = AddFormAction(this, "PrintGostAct", QStringLiteral("по ГОСТ Р 17.0.0.06 - 2000"), QString(),
+                                 QKeySequence(Qt::CTRL | Qt::Key_P));
+    PrintModifiedAct = AddFormAction(this, "PrintModifiedAct", QStringLiteral("измененная форма"));
+    connect(FillAct, &QAction::triggered, this, ShowingErrors(this, [this] { FillActExecute(); }));
+    connect(CopyAct, &QAction::triggered, this, ShowingErrors(this, [this] { CopyActExecute(); }));
+    connect(PrintGostAct, &QAction::triggered, this, ShowingErrors(this, [this] { Print(false); }));
+    connect(PrintModifiedAct, &QAction::triggered, this, ShowingErrors(this, [this] { Print(true); }));
+    TopToolBar->clear();
+    QMenu* file = AddMenuButton(this, TopToolBar, QStringLiteral("Файл"));
+    for (QAction* action : {AddAct, CopyAct, DelAct, CloseAct})
+        file->addAction(action);
+    AddMenuButton(this, ToolBar1, QStringLiteral("Заполнить"))->addAction(FillAct);
+    for (QAction* action : {AddAct, CopyAct, DelAct})
+        ToolBar1->addAction(action);
+    QMenu* print = AddMenuButton(this, ToolBar1, QStringLiteral("Печать"));
+    print->addAction(PrintGostAct);
+    print->addAction(PrintModifiedAct);
+    ToolBar1->addAction(CloseAct);
+
+    auto* halves = new QSplitter(this);
+    DBGrid = new TKVGrid(halves);
+    DBGrid->setObjectName(QStringLiteral("DBGrid"));
+    DBGrid->SetDataSource(DataSource);
+    SetGridColumns(DBGrid, {{"NZ", "Номер цеха", "Номер цеха", 60},
+                            {"KP", "Код произ- водства", "Код производства", 70},
+                            {"NKP", "Наименование производства", "Наименование производства", 200}});
+    DBGrid->Column(1)->SetReadOnly(true);
+    DBGrid->Column(2)->SetReadOnly(true);
+    DBGrid->OnDblClick = [this](QObject*) {
+        if (DBGrid->SelectedIndex() >= 1)
+            ShowingErrors(this, [this] { PickProduction(); })();
+    };
+
+    auto* right = new QWidget(halves);
+    auto* rightLayout = new QGridLayout(right);
+    rightLayout->addWidget(new QLabel(QStringLiteral("Наименование\r\nпроизводства:"), right), 0, 0);
+    NameMemo = new TDBMemo(right);
+    NameMemo->setObjectName(QStringLiteral("NKP"));
+    NameMemo->SetDataSource(DataSource);
+    NameMemo->SetDataField(QStringLiteral("NKP"));
+    NameMemo->setReadOnly(true);
+    NameMemo->setMaximumHeight(44);
+    rightLayout->addWidget(NameMemo, 0, 1, 1, 5);
+    MaterialsGrid = new TKVGrid(right);
+    MaterialsGrid->setObjectName(QStringLiteral("MaterialsGrid"));
+    MaterialsGrid->SetDataSource(MaterialsSource);
+    SetGridColumns(MaterialsGrid, {{"KOB", "Код по\r\nОКП", "Код материала по ОКП", 70},
+                                   {"GOST", "Обозначение нормативного документа", "Обозначение нормативного документа", 150},
+                                   {"NAMEGOST", "Наименование материала", "Наименование материала", 200},
+                                   {"KL_OP", "Класс опас- ности", "Класс опастности", 50}});
+    MaterialsGrid->Column(0)->SetReadOnly(true);
+    MaterialsGrid->OnDblClick = [this](QObject*) {
+        if (MaterialsGrid->SelectedIndex() == 0)
+            ShowingErrors(this, [this] { PickMaterial(); })();
+    };
+    rightLayout->addWidget(MaterialsGrid, 1, 0, 1, 6);
+    rightLayout->setRowStretch(1, 1);
+
+    auto* bottom = new QWidget(right);
+    bottom->setObjectName(QStringLiteral("MaterialPanel"));
+    auto* bottomLayout = new QGridLayout(bottom);
+    bottomLayout->addWidget(new QLabel(QStringLiteral("Наименование\r\nматериала\r\nпо ОКП:"), bottom), 0, 0);
+    bottomLayout->addWidget(BoundEdit(bottom, MaterialsSource, QStringLiteral("NKOB")), 0, 1, 1, 5);
+    auto* movement = new QGroupBox(QStringLiteral("Движение материала"), bottom);
+    auto* movementLayout = new QGridLayout(movement);
+    const std::pair<const char*, const char*> figures[] = {{"Остаток на\r\nнач. года:", "OST"}, {"Поступило", "POST"},
+                                                           {"Израсходо-\r\nвано:", "IZRAS"}, {"Остаток на\r\nконец года:", "OSTATOK"},
+                                                           {"Ед. изм.:", "NKEI"}};
+    int column = 0;
+    for (const auto& [label, field] : figures) {
+        movementLayout->addWidget(new QLabel(QString::fromUtf8(label), movement), 0, column);
+        const bool entered = column < 3;
+        TDBEdit* edit = BoundEdit(movement, MaterialsSource, QString::fromLatin1(field), !entered);
+        movementLayout->addWidget(edit, 1, column++);
+        if (entered)
+            MovementEdits << edit;
+    }
+    UnitButton = new QToolButton(movement);
+    UnitButton->setObjectName(QStringLiteral("UnitButton"));
+    UnitButton->setText(QStringLiteral("..."));
+    UnitButton->setToolTip(QStringLiteral("Выбор единицы измерения"));
+    movementLayout->addWidget(UnitButton, 1, column);
+    connect(UnitButton, &QToolButton::clicked, this, ShowingErrors(this, [this] { PickUnit(); }));
+    bottomLayout->addWidget(movement, 1, 0, 1, 6);
+    bottomLayout->addWidget(new QLabel(QStringLiteral("Химический состав"), bottom), 2, 0, 1, 6);
+    CompositionGrid = new TKVGrid(bottom);
+    CompositionGrid->setObjectName(QStringLiteral("CompositionGrid"));
+    CompositionGrid->SetDataSource(CompositionSource);
+    SetGridColumns(CompositionGrid, {{"NAM", "Наименование компонента", "Наименование компонента", 220},
+                                     {"PROC", "Содержание, %", "Содержание, %", 90}});
+    bottomLayout->addWidget(CompositionGrid, 3, 0, 1, 6);
+    rightLayout->addWidget(bottom, 2, 0, 1, 6);
+    halves->addWidget(DBGrid);
+    halves->addWidget(right);
+    halves->setStretchFactor(1, 1);
+    for (TKVGrid* grid : {DBGrid, MaterialsGrid, CompositionGrid})
+        grid->SetOptions(TGridOptions(dgEditing) | dgTitles | dgIndicator | dgTabs);
+
+    AddContent(halves, 1);
+    openAll();
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+TwT45::~TwT45()
+{
+    DetachDataControls(this);
+    for (TKVGrid* grid : {DBGrid, MaterialsGrid, CompositionGrid})
+        grid->SetDataSource(nullptr);
+    NameMemo->SetDataSource(nullptr);
+    TABLE45L2->SetDataSource(nullptr);
+    TABLE45L1->SetDataSource(nullptr);
+    delete CompositionSource;
+    delete MaterialsSource;
+}
+
+void TwT45::openAll()
+{
+    const bool editable = !summary_ && !ReadOnlyMode;
+    for (TKVGrid* grid : {DBGrid, MaterialsGrid, CompositionGrid})
+        grid->ReadOnly = !editable;
+    const QString selects[2] = {TABLE45L1->SelectSQL().Text(), TABLE45L2->SelectSQL().Text()};
+    for (TkvIBDataSet* detail : {TABLE45L2, TABLE45L1})
+        detail->CloseAndClearSql();
+    OpenPassportList(kvDataSet, Table45Select(summary_), summary_);
+    TkvIBDataSet* details[2] = {TABLE45L1, TABLE45L2};
+    for (int i = 0; i < 2; ++i) {
+        details[i]->SelectSQL().SetText(selects[i]);
+        details[i]->AutoGen = editable;
+        details[i]->CanInsert = details[i]->CanEdit = details[i]->CanDelete = editable;
+        details[i]->Open();
+    }
+    for (QWidget* control : {static_cast<QWidget*>(UnitButton)})
+        control->setEnabled(editable);
+    FillAct->setEnabled(editable);
+    CopyAct->setEnabled(editable);
+}
+
+void TwT45::SetSummaryMode(bool value)
+{
+    if (value == summary_)
+        return;
+    summary_ = value;
+    openAll();
+}
+
+int TwT45::focusedGrid() const
+{
+    const QWidget* focused = QApplication::focusWidget();
+    const TKVGrid* grids[3] = {DBGrid, MaterialsGrid, CompositionGrid};
+    for (int i = 0; i < 3; ++i)
+        if (focused && (focused == grids[i] || grids[i]->isAncestorOf(focused)))
+            return i;
+    return -1;
+}
+
+void TwT45::FillActExecute()
+{
+    if (summary_ || ReadOnlyMode)
+        return;
+    if (!kvDataSet->IsEmpty() &&
+        QMessageBox::question(this, QStringLiteral("Вопрос"), RefillQuestion(),
+                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel) != QMessageBox::Yes)
+        return;
+    DM->ExecSql(QStringLiteral("execute procedure COPY42_45(:pKODP,:pREG,:pYEAR,1)"), {CurKODP, CurRegion, CurYear});
+    kvDataSet->ReQuery();
+    kvDataSet->FetchAll();
+}
+
+void TwT45::AddActExecute()
+{
+    if (summary_ || ReadOnlyMode)
+        return;
+    switch (focusedGrid()) {
+    case 0: kvDataSet->Append(); break;
+    case 1: if (Saved(kvDataSet)) TABLE45L1->Append(); break;
+    case 2: if (Saved(TABLE45L1)) TABLE45L2->Append(); break;
+    default: break;
+    }
+}
+
+void TwT45::CopyActExecute()
+{
+    if (summary_ || ReadOnlyMode || !Saved(kvDataSet))
+        return;
+    const int grid = focusedGrid();
+    if (grid == 0) {
+        const QString shop = kvDataSet->FieldByName(QStringLiteral("NZ"))->AsString();
+        const QString production = kvDataSet->FieldByName(QStringLiteral("KP"))->AsString();
+        kvDataSet->Append();
+        kvDataSet->FieldByName(QStringLiteral("NZ"))->SetAsString(shop);
+        kvDataSet->FieldByName(QStringLiteral("KP"))->SetAsString(production);
+    } else if (grid == 1 && Saved(TABLE45L1)) {
+        CopyRowAndShow(TABLE45L1, CopyMaterialStatement());
+    }
+}
+
+void TwT45::DelActExecuteOnFocus()
+{
+    const int grid = focusedGrid();
+    TkvIBDataSet* lists[3] = {kvDataSet, TABLE45L1, TABLE45L2};
+    const char* names[3] = {"NKP", "NAMEGOST", "NAM"};
+    if (grid < 0 || !lists[grid]->Active() || lists[grid]->IsEmpty() || !lists[grid]->CanDelete)
+        return;
+    if (AskToDelete(this, lists[grid]->FieldByName(QString::fromLatin1(names[grid]))->AsString()))
+        lists[grid]->Delete();
+}
+
+void TwT45::pick(TkvIBDataSet* target, const QString& classifier, const QString& field)
+{
+    if (summary_ || ReadOnlyMode)
+        return;
+    StoreClassifierCode(target, field, classifier);
+}
+
+void TwT45::PickProduction()
+{
+    pick(kvDataSet, QStringLiteral("klproiz"), QStringLiteral("KP"));
+}
+
+void TwT45::PickMaterial()
+{
+    if (Saved(kvDataSet))
+        pick(TABLE45L1, QStringLiteral("okp_pol"), QStringLiteral("KOB"));
+}
+
+void TwT45::PickUnit()
+{
+    if (Saved(kvDataSet))
+        pick(TABLE45L1, QStringLiteral("kleik"), QStringLiteral("KEI"));
+}
+
+void TwT45::PostPendingRows()
+{
+    PostPending(kvDataSet);
+    PostPending(TABLE45L1, true);
+    PostPending(TABLE45L2, true);
+}
+
+void TwT45::Print(bool modified)
+{
+    PostPendingRows();
+    PrintReportTemplate(modified ? QStringLiteral("PASP_T45M.dbr") : QStringLiteral("PASP_T45.dbr"));
+}
+
+}   // namespace naturecard
