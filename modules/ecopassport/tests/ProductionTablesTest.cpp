@@ -305,7 +305,7 @@ TEST_F(ProductionStructure, ACopiedMaterialTakesItsNameAndClassOnly)
 
 TEST_F(TableWindows, FertiliserCropsAreAddedFromTheCropListsAndTheSoilPageOnly)
 {
-    Database->Exec(QStringLiteral("insert into OKP_POL (KOD, NAME) values (971100, 'Пшеница озимая')"));
+    Database->Exec(QStringLiteral("insert into OKP (KOD, NAME) values ('971100', 'Пшеница озимая')"));
     Database->Exec(QStringLiteral("insert into TABLE46 (ID, KODP, REG, YEAR_, NOB, NMBOB) values (-4601, '0000001', '50', 2024, 'Поле', '1')"));
     Database->Transaction().Commit();
     TwT46 window;
