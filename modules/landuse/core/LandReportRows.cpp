@@ -218,12 +218,17 @@ QString CategoryName(int code)
     return EntryOf(LandCategories(), code);
 }
 
-QString LitteringName(int code)
+const QStringList& LitteringNames()
 {
     static const QStringList names = {QStringLiteral("нет захламления"), QStringLiteral("слабая"),
                                       QStringLiteral("средняя"), QStringLiteral("сильная"),
                                       QStringLiteral("очень сильная")};
-    return EntryAt(names, code);
+    return names;
+}
+
+QString LitteringName(int code)
+{
+    return EntryAt(LitteringNames(), code);
 }
 
 QString ReclamationPurposeName(int code)

@@ -84,6 +84,8 @@ QString Fixed1(double value);
 QString RightKindName(int code);
 QString CategoryName(int code);
 QString LitteringName(int code);
+// The littering degrees by code, as the window's lists offer them.
+const QStringList& LitteringNames();
 QString ReclamationPurposeName(int code);
 
 // The kinds of right whose acquisition is the contract (permanent use, possession, lease).

@@ -8,6 +8,14 @@
 
 namespace landuse {
 
+QList<QPair<int, QString>> TLandCodeBox::Numbered(const QStringList& texts)
+{
+    QList<QPair<int, QString>> items;
+    for (int i = 0; i < texts.size(); ++i)
+        items << qMakePair(i, texts[i]);
+    return items;
+}
+
 TLandCodeBox::TLandCodeBox(QWidget* parent, const QString& fieldName, const QList<QPair<int, QString>>& items,
                            bool storesText)
     : QComboBox(parent), items_(items), storesText_(storesText)

@@ -20,6 +20,9 @@ public:
     TLandCodeBox(QWidget* parent, const QString& fieldName, const QList<QPair<int, QString>>& items,
                  bool storesText = false);
 
+    // Items coded by their place in the list, from 0.
+    static QList<QPair<int, QString>> Numbered(const QStringList& texts);
+
     void SetDataSource(TDataSource* source) { link_.SetDataSource(source); }
     // The code of the current record (-1 for none or an empty field).
     int Code() const;

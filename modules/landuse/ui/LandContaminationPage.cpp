@@ -1,6 +1,7 @@
 #include "modules/landuse/ui/LandContaminationPage.h"
 
 #include "modules/landuse/core/ContaminationPlots.h"
+#include "modules/landuse/core/LandReportRows.h"
 #include "modules/landuse/core/LandSelections.h"
 #include "modules/landuse/core/LanduseDM.h"
 #include "modules/landuse/core/LanduseProject.h"
@@ -53,10 +54,6 @@ constexpr int ContaminationMap = 3;
 const QString ByPoints = QStringLiteral("по площадкам");
 const QString ByPlots = QStringLiteral("по объектам");
 
-const QList<QPair<int, QString>> LitteringDegrees = {{0, QStringLiteral("нет захламления")},
-                                                     {1, QStringLiteral("слабое")},
-                                                     {2, QStringLiteral("среднее")},
-                                                     {3, QStringLiteral("сильное")}};
 const QList<QPair<int, QString>> DegradationTypes = {{0, QStringLiteral("физическая")},
                                                      {1, QStringLiteral("химическая")},
                                                      {2, QStringLiteral("биологическая")}};
@@ -333,7 +330,8 @@ QWidget* TLandContaminationPage::buildLittering()
         const QByteArray suffix(group.Suffix);
         auto* box = new QGroupBox(QString::fromUtf8(group.Title), page);
         auto* form = new QFormLayout(box);
-        auto* degree = new TLandCodeBox(box, QString::fromLatin1("STEPXLAM" + suffix), LitteringDegrees);
+        auto* degree = new TLandCodeBox(box, QString::fromLatin1("STEPXLAM" + suffix),
+                                         TLandCodeBox::Numbered(LitteringNames()));
         degree->SetDataSource(&PlotsSource);
         degree->setEnabled(!readOnly);
         degree->OnChosen = [this] { applyLittering(); };

@@ -42,14 +42,6 @@ const QStringList ProjectCauses = {
     QStringLiteral("при разработке месторождений полезных ископаемых, их переработке и проведении геологоразведочных работ"),
     QStringLiteral("при торфоразработках"), QStringLiteral("при строительстве")};
 
-QList<QPair<int, QString>> Numbered(const QStringList& texts)
-{
-    QList<QPair<int, QString>> items;
-    for (int i = 0; i < texts.size(); ++i)
-        items << qMakePair(i, texts[i]);
-    return items;
-}
-
 }   // namespace
 
 TLandReclamationPage::TLandReclamationPage(TFLanduseMn& owner) : QWidget(owner.PageControl1), owner_(owner)
@@ -153,7 +145,7 @@ QWidget* TLandReclamationPage::buildReclamation()
     AddEdit(inventoryForm, QStringLiteral("Год нарушения"), "YEARNAR", plot, readOnly);
     AddEdit(inventoryForm, QStringLiteral("Количество нарушенной земли, га"), "PLOSH", plot, readOnly);
     auto* cause = new TLandCodeBox(inventory, QStringLiteral("PRICHNAR"),
-                                   Numbered(owner_.Task == ProjectTask ? ProjectCauses : DisturbanceCauses()), true);
+                                   TLandCodeBox::Numbered(owner_.Task == ProjectTask ? ProjectCauses : DisturbanceCauses()), true);
     cause->SetDataSource(plot);
     cause->setEnabled(!readOnly);
     inventoryForm->addRow(QStringLiteral("Обстоятельства нарушения"), cause);
