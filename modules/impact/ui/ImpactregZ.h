@@ -32,10 +32,10 @@ class TKVDBMemo;
 class TKVGrid;
 class TRFormObj;
 class TkvIBDataSet;
+struct TDocumentResult;
 
 namespace impactreg {
 
-struct TDocumentResult;
 class TFImpactregKoor;
 class TRadioGroup;
 

@@ -139,7 +139,7 @@ TApplicationInput TFImpactregZ::DocumentInput()
 
 QString TFImpactregZ::chooseDocumentFolder(const QString& territoryCode)
 {
-    const QString proposed = ApplicationDocumentFileName(
+    const QString proposed = AuthorityDocumentFileName(
         territoryCode, DS1->FieldByName(QStringLiteral("SNAZ"))->AsString(), QDateTime::currentDateTime());
     const QString chosen = ChooseDocumentFile
                                ? ChooseDocumentFile(proposed)
@@ -167,7 +167,7 @@ void TFImpactregZ::writeDocument(
         return QMessageBox::warning(this, QStringLiteral("Ошибка в данных"), text, QMessageBox::Ok | QMessageBox::Cancel) ==
                QMessageBox::Ok;
     };
-    const QString path = QDir(folder).filePath(ApplicationDocumentFileName(
+    const QString path = QDir(folder).filePath(AuthorityDocumentFileName(
         territoryCode, input.Applicant.Text(QStringLiteral("SNAZ")), context.Now()));
     QFile file(path);   // made anew: a file of the same name loses its old content
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -182,12 +182,12 @@ void TFImpactregZ::writeDocument(
         result = build(pieces, input, context);
     } catch (const std::exception& error) {
         // The file keeps what was written up to the failed read.
-        file.write(ApplicationDocumentBytes(pieces, result));
+        file.write(AuthorityDocumentBytes(pieces, result));
         file.close();
         QMessageBox::warning(this, ModuleCaption, QString::fromUtf8(error.what()));
         return;
     }
-    if (file.write(ApplicationDocumentBytes(pieces, result)) < 0 || !file.flush())
+    if (file.write(AuthorityDocumentBytes(pieces, result)) < 0 || !file.flush())
         QMessageBox::warning(this, ModuleCaption,
                              QStringLiteral("Не удалось записать файл %1.").arg(QDir::toNativeSeparators(path)));
 }

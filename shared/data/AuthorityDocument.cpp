@@ -1,12 +1,8 @@
-#include "modules/impact/core/ApplicationDocumentLines.h"
+#include "shared/data/AuthorityDocument.h"
 
-#include "platform/text/Convert.h"
 #include "platform/text/DateTime.h"
 #include "platform/text/Format.h"
 #include "platform/text/NumberText.h"
-
-
-namespace impactreg {
 
 void TDocumentLines::Open(const QString& name, const TXmlAttributes& attributes)
 {
@@ -32,9 +28,36 @@ void TDocumentLines::Element(const QString& name, const QString& value, const TX
 
 void TDocumentLines::Stop(const QString& message)
 {
-    if (!message.isEmpty() && c_.Inform)
-        c_.Inform(message);
+    if (!message.isEmpty() && inform_)
+        inform_(message);
     throw TDocumentStop{message};
+}
+
+TDocumentResult WriteClosingOnStop(TDocumentLines& lines, const std::function<void()>& write)
+{
+    TDocumentResult result;
+    result.Declared = true;
+    try {
+        write();
+    } catch (const TDocumentStop& stop) {
+        result.Stop = stop.Message;
+        result.Stopped = true;
+        lines.CloseAll();
+    }
+    return result;
+}
+
+TXmlAttributes ObjectType(const QString& ref, bool readOnly)
+{
+    TXmlAttributes attributes{{QStringLiteral("type"), QStringLiteral("object")}, {QStringLiteral("ref"), ref}};
+    if (readOnly)
+        attributes.append({QStringLiteral("readonly"), QStringLiteral("true")});
+    return attributes;
+}
+
+TXmlAttributes CollectionType(const char* type)
+{
+    return {{QStringLiteral("type"), QString::fromLatin1(type)}};
 }
 
 std::optional<QDate> DateOfText(const QString& text)
@@ -56,7 +79,22 @@ QString FixText(double value, int precision, int digits)
     return FloatToStrFPoint(value, TFloatFormat::ffFixed, precision, digits);
 }
 
-QByteArray ApplicationDocumentBytes(const TXmlPieces& pieces, const TDocumentResult& result)
+QString NameWord(const QString& fio, int n)
+{
+    return fio.split(QLatin1Char(' ')).value(n - 1);
+}
+
+void WriteNameWords(TDocumentLines& lines, const QString& fio, const QString& surname, const QString& name,
+                    const QString& patronymic)
+{
+    if (fio.isEmpty())
+        return;
+    lines.Optional(surname, NameWord(fio, 1));
+    lines.Optional(name, NameWord(fio, 2));
+    lines.Optional(patronymic, NameWord(fio, 3));
+}
+
+QByteArray AuthorityDocumentBytes(const TXmlPieces& pieces, const TDocumentResult& result)
 {
     TXmlLayout layout;
     layout.CrLfLines = true;
@@ -64,7 +102,7 @@ QByteArray ApplicationDocumentBytes(const TXmlPieces& pieces, const TDocumentRes
     return XmlDocumentBytes(pieces.Pieces, layout);
 }
 
-QString ApplicationDocumentFileName(const QString& territoryCode, const QString& shortName, const QDateTime& now)
+QString AuthorityDocumentFileName(const QString& territoryCode, const QString& shortName, const QDateTime& now)
 {
     QString name = territoryCode.left(2) + QStringLiteral("_онв_") + shortName + QLatin1Char('_') +
                    FormatIsoDate(now.date()) +
@@ -73,5 +111,3 @@ QString ApplicationDocumentFileName(const QString& territoryCode, const QString&
         name.remove(c);
     return name;
 }
-
-}   // namespace impactreg
