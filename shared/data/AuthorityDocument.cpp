@@ -94,6 +94,46 @@ void WriteNameWords(TDocumentLines& lines, const QString& fio, const QString& su
     lines.Optional(patronymic, NameWord(fio, 3));
 }
 
+void OpenServiceRequest(TDocumentLines& w, const QDateTime& now, const QString& stateServiceId)
+{
+    w.Open(QStringLiteral("response"),
+           {{QStringLiteral("type"), QStringLiteral("collection")},
+            {QStringLiteral("Version"), QStringLiteral("1.0")},
+            {QStringLiteral("Program"), QStringLiteral("M1")},
+            {QStringLiteral("ExpDate"), FormatIsoDate(now.date()) + QStringLiteral(" %1-%2-%3")
+                                                                         .arg(now.time().hour())
+                                                                         .arg(now.time().minute())
+                                                                         .arg(now.time().second())}});
+    w.Open(QStringLiteral("data"), CollectionType());
+    w.Open(QStringLiteral("service_request"),
+           {{QStringLiteral("type"), QStringLiteral("object")},
+            {QStringLiteral("ref"), QStringLiteral("Rpn.Services.Twotp.Models.TwotpRequestReclamation")},
+            {QStringLiteral("state_service_id"), stateServiceId}});
+}
+
+void WriteServiceRequestEnd(TDocumentLines& w)
+{
+    for (const char* line : {"</service_request>", "</data>", "</response>"})
+        w.Line(QString::fromLatin1(line));
+}
+
+void WriteServiceRequestTerritory(TDocumentLines& w, const QString& authorityCode, const QString& oktmo)
+{
+    w.Open(QStringLiteral("territory_org"), ObjectType(QStringLiteral("Rpn.Services.Nsi.Models.TerritoryOrg"), true));
+    w.Element(QStringLiteral("code"), authorityCode);
+    w.Close();
+    w.Open(QStringLiteral("region"), ObjectType(QStringLiteral("Rpn.Services.Nsi.Models.Region"), true));
+    w.Element(QStringLiteral("oktmo"), oktmo.left(2) + QStringLiteral("000000"));
+    w.Close();
+}
+
+void WriteMunicipality(TDocumentLines& w, const QString& element, const QString& oktmo)
+{
+    w.Open(element, ObjectType(QStringLiteral("Rpn.Services.Nsi.Models.Municipality"), true));
+    w.Element(QStringLiteral("oktmo"), oktmo);
+    w.Close();
+}
+
 QByteArray AuthorityDocumentBytes(const TXmlPieces& pieces, const TDocumentResult& result)
 {
     TXmlLayout layout;

@@ -100,6 +100,17 @@ QString NameWord(const QString& fio, int n);
 void WriteNameWords(TDocumentLines& lines, const QString& fio, const QString& surname, const QString& name,
                     const QString& patronymic);
 
+// The service request's frame: the root response (its ExpDate the date, a blank and
+// hour-minute-second without leading zeros), data and service_request of the state service, left
+// open; and the three closing lines a document stopped before its frame ends with.
+void OpenServiceRequest(TDocumentLines& lines, const QDateTime& now, const QString& stateServiceId);
+void WriteServiceRequestEnd(TDocumentLines& lines);
+// The territorial body of the authority (its code) and the region (the first two characters of the
+// actual address's OKTMO and "000000") the request goes to.
+void WriteServiceRequestTerritory(TDocumentLines& lines, const QString& authorityCode, const QString& oktmo);
+// <Element type="object" ref="Rpn.Services.Nsi.Models.Municipality" readonly="true"> with its oktmo.
+void WriteMunicipality(TDocumentLines& lines, const QString& element, const QString& oktmo);
+
 // The file's bytes: an element a line ended by CR LF, no indentation, UTF-8 without signature.
 QByteArray AuthorityDocumentBytes(const TXmlPieces& pieces, const TDocumentResult& result);
 

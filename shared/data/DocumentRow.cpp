@@ -1,5 +1,7 @@
 #include "shared/data/DocumentRow.h"
 
+#include "shared/data/ModuleData.h"
+
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
 #include "platform/text/Format.h"
@@ -38,4 +40,15 @@ QDate TDocRow::Date(const QString& name) const
 {
     const QVariant value = Value(name);
     return value.typeId() == QMetaType::QDateTime ? value.toDateTime().date() : value.toDate();
+}
+
+std::optional<TDocRow> FirstDocRow(TModuleData& dm, const QString& sql, const QStringList& names, const QVariantList& params)
+{
+    const auto rows = dm.QueryRows(sql, params);
+    if (rows.empty())
+        return std::nullopt;
+    TDocRow row;
+    for (int i = 0; i < names.size(); ++i)
+        row.Set(names[i], rows.front().value(i));
+    return row;
 }

@@ -5,9 +5,12 @@
 #include <QDate>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+#include <optional>
 
 class TDataSet;
+class TModuleData;
 
 class TDocRow
 {
@@ -33,3 +36,6 @@ private:
     QHash<QString, QVariant> values_;
     QHash<QString, QString> texts_;
 };
+
+// The first row of the statement, its columns under the names in order; none without a row.
+std::optional<TDocRow> FirstDocRow(TModuleData& dm, const QString& sql, const QStringList& names, const QVariantList& params);

@@ -26,33 +26,15 @@ public:
     {
         const QDateTime now = c_.Now();
         const QString oktmo = in_.ActualAddress.Text(QStringLiteral("OKTMO"));
-        w_.Open(QStringLiteral("response"),
-                {{QStringLiteral("type"), QStringLiteral("collection")}, {QStringLiteral("Version"), QStringLiteral("1.0")},
-                 {QStringLiteral("Program"), QStringLiteral("M1")},
-                 {QStringLiteral("ExpDate"), FormatIsoDate(now.date()) + QStringLiteral(" %1-%2-%3")
-                                                                              .arg(now.time().hour())
-                                                                              .arg(now.time().minute())
-                                                                              .arg(now.time().second())}});
-        w_.Open(QStringLiteral("data"), CollectionType());
         const char* const services[] = {"21", "30", "23"};
         const char* const methods[] = {"0", "2", "4"};
         const int kind = in_.Kind >= 0 && in_.Kind <= 2 ? in_.Kind : 0;
         const int way = in_.ReceiveWay >= 0 && in_.ReceiveWay <= 2 ? in_.ReceiveWay : 0;
-        w_.Open(QStringLiteral("service_request"),
-                {{QStringLiteral("type"), QStringLiteral("object")},
-                 {QStringLiteral("ref"), QStringLiteral("Rpn.Services.Twotp.Models.TwotpRequestReclamation")},
-                 {QStringLiteral("state_service_id"), QString::fromLatin1(services[kind])}});
+        OpenServiceRequest(w_, now, QString::fromLatin1(services[kind]));
         w_.Element(QStringLiteral("application_method_id"), QString::fromLatin1(methods[way]), IntegerType);
-        w_.Open(QStringLiteral("territory_org"), ObjectType(QStringLiteral("Rpn.Services.Nsi.Models.TerritoryOrg"), true));
-        w_.Element(QStringLiteral("code"), in_.Object.Text(QStringLiteral("KODRPN")));
-        w_.Close();
+        WriteServiceRequestTerritory(w_, in_.Object.Text(QStringLiteral("KODRPN")), oktmo);
         const QString regionOktmo = oktmo.left(2) + QStringLiteral("000000");
-        w_.Open(QStringLiteral("region"), ObjectType(QStringLiteral("Rpn.Services.Nsi.Models.Region"), true));
-        w_.Element(QStringLiteral("oktmo"), regionOktmo);
-        w_.Close();
-        w_.Open(QStringLiteral("municipality"), ObjectType(QStringLiteral("Rpn.Services.Nsi.Models.Municipality"), true));
-        w_.Element(QStringLiteral("oktmo"), oktmo);
-        w_.Close();
+        WriteMunicipality(w_, QStringLiteral("municipality"), oktmo);
         const TDocRow district = c_.FederalDistrict(regionOktmo).value_or(TDocRow());
         w_.Open(QStringLiteral("federal_district"), ObjectType(QStringLiteral("Rpn.Services.Nsi.Models.FederalDistrict")));
         w_.Element(QStringLiteral("name"), district.Text(QStringLiteral("NAME")));
@@ -113,18 +95,14 @@ private:
         WriteNameWords(w_, ceo, QStringLiteral("ceo_surname"), QStringLiteral("ceo_name"), QStringLiteral("ceo_patronymic"));
         w_.Optional(QStringLiteral("legal_address_street"), legal.Text(QStringLiteral("ADDRESS")));
         w_.Optional(QStringLiteral("legal_address_post"), legal.Text(QStringLiteral("POSTCODE")));
-        w_.Open(QStringLiteral("legal_address_municipality"), ObjectType(QStringLiteral("Rpn.Services.Nsi.Models.Municipality"), true));
-        w_.Element(QStringLiteral("oktmo"), legal.Text(QStringLiteral("OKTMO")));
-        w_.Close();
+        WriteMunicipality(w_, QStringLiteral("legal_address_municipality"), legal.Text(QStringLiteral("OKTMO")));
         w_.Required(QStringLiteral("post_address_street"), actual.Text(QStringLiteral("ADDRESS")),
                     QStringLiteral("Не задано Фактический адрес природопользователя"));
         w_.Required(QStringLiteral("post_address_post"), actual.Text(QStringLiteral("POSTCODE")),
                     QStringLiteral("Не задан почтовый индекс фактического адреса природопользователя"));
         w_.Require(!actual.Text(QStringLiteral("OKTMO")).isEmpty(),
                    QStringLiteral("Не задано ОКТМО фактического адреса природопользователя"));
-        w_.Open(QStringLiteral("post_address_municipality"), ObjectType(QStringLiteral("Rpn.Services.Nsi.Models.Municipality"), true));
-        w_.Element(QStringLiteral("oktmo"), actual.Text(QStringLiteral("OKTMO")));
-        w_.Close();
+        WriteMunicipality(w_, QStringLiteral("post_address_municipality"), actual.Text(QStringLiteral("OKTMO")));
         WriteOkvedBlock(a, false, QStringLiteral("Не задан ОКВЭД"));
         if (const std::optional<TDocRow> signer = c_.Official(in_.Application.Text(QStringLiteral("PODPIS")))) {
             const QString fio = signer->Text(QStringLiteral("FIO"));
@@ -742,8 +720,7 @@ TDocumentResult BuildServiceRequest(TXmlPieces& pieces, const TApplicationInput&
     } catch (const TDocumentStop& stop) {
         result.Stop = stop.Message;
         result.Stopped = true;
-        for (const char* line : {"</service_request>", "</data>", "</response>"})
-            writer.Lines().Line(QString::fromLatin1(line));
+        WriteServiceRequestEnd(writer.Lines());
     }
     return result;
 }
