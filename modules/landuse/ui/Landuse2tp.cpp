@@ -10,7 +10,6 @@
 #include "modules/landuse/ui/LandCodeBox.h"
 #include "modules/landuse/ui/Landuse2tpPrint.h"
 #include "modules/landuse/ui/LanduseShow.h"
-#include "modules/landuse/ui/Reclamation2tpExport.h"
 #include "modules/landuse/ui/SiblingLibraries.h"
 #include "modules/landuse/ui/WindowRoutines.h"
 
