@@ -71,6 +71,7 @@ CREATE TABLE B0002 (
   ADR VARCHAR(500),           -- address
   ADRI VARCHAR(500),          -- postal address
   KOPF VARCHAR(10),           -- legal form (OKOPF)
+  ORGF VARCHAR(250),          -- name of the legal form (OKOPF)
   KFS VARCHAR(10),            -- form of ownership (OKFS)
   DOLJR VARCHAR(250),         -- position of the head
   FIOR VARCHAR(250),          -- name of the head

@@ -10,54 +10,7 @@
 
 namespace impactreg {
 
-TDocRow TDocRow::Of(const TDataSet& data)
-{
-    TDocRow row;
-    if (!data.Active() || data.IsEmpty())
-        return row;
-    const TFields& fields = data.Fields();
-    for (int i = 0; i < fields.Count(); ++i)
-        row.Set(fields[i]->FieldName, fields[i]->AsVariant(), fields[i]->AsString());
-    return row;
-}
-
-TDocRow& TDocRow::Set(const QString& name, const QVariant& value)
-{
-    QString text;
-    switch (value.typeId()) {
-    case QMetaType::Double: text = FloatToStr(value.toDouble()); break;
-    case QMetaType::QDate: text = value.toDate().toString(QStringLiteral("dd.MM.yyyy")); break;
-    case QMetaType::QDateTime: text = value.toDateTime().date().toString(QStringLiteral("dd.MM.yyyy")); break;
-    default: text = value.toString();
-    }
-    return Set(name, value, text);
-}
-
-TDocRow& TDocRow::Set(const QString& name, const QVariant& value, const QString& text)
-{
-    values_.insert(name.toUpper(), value.isNull() ? QVariant() : value);
-    texts_.insert(name.toUpper(), text);
-    return *this;
-}
-
-QDate TDocRow::Date(const QString& name) const
-{
-    const QVariant value = Value(name);
-    return value.typeId() == QMetaType::QDateTime ? value.toDateTime().date() : value.toDate();
-}
-
 namespace {
-
-std::optional<TDocRow> FirstRow(TDM& dm, const QString& sql, const QStringList& names, const QVariantList& params)
-{
-    const auto rows = dm.QueryRows(sql, params);
-    if (rows.empty())
-        return std::nullopt;
-    TDocRow row;
-    for (int i = 0; i < names.size(); ++i)
-        row.Set(names[i], rows.front().value(i));
-    return row;
-}
 
 QString FirstText(TDM& dm, const QString& sql, const QVariantList& params)
 {
@@ -74,7 +27,7 @@ TDocumentContext DatabaseDocumentContext(TDM& dm, const TApplicationInput& input
     const QString object = input.ObjectCode;
     const QString region = input.Region;
     c.FederalDistrict = [d](const QString& oktmo) {
-        return FirstRow(*d,
+        return FirstDocRow(*d,
                         QStringLiteral("select first 1 f.name,f.short_name from nsi_regions r join nsi_federal_dsitrict f "
                                        "on f.id=r.federal_district_id where r.oktmo=:oktmo"),
                         {QStringLiteral("NAME"), QStringLiteral("SHORT_NAME")}, {oktmo});
@@ -88,11 +41,11 @@ TDocumentContext DatabaseDocumentContext(TDM& dm, const TApplicationInput& input
     const QStringList criterionColumns{QStringLiteral("ID"), QStringLiteral("NAME"), QStringLiteral("TITLE"),
                                        QStringLiteral("TAG")};
     c.CategoryCriterion = [d, criterionColumns](int pid) {
-        return FirstRow(*d, QStringLiteral("select first 1 id,name,title,tag from nsi_criteria_nvos where pid=:pid order by id"),
+        return FirstDocRow(*d, QStringLiteral("select first 1 id,name,title,tag from nsi_criteria_nvos where pid=:pid order by id"),
                         criterionColumns, {pid});
     };
     c.SupervisionCriterion = [d, criterionColumns](int pid) {
-        return FirstRow(*d,
+        return FirstDocRow(*d,
                         QStringLiteral("select first 1 id,name,title,tag from nsi_supervision_criteria where pid=:pid "
                                        "order by id"),
                         criterionColumns, {pid});
@@ -101,15 +54,15 @@ TDocumentContext DatabaseDocumentContext(TDM& dm, const TApplicationInput& input
         return FirstText(*d, QStringLiteral("select name from klok29 where kod=:kod"), {code});
     };
     c.Unit = [d](const QString& kei) {
-        return FirstRow(*d, QStringLiteral("select alfnat,pname from kleik where kei=:kei"),
+        return FirstDocRow(*d, QStringLiteral("select alfnat,pname from kleik where kei=:kei"),
                         {QStringLiteral("ALFNAT"), QStringLiteral("PNAME")}, {kei.toInt()});
     };
     c.WaterPollutant = [d](const QString& kzw) {
-        return FirstRow(*d, QStringLiteral("select first 1 code,name from nsi_pollutants where ourcode=:kzw order by id"),
+        return FirstDocRow(*d, QStringLiteral("select first 1 code,name from nsi_pollutants where ourcode=:kzw order by id"),
                         {QStringLiteral("CODE"), QStringLiteral("NAME")}, {kzw});
     };
     c.LegalAddress = [d](const QString& code) {
-        return FirstRow(*d, QStringLiteral("select postcode,address,oktmo from addresses where nucode=:code and id=0"),
+        return FirstDocRow(*d, QStringLiteral("select postcode,address,oktmo from addresses where nucode=:code and id=0"),
                         {QStringLiteral("POSTCODE"), QStringLiteral("ADDRESS"), QStringLiteral("OKTMO")}, {code});
     };
     const QStringList officialColumns{QStringLiteral("FIO"), QStringLiteral("NDOLJ"), QStringLiteral("PHONE"),
@@ -117,10 +70,10 @@ TDocumentContext DatabaseDocumentContext(TDM& dm, const TApplicationInput& input
     c.Official = [d, officialColumns](const QString& id) {
         if (id.trimmed().isEmpty())
             return std::optional<TDocRow>();
-        return FirstRow(*d, QStringLiteral("select fio,ndolj,phone,email from sprdolj where id=:id"), officialColumns, {id});
+        return FirstDocRow(*d, QStringLiteral("select fio,ndolj,phone,email from sprdolj where id=:id"), officialColumns, {id});
     };
     c.Head = [d, officialColumns](const QString& code) {
-        return FirstRow(*d, QStringLiteral("select first 1 fio,ndolj,phone,email from sprdolj where kodp=:kodp and kodd=1"),
+        return FirstDocRow(*d, QStringLiteral("select first 1 fio,ndolj,phone,email from sprdolj where kodp=:kodp and kodd=1"),
                         officialColumns, {code});
     };
     c.HasAttribute = [d](const QString& code, int id) { return HasAttribute(*d, code, id); };
@@ -146,7 +99,7 @@ TDocumentContext DatabaseDocumentContext(TDM& dm, const TApplicationInput& input
                                                    "a.id in (select idval from getallchilds('nu_attr_list','parid','id',15)) or "
                                                    "a.id in (select idval from getallchilds('nu_attr_list','parid','id',16)) or "
                                                    "a.id in (select idval from getallchilds('nu_attr_list','parid','id',17)))");
-        const auto row = FirstRow(*d,
+        const auto row = FirstDocRow(*d,
                                   QStringLiteral("select first 1 l.klname from nu_attr a join nu_attr_list l on l.id=a.id "
                                                  "where a.code=:code and ") +
                                       range +

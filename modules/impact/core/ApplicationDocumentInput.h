@@ -4,6 +4,8 @@
 // documents are built without it, and the reads, questions and clock the writing asks of its
 // surroundings.
 
+#include "shared/data/DocumentRow.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
@@ -14,36 +16,9 @@
 #include <functional>
 #include <optional>
 
-class TDataSet;
-
 namespace impactreg {
 
 class TDM;
-
-// One row of a data set: the value (invalid for null) and the text of every field by its upper-case name.
-class TDocRow
-{
-public:
-    TDocRow() = default;
-    // The current row of the data set, every field (calculated ones too).
-    static TDocRow Of(const TDataSet& data);
-
-    // The value with its text as a field shows it (numbers in the general form, dates dd.mm.yyyy).
-    TDocRow& Set(const QString& name, const QVariant& value);
-    TDocRow& Set(const QString& name, const QVariant& value, const QString& text);
-
-    bool IsNull(const QString& name) const { return !values_.value(name.toUpper()).isValid(); }
-    QVariant Value(const QString& name) const { return values_.value(name.toUpper()); }
-    QString Text(const QString& name) const { return texts_.value(name.toUpper()); }
-    double Float(const QString& name) const { return values_.value(name.toUpper()).toDouble(); }
-    int Integer(const QString& name) const { return values_.value(name.toUpper()).toInt(); }
-    QDate Date(const QString& name) const;
-    bool Has(const QString& name) const { return values_.contains(name.toUpper()); }
-
-private:
-    QHash<QString, QVariant> values_;
-    QHash<QString, QString> texts_;
-};
 
 // An emission source (DS15) with its pollutants (DS16).
 struct TDocSource

@@ -2,6 +2,8 @@
 
 #include "modules/impact/core/ImpactText.h"
 
+#include "shared/data/DataPacketApplicant.h"
+
 #include "platform/text/Format.h"
 
 #include <array>
@@ -18,7 +20,7 @@ class TDataPacketWriter
 public:
     TDataPacketWriter(TXmlPieces& pieces, const TApplicationInput& input, TDocumentContext& context,
                       const TDataPacketVersion& version)
-        : w_(pieces, context), in_(input), c_(context), v18_(version.V18),
+        : w_(pieces, context.Inform), in_(input), c_(context), v18_(version.V18),
           longitudeFirst_(!version.V18 || version.LongitudeFirst), objectId_(MakeDocumentId(input.ObjectCode))
     {
     }
@@ -75,110 +77,24 @@ private:
         w_.Element(QStringLiteral("POINT_Y"), PointText(longitudeFirst_ ? latitude : longitude));
     }
     static QString firstCharacter(const QString& item) { return item.left(1); }
-    static QString locality(const TDocRow& address)
-    {
-        return FormatAddressLocality([&address](const QString& name) { return address.Text(name); });
-    }
-    static QString street(const TDocRow& address)
-    {
-        return FormatAddressStreet([&address](const QString& name) { return address.Text(name); });
-    }
 
     void writeApplicant()
     {
-        const TDocRow& a = in_.Applicant;
-        const TDocRow& legal = in_.LegalAddress;
-        const TDocRow& actual = in_.ActualAddress;
-        const TDocRow& head = in_.Head;
-        w_.Open(QStringLiteral("ORG_INFO"));
-        w_.Element(QStringLiteral("ID_ORG"), MakeDocumentId(a.Text(QStringLiteral("KOD"))));
-        w_.Required(QStringLiteral("FNAME"), a.Text(QStringLiteral("PNAZ")),
-                    QStringLiteral("Не задано Полное наименование природопользователя"));
-        w_.Required(QStringLiteral("SNAME"), a.Text(QStringLiteral("SNAZ")),
-                    QStringLiteral("Не задано Краткое наименование природопользователя"));
-        w_.Element(QStringLiteral("FINDIVID"), BoolToXmlText(in_.Foreigner));
-        w_.Required(QStringLiteral("INN"), a.Text(QStringLiteral("INN")), QStringLiteral("Не задано ИНН"));
-        w_.Required(QStringLiteral("OGRN"), a.Text(QStringLiteral("REGR")), QStringLiteral("Не задано ОГРН"));
-        w_.Require(!a.IsNull(QStringLiteral("DATEREGINN")), QStringLiteral("Не задана Дата регистрации природопользователя"));
-        w_.Element(QStringLiteral("REG_DATE"), FormatIsoDate(a.Date(QStringLiteral("DATEREGINN"))));
-        w_.Optional(QStringLiteral("KPP"), a.Text(QStringLiteral("KPP")));
-        writeAddress(legal, QStringLiteral("ADDJ"), QStringLiteral("ADDR_JUR"), v18_ ? QStringLiteral("OKTMO") : QStringLiteral("OKATO"),
-                     QStringLiteral("юридического"));
-        writeAddress(actual, QStringLiteral("ADDF"), QStringLiteral("ADDR_FACT"), QStringLiteral("OKTMO"),
-                     QStringLiteral("фактического"));
-        w_.Element(QStringLiteral("ORG_SCALE"),
-                   QString::number(in_.OrgScale == 0 ? 0 : in_.OrgScale < 0 ? 1 : in_.OrgScale + 2));
-        w_.Required(QStringLiteral("CHIEF"), head.Text(QStringLiteral("FIO")),
-                    QStringLiteral("Не задано ФИО руководителя организации природопользователя"));
-        w_.Optional(QStringLiteral("CHIEF_POST"), head.Text(QStringLiteral("NDOLJ")));
-        if (v18_) {
-            w_.Optional(QStringLiteral("PHONE_CHIEF"), head.Text(QStringLiteral("PHONE")));
-            w_.Optional(QStringLiteral("CHSUB_DOC"), head.Text(QStringLiteral("DOK")));
-        }
-        w_.Element(QStringLiteral("SEP_DIV"), BoolToXmlText(in_.SeparateUnit));
-        if (v18_)
-            for (const auto& [element, field] : {std::pair{"CURR_ACC", "RSCH"}, std::pair{"BANK", "NAB"},
-                                                 std::pair{"BIC", "BIK"}, std::pair{"KORR_ACC", "KOR"}})
-                w_.Optional(QString::fromLatin1(element), a.Text(QString::fromLatin1(field)));
-        w_.Optional(QStringLiteral("OKPO"), a.Text(QStringLiteral("OKPO")));
-        w_.Optional(QStringLiteral("OKOPF_CODE"), a.Text(QStringLiteral("KOPF")));
-        w_.Optional(QStringLiteral("OKOPF_NAME"), a.Text(QStringLiteral("ORGF")));
-        w_.Optional(QStringLiteral("EGRULIP_NUM"), a.Text(QStringLiteral("NNSV")));
-        optionalDate(QStringLiteral("EGRULIP_DATE"), a, QStringLiteral("DATEINN"));
-        w_.Element(QStringLiteral("MANUFACTURER"), BoolToXmlText(in_.Manufacturer));
-        w_.Element(QStringLiteral("IMPORTER"), BoolToXmlText(in_.Importer));
-        WriteOkvedList(a, QStringLiteral("Не задан ОКВЭД"));
+        TDataPacketApplicant applicant;
+        applicant.Card = in_.Applicant;
+        applicant.LegalAddress = in_.LegalAddress;
+        applicant.ActualAddress = in_.ActualAddress;
+        applicant.Head = in_.Head;
+        applicant.Individual = in_.Foreigner;
+        applicant.SeparateDivision = in_.SeparateUnit;
+        applicant.Manufacturer = in_.Manufacturer;
+        applicant.Importer = in_.Importer;
+        applicant.OrgScale = in_.OrgScale == 0 ? 0 : in_.OrgScale < 0 ? 1 : in_.OrgScale + 2;
+        WriteDataPacketApplicant(w_, applicant, {v18_, true});
         writeObject();
         if (v18_)
             writeLists();
         w_.Close();
-    }
-
-    // The code, postcode, locality (neither empty nor "РФ") and street of one of the applicant's
-    // addresses, all required; Which is the address's word in the messages.
-    void writeAddress(const TDocRow& address, const QString& prefix, const QString& localityElement,
-                      const QString& codeField, const QString& which)
-    {
-        const QString tail = QLatin1Char(' ') + which + QStringLiteral(" адреса природопользователя");
-        w_.Required(prefix + QStringLiteral("_OKATO"), address.Text(codeField), QStringLiteral("Не задано ОКАТО") + tail);
-        w_.Required(prefix + QStringLiteral("_INDEX"), address.Text(QStringLiteral("POSTCODE")),
-                    QStringLiteral("Не задан почтовый индекс") + tail);
-        const QString place = locality(address);
-        const QString noPlace = QStringLiteral("Не задано Район, населенный пункт") + tail;
-        w_.Require(place != QStringLiteral("РФ"), noPlace);
-        w_.Required(localityElement, place, noPlace);
-        w_.Required(prefix + QStringLiteral("_STREET"), street(address),
-                    QStringLiteral("Не задано Улица, номер дома, корпус (строение)") + tail);
-    }
-
-    void WriteOkvedList(const TDocRow& card, const QString& message)
-    {
-        const QString main = card.Text(QStringLiteral("OK29"));
-        w_.Require(!main.isEmpty(), message);
-        QStringList further;
-        QString rest = card.Text(QStringLiteral("OKVEDS")).trimmed();
-        while (!rest.isEmpty()) {
-            const qsizetype comma = rest.indexOf(QLatin1Char(','));
-            further.append(comma < 0 ? rest : rest.left(comma));
-            rest = comma < 0 ? QString() : rest.mid(comma + 1).trimmed();
-        }
-        if (!v18_) {
-            w_.Open(QStringLiteral("OKVED"));
-            w_.Element(QStringLiteral("OKVED_CODE"), main);
-            for (const QString& code : further)
-                w_.Element(QStringLiteral("OKVED_CODE"), code);
-            w_.Close();
-            return;
-        }
-        w_.Open(QStringLiteral("OKVED"));
-        w_.Element(QStringLiteral("OKVED_CODE"), main);
-        w_.Element(QStringLiteral("IS_MAIN"), QStringLiteral("true"));
-        w_.Close();
-        for (const QString& code : further) {
-            w_.Open(QStringLiteral("OKVED"));
-            w_.Element(QStringLiteral("OKVED_CODE"), code);
-            w_.Close();
-        }
     }
 
     void writeObject()
@@ -228,7 +144,7 @@ private:
                      kt.mid(1, 1));
         w_.ElementIf(in_.Sea == 1 || in_.Sea == 2, QStringLiteral("SEA_TYPE"), QString::number(in_.Sea));
         w_.Element(QStringLiteral("IS_BOAT"), BoolToXmlText(in_.Boat));
-        WriteOkvedList(o, QStringLiteral("Не задан ОКВЭД объекта!"));
+        WriteDataPacketOkveds(w_, o, v18_, QStringLiteral("Не задан ОКВЭД объекта!"));
         const std::optional<QString> criterion =
             c_.CategoryCriterionName(v18_ ? QStringLiteral("1.8") : QStringLiteral("1.6"));
         w_.Require(criterion.has_value(), QStringLiteral("Не заданы критерии отнесения объектов к 1-4 категории!"));

@@ -5,7 +5,9 @@
 // and 1.8 are one document with the version's differences; a missing required value shows its
 // message and the document ends with every open element closed.
 
-#include "modules/impact/core/ApplicationDocumentLines.h"
+#include "modules/impact/core/ApplicationDocumentInput.h"
+
+#include "shared/data/AuthorityDocument.h"
 
 namespace impactreg {
 

@@ -1,8 +1,5 @@
 #include "modules/impact/core/ImpactText.h"
 
-#include "platform/data/DataSet.h"
-#include "platform/data/Field.h"
-
 #include <QStringList>
 #include <cstdlib>
 
@@ -13,14 +10,6 @@ namespace {
 bool IsNameEnd(QChar c)
 {
     return QStringLiteral(" .,<>=-+*/()';:|").contains(c);
-}
-
-TAddressField FieldsOf(const TDataSet& dataSet)
-{
-    return [&dataSet](const QString& name) {
-        const TField* field = dataSet.FindField(name);
-        return field ? field->AsString() : QString();
-    };
 }
 
 }   // namespace
@@ -58,36 +47,6 @@ TFilterText ExpandFilterParameters(const QString& text, const QString& factory, 
         }
     }
     return result;
-}
-
-QString FormatAddressLocality(const TDataSet& address)
-{
-    return FormatAddressLocality(FieldsOf(address));
-}
-
-QString FormatAddressLocality(const TAddressField& address)
-{
-    QStringList parts;
-    for (const char* name : {"region", "rayon", "city", "village"})
-        if (const QString value = address(QString::fromLatin1(name)).trimmed(); !value.isEmpty())
-            parts.append(value);
-    return parts.join(QStringLiteral(", "));
-}
-
-QString FormatAddressStreet(const TDataSet& address)
-{
-    return FormatAddressStreet(FieldsOf(address));
-}
-
-QString FormatAddressStreet(const TAddressField& address)
-{
-    QStringList parts;
-    const struct { const char* Prefix; const char* Field; } items[] = {
-        {"", "street"}, {"д. ", "house"}, {"корп. ", "corpus"}, {"кв. ", "APARTMENT"}};
-    for (const auto& item : items)
-        if (const QString value = address(QString::fromLatin1(item.Field)).trimmed(); !value.isEmpty())
-            parts.append(QString::fromUtf8(item.Prefix) + value);
-    return parts.join(QStringLiteral(", "));
 }
 
 }   // namespace impactreg

@@ -1,8 +1,10 @@
 #pragma once
-// The impact register's small text routines: filter texts with the module's parameters, addresses
-// of an ADDRESSES row. The routines the suite shares live in
+// The impact register's small text routines: filter texts with the module's parameters. The
+// address texts are shared/data/AddressTexts; the routines the suite shares live in
 // platform/text (ExtractSeparatedItem, RightAlignText, FloatToStrPoint, FloatToStrFPoint, ReadNumberText,
 // DescribePeriodInWords).
+
+#include "shared/data/AddressTexts.h"
 
 #include "platform/text/Format.h"
 
@@ -25,15 +27,6 @@ struct TFilterText
     QString Error;
 };
 TFilterText ExpandFilterParameters(const QString& text, const QString& factory, const QString& region, int year);
-
-// The text of an address's column by its name.
-using TAddressField = std::function<QString(const QString& name)>;
-// The non-empty region, rayon, city and village of the current row, joined by ", ".
-QString FormatAddressLocality(const TDataSet& address);
-QString FormatAddressLocality(const TAddressField& address);
-// The street, then "д. " house, "корп. " corpus and "кв. " apartment, the non-empty ones joined by ", ".
-QString FormatAddressStreet(const TDataSet& address);
-QString FormatAddressStreet(const TAddressField& address);
 
 // The number's prefix of the dialogs: its first Length characters, "0" filling up to Length.
 inline QString PaddedPrefix(const QString& prefix, int length)

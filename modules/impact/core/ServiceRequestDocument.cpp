@@ -12,30 +12,11 @@ namespace {
 
 const QDate ZeroDate(1899, 12, 30);
 
-TXmlAttributes Object(const QString& ref, bool readOnly = false)
-{
-    TXmlAttributes attributes{{QStringLiteral("type"), QStringLiteral("object")}, {QStringLiteral("ref"), ref}};
-    if (readOnly)
-        attributes.append({QStringLiteral("readonly"), QStringLiteral("true")});
-    return attributes;
-}
-
-TXmlAttributes Collection(const char* type = "collection")
-{
-    return {{QStringLiteral("type"), QString::fromLatin1(type)}};
-}
-
-// Word N (from 1) of a full name cut at blanks.
-QString NameWord(const QString& fio, int n)
-{
-    return fio.split(QLatin1Char(' ')).value(n - 1);
-}
-
 class TServiceRequestWriter
 {
 public:
     TServiceRequestWriter(TXmlPieces& pieces, const TApplicationInput& input, TDocumentContext& context)
-        : w_(pieces, context), in_(input), c_(context)
+        : w_(pieces, context.Inform), in_(input), c_(context)
     {
     }
 
@@ -45,35 +26,17 @@ public:
     {
         const QDateTime now = c_.Now();
         const QString oktmo = in_.ActualAddress.Text(QStringLiteral("OKTMO"));
-        w_.Open(QStringLiteral("response"),
-                {{QStringLiteral("type"), QStringLiteral("collection")}, {QStringLiteral("Version"), QStringLiteral("1.0")},
-                 {QStringLiteral("Program"), QStringLiteral("M1")},
-                 {QStringLiteral("ExpDate"), FormatIsoDate(now.date()) + QStringLiteral(" %1-%2-%3")
-                                                                              .arg(now.time().hour())
-                                                                              .arg(now.time().minute())
-                                                                              .arg(now.time().second())}});
-        w_.Open(QStringLiteral("data"), Collection());
         const char* const services[] = {"21", "30", "23"};
         const char* const methods[] = {"0", "2", "4"};
         const int kind = in_.Kind >= 0 && in_.Kind <= 2 ? in_.Kind : 0;
         const int way = in_.ReceiveWay >= 0 && in_.ReceiveWay <= 2 ? in_.ReceiveWay : 0;
-        w_.Open(QStringLiteral("service_request"),
-                {{QStringLiteral("type"), QStringLiteral("object")},
-                 {QStringLiteral("ref"), QStringLiteral("Rpn.Services.Twotp.Models.TwotpRequestReclamation")},
-                 {QStringLiteral("state_service_id"), QString::fromLatin1(services[kind])}});
+        OpenServiceRequest(w_, now, QString::fromLatin1(services[kind]));
         w_.Element(QStringLiteral("application_method_id"), QString::fromLatin1(methods[way]), IntegerType);
-        w_.Open(QStringLiteral("territory_org"), Object(QStringLiteral("Rpn.Services.Nsi.Models.TerritoryOrg"), true));
-        w_.Element(QStringLiteral("code"), in_.Object.Text(QStringLiteral("KODRPN")));
-        w_.Close();
+        WriteServiceRequestTerritory(w_, in_.Object.Text(QStringLiteral("KODRPN")), oktmo);
         const QString regionOktmo = oktmo.left(2) + QStringLiteral("000000");
-        w_.Open(QStringLiteral("region"), Object(QStringLiteral("Rpn.Services.Nsi.Models.Region"), true));
-        w_.Element(QStringLiteral("oktmo"), regionOktmo);
-        w_.Close();
-        w_.Open(QStringLiteral("municipality"), Object(QStringLiteral("Rpn.Services.Nsi.Models.Municipality"), true));
-        w_.Element(QStringLiteral("oktmo"), oktmo);
-        w_.Close();
+        WriteMunicipality(w_, QStringLiteral("municipality"), oktmo);
         const TDocRow district = c_.FederalDistrict(regionOktmo).value_or(TDocRow());
-        w_.Open(QStringLiteral("federal_district"), Object(QStringLiteral("Rpn.Services.Nsi.Models.FederalDistrict")));
+        w_.Open(QStringLiteral("federal_district"), ObjectType(QStringLiteral("Rpn.Services.Nsi.Models.FederalDistrict")));
         w_.Element(QStringLiteral("name"), district.Text(QStringLiteral("NAME")));
         w_.Element(QStringLiteral("short_name"), district.Text(QStringLiteral("SHORT_NAME")));
         w_.Close();
@@ -97,15 +60,6 @@ private:
         w_.Element(name, FormatIsoDate(row.Date(field)));
     }
     void boolean(const QString& name, bool value) { w_.Element(name, BoolToXmlText(value), BooleanType); }
-    // Words 1, 2 and 3 of a full name as the three elements, each when its word is there.
-    void nameWords(const QString& fio, const QString& surname, const QString& name, const QString& patronymic)
-    {
-        if (fio.isEmpty())
-            return;
-        w_.Optional(surname, NameWord(fio, 1));
-        w_.Optional(name, NameWord(fio, 2));
-        w_.Optional(patronymic, NameWord(fio, 3));
-    }
     // The number G of a text column.
     static QString numberOfText(const QString& text) { return FloatToStrPoint(NumberOfText(text)); }
     // A text column read as a date: one other than the zero date; none otherwise.
@@ -121,7 +75,7 @@ private:
         const TDocRow& legal = in_.LegalAddress;
         const TDocRow& actual = in_.ActualAddress;
         const TDocRow& head = in_.Head;
-        w_.Open(QStringLiteral("applicant_information"), Object(QStringLiteral("App.Models.ApplicantInformation")));
+        w_.Open(QStringLiteral("applicant_information"), ObjectType(QStringLiteral("App.Models.ApplicantInformation")));
         w_.Required(QStringLiteral("full_name_organization"), a.Text(QStringLiteral("PNAZ")),
                     QStringLiteral("Не задано Полное наименование природопользователя"));
         w_.Required(QStringLiteral("short_name_organization"), a.Text(QStringLiteral("SNAZ")),
@@ -138,21 +92,17 @@ private:
         const QString ceo = head.Text(QStringLiteral("FIO"));
         w_.Optional(QStringLiteral("ceo_position"), head.Text(QStringLiteral("NDOLJ")));
         w_.Optional(QStringLiteral("ceo_full_name"), ceo);
-        nameWords(ceo, QStringLiteral("ceo_surname"), QStringLiteral("ceo_name"), QStringLiteral("ceo_patronymic"));
+        WriteNameWords(w_, ceo, QStringLiteral("ceo_surname"), QStringLiteral("ceo_name"), QStringLiteral("ceo_patronymic"));
         w_.Optional(QStringLiteral("legal_address_street"), legal.Text(QStringLiteral("ADDRESS")));
         w_.Optional(QStringLiteral("legal_address_post"), legal.Text(QStringLiteral("POSTCODE")));
-        w_.Open(QStringLiteral("legal_address_municipality"), Object(QStringLiteral("Rpn.Services.Nsi.Models.Municipality"), true));
-        w_.Element(QStringLiteral("oktmo"), legal.Text(QStringLiteral("OKTMO")));
-        w_.Close();
+        WriteMunicipality(w_, QStringLiteral("legal_address_municipality"), legal.Text(QStringLiteral("OKTMO")));
         w_.Required(QStringLiteral("post_address_street"), actual.Text(QStringLiteral("ADDRESS")),
                     QStringLiteral("Не задано Фактический адрес природопользователя"));
         w_.Required(QStringLiteral("post_address_post"), actual.Text(QStringLiteral("POSTCODE")),
                     QStringLiteral("Не задан почтовый индекс фактического адреса природопользователя"));
         w_.Require(!actual.Text(QStringLiteral("OKTMO")).isEmpty(),
                    QStringLiteral("Не задано ОКТМО фактического адреса природопользователя"));
-        w_.Open(QStringLiteral("post_address_municipality"), Object(QStringLiteral("Rpn.Services.Nsi.Models.Municipality"), true));
-        w_.Element(QStringLiteral("oktmo"), actual.Text(QStringLiteral("OKTMO")));
-        w_.Close();
+        WriteMunicipality(w_, QStringLiteral("post_address_municipality"), actual.Text(QStringLiteral("OKTMO")));
         WriteOkvedBlock(a, false, QStringLiteral("Не задан ОКВЭД"));
         if (const std::optional<TDocRow> signer = c_.Official(in_.Application.Text(QStringLiteral("PODPIS")))) {
             const QString fio = signer->Text(QStringLiteral("FIO"));
@@ -174,7 +124,7 @@ private:
         const TDocRow& legal = in_.LegalAddress;
         const TDocRow& actual = in_.ActualAddress;
         const QString ceo = in_.Head.Text(QStringLiteral("FIO"));
-        w_.Open(QStringLiteral("applicant_organization"), Object(QStringLiteral("App.Models.Organization")));
+        w_.Open(QStringLiteral("applicant_organization"), ObjectType(QStringLiteral("App.Models.Organization")));
         w_.Element(QStringLiteral("short_name"), a.Text(QStringLiteral("SNAZ")));
         w_.Element(QStringLiteral("full_name"), a.Text(QStringLiteral("PNAZ")));
         w_.Element(QStringLiteral("inn"), a.Text(QStringLiteral("INN")));
@@ -185,7 +135,7 @@ private:
         date(QStringLiteral("egrul_registration_date"), a, QStringLiteral("DATEINN"));
         w_.Optional(QStringLiteral("okpo"), a.Text(QStringLiteral("OKPO")));
         w_.Optional(QStringLiteral("director_post"), in_.Head.Text(QStringLiteral("NDOLJ")));
-        nameWords(ceo, QStringLiteral("director_surname"), QStringLiteral("director_name"), QStringLiteral("director_patronymic"));
+        WriteNameWords(w_, ceo, QStringLiteral("director_surname"), QStringLiteral("director_name"), QStringLiteral("director_patronymic"));
         w_.Optional(QStringLiteral("legal_address_post_index"), legal.Text(QStringLiteral("POSTCODE")));
         w_.Optional(QStringLiteral("legal_address_address"), legal.Text(QStringLiteral("ADDRESS")));
         w_.Element(QStringLiteral("oktmo"), legal.Text(QStringLiteral("OKTMO")));
@@ -200,7 +150,7 @@ private:
     {
         const TDocRow& o = in_.Object;
         const TDocRow& place = in_.ObjectAddress;
-        w_.Open(QStringLiteral("request_organization"), Object(QStringLiteral("Rpn.Services.Onv.Models.OnvForm.OnvOrganization")));
+        w_.Open(QStringLiteral("request_organization"), ObjectType(QStringLiteral("Rpn.Services.Onv.Models.OnvForm.OnvOrganization")));
         w_.Required(QStringLiteral("short_name"), o.Text(QStringLiteral("SNAZ")), QStringLiteral("Не задано Краткое наименование объекта"));
         w_.Required(QStringLiteral("full_name"), o.Text(QStringLiteral("TERRITORY")),
                     QStringLiteral("Не задано Полное наименование территории объекта"));
@@ -223,7 +173,7 @@ private:
         w_.Element(QStringLiteral("postal_address_oktmo"), place.Text(QStringLiteral("OKTMO")));
         if (const std::optional<TDocRow> head = c_.Head(in_.ObjectCode)) {
             w_.Optional(QStringLiteral("director_post"), head->Text(QStringLiteral("NDOLJ")));
-            nameWords(head->Text(QStringLiteral("FIO")), QStringLiteral("director_surname"), QStringLiteral("director_name"),
+            WriteNameWords(w_, head->Text(QStringLiteral("FIO")), QStringLiteral("director_surname"), QStringLiteral("director_name"),
                       QStringLiteral("director_patronymic"));
         }
         w_.Close();
@@ -237,13 +187,13 @@ private:
         const QString further = card.Text(QStringLiteral("OKVEDS"));
         if (further.isEmpty())
             return;
-        w_.Open(QStringLiteral("okveds"), Collection("array"));
+        w_.Open(QStringLiteral("okveds"), CollectionType("array"));
         QStringList items;
         for (const QString& item : further.trimmed().split(QLatin1Char(',')))
             items.append(item.trimmed());
         if (withClassifier) {
             const auto activity = [this](const QString& code, bool isMain) {
-                w_.Open(QStringLiteral("okved"), Collection());
+                w_.Open(QStringLiteral("okved"), CollectionType());
                 boolean(QStringLiteral("main"), isMain);
                 w_.Element(QStringLiteral("type"), QStringLiteral("2014"));
                 w_.Element(QStringLiteral("code"), code);
@@ -265,7 +215,7 @@ private:
         const TDocRow& o = in_.Object;
         const TDocRow& place = in_.ObjectAddress;
         const TDocRow& app = in_.Application;
-        w_.Open(QStringLiteral("emission_object"), Object(QStringLiteral("Rpn.Services.Onv.Models.OnvForm.EmissionObject")));
+        w_.Open(QStringLiteral("emission_object"), ObjectType(QStringLiteral("Rpn.Services.Onv.Models.OnvForm.EmissionObject")));
         w_.Element(QStringLiteral("name"), o.Text(QStringLiteral("TERRITORY")));
         boolean(QStringLiteral("is_under_construction"), in_.OperationIndex == 2);
         requiredDate(QStringLiteral("date_start"), o, QStringLiteral("DATEVE"),
@@ -274,13 +224,13 @@ private:
         w_.Element(QStringLiteral("address"), place.Text(QStringLiteral("ADDRESS")));
         w_.Element(QStringLiteral("address_post_index"), place.Text(QStringLiteral("POSTCODE")));
         w_.Element(QStringLiteral("oktmo"), place.Text(QStringLiteral("OKTMO")));
-        w_.Open(QStringLiteral("emission_object_type"), Object(QStringLiteral("Rpn.Services.Nsi.Models.EmissionObjectType")));
+        w_.Open(QStringLiteral("emission_object_type"), ObjectType(QStringLiteral("Rpn.Services.Nsi.Models.EmissionObjectType")));
         w_.Element(QStringLiteral("name"), c_.EmissionObjectTypeName(in_.TerritoryType + 1));
         w_.Close();
         writePolygon();
         WriteOkvedBlock(o, false, QString());
         writeProducts();
-        w_.Open(QStringLiteral("object_declared_category"), Object(QStringLiteral("Rpn.Services.Nsi.Models.ObjectsDeclaredCategory")));
+        w_.Open(QStringLiteral("object_declared_category"), ObjectType(QStringLiteral("Rpn.Services.Nsi.Models.ObjectsDeclaredCategory")));
         w_.Element(QStringLiteral("id"), QString::number(in_.Category + 1), IntegerType);
         w_.Close();
         writeCriterion(QStringLiteral("criteria_nvos_pre"), in_.CategoryCriterion, c_.CategoryCriterion,
@@ -297,7 +247,7 @@ private:
         boolean(QStringLiteral("popul_loc"), in_.InSettlement);
         boolean(QStringLiteral("drink_wts"), in_.DrinkingWater);
         if (in_.Kind > 0) {
-            w_.Open(QStringLiteral("onv"), Object(QStringLiteral("Rpn.Services.Onv.Models.Onv")));
+            w_.Open(QStringLiteral("onv"), ObjectType(QStringLiteral("Rpn.Services.Onv.Models.Onv")));
             w_.Element(QStringLiteral("number"), app.Text(QStringLiteral("REGN")));
             w_.Element(QStringLiteral("name"), o.Text(QStringLiteral("TERRITORY")));
             w_.Element(QStringLiteral("registry_category"), QString::number(in_.Category + 1));
@@ -306,16 +256,16 @@ private:
             w_.Close();
         }
         if (in_.Kind == 1) {
-            w_.Open(QStringLiteral("basis_for_changes_ids"), Collection("array"));
+            w_.Open(QStringLiteral("basis_for_changes_ids"), CollectionType("array"));
             const QStringList items = app.Text(QStringLiteral("PRICI")).split(QLatin1Char(';'));
             for (int n = 0; n < 11 && n < items.size() && !items[n].trimmed().isEmpty(); ++n) {
-                w_.Open(QStringLiteral("basis_for_changes_id"), Collection());
+                w_.Open(QStringLiteral("basis_for_changes_id"), CollectionType());
                 w_.Element(QStringLiteral("name"), items[n].trimmed());
                 w_.Close();
             }
             w_.Close();
         } else {
-            w_.Open(QStringLiteral("exclude_reason"), Object(QStringLiteral("Rpn.Services.Nsi.Models.OnvosExclusionReason")));
+            w_.Open(QStringLiteral("exclude_reason"), ObjectType(QStringLiteral("Rpn.Services.Nsi.Models.OnvosExclusionReason")));
             w_.Element(QStringLiteral("name"), app.Text(QStringLiteral("PRICI")));
             w_.Close();
         }
@@ -324,13 +274,13 @@ private:
 
     void writePolygon()
     {
-        w_.Open(QStringLiteral("geometry"), Collection());
+        w_.Open(QStringLiteral("geometry"), CollectionType());
         w_.Element(QStringLiteral("type"), QStringLiteral("Polygon"));
         w_.Require(!in_.Points.isEmpty(), QStringLiteral("Не заданы координаты объекта"));
-        w_.Open(QStringLiteral("coordinates"), Collection("array"));
-        w_.Open(QStringLiteral("coordinate"), Collection("array"));
+        w_.Open(QStringLiteral("coordinates"), CollectionType("array"));
+        w_.Open(QStringLiteral("coordinate"), CollectionType("array"));
         const auto point = [this](const TDocRow& p) {
-            w_.Open(QStringLiteral("point"), Collection("array"));
+            w_.Open(QStringLiteral("point"), CollectionType("array"));
             w_.Element(QStringLiteral("longitude"), PointText(p.Text(QStringLiteral("DDOLGG"))), DoubleType);
             w_.Element(QStringLiteral("latitude"), PointText(p.Text(QStringLiteral("DSHIRG"))), DoubleType);
             w_.Close();
@@ -349,19 +299,19 @@ private:
 
     void writeProducts()
     {
-        w_.Open(QStringLiteral("onv_products"), Collection());
+        w_.Open(QStringLiteral("onv_products"), CollectionType());
         for (const TDocRow& p : in_.Products) {
             const QString unit = c_.MeasureUnitName(RightAlignText(p.Text(QStringLiteral("KEI")), 3, QLatin1Char('0')));
-            w_.Open(QStringLiteral("onv_product"), Collection("array"));
-            w_.Open(QStringLiteral("okpd"), Object(QStringLiteral("Rpn.Services.Nsi.Models.Okpd")));
+            w_.Open(QStringLiteral("onv_product"), CollectionType("array"));
+            w_.Open(QStringLiteral("okpd"), ObjectType(QStringLiteral("Rpn.Services.Nsi.Models.Okpd")));
             w_.Element(QStringLiteral("code"), p.Text(QStringLiteral("KOD34")));
             w_.Element(QStringLiteral("name"), p.Text(QStringLiteral("NAME34")));
             w_.Close();
-            w_.Open(QStringLiteral("measure_unit"), Object(QStringLiteral("Rpn.Services.Nsi.Models.MeasureUnit")));
+            w_.Open(QStringLiteral("measure_unit"), ObjectType(QStringLiteral("Rpn.Services.Nsi.Models.MeasureUnit")));
             w_.Element(QStringLiteral("name"), unit);
             w_.Close();
             w_.Element(QStringLiteral("value"), PointText(p.Text(QStringLiteral("VIP"))));
-            w_.Open(QStringLiteral("projected_measure_unit"), Object(QStringLiteral("Rpn.Services.Nsi.Models.MeasureUnit")));
+            w_.Open(QStringLiteral("projected_measure_unit"), ObjectType(QStringLiteral("Rpn.Services.Nsi.Models.MeasureUnit")));
             w_.Element(QStringLiteral("name"), unit);
             w_.Close();
             w_.Element(QStringLiteral("projected_value"), PointText(p.Text(QStringLiteral("PRMOSH"))));
@@ -374,8 +324,8 @@ private:
                         const QString& missing, const QString& incomplete)
     {
         w_.Require(tag != 0, missing);
-        w_.Open(name, Collection("array"));
-        w_.Open(name, Collection());
+        w_.Open(name, CollectionType("array"));
+        w_.Open(name, CollectionType());
         const std::optional<TDocRow> row = lookup(tag);
         w_.Require(row.has_value(), incomplete);
         w_.Element(QStringLiteral("id"), row->Text(QStringLiteral("ID")), IntegerType);
@@ -394,7 +344,7 @@ private:
         const std::optional<double> emissions = c_.GroupEmissionSum();
         w_.Element(QStringLiteral("source_facts_annual_value_sum"), emissions ? FloatToStrPoint(*emissions) : QString());
         if (!in_.Sources.isEmpty()) {
-            w_.Open(QStringLiteral("emissions_stationary_sources"), Collection());
+            w_.Open(QStringLiteral("emissions_stationary_sources"), CollectionType());
             for (const TDocSource& s : in_.Sources)
                 writeSource(s);
             w_.Close();
@@ -406,7 +356,7 @@ private:
                 discharges += f.Float(QStringLiteral("TG"));
         w_.Element(QStringLiteral("discharges_source_facts_annual_value_sum"), FixText(discharges, 18, 12));
         if (!in_.Outlets.isEmpty()) {
-            w_.Open(QStringLiteral("discharges_sources"), Collection());
+            w_.Open(QStringLiteral("discharges_sources"), CollectionType());
             for (const TDocOutlet& o : in_.Outlets)
                 writeOutlet(o);
             w_.Close();
@@ -418,7 +368,7 @@ private:
                 wastes += NumberOfText(waste.Text(QStringLiteral("TG")));
         w_.Element(QStringLiteral("waste_facts_annual_value_sum"), FixText(wastes, 18, 12));
         if (!in_.Facilities.isEmpty()) {
-            w_.Open(QStringLiteral("waste_disposal_facilities"), Collection());
+            w_.Open(QStringLiteral("waste_disposal_facilities"), CollectionType());
             for (const TDocFacility& f : in_.Facilities)
                 writeFacility(f);
             w_.Close();
@@ -452,16 +402,16 @@ private:
                          p.Text(QStringLiteral("P15")) + QStringLiteral(", ") + p.Text(QStringLiteral("P17")));
         }
         writeReduceMeasures();
-        w_.Open(QStringLiteral("oro_monitoring_level"), Object(QStringLiteral("Rpn.Services.Nsi.Models.OroMonitoringLevel")));
+        w_.Open(QStringLiteral("oro_monitoring_level"), ObjectType(QStringLiteral("Rpn.Services.Nsi.Models.OroMonitoringLevel")));
         w_.Element(QStringLiteral("name"), in_.Application.Text(QStringLiteral("NVIDMON")));
         w_.Close();
     }
 
     void pointGeometry(const QString& longitude, const QString& latitude)
     {
-        w_.Open(QStringLiteral("geometry"), Collection());
+        w_.Open(QStringLiteral("geometry"), CollectionType());
         w_.Element(QStringLiteral("type"), QStringLiteral("Point"));
-        w_.Open(QStringLiteral("coordinates"), Collection("array"));
+        w_.Open(QStringLiteral("coordinates"), CollectionType("array"));
         w_.Element(QStringLiteral("longitude"), longitude, DoubleType);
         w_.Element(QStringLiteral("latitude"), latitude, DoubleType);
         w_.Close();
@@ -473,16 +423,16 @@ private:
         const TDocRow& s = source.Row;
         const QString niz = s.Text(QStringLiteral("NIZ"));
         w_.Open(QStringLiteral("emissions_stationary_source"),
-                Object(QStringLiteral("Rpn.Services.Onv.Models.OnvForm.EmissionsStationarySource")));
+                ObjectType(QStringLiteral("Rpn.Services.Onv.Models.OnvForm.EmissionsStationarySource")));
         w_.Element(QStringLiteral("name"), s.Text(QStringLiteral("NKIZ")));
         w_.Element(QStringLiteral("index_number"), niz);
-        w_.Open(QStringLiteral("emission_source_type"), Object(QStringLiteral("Rpn.Services.Nsi.Models.EmissionSourceType")));
+        w_.Open(QStringLiteral("emission_source_type"), ObjectType(QStringLiteral("Rpn.Services.Nsi.Models.EmissionSourceType")));
         w_.Element(QStringLiteral("name"), s.Integer(QStringLiteral("NIZ")) > 6000 ? QStringLiteral("Не организованный")
                                                                                    : QStringLiteral("Организованный"));
         w_.Close();
         w_.Element(QStringLiteral("address"), in_.ObjectAddress.Text(QStringLiteral("ADDRESS")));
         w_.Element(QStringLiteral("oktmo"), in_.ObjectAddress.Text(QStringLiteral("OKTMO")));
-        w_.Open(QStringLiteral("emission_object_type"), Object(QStringLiteral("Rpn.Services.Nsi.Models.EmissionObjectType")));
+        w_.Open(QStringLiteral("emission_object_type"), ObjectType(QStringLiteral("Rpn.Services.Nsi.Models.EmissionObjectType")));
         const int tiz = s.Integer(QStringLiteral("TIZ"));
         if (tiz == 0)
             c_.Inform(QStringLiteral("Не задан тип источника выброса ") + niz);
@@ -505,21 +455,21 @@ private:
         w_.ElementIf(!s.IsNull(QStringLiteral("P4")), QStringLiteral("percent_png"), numberOfText(s.Text(QStringLiteral("P4"))));
         w_.ElementIf(!s.IsNull(QStringLiteral("P5")), QStringLiteral("value_co2"), numberOfText(s.Text(QStringLiteral("P5"))));
         if (!s.IsNull(QStringLiteral("TECHPROC"))) {
-            w_.Open(QStringLiteral("processes"), Collection("array"));
+            w_.Open(QStringLiteral("processes"), CollectionType("array"));
             w_.Element(QStringLiteral("process"), s.Text(QStringLiteral("TECHPROC")));
             w_.Close();
         }
         boolean(QStringLiteral("urban_air"), !s.IsNull(QStringLiteral("P6")));
         if (!source.Pollutants.isEmpty()) {
-            w_.Open(QStringLiteral("emissions_stationary_source_facts"), Collection());
+            w_.Open(QStringLiteral("emissions_stationary_source_facts"), CollectionType());
             for (const TDocRow& f : source.Pollutants) {
                 const QString code = RightAlignText(f.Text(QStringLiteral("KDZV")), 4, QLatin1Char('0'));
                 const QString mass = FloatToStrPoint(f.Float(QStringLiteral("MOG")));
                 w_.Open(QStringLiteral("emissions_stationary_source_fact"),
-                        Object(QStringLiteral("Rpn.Services.Onv.Models.OnvForm.EmissionsStationarySourceFact")));
+                        ObjectType(QStringLiteral("Rpn.Services.Onv.Models.OnvForm.EmissionsStationarySourceFact")));
                 w_.Element(QStringLiteral("comment"), f.Text(QStringLiteral("NZV")));
                 w_.Element(QStringLiteral("air_pollutant_code"), code);
-                w_.Open(QStringLiteral("air_pollutant"), Object(QStringLiteral("Rpn.Services.Nsi.Models.AirPollutant"), true));
+                w_.Open(QStringLiteral("air_pollutant"), ObjectType(QStringLiteral("Rpn.Services.Nsi.Models.AirPollutant"), true));
                 w_.Element(QStringLiteral("code"), code);
                 w_.Close();
                 w_.Element(QStringLiteral("annual_value"), mass);
@@ -536,11 +486,11 @@ private:
     {
         const TDocRow& o = outlet.Row;
         const TDocRow& extra = outlet.Section55;
-        w_.Open(QStringLiteral("discharges_source"), Object(QStringLiteral("Rpn.Services.Onv.Models.OnvForm.DischargesSource")));
+        w_.Open(QStringLiteral("discharges_source"), ObjectType(QStringLiteral("Rpn.Services.Onv.Models.OnvForm.DischargesSource")));
         w_.Element(QStringLiteral("name"), o.Text(QStringLiteral("NAIM")));
         w_.Element(QStringLiteral("index_number"), o.Text(QStringLiteral("NUM")));
         w_.Open(QStringLiteral("fishery_importance_category"),
-                Object(QStringLiteral("Rpn.Services.Nsi.Models.FisheryImportanceCategory")));
+                ObjectType(QStringLiteral("Rpn.Services.Nsi.Models.FisheryImportanceCategory")));
         w_.ElementIf(!outlet.Fishery.isEmpty(), QStringLiteral("name"), outlet.Fishery.mid(4));
         w_.Close();
         boolean(QStringLiteral("popul_loc"), outlet.PopulatedArea);
@@ -550,7 +500,7 @@ private:
             const QString value = extra.Text(i == 0 ? QStringLiteral("P2") : QStringLiteral("P3"));
             if (value.isEmpty())
                 continue;
-            w_.Open(QString::fromLatin1(kinds[i].first), Object(QString::fromLatin1(kinds[i].second)));
+            w_.Open(QString::fromLatin1(kinds[i].first), ObjectType(QString::fromLatin1(kinds[i].second)));
             w_.Element(QStringLiteral("name"), value);
             w_.Close();
         }
@@ -569,7 +519,7 @@ private:
         else
             c_.Inform(QStringLiteral("Не заданы координаты источника сброса ") + o.Text(QStringLiteral("NUM")));
         boolean(QStringLiteral("drink_wts"), outlet.WaterBody == 0);
-        w_.Open(QStringLiteral("onvos_request_discharges_source_facts"), Collection());
+        w_.Open(QStringLiteral("onvos_request_discharges_source_facts"), CollectionType());
         for (const TDocRow& f : outlet.Pollutants) {
             const std::optional<TDocRow> nsi = c_.WaterPollutant(f.Text(QStringLiteral("KZW")));
             if (!nsi)
@@ -577,8 +527,8 @@ private:
             const QString code = nsi->Text(QStringLiteral("CODE"));
             const QString name = nsi->Text(QStringLiteral("NAME"));
             w_.Open(QStringLiteral("onvos_request_discharges_source_fact"),
-                    Object(QStringLiteral("Rpn.Services.Onv.Models.OnvForm.DischargesSourceFact")));
-            w_.Open(QStringLiteral("water_pollutant"), Object(QStringLiteral("Rpn.Services.Nsi.Models.WaterPollutant"), true));
+                    ObjectType(QStringLiteral("Rpn.Services.Onv.Models.OnvForm.DischargesSourceFact")));
+            w_.Open(QStringLiteral("water_pollutant"), ObjectType(QStringLiteral("Rpn.Services.Nsi.Models.WaterPollutant"), true));
             w_.Element(QStringLiteral("code"), code);
             w_.Element(QStringLiteral("name"), name);
             w_.Close();
@@ -597,7 +547,7 @@ private:
     {
         const TDocRow& f = facility.Row;
         w_.Open(QStringLiteral("waste_disposal_facility"),
-                Object(QStringLiteral("Rpn.Services.Onv.Models.OnvForm.WasteDisposalFacility")));
+                ObjectType(QStringLiteral("Rpn.Services.Onv.Models.OnvForm.WasteDisposalFacility")));
         w_.Element(QStringLiteral("name"), f.Text(QStringLiteral("PNAME")));
         w_.Element(QStringLiteral("groro_number"), f.Text(QStringLiteral("GRORO")));
         w_.Element(QStringLiteral("address"), f.Text(QStringLiteral("BNP")));
@@ -609,17 +559,17 @@ private:
             c_.Inform(QStringLiteral("Не заданы координаты объекта размещения ") + f.Text(QStringLiteral("GRORO")));
         boolean(QStringLiteral("ind_zone"), facility.IndustrialZone);
         boolean(QStringLiteral("ind_spec"), facility.SpecialRules);
-        w_.Open(QStringLiteral("onvos_request_waste_facts"), Collection());
+        w_.Open(QStringLiteral("onvos_request_waste_facts"), CollectionType());
         const QStringList roman{QStringLiteral("I"), QStringLiteral("II"), QStringLiteral("III"), QStringLiteral("IV"),
                                 QStringLiteral("V")};
         for (const TDocRow& waste : facility.Wastes) {
             const QString code = GroupedWasteCode(waste.Text(QStringLiteral("KTV786")));
             const int hazard = waste.Integer(QStringLiteral("KL_OP"));
-            w_.Open(QStringLiteral("onvos_request_waste_fact"), Object(QStringLiteral("Rpn.Services.Onv.Models.OnvForm.WasteFact")));
-            w_.Open(QStringLiteral("fkko"), Object(QStringLiteral("Rpn.Services.Nsi.Models.Fkko"), true));
+            w_.Open(QStringLiteral("onvos_request_waste_fact"), ObjectType(QStringLiteral("Rpn.Services.Onv.Models.OnvForm.WasteFact")));
+            w_.Open(QStringLiteral("fkko"), ObjectType(QStringLiteral("Rpn.Services.Nsi.Models.Fkko"), true));
             w_.Element(QStringLiteral("code"), code);
             w_.Close();
-            w_.Open(QStringLiteral("waste_hazard_class"), Object(QStringLiteral("Rpn.Services.Nsi.Models.WasteHazardClass"), true));
+            w_.Open(QStringLiteral("waste_hazard_class"), ObjectType(QStringLiteral("Rpn.Services.Nsi.Models.WasteHazardClass"), true));
             w_.Element(QStringLiteral("id"), waste.Text(QStringLiteral("KL_OP")), IntegerType);
             w_.Element(QStringLiteral("name"), roman.value(hazard - 1));   // empty outside 1 to 5
             w_.Close();
@@ -634,16 +584,16 @@ private:
 
     void writePermits()
     {
-        w_.Open(QStringLiteral("permitting_documents"), Collection());
+        w_.Open(QStringLiteral("permitting_documents"), CollectionType());
         const auto list = [this](const QList<TDocRow>& rows, const std::array<const char*, 6>& fields) {
             for (const TDocRow& r : rows) {
                 const auto field = [&](int i) { return QString::fromLatin1(fields[i]); };
                 w_.Open(QStringLiteral("permitting_document"),
-                        Object(QStringLiteral("Rpn.Services.Onv.Models.OnvForm.PermittingDocument")));
-                w_.Open(QStringLiteral("document_type"), Object(QStringLiteral("Rpn.Services.Nsi.Models.PermittingDocumentType")));
+                        ObjectType(QStringLiteral("Rpn.Services.Onv.Models.OnvForm.PermittingDocument")));
+                w_.Open(QStringLiteral("document_type"), ObjectType(QStringLiteral("Rpn.Services.Nsi.Models.PermittingDocumentType")));
                 w_.Element(QStringLiteral("name"), r.Text(field(0)));
                 w_.Close();
-                w_.Open(QStringLiteral("territory_org"), Object(QStringLiteral("Rpn.Services.Nsi.Models.TerritoryOrg"), true));
+                w_.Open(QStringLiteral("territory_org"), ObjectType(QStringLiteral("Rpn.Services.Nsi.Models.TerritoryOrg"), true));
                 w_.Element(QStringLiteral("code"), r.Text(field(1)));
                 w_.Close();
                 w_.ElementIf(!r.IsNull(field(2)), QStringLiteral("name"), r.Text(field(2)));
@@ -662,9 +612,9 @@ private:
     void writeMeans()
     {
         if (!in_.MeasureTools.isEmpty()) {
-            w_.Open(QStringLiteral("onv_measure_tools"), Collection());
+            w_.Open(QStringLiteral("onv_measure_tools"), CollectionType());
             for (const TDocRow& m : in_.MeasureTools) {
-                w_.Open(QStringLiteral("onv_measure_tool"), Object(QStringLiteral("Rpn.Services.Onv.Models.OnvForm.MeasureTool")));
+                w_.Open(QStringLiteral("onv_measure_tool"), ObjectType(QStringLiteral("Rpn.Services.Onv.Models.OnvForm.MeasureTool")));
                 w_.Element(QStringLiteral("environment"),
                            m.Text(QStringLiteral("P2")) == QStringLiteral("воздух") ? QStringLiteral("1") : QStringLiteral("2"),
                            IntegerType);
@@ -676,10 +626,10 @@ private:
             w_.Close();
         }
         if (!in_.Neutralisers.isEmpty()) {
-            w_.Open(QStringLiteral("onv_neutralize_tools"), Collection());
+            w_.Open(QStringLiteral("onv_neutralize_tools"), CollectionType());
             for (const TDocRow& m : in_.Neutralisers) {
                 const QString medium = m.Text(QStringLiteral("P2"));
-                w_.Open(QStringLiteral("onv_neutralize_tool"), Object(QStringLiteral("Rpn.Services.Onv.Models.OnvForm.MeasureTool")));
+                w_.Open(QStringLiteral("onv_neutralize_tool"), ObjectType(QStringLiteral("Rpn.Services.Onv.Models.OnvForm.MeasureTool")));
                 w_.Element(QStringLiteral("environment"),
                            medium == QStringLiteral("воздух") ? QStringLiteral("1")
                            : medium == QStringLiteral("вода") ? QStringLiteral("2")
@@ -687,7 +637,7 @@ private:
                            IntegerType);
                 w_.Element(QStringLiteral("name"), m.Text(QStringLiteral("P3")));
                 w_.Element(QStringLiteral("power"), PointText(m.Text(QStringLiteral("P7"))));
-                w_.Open(QStringLiteral("measure_unit"), Object(QStringLiteral("Rpn.Services.Nsi.Models.MeasureUnit")));
+                w_.Open(QStringLiteral("measure_unit"), ObjectType(QStringLiteral("Rpn.Services.Nsi.Models.MeasureUnit")));
                 w_.Element(QStringLiteral("name"), c_.MeasureUnitName(RightAlignText(m.Text(QStringLiteral("P6")), 3, QLatin1Char('0'))));
                 w_.Close();
                 w_.Element(QStringLiteral("tool_type"), m.Text(QStringLiteral("P8")));
@@ -704,11 +654,11 @@ private:
         if (in_.Measures.isEmpty())
             return;
         const QString wrongDate = QStringLiteral("Неверная дата мероприятия по снижению негативного воздействия");
-        w_.Open(QStringLiteral("reduce_measures"), Collection());
+        w_.Open(QStringLiteral("reduce_measures"), CollectionType());
         for (const TDocRow& m : in_.Measures) {
-            w_.Open(QStringLiteral("reduce_measure"), Object(QStringLiteral("Rpn.Services.Onv.Models.OnvForm.ReduceMeasure")));
+            w_.Open(QStringLiteral("reduce_measure"), ObjectType(QStringLiteral("Rpn.Services.Onv.Models.OnvForm.ReduceMeasure")));
             w_.Open(QStringLiteral("nvos_reduce_measure_direction"),
-                    Object(QStringLiteral("Rpn.Services.Nsi.Models.NvosReduceMeasuresDirection")));
+                    ObjectType(QStringLiteral("Rpn.Services.Nsi.Models.NvosReduceMeasuresDirection")));
             w_.Element(QStringLiteral("name"), m.Text(QStringLiteral("P12")));
             w_.Close();
             w_.Element(QStringLiteral("name"), m.Text(QStringLiteral("P2")));
@@ -729,9 +679,9 @@ private:
         if (in_.Technologies.isEmpty())
             return;
         const QString wrongDate = QStringLiteral("Неверная дата начала применения технологии");
-        w_.Open(QStringLiteral("applied_technologies"), Collection());
+        w_.Open(QStringLiteral("applied_technologies"), CollectionType());
         for (const TDocRow& t : in_.Technologies) {
-            w_.Open(QStringLiteral("applied_technology"), Object(QStringLiteral("Rpn.Services.Onv.Models.AppliedTechnologies")));
+            w_.Open(QStringLiteral("applied_technology"), ObjectType(QStringLiteral("Rpn.Services.Onv.Models.AppliedTechnologies")));
             w_.Element(QStringLiteral("name"), t.Text(QStringLiteral("P4")));
             const std::optional<QDate> start = readDate(t.Text(QStringLiteral("P5")));
             w_.Require(start.has_value(), wrongDate);
@@ -770,8 +720,7 @@ TDocumentResult BuildServiceRequest(TXmlPieces& pieces, const TApplicationInput&
     } catch (const TDocumentStop& stop) {
         result.Stop = stop.Message;
         result.Stopped = true;
-        for (const char* line : {"</service_request>", "</data>", "</response>"})
-            writer.Lines().Line(QString::fromLatin1(line));
+        WriteServiceRequestEnd(writer.Lines());
     }
     return result;
 }

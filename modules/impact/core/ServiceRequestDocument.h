@@ -6,7 +6,9 @@
 // measures, monitoring level) and its applied technologies. A stopping check shows its message and
 // the document ends with the three closing lines.
 
-#include "modules/impact/core/ApplicationDocumentLines.h"
+#include "modules/impact/core/ApplicationDocumentInput.h"
+
+#include "shared/data/AuthorityDocument.h"
 
 namespace impactreg {
 

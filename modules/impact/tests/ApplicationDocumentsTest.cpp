@@ -24,7 +24,7 @@ TBuilt Packet(const TApplicationInput& input, bool v18, bool longitudeFirst = tr
     TDocumentContext context = fixture.Make();
     TXmlPieces pieces;
     const TDocumentResult result = BuildDataPacketNi(pieces, input, context, {v18, longitudeFirst});
-    return {ApplicationDocumentBytes(pieces, result), result, fixture.Messages};
+    return {AuthorityDocumentBytes(pieces, result), result, fixture.Messages};
 }
 
 TBuilt Request(const TApplicationInput& input)
@@ -33,7 +33,7 @@ TBuilt Request(const TApplicationInput& input)
     TDocumentContext context = fixture.Make();
     TXmlPieces pieces;
     const TDocumentResult result = BuildServiceRequest(pieces, input, context);
-    return {ApplicationDocumentBytes(pieces, result), result, fixture.Messages};
+    return {AuthorityDocumentBytes(pieces, result), result, fixture.Messages};
 }
 
 // The fixture's flare with the coordinates and technology a complete source has.
@@ -245,6 +245,6 @@ TEST(ServiceRequestDocument, ImpactSectionCases)
 TEST(ApplicationDocumentFile, NameLosesWhatAFileNameCannotHold)
 {
     const QDateTime now(QDate(2026, 3, 7), QTime(9, 5, 1));
-    EXPECT_EQ(ApplicationDocumentFileName(QStringLiteral("46709000"), QStringLiteral("АО \"Север\" 'Юг' a/b\\c:d*e?f<g>h|"), now),
+    EXPECT_EQ(AuthorityDocumentFileName(QStringLiteral("46709000"), QStringLiteral("АО \"Север\" 'Юг' a/b\\c:d*e?f<g>h|"), now),
               QStringLiteral("46_онв_АО Север Юг abcdefgh_2026-03-07_9-5-1.xml"));
 }

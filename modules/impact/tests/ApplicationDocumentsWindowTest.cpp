@@ -5,8 +5,9 @@
 
 #include "ApplicationDocumentsWindowFixture.h"
 
-#include "modules/impact/core/ApplicationDocumentLines.h"
 #include "modules/impact/ui/ImpactShow.h"
+
+#include "shared/data/AuthorityDocument.h"
 
 #include "platform/testing/GoldenDocument.h"
 #include "platform/ui/testing/ModalWindows.h"
@@ -71,7 +72,7 @@ TEST_F(ApplicationDocuments, TheApplicationDocumentWritesTheLatitudeFirstWhenAsk
     // names of the next few seconds leaves nothing behind the document.
     const QDateTime now = QDateTime::currentDateTime();
     for (int second = 0; second < 4; ++second) {
-        QFile garbage(folder.filePath(ApplicationDocumentFileName(QStringLiteral("46409000000"), QStringLiteral("АО Демохимзавод"),
+        QFile garbage(folder.filePath(AuthorityDocumentFileName(QStringLiteral("46409000000"), QStringLiteral("АО Демохимзавод"),
                                                                   now.addSecs(second))));
         ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
         garbage.write(QByteArray(200000, 'x'));

@@ -11,6 +11,7 @@
 #include "modules/impact/core/ObjectCoordinates.h"
 #include "modules/impact/ui/ImpactOpeners.h"
 
+#include "shared/forms/AuthorityDocumentFile.h"
 #include "shared/forms/VestraForm.h"
 
 #include <QStringList>
@@ -32,10 +33,10 @@ class TKVDBMemo;
 class TKVGrid;
 class TRFormObj;
 class TkvIBDataSet;
+struct TDocumentResult;
 
 namespace impactreg {
 
-struct TDocumentResult;
 class TFImpactregKoor;
 class TRadioGroup;
 
@@ -83,7 +84,7 @@ public:
     TApplicationInput DocumentInput();
     // The save dialog "Выберите папку для xml-файла" with the proposed name; only the folder of the
     // chosen file counts, empty when cancelled. Tests replace it.
-    std::function<QString(const QString& proposed)> ChooseDocumentFile;
+    TChooseDocumentFile ChooseDocumentFile;
 
     // "Загрузка из XML": a document the user picks into the enterprise with the restore list.
     void XML2Click() { LoadApplicationFromXml(false); }
@@ -328,9 +329,6 @@ private:
     void openWebMap(int which);
     void loadCoordinates();
     void setText(TkvIBDataSet* data, const char* field, const QString& text);
-    // The folder of the file the user picks for a document named from the territory code; empty
-    // when cancelled.
-    QString chooseDocumentFolder(const QString& territoryCode);
     // Builds a document into the folder the user picks, under its name from the applicant's actual
     // address code TerritoryField (NoTerritory shown when it is empty), with the messages shown over
     // the window.

@@ -18,10 +18,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 
@@ -137,59 +133,24 @@ TApplicationInput TFImpactregZ::DocumentInput()
     return in;
 }
 
-QString TFImpactregZ::chooseDocumentFolder(const QString& territoryCode)
-{
-    const QString proposed = ApplicationDocumentFileName(
-        territoryCode, DS1->FieldByName(QStringLiteral("SNAZ"))->AsString(), QDateTime::currentDateTime());
-    const QString chosen = ChooseDocumentFile
-                               ? ChooseDocumentFile(proposed)
-                               : QFileDialog::getSaveFileName(this, QStringLiteral("Выберите папку для xml-файла"), proposed,
-                                                              QStringLiteral("*.xml"));
-    return chosen.isEmpty() ? QString() : QFileInfo(chosen).absolutePath();
-}
-
 void TFImpactregZ::writeDocument(
     const char* territoryField, const QString& noTerritory,
     const std::function<TDocumentResult(TXmlPieces&, const TApplicationInput&, TDocumentContext&)>& build)
 {
-    const QString territoryCode = DS3->FieldByName(QString::fromLatin1(territoryField))->AsString();
-    const QString folder = chooseDocumentFolder(territoryCode);
-    if (folder.isEmpty())
-        return;
-    if (territoryCode.isEmpty()) {
-        QMessageBox::information(this, ModuleCaption, noTerritory);
-        return;
-    }
-    const TApplicationInput input = DocumentInput();
-    TDocumentContext context = DatabaseDocumentContext(*DM, input, IR.glUser);
-    context.Inform = [this](const QString& text) { QMessageBox::information(this, ModuleCaption, text); };
-    context.Confirm = [this](const QString& text) {
-        return QMessageBox::warning(this, QStringLiteral("Ошибка в данных"), text, QMessageBox::Ok | QMessageBox::Cancel) ==
-               QMessageBox::Ok;
-    };
-    const QString path = QDir(folder).filePath(ApplicationDocumentFileName(
-        territoryCode, input.Applicant.Text(QStringLiteral("SNAZ")), context.Now()));
-    QFile file(path);   // made anew: a file of the same name loses its old content
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        QMessageBox::warning(this, ModuleCaption,
-                             QStringLiteral("Не удалось создать файл %1.").arg(QDir::toNativeSeparators(path)));
-        return;
-    }
-    TXmlPieces pieces;
-    TDocumentResult result;
-    result.Declared = true;
-    try {
-        result = build(pieces, input, context);
-    } catch (const std::exception& error) {
-        // The file keeps what was written up to the failed read.
-        file.write(ApplicationDocumentBytes(pieces, result));
-        file.close();
-        QMessageBox::warning(this, ModuleCaption, QString::fromUtf8(error.what()));
-        return;
-    }
-    if (file.write(ApplicationDocumentBytes(pieces, result)) < 0 || !file.flush())
-        QMessageBox::warning(this, ModuleCaption,
-                             QStringLiteral("Не удалось записать файл %1.").arg(QDir::toNativeSeparators(path)));
+    const TAuthorityDocumentTarget target{DS3->FieldByName(QString::fromLatin1(territoryField))->AsString(),
+                                          DS1->FieldByName(QStringLiteral("SNAZ"))->AsString(), noTerritory,
+                                          ChooseDocumentFile};
+    WriteAuthorityDocument(this, ModuleCaption, target, [&](TXmlPieces& pieces, const QDateTime& now) {
+        const TApplicationInput input = DocumentInput();
+        TDocumentContext context = DatabaseDocumentContext(*DM, input, IR.glUser);
+        context.Now = [now] { return now; };
+        context.Inform = [this](const QString& text) { QMessageBox::information(this, ModuleCaption, text); };
+        context.Confirm = [this](const QString& text) {
+            return QMessageBox::warning(this, QStringLiteral("Ошибка в данных"), text, QMessageBox::Ok | QMessageBox::Cancel) ==
+                   QMessageBox::Ok;
+        };
+        return build(pieces, input, context);
+    });
 }
 
 void TFImpactregZ::WriteServiceRequestDocument()

@@ -36,6 +36,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -125,6 +126,12 @@ TFLanduse2tp::TFLanduse2tp(QWidget* owner, bool readOnly) : TVestraForm(owner), 
     ToolBar17->setObjectName(QStringLiteral("ToolBar17"));
     ToolButton41 = AddBarAction(this, ToolBar17, QStringLiteral("Общие сведения"), "ToolButton41");
     N1101 = AddBarAction(this, ToolBar17, QStringLiteral("Выгрузка в XML"), "N1101");
+    auto* formats = new QMenu(this);
+    N1101New = formats->addAction(QStringLiteral("новый формат ЛК РПН (Версия 1.0)"));
+    N1101New->setObjectName(QStringLiteral("N1101New"));
+    ToolButton7 = formats->addAction(QStringLiteral("старый формат ЛК РПН (Версия 1.8)"));
+    ToolButton7->setObjectName(QStringLiteral("ToolButton7"));
+    N1101->setMenu(formats);
     ToolButton38 = AddBarAction(this, ToolBar17, QStringLiteral("Печать"), "ToolButton38");
     ToolButton3 = AddBarAction(this, ToolBar17, QStringLiteral("Вцелом по предприятию"), "ToolButton3");
     ToolButton6 = AddBarAction(this, ToolBar17, QStringLiteral("Перенос остатков"), "ToolButton6");
@@ -189,16 +196,31 @@ TFLanduse2tp::TFLanduse2tp(QWidget* owner, bool readOnly) : TVestraForm(owner), 
         if (Print2tp)
             Print2tp(*this);
     });
-    on(N1101, [this] {
-        StoreSections();
-        if (Export2tpXml)
-            Export2tpXml(*this);
-    });
+    on(N1101, [this] { N1101Click(); });
+    on(N1101New, [this] { N1101Click(); });
+    on(ToolButton7, [this] { ToolButton7Click(); });
     connect(SpeedButton1, &QToolButton::clicked, this, ShowingErrors(this, [this] { SpeedButton1Click(); }));
     connect(SpeedButton2, &QToolButton::clicked, this, ShowingErrors(this, [this] { SpeedButton2Click(); }));
     setWindowState(Qt::WindowMaximized);
     Print2tp = [](TFLanduse2tp& window) { PrintReclamation2tp(window, window.FormScope()); };
     OpenedWindow = this;
+}
+
+T2tpExportCall TFLanduse2tp::exportCall() const
+{
+    return {*ds1, Edit1->text(), false, Edit2->text(), FormScope(), ChooseDocumentFile};
+}
+
+void TFLanduse2tp::N1101Click()
+{
+    StoreSections();
+    ExportReclamation10(*this, exportCall());
+}
+
+void TFLanduse2tp::ToolButton7Click()
+{
+    StoreSections();
+    ExportReclamation18(*this, exportCall());
 }
 
 TFLanduse2tp::~TFLanduse2tp()

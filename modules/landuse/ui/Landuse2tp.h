@@ -6,6 +6,8 @@
 
 #include "modules/landuse/core/Landuse2tpStore.h"
 
+#include "modules/landuse/ui/Reclamation2tpExport.h"
+
 #include "shared/forms/VestraForm.h"
 
 #include <QPointer>
@@ -75,7 +77,9 @@ public:
     TLandCodeBox* CauseBox = nullptr;
     QToolBar* ToolBar17 = nullptr;
     QAction* ToolButton41 = nullptr;   // "Общие сведения"
-    QAction* N1101 = nullptr;          // "Выгрузка в XML"
+    QAction* N1101 = nullptr;          // "Выгрузка в XML": the newer format, its menu both
+    QAction* N1101New = nullptr;       // "новый формат ЛК РПН (Версия 1.0)"
+    QAction* ToolButton7 = nullptr;    // "старый формат ЛК РПН (Версия 1.8)"
     QAction* ToolButton38 = nullptr;   // "Печать"
     QAction* ToolButton3 = nullptr;    // the mode switch
     QAction* ToolButton6 = nullptr;    // "Перенос остатков"
@@ -85,8 +89,10 @@ public:
     QLineEdit* Edit2 = nullptr;        // that person's name
     QToolButton* SpeedButton2 = nullptr;
 
-    // The print and the XML export of the form, called after the figures are stored.
-    std::function<void(TFLanduse2tp&)> Print2tp, Export2tpXml;
+    // The print of the form, called after the figures are stored.
+    std::function<void(TFLanduse2tp&)> Print2tp;
+    // The save dialog of the XML export; tests replace it.
+    TChooseDocumentFile ChooseDocumentFile;
 
     // The window while one is open; none otherwise.
     static TFLanduse2tp* Opened();
@@ -114,6 +120,9 @@ public:
     void ToolButton3Click();
     void Button1Click();
     void ToolButton41Click();
+    // The XML export of the form in the newer and the older format, after the figures are stored.
+    void N1101Click();
+    void ToolButton7Click();
     void SpeedButton1Click();
     void SpeedButton2Click();
     void RG1Click(int purpose);
@@ -136,6 +145,7 @@ private:
     void drawSG1(QPainter& painter, int column, int row, const QRect& rect, bool selected);
     void drawSG3(QPainter& painter, int column, int row, const QRect& rect, bool selected);
     void applyMode();
+    T2tpExportCall exportCall() const;
     void plotMoved();
     void enableCommands(bool chosen);
     bool typedMode() const { return !perPlot_ && Leaf; }

@@ -16,6 +16,7 @@
 #include "modules/landuse/ui/LanduseShow.h"
 #include "modules/landuse/ui/LanduseLs.h"
 #include "modules/landuse/ui/LandusePriv.h"
+#include "modules/landuse/ui/Reclamation2tpExport.h"
 #include "modules/landuse/ui/LanduseSx.h"
 #include "modules/landuse/ui/SiblingLibraries.h"
 #include "modules/landuse/ui/WindowRoutines.h"
@@ -149,6 +150,16 @@ void TFLanduseMn::buildMenu()
                 CopyProjectIntoYear(RF ? RF->GetCaptionText() : QString());
                 RFOpenBase();
             }));
+    auto* formats = new QMenu(QStringLiteral("Выгрузка в XML"), PopupMenu1);
+    XML1 = PopupMenu1->addMenu(formats);
+    XML1->setObjectName(QStringLiteral("XML1"));
+    XML1->setVisible(Task == 6);
+    XML18 = formats->addAction(QStringLiteral("старый формат ЛК РПН (Версия 1.8)"));
+    XML18->setObjectName(QStringLiteral("XML18"));
+    XML10 = formats->addAction(QStringLiteral("новый формат ЛК РПН (Версия 1.0)"));
+    XML10->setObjectName(QStringLiteral("XML10"));
+    connect(XML18, &QAction::triggered, this, ShowingErrors(this, [this] { XML1Click(*this, false); }));
+    connect(XML10, &QAction::triggered, this, ShowingErrors(this, [this] { XML1Click(*this, true); }));
     N34 = PopupMenu1->addSeparator();
     auto* which = new QMenu(QStringLiteral("Какие участки показывать?"), PopupMenu1);
     WhichPlotsItem = PopupMenu1->addMenu(which);

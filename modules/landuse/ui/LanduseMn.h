@@ -7,6 +7,7 @@
 
 #include "modules/landuse/core/LandSelections.h"
 
+#include "shared/forms/AuthorityDocumentFile.h"
 #include "shared/forms/VestraForm.h"
 
 #include <QPointer>
@@ -83,10 +84,16 @@ public:
     QMenu* PopupMenu1 = nullptr;     // the navigator's "Сервис"
     QAction* N2 = nullptr;           // "Копировать данные предыдущего года"
     QAction* N32 = nullptr;          // "Копировать данные проекта"
+    QAction* XML1 = nullptr;         // "Выгрузка в XML", shown in task 6
+    QAction* XML18 = nullptr;        // "старый формат ЛК РПН (Версия 1.8)"
+    QAction* XML10 = nullptr;        // "новый формат ЛК РПН (Версия 1.0)"
     QAction* N34 = nullptr;          // the separator before "Какие участки показывать?"
     QAction* WhichPlotsItem = nullptr;
     QAction* N35 = nullptr;          // "все"
     QAction* N36 = nullptr;          // "предприятий, отмеченных галочкой"
+
+    // The save dialog of the XML export; tests replace it.
+    TChooseDocumentFile ChooseDocumentFile;
 
     // Docks into the navigator and runs it; returns when it closes.
     void Execute();
