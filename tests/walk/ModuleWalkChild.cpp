@@ -23,19 +23,34 @@ void Tell(const QString& line)
     std::fflush(stdout);
 }
 
-// Every task string of every application type, as the host builds it: "task;type;0". A type that
-// answers a list already seen is the module's default and is not walked again.
-QStringList TaskStrings(const THostModule& module, const TShowArguments& arguments)
+// A task string as the host builds it ("task;type;0") and the enterprise it is shown for.
+struct TWalkTask
 {
-    QStringList tasks;
-    QList<QStringList> lists;
-    for (int type = 1; type <= ApplicationTypes; ++type) {
-        const QStringList list = ModuleTasks(module, arguments, type);
-        if (lists.contains(list))
-            continue;
-        lists << list;
-        for (const QString& task : list)
-            tasks << QStringLiteral("%1;%2;0").arg(task.trimmed()).arg(type);
+    QString Task;
+    QString EnterpriseCode;
+};
+
+// Every task string of every application type, as the host builds it, once for the settings'
+// enterprise and once for none (the authority's desktop, whose modules list other tasks). A type
+// that answers a list already seen for the same enterprise is the module's default and is not
+// walked again.
+QList<TWalkTask> TaskStrings(const THostModule& module, TShowArguments arguments)
+{
+    QStringList enterprises{arguments.EnterpriseCode};
+    if (!arguments.EnterpriseCode.isEmpty())
+        enterprises << QString();
+    QList<TWalkTask> tasks;
+    for (const QString& enterprise : enterprises) {
+        arguments.EnterpriseCode = enterprise;
+        QList<QStringList> lists;
+        for (int type = 1; type <= ApplicationTypes; ++type) {
+            const QStringList list = ModuleTasks(module, arguments, type);
+            if (lists.contains(list))
+                continue;
+            lists << list;
+            for (const QString& task : list)
+                tasks << TWalkTask{QStringLiteral("%1;%2;0").arg(task.trimmed()).arg(type), enterprise};
+        }
     }
     return tasks;
 }
@@ -54,15 +69,20 @@ int WalkModuleTasks(const QString& library, const QString& database, int from)
     // What the host passes by default: its settings' enterprise, year and first region.
     TShowArguments arguments{settings.DBUser, settings.DBPassword, database, settings.KODP,
                              settings.Year,   FirstRegion(settings.Regions), QString()};
-    const QStringList tasks = TaskStrings(module, arguments);
+    const QList<TWalkTask> tasks = TaskStrings(module, arguments);
 
     QWidget host;   // the host's window owns the module's windows, as in the host program
     host.setWindowTitle(QStringLiteral("Vestra"));
     host.show();
     TWindowWalk walk;
     for (int i = from; i < tasks.size(); ++i) {
-        Tell(QStringLiteral("begin %1 %2 (year %3)").arg(i).arg(tasks.at(i), arguments.Year));
-        arguments.Task = tasks.at(i);
+        const TWalkTask& task = tasks.at(i);
+        Tell(QStringLiteral("begin %1 %2 (year %3%4)")
+                 .arg(i)
+                 .arg(task.Task, arguments.Year,
+                      task.EnterpriseCode.isEmpty() ? QStringLiteral(", no enterprise") : QString()));
+        arguments.Task = task.Task;
+        arguments.EnterpriseCode = task.EnterpriseCode;
         const bool passed = walk.WalkTask([&] { RunModule(module, &host, arguments); });
         for (const QString& note : walk.Notes)
             Tell(QStringLiteral("note %1 %2").arg(i).arg(note));
