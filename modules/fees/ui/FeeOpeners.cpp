@@ -1,6 +1,7 @@
 #include "modules/fees/ui/FeeOpeners.h"
 
 #include "modules/fees/ui/GetCalcIntervalWnd.h"
+#include "modules/fees/ui/analysis/DebetListWnd.h"
 #include "modules/fees/ui/analysis/PaymentAddingWnd.h"
 #include "modules/fees/ui/analysis/RollDebtorWnd.h"
 #include "modules/fees/ui/analysis/XLSPaymentLoaderWnd.h"
@@ -59,6 +60,8 @@ TOpenerTable& FeeOpeners()
         RegisterPaymentAddingWindow(built);
         RegisterRollDebtorWindow(built);
         RegisterXLSPaymentLoaderWindow(built);
+        // the balance for a period, the analysis by periods, the statute of limitations, the DBF export
+        RegisterDebetListWindow(built);
         built.Register(QStringLiteral("ShowPaymentSetupWindow"),
                        [](const QVariantList&) { return QVariant(ShowPaymentSetupWindow()); });
         return built;

@@ -4,6 +4,7 @@
 #include "modules/fees/core/FeeState.h"
 #include "modules/fees/core/payments/ArrivalWriter.h"
 #include "modules/fees/ui/FeeMessages.h"
+#include "modules/fees/ui/SiblingLibraries.h"
 #include "modules/fees/ui/payments/NamedWidget.h"
 #include "modules/fees/ui/payments/PersonalAccountWnd.h"
 
@@ -161,19 +162,46 @@ void CurrentMonthOfModuleYear(QDate& start, QDate& end)
     end = start.addMonths(1).addDays(-1);
 }
 
-void OpenPayerAccount(QWidget* parent, const QString& inn, const QString& name, const QString& rowId)
+namespace {
+
+// The nature user of the INN; none told under "Внимание...".
+QString FindPayerOrSay(QWidget* parent, const QString& inn, const QString& name)
 {
     const QString code = DM->FindFactoryByInn(inn.trimmed(), QString());
-    if (code.isEmpty()) {
+    if (code.isEmpty())
         Show(parent, QMessageBox::Warning, QStringLiteral("Внимание..."),
              name.trimmed() +
                  QStringLiteral(" нет в списке природопользователей.\nЛицевой счет природопользователя отсутствует."));
+    return code;
+}
+
+}   // namespace
+
+void OpenPayerAccount(QWidget* parent, const QString& inn, const QString& name, const QString& rowId)
+{
+    const QString code = FindPayerOrSay(parent, inn, name);
+    if (code.isEmpty())
         return;
-    }
     const QString previous = FS.Kodp;
     const auto restore = qScopeGuard([previous] { FS.Kodp = previous; });
     FS.Kodp = code;
     ShowPersonalAccountWindow(rowId, false, QString());
+}
+
+void ShowPayerInformation(QWidget* parent, const QString& inn, const QString& name)
+{
+    const QString code = FindPayerOrSay(parent, inn, name);
+    if (!code.isEmpty())
+        ShowGeneralInformation(code);
+}
+
+QString PickTerritoryCode(bool oktmo)
+{
+    QString code = PickFromClassifier(QStringLiteral("klokato"));
+    CloseClassifier();
+    if (!code.isEmpty() && oktmo)
+        code = DM->QueryFirstValue(QStringLiteral("select OKTMO from klokato where kod = :pKOD"), {code}).trimmed();
+    return code;
 }
 
 }   // namespace feecalc

@@ -63,5 +63,9 @@ void CurrentMonthOfModuleYear(QDate& start, QDate& end);
 // The payer's personal account positioned on the row, the payer found by INN made the module's
 // enterprise meanwhile; a payer who is not a nature user is told under "Внимание...".
 void OpenPayerAccount(QWidget* parent, const QString& inn, const QString& name, const QString& rowId);
+// The general information of the nature user found by INN; the same message for one who is not.
+void ShowPayerInformation(QWidget* parent, const QString& inn, const QString& name);
+// A territory of the classifier "klokato": its code, or its OKTMO; empty when none was chosen.
+QString PickTerritoryCode(bool oktmo);
 
 }   // namespace feecalc

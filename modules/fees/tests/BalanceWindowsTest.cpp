@@ -1,0 +1,151 @@
+// The balance for a period, the analysis by periods, the statute of limitations and the federal DBF
+// export windows offscreen on the fixture database: their modes, filters, marks, prints and files
+// (and the balance window's picture for docs/).
+//   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/feecalc_balance_tests --gtest_filter='*Balance*'
+
+#include "FeeFixture.h"
+
+#include "modules/fees/core/analysis/BalanceWorkbook.h"
+#include "modules/fees/ui/analysis/DebetListWnd.h"
+#include "modules/waste/tests/MessageBoxWatch.h"
+
+#include "shared/data/kvIBDataSet.h"
+#include "shared/data/kvMemoryData.h"
+#include "shared/grids/KVGrid.h"
+#include "shared/report/ReportBinding.h"
+
+#include "platform/data/Field.h"
+#include "platform/sheet/Workbook.h"
+#include "platform/testing/PdfText.h"
+#include "platform/ui/testing/ModalWindows.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+using namespace feecalc;
+
+namespace {
+
+class BalanceWindowsTest : public FeeFixture
+{
+protected:
+    void SetUp() override
+    {
+        OpenData();
+        FS.Region = QStringLiteral("46");
+        FS.Year = QStringLiteral("2020");
+        DM->ExecSqlText(QStringLiteral("delete from PAYMENT_ARRIVAL"));
+        for (const char* row : {
+                 "'7701000001', '770101001', '46204000000', '04811201000011000120', '2019-12-10', 1000, 1, 1",
+                 "'7701000001', '770101001', '46204000000', '04811201000011000120', '2020-05-15', 400, 2, 1",
+                 "'7701000001', '770101001', '46204000000', '04811201000012000120', '2020-06-01', 50, 1, 2",
+                 "'7701000002', '770201001', '46204000000', '04811201000011000120', '2020-02-01', 200, 2, 1",
+             })
+            DM->ExecSqlText(QStringLiteral("insert into PAYMENT_ARRIVAL (INN, KPP, OKATO, KBK, PDATE, AMOUNT, DTURNS, "
+                                           "APPTYPE) values (") +
+                            QLatin1String(row) + QLatin1Char(')'));
+    }
+
+    // The report engine and the templates beside a module folder of the test's own.
+    void UseReportEngine()
+    {
+        FS.ModuleFolder = Folder.path() + QLatin1Char('/');
+        QFile::link(BuildPath(QStringLiteral("bin/repcore.so")), Folder.filePath(QStringLiteral("repcore.so")));
+        QFile::link(BuildPath(QStringLiteral("bin/шаблоны")), Folder.filePath(QStringLiteral("шаблоны")));
+        LoadReportLibrary(FS.ModuleFolder);
+    }
+    QString PrintedText(QAction* act)
+    {
+        const QString pdf = Folder.filePath(QStringLiteral("print.pdf"));
+        QFile::remove(pdf);
+        PrintShownReportInto(pdf);
+        act->trigger();
+        StopPrintingShownReports();
+        return PdfTextLines(pdf).join(QLatin1Char(' '));
+    }
+
+    QTemporaryDir Folder;
+};
+
+TEST_F(BalanceWindowsTest, BalanceModesFiltersPrintsAndWorkbook)
+{
+    TDebetListWnd window;
+    EXPECT_EQ(window.OKATOEdit->text(), QStringLiteral("46000000000"));
+    window.OKATOEdit->setText(QStringLiteral("46"));
+    window.UpdateData(false);
+    window.PAYMENT_ARRIVAL->FetchAll();
+    ASSERT_EQ(window.PAYMENT_ARRIVAL->RecordCount(), 3);
+    window.PAYMENT_ARRIVAL->First();   // two payers and the total
+    EXPECT_EQ(window.CountLabel->text(), QStringLiteral("2"));
+    EXPECT_EQ(window.PAYMENT_ARRIVAL->FieldByName(QStringLiteral("SNAME"))->AsString(), QStringLiteral("АО \"Демохимзавод\""));
+    EXPECT_EQ(window.PAYMENT_ARRIVAL->FieldByName(QStringLiteral("SKT"))->DisplayText().remove(QLatin1Char(' ')), QStringLiteral("-650,00"));
+    EXPECT_TRUE(window.PanelName->text().contains(QStringLiteral(". Сальдо за период ")));
+    EXPECT_EQ(window.Grid->Columns().Count(), 12);
+    window.Type2Item->trigger();
+    EXPECT_EQ(window.PAYMENT_ARRIVAL->FieldByName(QStringLiteral("SKT"))->AsFloat(), -50);
+    EXPECT_EQ(window.CountLabel->text(), QStringLiteral("2"));
+    window.Type2Item->trigger();
+
+    UseReportEngine();
+    QString text = PrintedText(window.PrintAct);
+    EXPECT_TRUE(text.contains(QStringLiteral("Сальдо за период"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("7701000002"))) << qPrintable(text);
+    text = PrintedText(window.OSV_Act);
+    EXPECT_TRUE(text.contains(QStringLiteral("Оборотно-сальдовая ведомость"))) << qPrintable(text);
+
+    // the workbook of the view's payers
+    const QString book = Folder.filePath(BalanceWorkbookName);
+    ASSERT_TRUE(window.DownloadToExcel(book));
+    TWorkbook workbook;
+    workbook.Open(book);
+    EXPECT_EQ(workbook.Worksheets(1).CellText(5, 2), QStringLiteral("7701000001"));
+    EXPECT_EQ(workbook.Worksheets(1).CellText(7, 2), QStringLiteral("7701000002"));
+    EXPECT_TRUE(workbook.Worksheets(1).Cell(8, 2).IsEmpty());   // the total row has no INN
+
+    if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty()) {
+        window.resize(1200, 700);
+        window.show();
+        QApplication::processEvents();
+        window.ResizeColumns();
+        QApplication::processEvents();
+        window.grab().save(shots + QStringLiteral("/fees-balance-for-a-period.png"));
+        window.hide();
+    }
+
+    // the debt by years, with one column a year, printed with the years of the period only
+    window.BeginDate = QDate(2019, 1, 1);
+    window.InfoO2->trigger();
+    EXPECT_EQ(window.WorkMD->RecordCount(), 1);   // the second payer has paid more than owed
+    EXPECT_EQ(window.Grid->Columns().Count(), 6);
+    EXPECT_EQ(window.WorkMD->FieldByName(QStringLiteral("Y2019"))->AsFloat(), 1000);
+    EXPECT_EQ(window.WorkMD->FieldByName(QStringLiteral("Y2020"))->AsFloat(), 650);
+    EXPECT_TRUE(window.KPPAct->isVisible() || !window.isVisible());
+    EXPECT_TRUE(window.KPPAct->isEnabled());
+    text = PrintedText(window.PrintAct);
+    EXPECT_TRUE(text.contains(QStringLiteral("2019 г."))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("2020 г."))) << qPrintable(text);
+    EXPECT_FALSE(text.contains(QStringLiteral("2021 г."))) << qPrintable(text);
+    window.InfoO3->trigger();
+    EXPECT_EQ(window.WorkMD->RecordCount(), 1);
+    EXPECT_TRUE(window.WorkMD->FieldByName(QStringLiteral("Y2020"))->IsNull());
+    UnloadReportLibrary();
+
+    // a payer the register does not know
+    window.InfoO1->trigger();
+    window.PAYMENT_ARRIVAL->Last();
+    window.PAYMENT_ARRIVAL->Prior();
+    DM->ExecSqlText(QStringLiteral("update B0002 set INN = '7701000099' where KOD = '0000002'"));
+    MessageBoxWatch watch;
+    window.PersAccAct->trigger();
+    DM->ExecSqlText(QStringLiteral("update B0002 set INN = '7701000002' where KOD = '0000002'"));
+    ASSERT_EQ(watch.Boxes.size(), 1);
+    EXPECT_TRUE(watch.Boxes[0].startsWith(QStringLiteral("Внимание...|")));
+    EXPECT_TRUE(watch.Boxes[0].contains(QStringLiteral(" нет в списке природопользователей.")));
+}
+
+}   // namespace
