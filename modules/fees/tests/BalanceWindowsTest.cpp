@@ -7,6 +7,7 @@
 
 #include "modules/fees/core/analysis/BalanceWorkbook.h"
 #include "modules/fees/ui/analysis/DebetListWnd.h"
+#include "modules/fees/ui/analysis/OldTimerWnd.h"
 #include "modules/waste/tests/MessageBoxWatch.h"
 
 #include "shared/data/kvIBDataSet.h"
@@ -146,6 +147,59 @@ TEST_F(BalanceWindowsTest, BalanceModesFiltersPrintsAndWorkbook)
     ASSERT_EQ(watch.Boxes.size(), 1);
     EXPECT_TRUE(watch.Boxes[0].startsWith(QStringLiteral("Внимание...|")));
     EXPECT_TRUE(watch.Boxes[0].contains(QStringLiteral(" нет в списке природопользователей.")));
+}
+
+TEST_F(BalanceWindowsTest, StatuteSignIsSetOnTheMarkedAndTakenBack)
+{
+    FS.Year = QStringLiteral("2022");
+    DM->ExecSqlText(QStringLiteral("delete from RIZOZUR_UVURE"));
+    TOldTimerWnd window;
+    window.OKATOEdit->setText(QStringLiteral("46"));
+    window.UpdateData(false);
+    // the accrual of 2019 is old enough, the fee of 2020 is not (and is covered by nothing else)
+    window.PAYMENT_ARRIVAL->FetchAll();
+    ASSERT_EQ(window.PAYMENT_ARRIVAL->RecordCount(), 1);
+    EXPECT_EQ(window.CountLabel->text(), QStringLiteral("1"));
+    EXPECT_EQ(window.PAYMENT_ARRIVAL->FieldByName(QStringLiteral("PNAME"))->AsString(), QStringLiteral("год"));
+    {
+        MessageBoxWatch watch;
+        window.ProcessAct->trigger();
+        EXPECT_EQ(watch.Boxes, QStringList{QStringLiteral("Предуапеждение...|Необходимо отметить хотя бы одно начисление")});
+    }
+    window.CheckAllAct->trigger();
+    EXPECT_EQ(window.Marks.size(), 1);
+    EXPECT_EQ(window.CheckAllAct->text(), QStringLiteral("Снять все отм."));
+    {
+        MessageBoxWatch yes(QMessageBox::Yes);
+        window.ProcessAct->trigger();
+    }
+    EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select RETREC from PAYMENT_ARRIVAL where PDATE = '2019-12-10'")),
+              QStringLiteral("18"));
+    EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select ACTION_TYPE || ' ' || KODP from RIZOZUR_UVURE")),
+              QStringLiteral("7 0000001"));
+    EXPECT_TRUE(window.CanselAct->isEnabled());
+    EXPECT_TRUE(window.PrintProcessedAct->isEnabled());
+
+    UseReportEngine();
+    QString text = PrintedText(window.PrintListAct);
+    EXPECT_TRUE(text.contains(QStringLiteral("7701000001"))) << qPrintable(text);
+    text = PrintedText(window.PrintProcessedAct);
+    EXPECT_TRUE(text.contains(QStringLiteral("Истек срок исковой давности"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("7701000001"))) << qPrintable(text);
+    UnloadReportLibrary();
+
+    {
+        MessageBoxWatch yes(QMessageBox::Yes);
+        window.CanselAct->trigger();
+    }
+    EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select RETREC from PAYMENT_ARRIVAL where PDATE = '2019-12-10'")),
+              QStringLiteral("0"));
+    EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select count(*) from RIZOZUR_UVURE where ACTION_TYPE = 8")), QStringLiteral("1"));
+    EXPECT_FALSE(window.CanselAct->isEnabled());
+    EXPECT_TRUE(window.Processed.isEmpty());
+    window.YearEdit->setText(QString());
+    window.TakeYears();
+    EXPECT_EQ(window.YearEdit->text(), QStringLiteral("3"));
 }
 
 }   // namespace
