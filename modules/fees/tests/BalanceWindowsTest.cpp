@@ -8,6 +8,7 @@
 #include "modules/fees/core/analysis/BalanceWorkbook.h"
 #include "modules/fees/ui/analysis/DebetListWnd.h"
 #include "modules/fees/ui/analysis/OldTimerWnd.h"
+#include "modules/fees/ui/analysis/PayPeriodicWnd.h"
 #include "modules/waste/tests/MessageBoxWatch.h"
 
 #include "shared/data/kvIBDataSet.h"
@@ -16,12 +17,14 @@
 #include "shared/report/ReportBinding.h"
 
 #include "platform/data/Field.h"
+#include "platform/ui/DBEdit.h"
 #include "platform/sheet/Workbook.h"
 #include "platform/testing/PdfText.h"
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -200,6 +203,41 @@ TEST_F(BalanceWindowsTest, StatuteSignIsSetOnTheMarkedAndTakenBack)
     window.YearEdit->setText(QString());
     window.TakeYears();
     EXPECT_EQ(window.YearEdit->text(), QStringLiteral("3"));
+}
+
+TEST_F(BalanceWindowsTest, PeriodsShowQuartersSplitAndPrint)
+{
+    DM->ExecSqlText(QStringLiteral("update PAYMENT_ARRIVAL set PYEAR = extract(year from PDATE), PQ = (extract(month from PDATE) "
+                                   "+ 2) / 3"));
+    // the arrival of May is split by less than it holds
+    DM->ExecSqlText(QStringLiteral("update PAYMENT_ARRIVAL set AN4 = 399.99 where PDATE = '2020-05-15'"));
+    TPayPeriodicWnd window;
+    EXPECT_EQ(window.QuarterBox->currentText(), QStringLiteral("год"));
+    EXPECT_EQ(window.YearEdit->text(), QStringLiteral("2020"));
+    window.OKATOEdit->setText(QStringLiteral("46"));
+    window.GetAllAct->trigger();
+    EXPECT_EQ(window.HeaderLabels.front()->text(), QStringLiteral("Сальдо на 31.12.2019 г."));
+    ASSERT_TRUE(window.PAYMENT_PERIODS->Locate(QStringLiteral("INN"), QStringLiteral("7701000001"), {}));
+    EXPECT_EQ(window.PAYMENT_PERIODS->FieldByName(QStringLiteral("SND"))->AsFloat(), 1000);
+    EXPECT_EQ(window.PAYMENT_PERIODS->FieldByName(QStringLiteral("KO2"))->AsFloat(), 400);
+    EXPECT_EQ(window.PAYMENT_PERIODS->FieldByName(QStringLiteral("ISERROR"))->AsInteger(), 1);
+    EXPECT_EQ(window.PAYMENT_PERIODS->FieldByName(QStringLiteral("CTOTALL"))->AsFloat(), 400);
+    window.QuarterBox->setCurrentIndex(1);
+    EXPECT_EQ(window.SplitEdits[5]->text().remove(QLatin1Char(' ')), QStringLiteral("400,00"));
+    ASSERT_TRUE(window.PAYMENT_PERIODS->Locate(QStringLiteral("INN"), QStringLiteral("7701000002"), {}));
+    EXPECT_EQ(window.PAYMENT_PERIODS->FieldByName(QStringLiteral("ISERROR"))->AsInteger(), 0);
+    EXPECT_EQ(window.PAYMENT_PERIODS->FieldByName(QStringLiteral("SKK"))->AsFloat(), 200);
+
+    UseReportEngine();
+    QString text = PrintedText(window.PrintAct);
+    EXPECT_TRUE(text.contains(QStringLiteral("Анализ начислений и поступлений по периодам"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("7701000002"))) << qPrintable(text);
+    text = PrintedText(window.PrintSplitAct);
+    EXPECT_TRUE(text.contains(QStringLiteral("с разбивкой по средам"))) << qPrintable(text);
+    UnloadReportLibrary();
+    window.resize(300, 400);
+    window.ResizeColumns();
+    EXPECT_GE(window.DBGrid->Column(0)->Width(), 70);
 }
 
 }   // namespace

@@ -3,6 +3,7 @@
 #include "modules/fees/ui/GetCalcIntervalWnd.h"
 #include "modules/fees/ui/analysis/DebetListWnd.h"
 #include "modules/fees/ui/analysis/OldTimerWnd.h"
+#include "modules/fees/ui/analysis/PayPeriodicWnd.h"
 #include "modules/fees/ui/analysis/PaymentAddingWnd.h"
 #include "modules/fees/ui/analysis/RollDebtorWnd.h"
 #include "modules/fees/ui/analysis/XLSPaymentLoaderWnd.h"
@@ -64,6 +65,7 @@ TOpenerTable& FeeOpeners()
         // the balance for a period, the analysis by periods, the statute of limitations, the DBF export
         RegisterDebetListWindow(built);
         RegisterOldTimerWindow(built);
+        RegisterPayPeriodicWindow(built);
         built.Register(QStringLiteral("ShowPaymentSetupWindow"),
                        [](const QVariantList&) { return QVariant(ShowPaymentSetupWindow()); });
         return built;
