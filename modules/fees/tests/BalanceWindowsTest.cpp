@@ -7,6 +7,7 @@
 
 #include "modules/fees/core/analysis/BalanceWorkbook.h"
 #include "modules/fees/ui/analysis/DebetListWnd.h"
+#include "modules/fees/ui/analysis/DownloadToDBFWnd.h"
 #include "modules/fees/ui/analysis/OldTimerWnd.h"
 #include "modules/fees/ui/analysis/PayPeriodicWnd.h"
 #include "modules/waste/tests/MessageBoxWatch.h"
@@ -17,6 +18,7 @@
 #include "shared/report/ReportBinding.h"
 
 #include "platform/data/Field.h"
+#include "platform/dbf/DbfTable.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/sheet/Workbook.h"
 #include "platform/testing/PdfText.h"
@@ -238,6 +240,50 @@ TEST_F(BalanceWindowsTest, PeriodsShowQuartersSplitAndPrint)
     window.resize(300, 400);
     window.ResizeColumns();
     EXPECT_GE(window.DBGrid->Column(0)->Width(), 70);
+}
+
+TEST_F(BalanceWindowsTest, DbfExportOfMarkedAndAvailableAccruals)
+{
+    DM->ExecSqlText(QStringLiteral("update PAYMENT_ARRIVAL set KODP = '0000001', PQ = 2, PYEAR = 2020 where APPTYPE = 1"));
+    DM->ExecSqlText(QStringLiteral("update PAYMENT_ARRIVAL set KODP = null where INN = '7701000002'"));
+    DM->ExecSqlText(QStringLiteral("update PAYMENT_ARRIVAL set DTURNS = 1 where INN = '7701000002'"));
+    FS.ModuleFolder = Folder.path() + QLatin1Char('/');
+    CreateDbfTemplates(Folder.path());
+    QTemporaryDir output;
+    TDownloadToDBFWnd window;
+    window.QBox->setCurrentIndex(2);
+    window.YearEdit->setText(QStringLiteral("2020"));
+    window.OKATOEdit->setText(QStringLiteral("46"));
+    window.AccrualsItem->trigger();
+    window.PAYMENT_ARRIVAL->FetchAll();
+    ASSERT_EQ(window.PAYMENT_ARRIVAL->RecordCount(), 2);   // the arrival of May is no accrual
+    EXPECT_EQ(window.CountLabel->text(), QStringLiteral("2"));
+    EXPECT_EQ(window.PanelName->text(), QStringLiteral("Выгрузка за II квартал 2020 год , начисления"));
+    // the nature user without a legal address takes no mark until the control is off
+    window.CheckAllAct->trigger();
+    EXPECT_TRUE(window.Marks.isEmpty());
+    window.CheckAllAct->trigger();
+    window.nonAddrControlAct->trigger();
+    window.CheckAllAct->trigger();
+    EXPECT_EQ(window.Marks.size(), 1);
+    ASSERT_TRUE(window.MakeDownload(false, output.path()));
+    TDbfTable amounts;
+    amounts.Open(QDir(output.path()).filePath(QStringLiteral("CPTOTOKATO.dbf")), true);
+    EXPECT_EQ(amounts.RecordCount(), 1);
+    EXPECT_EQ(amounts.AsString(QStringLiteral("KBK")), QStringLiteral("04811201000011000120"));
+    amounts.Close();
+    // "Все доступные" never takes the payer outside the register
+    ASSERT_TRUE(window.MakeDownload(true, output.path()));
+    amounts.Open(QDir(output.path()).filePath(QStringLiteral("CPTOTOKATO.dbf")), true);
+    EXPECT_EQ(amounts.RecordCount(), 1);
+    amounts.Close();
+    window.ArrivalsItem->trigger();
+    window.PAYMENT_ARRIVAL->FetchAll();
+    EXPECT_EQ(window.PAYMENT_ARRIVAL->RecordCount(), 1);
+    QFile::remove(QDir(Folder.path()).filePath(QStringLiteral("p2table.DBF")));
+    MessageBoxWatch watch;
+    EXPECT_FALSE(window.MakeDownload(true, output.path()));
+    EXPECT_EQ(watch.Boxes, QStringList{QStringLiteral("Ошибка...|Отсутствуют шаблоны выгрузки")});
 }
 
 }   // namespace

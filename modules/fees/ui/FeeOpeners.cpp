@@ -2,6 +2,7 @@
 
 #include "modules/fees/ui/GetCalcIntervalWnd.h"
 #include "modules/fees/ui/analysis/DebetListWnd.h"
+#include "modules/fees/ui/analysis/DownloadToDBFWnd.h"
 #include "modules/fees/ui/analysis/OldTimerWnd.h"
 #include "modules/fees/ui/analysis/PayPeriodicWnd.h"
 #include "modules/fees/ui/analysis/PaymentAddingWnd.h"
@@ -66,6 +67,7 @@ TOpenerTable& FeeOpeners()
         RegisterDebetListWindow(built);
         RegisterOldTimerWindow(built);
         RegisterPayPeriodicWindow(built);
+        RegisterDownloadToDBFWindow(built);
         built.Register(QStringLiteral("ShowPaymentSetupWindow"),
                        [](const QVariantList&) { return QVariant(ShowPaymentSetupWindow()); });
         return built;

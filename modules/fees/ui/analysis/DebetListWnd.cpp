@@ -212,13 +212,7 @@ TDebetListWnd::TDebetListWnd() : WorkMD(std::make_unique<TkvMemoryData>())
     run(AddInfoAct, [this] { ShowPayerInformation(this, CurrentInn(), CurrentName()); });
     run(PersAccAct, [this] { OpenPayerAccount(this, CurrentInn(), CurrentName(), QString()); });
     run(Sel01Act, [this] {
-        QMenu menu(this);
-        QAction* okato = menu.addAction(QStringLiteral("Код по ОКАТО"));
-        QAction* oktmo = menu.addAction(QStringLiteral("Код по ОКТМО"));
-        QAction* chosen = menu.exec(QCursor::pos());
-        if (chosen)
-            OKATOSelector(chosen == oktmo ? 1 : 0);
-        Q_UNUSED(okato);
+        PopUpTerritoryKinds(this, [this](int kind) { OKATOSelector(kind); });
     });
     run(PeriodAct, [this] { AskPeriod(); });
     run(PrintAct, [this] { Print(); });
@@ -311,12 +305,7 @@ void TDebetListWnd::PrepareView()
 
 void TDebetListWnd::UpdateData(bool showWait)
 {
-    if (showWait)
-        ShowWaitWindow();
-    const auto hide = qScopeGuard([showWait] {
-        if (showWait)
-            HideWaitWindow();
-    });
+    const TWaitWhile wait(showWait);
     PrepareView();
     const QString territory = OKATOEdit->text().trimmed();
     const QString period = DescribePeriodInWords(DateFromQt(BeginDate), DateFromQt(EndDate));
@@ -448,19 +437,10 @@ QString TDebetListWnd::CurrentName() const
     return rows->Active() && !rows->IsEmpty() ? rows->FieldByName(QStringLiteral("SNAME"))->AsString().trimmed() : QString();
 }
 
-bool TDebetListWnd::templatePresent(const QString& name)
-{
-    const QString path = FS.ModuleFolder + QStringLiteral("шаблоны/") + name;
-    if (QFile::exists(path))
-        return true;
-    Show(this, QMessageBox::Critical, QStringLiteral("Ошибка..."), QStringLiteral("Отсутствует шаблон ") + QDir::toNativeSeparators(path));
-    return false;
-}
-
 void TDebetListWnd::Print()
 {
     if (InfoMode == BalanceInfo) {
-        if (!templatePresent(QStringLiteral("payment_sel03.dbr")))
+        if (!TemplateFilePresent(this, QStringLiteral("payment_sel03.dbr")))
             return;
         PAYMENT_ARRIVAL->DisableControls();
         const auto enable = qScopeGuard([this] { PAYMENT_ARRIVAL->EnableControls(); });
@@ -471,7 +451,7 @@ void TDebetListWnd::Print()
         });
         return;
     }
-    if (!templatePresent(QStringLiteral("payment_sel04.dbr")))
+    if (!TemplateFilePresent(this, QStringLiteral("payment_sel04.dbr")))
         return;
     const TDebtPrintSlots print = DebtPrintSlotsFor(BeginDate.year(), EndDate.year());
     WorkMD->DisableControls();
@@ -495,7 +475,7 @@ void TDebetListWnd::Print()
 
 void TDebetListWnd::PrintTurnoverSheet()
 {
-    if (!templatePresent(QStringLiteral("payment_sel05.dbr")))
+    if (!TemplateFilePresent(this, QStringLiteral("payment_sel05.dbr")))
         return;
     TkvIBDataSet& sheet = *DM->OperateDS;
     sheet.Close();
@@ -557,13 +537,9 @@ void TDebetListWnd::ExportToExcel()
 bool TDebetListWnd::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == OKATOEdit) {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                focusPreviousChild();
-                return true;
-            }
-        } else if (event->type() == QEvent::FocusOut && isVisible())
+        if (EnterMovesFocusBack(this, event))
+            return true;
+        if (event->type() == QEvent::FocusOut && isVisible())
             ShowingErrors(this, [this] {
                 UpdateData(true);
                 ResizeColumns();

@@ -101,7 +101,6 @@ protected:
 private:
     void fillDebts();
     TPaymentKinds kinds() const;
-    bool templatePresent(const QString& name);
 };
 
 int ShowDebetListWindow();

@@ -165,11 +165,7 @@ TOldTimerWnd::TOldTimerWnd()
         connect(act, &QAction::triggered, this, ShowingErrors(this, body));
     };
     run(Sel01Act, [this] {
-        QMenu menu(this);
-        menu.addAction(QStringLiteral("Код по ОКАТО"));
-        QAction* oktmo = menu.addAction(QStringLiteral("Код по ОКТМО"));
-        if (QAction* chosen = menu.exec(QCursor::pos()))
-            SelectOKATO(chosen == oktmo ? 1 : 0);
+        PopUpTerritoryKinds(this, [this](int kind) { SelectOKATO(kind); });
     });
     run(CheckQY, [this] {
         UpdateData(true);
@@ -214,12 +210,7 @@ void TOldTimerWnd::TakeYears()
 
 void TOldTimerWnd::UpdateData(bool showWait)
 {
-    if (showWait)
-        ShowWaitWindow();
-    const auto hide = qScopeGuard([showWait] {
-        if (showWait)
-            HideWaitWindow();
-    });
+    const TWaitWhile wait(showWait);
     const TAccountStatements s = OldAccrualStatements(Years, FS.Year.toInt(), OKATOEdit->text(), CheckQY->isChecked());
     OpenWithStatements(PAYMENT_ARRIVAL, s);
     PAYMENT_ARRIVAL->FieldByName(QStringLiteral("AMOUNT"))->DisplayFormat = QStringLiteral("### ### ###.00");
@@ -327,18 +318,9 @@ void TOldTimerWnd::Cancel()
     Grid->viewport()->update();
 }
 
-bool TOldTimerWnd::templatePresent(const QString& name)
-{
-    const QString path = FS.ModuleFolder + QStringLiteral("шаблоны/") + name;
-    if (QFile::exists(path))
-        return true;
-    Show(this, QMessageBox::Critical, QStringLiteral("Ошибка..."), QStringLiteral("Отсутствует шаблон ") + QDir::toNativeSeparators(path));
-    return false;
-}
-
 void TOldTimerWnd::PrintList()
 {
-    if (!templatePresent(QStringLiteral("payment_sel01.dbr")))
+    if (!TemplateFilePresent(this, QStringLiteral("payment_sel01.dbr")))
         return;
     PAYMENT_ARRIVAL->DisableControls();
     const auto enable = qScopeGuard([this] { PAYMENT_ARRIVAL->EnableControls(); });
@@ -355,7 +337,7 @@ void TOldTimerWnd::PrintList()
 
 void TOldTimerWnd::PrintProcessed()
 {
-    if (Processed.isEmpty() || !templatePresent(QStringLiteral("payment_sel02.dbr")))
+    if (Processed.isEmpty() || !TemplateFilePresent(this, QStringLiteral("payment_sel02.dbr")))
         return;
     TAccountStatements s;
     QStringList markers;
@@ -378,13 +360,9 @@ void TOldTimerWnd::PrintProcessed()
 bool TOldTimerWnd::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == YearEdit || watched == OKATOEdit) {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                focusPreviousChild();
-                return true;
-            }
-        } else if (event->type() == QEvent::FocusOut && isVisible())
+        if (EnterMovesFocusBack(this, event))
+            return true;
+        if (event->type() == QEvent::FocusOut && isVisible())
             ShowingErrors(this, [this, watched] {
                 if (watched == YearEdit)
                     TakeYears();

@@ -71,7 +71,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool templatePresent(const QString& name);
     bool markAll_ = true;
 };
 

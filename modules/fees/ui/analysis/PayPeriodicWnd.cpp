@@ -191,11 +191,7 @@ TPayPeriodicWnd::TPayPeriodicWnd()
     run(GetAllAct, [this] { collect(); });
     run(FactPaydatAct, [this] { collect(); });
     run(Sel1Act, [this] {
-        QMenu menu(this);
-        menu.addAction(QStringLiteral("Код по ОКАТО"));
-        QAction* oktmo = menu.addAction(QStringLiteral("Код по ОКТМО"));
-        if (QAction* chosen = menu.exec(QCursor::pos()))
-            SelectOKATO(chosen == oktmo ? 1 : 0);
+        PopUpTerritoryKinds(this, [this](int kind) { SelectOKATO(kind); });
     });
     const auto current = [this](const char* field) {
         return PAYMENT_PERIODS->Active() && !PAYMENT_PERIODS->IsEmpty()
@@ -247,12 +243,7 @@ void TPayPeriodicWnd::collect()
 
 void TPayPeriodicWnd::UpdateData(bool showWait)
 {
-    if (showWait)
-        ShowWaitWindow();
-    const auto hide = qScopeGuard([showWait] {
-        if (showWait)
-            HideWaitWindow();
-    });
+    const TWaitWhile wait(showWait);
     const int year = YearEdit->text().trimmed().toInt();
     OpenWithStatements(PAYMENT_PERIODS, PeriodStatements(year, OKATOEdit->text(), Mode()));
     for (const char* name : PeriodAmountFields)

@@ -16,13 +16,19 @@
 
 #include "platform/text/DateTime.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
+#include <QDir>
+#include <QFile>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScopeGuard>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -202,6 +208,37 @@ QString PickTerritoryCode(bool oktmo)
     if (!code.isEmpty() && oktmo)
         code = DM->QueryFirstValue(QStringLiteral("select OKTMO from klokato where kod = :pKOD"), {code}).trimmed();
     return code;
+}
+
+void PopUpTerritoryKinds(QWidget* parent, const std::function<void(int)>& select)
+{
+    QMenu menu(parent);
+    menu.addAction(QStringLiteral("Код по ОКАТО"));
+    QAction* oktmo = menu.addAction(QStringLiteral("Код по ОКТМО"));
+    if (QAction* chosen = menu.exec(QCursor::pos()))
+        select(chosen == oktmo ? 1 : 0);
+}
+
+bool TemplateFilePresent(QWidget* parent, const QString& name)
+{
+    const QString path = FS.ModuleFolder + QStringLiteral("шаблоны/") + name;
+    if (QFile::exists(path))
+        return true;
+    Show(parent, QMessageBox::Critical, QStringLiteral("Ошибка..."),
+         QStringLiteral("Отсутствует шаблон ") + QDir::toNativeSeparators(path));
+    return false;
+}
+
+bool EnterMovesFocusBack(QWidget* form, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    if (QWidget* previous = form->focusWidget() ? form->focusWidget()->previousInFocusChain() : nullptr)
+        previous->setFocus(Qt::BacktabFocusReason);
+    return true;
 }
 
 }   // namespace feecalc
