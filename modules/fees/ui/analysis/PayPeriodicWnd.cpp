@@ -5,6 +5,7 @@
 #include "modules/fees/core/analysis/PeriodAnalysis.h"
 #include "modules/fees/ui/FeePrint.h"
 #include "modules/fees/ui/FeeWait.h"
+#include "modules/fees/ui/SiblingLibraries.h"
 #include "modules/fees/ui/payments/NamedWidget.h"
 #include "modules/fees/ui/payments/PaymentWindowParts.h"
 
@@ -202,11 +203,12 @@ TPayPeriodicWnd::TPayPeriodicWnd()
         if (!PAYMENT_PERIODS->Active() || PAYMENT_PERIODS->IsEmpty())
             return;
         // only a single nature user of the INN is shown
-        const int found = DM->QueryFirstValue(QStringLiteral("select count(*) from B0002 where INN = :pINN"), {current("INN")}).toInt();
-        if (found != 1)
-            ShowPayerInformation(this, QString(), current("NAME"));
+        const std::vector<QVariantList> found =
+            DM->QueryRows(QStringLiteral("select first 2 KOD from B0002 where INN = :pINN"), {current("INN")});
+        if (found.size() == 1)
+            ShowGeneralInformation(found.front().value(0).toString().trimmed());
         else
-            ShowPayerInformation(this, current("INN"), current("NAME"));
+            TellPayerNotRegistered(this, current("NAME"));
     });
     run(PersAccAct, [this, current] { OpenPayerAccount(this, current("INN"), current("NAME"), QString()); });
     connect(FindAct, &QAction::triggered, this, [this] { DBGrid->ShowFindDialog(QStringLiteral("Поиск...")); });

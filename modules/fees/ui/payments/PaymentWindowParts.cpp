@@ -168,6 +168,12 @@ void CurrentMonthOfModuleYear(QDate& start, QDate& end)
     end = start.addMonths(1).addDays(-1);
 }
 
+void TellPayerNotRegistered(QWidget* parent, const QString& name)
+{
+    Show(parent, QMessageBox::Warning, QStringLiteral("Внимание..."),
+         name.trimmed() + QStringLiteral(" нет в списке природопользователей.\nЛицевой счет природопользователя отсутствует."));
+}
+
 namespace {
 
 // The nature user of the INN; none told under "Внимание...".
@@ -175,9 +181,7 @@ QString FindPayerOrSay(QWidget* parent, const QString& inn, const QString& name)
 {
     const QString code = DM->FindFactoryByInn(inn.trimmed(), QString());
     if (code.isEmpty())
-        Show(parent, QMessageBox::Warning, QStringLiteral("Внимание..."),
-             name.trimmed() +
-                 QStringLiteral(" нет в списке природопользователей.\nЛицевой счет природопользователя отсутствует."));
+        TellPayerNotRegistered(parent, name);
     return code;
 }
 

@@ -64,6 +64,8 @@ void CurrentMonthOfModuleYear(QDate& start, QDate& end);
 // The payer's personal account positioned on the row, the payer found by INN made the module's
 // enterprise meanwhile; a payer who is not a nature user is told under "Внимание...".
 void OpenPayerAccount(QWidget* parent, const QString& inn, const QString& name, const QString& rowId);
+// "<name> нет в списке природопользователей." and the missing account, under "Внимание...".
+void TellPayerNotRegistered(QWidget* parent, const QString& name);
 // The general information of the nature user found by INN; the same message for one who is not.
 void ShowPayerInformation(QWidget* parent, const QString& inn, const QString& name);
 // A territory of the classifier "klokato": its code, or its OKTMO; empty when none was chosen.
