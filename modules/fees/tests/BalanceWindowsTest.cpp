@@ -113,16 +113,6 @@ TEST_F(BalanceWindowsTest, BalanceModesFiltersPrintsAndWorkbook)
     EXPECT_EQ(workbook.Worksheets(1).CellText(7, 2), QStringLiteral("7701000002"));
     EXPECT_TRUE(workbook.Worksheets(1).Cell(8, 2).IsEmpty());   // the total row has no INN
 
-    if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty()) {
-        window.resize(1200, 700);
-        window.show();
-        QApplication::processEvents();
-        window.ResizeColumns();
-        QApplication::processEvents();
-        window.grab().save(shots + QStringLiteral("/fees-balance-for-a-period.png"));
-        window.hide();
-    }
-
     // the debt by years, with one column a year, printed with the years of the period only
     window.BeginDate = QDate(2019, 1, 1);
     window.InfoO2->trigger();
@@ -284,6 +274,52 @@ TEST_F(BalanceWindowsTest, DbfExportOfMarkedAndAvailableAccruals)
     MessageBoxWatch watch;
     EXPECT_FALSE(window.MakeDownload(true, output.path()));
     EXPECT_EQ(watch.Boxes, QStringList{QStringLiteral("Ошибка...|Отсутствуют шаблоны выгрузки")});
+}
+
+// The four windows on the demo database: the demo enterprise's balance, its old accrual, its
+// quarters and its accruals for the federal files (and the balance window's picture for docs/).
+TEST_F(BalanceWindowsTest, DemoEnterpriseShowsInTheFourWindows)
+{
+    OnDemoDatabase([] {
+        FS.Region = QStringLiteral("50");
+        const int year = QDate::currentDate().year();
+        FS.Year = QString::number(year);
+        {
+            TDebetListWnd window;
+            window.BeginDate = QDate(year - 1, 1, 1);
+            window.UpdateData(false);
+            EXPECT_GE(window.CountLabel->text().toInt(), 1);
+            if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty()) {
+                window.resize(1200, 700);
+                window.show();
+                QApplication::processEvents();
+                window.ResizeColumns();
+                QApplication::processEvents();
+                window.grab().save(shots + QStringLiteral("/fees-balance-for-a-period.png"));
+                window.hide();
+            }
+            window.InfoO2->trigger();
+            EXPECT_GE(window.WorkMD->RecordCount(), 1);
+        }
+        {
+            TOldTimerWnd window;
+            EXPECT_GE(window.CountLabel->text().toInt(), 1);
+        }
+        {
+            TPayPeriodicWnd window;
+            window.YearEdit->setText(QString::number(year - 1));
+            window.GetAllAct->trigger();
+            EXPECT_FALSE(window.PAYMENT_PERIODS->IsEmpty());
+            EXPECT_EQ(window.PAYMENT_PERIODS->FieldByName(QStringLiteral("ISERROR"))->AsInteger(), 0);
+        }
+        {
+            TDownloadToDBFWnd window;
+            window.QBox->setCurrentIndex(2);
+            window.YearEdit->setText(QString::number(year - 4));
+            window.AccrualsItem->trigger();
+            EXPECT_EQ(window.CountLabel->text(), QStringLiteral("1"));
+        }
+    });
 }
 
 }   // namespace

@@ -108,6 +108,8 @@ TEST_F(PeriodBalanceTest, CategoryFilterGoesThroughTheNatureUsersOfTheInn)
     // the count of payers ignores every filter
     EXPECT_EQ(CountBalancePayers(QStringLiteral("46"), QDate(2020, 1, 1), QDate(2020, 12, 31)), 4);
     EXPECT_EQ(CountBalancePayers(QStringLiteral("45"), QDate(2020, 1, 1), QDate(2020, 12, 31)), 0);
+    // a region's code takes its territories
+    EXPECT_EQ(CountBalancePayers(QStringLiteral("46000000000"), QDate(2020, 1, 1), QDate(2020, 12, 31)), 4);
 }
 
 TEST_F(PeriodBalanceTest, DebtByYearsHasOneRowPerPayerInDebt)

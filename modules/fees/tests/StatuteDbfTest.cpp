@@ -63,6 +63,7 @@ TEST_F(StatuteTest, OldUncoveredAccrualsAreListed)
     EXPECT_EQ(Listed(true), QStringList({"D", "C", "A21"}));
     EXPECT_EQ(Listed(false), QStringList({"C", "A21"}));
     EXPECT_EQ(Listed(true, QStringLiteral("45")), QStringList());
+    EXPECT_EQ(Listed(false, QStringLiteral("46000000000")), QStringList({"C", "A21"}));
     EXPECT_EQ(StatuteYears(QString()), 3);
     EXPECT_EQ(StatuteYears(QStringLiteral("0")), 3);
     EXPECT_EQ(StatuteYears(QStringLiteral("5")), 5);

@@ -1,6 +1,7 @@
 #include "modules/fees/core/analysis/FederalDbf.h"
 
 #include "modules/fees/core/DM.h"
+#include "modules/fees/core/payments/PaymentLedger.h"
 
 #include "platform/dbf/DbfTable.h"
 #include "platform/text/Currency.h"
@@ -46,9 +47,9 @@ std::pair<QString, std::vector<std::pair<QString, QVariant>>> LedgerSelection(co
         values.emplace_back(QStringLiteral("pYEAR"), s.Year);
         values.emplace_back(QStringLiteral("pPQ"), s.Quarter);
     }
-    if (!s.Okato.trimmed().isEmpty()) {
+    if (const QString prefix = TerritoryPrefix(s.Okato); !prefix.isEmpty()) {
         where += QStringLiteral(" and OKATO starting with :pOKATO");
-        values.emplace_back(QStringLiteral("pOKATO"), s.Okato.trimmed());
+        values.emplace_back(QStringLiteral("pOKATO"), prefix);
     }
     where += QStringLiteral(" and GS(INN) <> ''");
     return {where, values};

@@ -2,6 +2,7 @@
 
 #include "modules/fees/core/DM.h"
 #include "modules/fees/core/FeeState.h"
+#include "modules/fees/core/payments/PaymentLedger.h"
 
 #include <QScopeGuard>
 
@@ -24,9 +25,9 @@ TAccountStatements OldAccrualStatements(int years, int moduleYear, const QString
     TAccountStatements statements;
     statements.Values = {{QStringLiteral("pLASTYEAR"), moduleYear - years}};
     QString territory;
-    if (!okato.trimmed().isEmpty()) {
+    if (const QString prefix = TerritoryPrefix(okato); !prefix.isEmpty()) {
         territory = QStringLiteral(" and a.OKATO starting with :pOKATO");
-        statements.Values.emplace_back(QStringLiteral("pOKATO"), okato.trimmed());
+        statements.Values.emplace_back(QStringLiteral("pOKATO"), prefix);
     }
     statements.Select = QStringLiteral("select a.ID, a.PDATE, a.PQ, a.PYEAR, a.INN, a.KPP, a.OKATO, a.NAME, "
                                        "a.APPOINTMENT, a.AMOUNT, a.DTURNS, a.RETREC") +

@@ -138,6 +138,14 @@ bool SplitConsistent(Currency amount, const TAmountSplit& split)
     return WithinSplitTolerance(amount, sum);
 }
 
+QString TerritoryPrefix(const QString& code)
+{
+    QString prefix = code.trimmed();
+    while (prefix.endsWith(QLatin1Char('0')))
+        prefix.chop(1);
+    return prefix;
+}
+
 bool WithinSplitTolerance(Currency amount, Currency sum)
 {
     const std::int64_t difference = (amount - sum).raw;
