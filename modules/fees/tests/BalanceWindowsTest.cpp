@@ -120,8 +120,9 @@ TEST_F(BalanceWindowsTest, BalanceModesFiltersPrintsAndWorkbook)
     EXPECT_EQ(window.Grid->Columns().Count(), 6);
     EXPECT_EQ(window.WorkMD->FieldByName(QStringLiteral("Y2019"))->AsFloat(), 1000);
     EXPECT_EQ(window.WorkMD->FieldByName(QStringLiteral("Y2020"))->AsFloat(), 650);
-    EXPECT_TRUE(window.KPPAct->isVisible() || !window.isVisible());
+    EXPECT_TRUE(window.KPPAct->isVisible());
     EXPECT_TRUE(window.KPPAct->isEnabled());
+    EXPECT_FALSE(window.TypeMenuAct->isVisible());
     text = PrintedText(window.PrintAct);
     EXPECT_TRUE(text.contains(QStringLiteral("2019 г."))) << qPrintable(text);
     EXPECT_TRUE(text.contains(QStringLiteral("2020 г."))) << qPrintable(text);

@@ -41,7 +41,6 @@
 #include <QProgressBar>
 #include <QScopeGuard>
 #include <QToolBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace feecalc {
@@ -113,7 +112,7 @@ TDebetListWnd::TDebetListWnd() : WorkMD(std::make_unique<TkvMemoryData>())
     info->addActions({InfoO1, InfoO2, InfoO3});
     QMenu* types = AddMenuButton(this, bar, QStringLiteral("Тип платежа"));
     types->addActions({Type1Item, Type2Item, Type3Item});
-    TypeButton = qobject_cast<QToolButton*>(bar->widgetForAction(bar->actions().last()));
+    TypeMenuAct = bar->actions().last();
     bar->addActions({ShowKindAct, KPPAct});
     QMenu* print = AddMenuButton(this, bar, QStringLiteral("Печать"));
     print->addActions({PrintAct, OSV_Act});
@@ -259,8 +258,7 @@ void TDebetListWnd::SetInfoMode(int mode)
     InfoO1->setChecked(mode == BalanceInfo);
     InfoO2->setChecked(mode == DebtByYearsInfo);
     InfoO3->setChecked(mode == OwnDebtByYearsInfo);
-    if (TypeButton)
-        TypeButton->setVisible(mode == BalanceInfo);
+    TypeMenuAct->setVisible(mode == BalanceInfo);
     UpdateData(true);
     ResizeColumns();
 }

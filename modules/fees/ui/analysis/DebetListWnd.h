@@ -15,7 +15,6 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
-class QToolButton;
 class QWidget;
 class TDataSource;
 class TKVGrid;
@@ -50,7 +49,7 @@ public:
     QLineEdit* AddressEdit;
     QProgressBar* Progress;
     QLabel* CountLabel;
-    QToolButton* TypeButton;
+    QAction* TypeMenuAct;   // the tool bar's "Тип платежа" button
     QAction* InfoO1;
     QAction* InfoO2;
     QAction* InfoO3;
