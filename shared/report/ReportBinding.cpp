@@ -92,6 +92,7 @@ void BindExports()
     Bind(e.SetColWidths, "SetColWidths");
     Bind(e.SetAsFunc, "SetAsFunc");
     Bind(e.DelRows, "DelRows");
+    Bind(e.DelColumns, "DelColumns");
     Bind(e.GetPageParams, "GetPageParams");
     Bind(e.GetPageParamsPix, "GetPageParamsPix");
     Bind(e.SaveAsRTF, "SaveAsRTF");

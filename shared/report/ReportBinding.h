@@ -68,6 +68,7 @@ struct TRepcoreExports
     TextProcFunc SetColWidths = nullptr;
     SetAsFuncFunc SetAsFunc = nullptr;
     RangeProcFunc DelRows = nullptr;
+    RangeProcFunc DelColumns = nullptr;
     BufferProcFunc GetPageParams = nullptr;
     BufferProcFunc GetPageParamsPix = nullptr;
     TextProcFunc SaveAsRTF = nullptr;

@@ -142,7 +142,8 @@ void ReportDrillDownCallback(std::int32_t, std::int32_t, const char* text)
         PrintReportTemplate(QStringLiteral("waste_details.dbr"));
 }
 
-void PrintReportTemplate(const QString& templateName, const std::function<void()>& addReportData)
+void PrintReportTemplate(const QString& templateName, const std::function<void()>& addReportData,
+                         const std::function<void()>& afterLoad)
 {
     if (templateName.isEmpty() || NewReportForm() == 0)
         return;
@@ -156,6 +157,8 @@ void PrintReportTemplate(const QString& templateName, const std::function<void()
         LoadReportTemplateFile(FS.ModuleFolder + QStringLiteral("шаблоны/") + templateName, -1);
         if (templateName.contains(QLatin1String("plprvs")))
             ShowWaterNormSheet();
+        if (afterLoad)
+            afterLoad();
         OpenReportWindow(true, MaximizedWindow);
         ::ReportQueryCallback = nullptr;
         ReleaseReportForm(true);

@@ -24,9 +24,11 @@ void AnswerReportQuery(const char* queryText, std::int32_t linkId, std::int32_t 
 // A drill-down of the engine: "_WASTEID" sets the waste id, "_WASTEREP" 1 or 2 prints the details.
 void ReportDrillDownCallback(std::int32_t, std::int32_t, const char* text);
 // Builds and shows the template's report modally; nothing for an empty name or without the engine.
-// AddReportData adds the caller's variables and data sets after the standard variables. Errors are
-// shown in a box "Ошибка печати".
-void PrintReportTemplate(const QString& templateName, const std::function<void()>& addReportData = {});
+// AddReportData adds the caller's variables and data sets after the standard variables; AfterLoad
+// works on the report built from the template before it is shown. Errors are shown in a box
+// "Ошибка печати".
+void PrintReportTemplate(const QString& templateName, const std::function<void()>& addReportData = {},
+                         const std::function<void()>& afterLoad = {});
 // "~name=value" of the region, enterprise and year and the extra lines, without empty values.
 QString JavaReportParams(const QStringList* variables);
 // True when the bridge printed the template.

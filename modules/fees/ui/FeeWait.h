@@ -9,4 +9,25 @@ void ShowWaitWindow();
 // The default cursor back and the wait window gone, when one is shown.
 void HideWaitWindow();
 
+// The wait window for the time the guard lives, when told to show it.
+class TWaitWhile
+{
+public:
+    explicit TWaitWhile(bool show) : shown_(show)
+    {
+        if (shown_)
+            ShowWaitWindow();
+    }
+    ~TWaitWhile()
+    {
+        if (shown_)
+            HideWaitWindow();
+    }
+    TWaitWhile(const TWaitWhile&) = delete;
+    TWaitWhile& operator=(const TWaitWhile&) = delete;
+
+private:
+    bool shown_;
+};
+
 }   // namespace feecalc

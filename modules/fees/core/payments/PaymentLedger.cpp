@@ -135,6 +135,19 @@ bool SplitConsistent(Currency amount, const TAmountSplit& split)
 {
     const Currency sum = split.AN4 + split.AN5 + split.AN2 + split.AL1 + split.AL2 + split.AL3 + split.AS1 +
                          split.AS2 + split.AS3;
+    return WithinSplitTolerance(amount, sum);
+}
+
+QString TerritoryPrefix(const QString& code)
+{
+    QString prefix = code.trimmed();
+    while (prefix.endsWith(QLatin1Char('0')))
+        prefix.chop(1);
+    return prefix;
+}
+
+bool WithinSplitTolerance(Currency amount, Currency sum)
+{
     const std::int64_t difference = (amount - sum).raw;
     return (difference < 0 ? -difference : difference) <= SplitTolerance;
 }

@@ -79,6 +79,11 @@ struct TAmountSplit
 // Consistent when the amount differs from AN4 + AN5 + AN2 + AL1 + AL2 + AL3 + AS1 + AS2 + AS3 by at
 // most 0.005 (AN1 and AS1's parts stand for AN1; AN3 is not summed).
 bool SplitConsistent(Currency amount, const TAmountSplit& split);
+// A territory code (OKATO or OKTMO) as the prefix of the territories it holds: trimmed, without its
+// trailing zeros ("46000000000" gives "46").
+QString TerritoryPrefix(const QString& code);
+// The amount and the sum of its split differ by at most 0.005.
+bool WithinSplitTolerance(Currency amount, Currency sum);
 // The readers' totals of the split AN1..AS3 (nulls as 0): by medium (SUM_1, SUM_2, SUM_3 for air,
 // water, waste), by band (SUM_AN, SUM_AL, SUM_AS) and SUM_ALL; the columns come from the reader.
 struct TSplitTotals

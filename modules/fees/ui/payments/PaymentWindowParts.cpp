@@ -4,6 +4,7 @@
 #include "modules/fees/core/FeeState.h"
 #include "modules/fees/core/payments/ArrivalWriter.h"
 #include "modules/fees/ui/FeeMessages.h"
+#include "modules/fees/ui/SiblingLibraries.h"
 #include "modules/fees/ui/payments/NamedWidget.h"
 #include "modules/fees/ui/payments/PersonalAccountWnd.h"
 
@@ -15,13 +16,19 @@
 
 #include "platform/text/DateTime.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
+#include <QDir>
+#include <QFile>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScopeGuard>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -161,19 +168,81 @@ void CurrentMonthOfModuleYear(QDate& start, QDate& end)
     end = start.addMonths(1).addDays(-1);
 }
 
-void OpenPayerAccount(QWidget* parent, const QString& inn, const QString& name, const QString& rowId)
+void TellPayerNotRegistered(QWidget* parent, const QString& name)
+{
+    Show(parent, QMessageBox::Warning, QStringLiteral("Внимание..."),
+         name.trimmed() + QStringLiteral(" нет в списке природопользователей.\nЛицевой счет природопользователя отсутствует."));
+}
+
+namespace {
+
+// The nature user of the INN; none told under "Внимание...".
+QString FindPayerOrSay(QWidget* parent, const QString& inn, const QString& name)
 {
     const QString code = DM->FindFactoryByInn(inn.trimmed(), QString());
-    if (code.isEmpty()) {
-        Show(parent, QMessageBox::Warning, QStringLiteral("Внимание..."),
-             name.trimmed() +
-                 QStringLiteral(" нет в списке природопользователей.\nЛицевой счет природопользователя отсутствует."));
+    if (code.isEmpty())
+        TellPayerNotRegistered(parent, name);
+    return code;
+}
+
+}   // namespace
+
+void OpenPayerAccount(QWidget* parent, const QString& inn, const QString& name, const QString& rowId)
+{
+    const QString code = FindPayerOrSay(parent, inn, name);
+    if (code.isEmpty())
         return;
-    }
     const QString previous = FS.Kodp;
     const auto restore = qScopeGuard([previous] { FS.Kodp = previous; });
     FS.Kodp = code;
     ShowPersonalAccountWindow(rowId, false, QString());
+}
+
+void ShowPayerInformation(QWidget* parent, const QString& inn, const QString& name)
+{
+    const QString code = FindPayerOrSay(parent, inn, name);
+    if (!code.isEmpty())
+        ShowGeneralInformation(code);
+}
+
+QString PickTerritoryCode(bool oktmo)
+{
+    QString code = PickFromClassifier(QStringLiteral("klokato"));
+    CloseClassifier();
+    if (!code.isEmpty() && oktmo)
+        code = DM->QueryFirstValue(QStringLiteral("select OKTMO from klokato where kod = :pKOD"), {code}).trimmed();
+    return code;
+}
+
+void PopUpTerritoryKinds(QWidget* parent, const std::function<void(int)>& select)
+{
+    QMenu menu(parent);
+    menu.addAction(QStringLiteral("Код по ОКАТО"));
+    QAction* oktmo = menu.addAction(QStringLiteral("Код по ОКТМО"));
+    if (QAction* chosen = menu.exec(QCursor::pos()))
+        select(chosen == oktmo ? 1 : 0);
+}
+
+bool TemplateFilePresent(QWidget* parent, const QString& name)
+{
+    const QString path = FS.ModuleFolder + QStringLiteral("шаблоны/") + name;
+    if (QFile::exists(path))
+        return true;
+    Show(parent, QMessageBox::Critical, QStringLiteral("Ошибка..."),
+         QStringLiteral("Отсутствует шаблон ") + QDir::toNativeSeparators(path));
+    return false;
+}
+
+bool EnterMovesFocusBack(QWidget* form, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    if (QWidget* previous = form->focusWidget() ? form->focusWidget()->previousInFocusChain() : nullptr)
+        previous->setFocus(Qt::BacktabFocusReason);
+    return true;
 }
 
 }   // namespace feecalc

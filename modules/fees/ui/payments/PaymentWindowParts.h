@@ -7,6 +7,7 @@
 #include "shared/grids/GridColumnSpecs.h"
 
 #include <QDate>
+#include <functional>
 #include <initializer_list>
 
 class QComboBox;
@@ -63,5 +64,18 @@ void CurrentMonthOfModuleYear(QDate& start, QDate& end);
 // The payer's personal account positioned on the row, the payer found by INN made the module's
 // enterprise meanwhile; a payer who is not a nature user is told under "Внимание...".
 void OpenPayerAccount(QWidget* parent, const QString& inn, const QString& name, const QString& rowId);
+// "<name> нет в списке природопользователей." and the missing account, under "Внимание...".
+void TellPayerNotRegistered(QWidget* parent, const QString& name);
+// The general information of the nature user found by INN; the same message for one who is not.
+void ShowPayerInformation(QWidget* parent, const QString& inn, const QString& name);
+// A territory of the classifier "klokato": its code, or its OKTMO; empty when none was chosen.
+QString PickTerritoryCode(bool oktmo);
+// The menu "Код по ОКАТО" (0) / "Код по ОКТМО" (1) at the cursor; Select gets the chosen kind.
+void PopUpTerritoryKinds(QWidget* parent, const std::function<void(int kind)>& select);
+// True when the template of the module's templates folder is there; else "Отсутствует шаблон " and
+// its path are told under "Ошибка...".
+bool TemplateFilePresent(QWidget* parent, const QString& name);
+// Enter in an edit of the form moves the focus to the previous control; true when the key was taken.
+bool EnterMovesFocusBack(QWidget* form, QEvent* event);
 
 }   // namespace feecalc
