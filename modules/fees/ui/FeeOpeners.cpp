@@ -1,6 +1,10 @@
 #include "modules/fees/ui/FeeOpeners.h"
 
 #include "modules/fees/ui/GetCalcIntervalWnd.h"
+#include "modules/fees/ui/analysis/ActJornal.h"
+#include "modules/fees/ui/analysis/FinMon.h"
+#include "modules/fees/ui/analysis/PlaneWnd.h"
+#include "modules/fees/ui/analysis/SetUp459Wnd.h"
 #include "modules/fees/ui/analysis/PaymentAddingWnd.h"
 #include "modules/fees/ui/analysis/RollDebtorWnd.h"
 #include "modules/fees/ui/analysis/XLSPaymentLoaderWnd.h"
@@ -59,6 +63,11 @@ TOpenerTable& FeeOpeners()
         RegisterPaymentAddingWindow(built);
         RegisterRollDebtorWindow(built);
         RegisterXLSPaymentLoaderWindow(built);
+        // the financial-economic analysis and its neighbours
+        RegisterFinEcoWindow(built);
+        RegisterActJornalWindow(built);
+        RegisterPlaneWindow(built);
+        RegisterSetUp459Window(built);
         built.Register(QStringLiteral("ShowPaymentSetupWindow"),
                        [](const QVariantList&) { return QVariant(ShowPaymentSetupWindow()); });
         return built;

@@ -2,8 +2,10 @@
 
 #include "modules/fees/core/DM.h"
 #include "modules/fees/core/FeeState.h"
+#include "modules/fees/core/payments/AccountOperations.h"
 #include "modules/fees/core/payments/ArrivalWriter.h"
 #include "modules/fees/ui/FeeMessages.h"
+#include "modules/fees/ui/SiblingLibraries.h"
 #include "modules/fees/ui/payments/NamedWidget.h"
 #include "modules/fees/ui/payments/PersonalAccountWnd.h"
 
@@ -161,7 +163,8 @@ void CurrentMonthOfModuleYear(QDate& start, QDate& end)
     end = start.addMonths(1).addDays(-1);
 }
 
-void OpenPayerAccount(QWidget* parent, const QString& inn, const QString& name, const QString& rowId)
+void OpenPayerAccount(QWidget* parent, const QString& inn, const QString& name, const QString& rowId,
+                      const QString& territory)
 {
     const QString code = DM->FindFactoryByInn(inn.trimmed(), QString());
     if (code.isEmpty()) {
@@ -173,7 +176,22 @@ void OpenPayerAccount(QWidget* parent, const QString& inn, const QString& name, 
     const QString previous = FS.Kodp;
     const auto restore = qScopeGuard([previous] { FS.Kodp = previous; });
     FS.Kodp = code;
-    ShowPersonalAccountWindow(rowId, false, QString());
+    ShowPersonalAccountWindow(rowId, false, territory);
+}
+
+QStringList PickTerritoryCodes(bool multiple, bool oktmo)
+{
+    QStringList codes;
+    if (multiple)
+        codes = PickManyFromClassifier(QStringLiteral("klokato"));
+    else if (const QString code = PickFromClassifier(QStringLiteral("klokato")).trimmed(); !code.isEmpty())
+        codes << code;
+    CloseClassifier();
+    if (oktmo)
+        for (QString& code : codes)
+            code = PeekFirstValue(QStringLiteral("select OKTMO from klokato where kod = :pKOD"), {code});
+    codes.removeAll(QString());
+    return codes;
 }
 
 }   // namespace feecalc

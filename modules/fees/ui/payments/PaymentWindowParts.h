@@ -60,8 +60,12 @@ QGroupBox* PayerRequisitesGroup(QWidget* form, TDataSource* source);
 void FitColumnToFreeWidth(TKVGrid* grid, int column);
 // The first and last day of the current month in the module's year.
 void CurrentMonthOfModuleYear(QDate& start, QDate& end);
-// The payer's personal account positioned on the row, the payer found by INN made the module's
-// enterprise meanwhile; a payer who is not a nature user is told under "Внимание...".
-void OpenPayerAccount(QWidget* parent, const QString& inn, const QString& name, const QString& rowId);
+// The payer's personal account positioned on the row (over the territory), the payer found by INN
+// made the module's enterprise meanwhile; a payer who is not a nature user is told under "Внимание...".
+void OpenPayerAccount(QWidget* parent, const QString& inn, const QString& name, const QString& rowId,
+                      const QString& territory = {});
+// The codes picked in the classifier library over klokato, one or several, as OKTMO codes when
+// asked; none when nothing was chosen.
+QStringList PickTerritoryCodes(bool multiple, bool oktmo);
 
 }   // namespace feecalc
