@@ -82,6 +82,23 @@ BEGIN
   SUSPEND;
 END^
 
+-- 1 when a ledger row (its territory and region) is within the scope of a print: the prefixes of
+-- PFILTER when it holds any, else the territory argument PREG; else 0.
+CREATE FUNCTION PAYMENT_PRINT_SCOPE (OKATO VARCHAR(20), REG VARCHAR(12), PFILTER VARCHAR(8000), PREG VARCHAR(8000))
+RETURNS SMALLINT
+AS
+DECLARE VARIABLE TERRITORIES VARCHAR(8000);
+DECLARE VARIABLE REGION VARCHAR(12);
+DECLARE VARIABLE BYTERRITORY SMALLINT;
+BEGIN
+  IF (COALESCE(PFILTER, '') SIMILAR TO '%[0-9]%') THEN
+    RETURN PAYMENT_TERRITORY_MATCH(OKATO, PFILTER);
+  SELECT TERRITORIES, REGION, BYTERRITORY FROM PAYMENT_FINECO_SCOPE(:PREG) INTO :TERRITORIES, :REGION, :BYTERRITORY;
+  IF (BYTERRITORY = 1) THEN
+    RETURN PAYMENT_TERRITORY_MATCH(OKATO, TERRITORIES);
+  RETURN IIF(REGION = '' OR COALESCE(REG, '') STARTING WITH REGION, 1, 0);
+END^
+
 -- The figures of the analysis panel for the territory argument and period, divided by PDIVISOR:
 -- the plan (PAYMENT_PLANE of the start's year: quarter PQ 1 to 4, else the year; the "#" form sums
 -- the plans of the territories within its prefixes, without prefixes and in the region form the

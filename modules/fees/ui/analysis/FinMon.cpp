@@ -668,7 +668,7 @@ void TFinEcoWnd::TreeChanged()
         OkatoEdit->setText(code);
     } else {
         FS.Region = code.isEmpty() ? QStringLiteral("0") : code;
-        RegionOkato = DM->GetRegionOkato(FS.Region);
+        RegionOkato = RegionOkatoOfCode(FS.Region);
         OkatoEdit->setText(RegionOkato.isEmpty() ? QString() : RegionOkatoField(RegionOkato));
     }
     UpdateTable();
@@ -709,35 +709,35 @@ void TFinEcoWnd::resizeEvent(QResizeEvent* event)
     ResizeColumns();
 }
 
+void TFinEcoWnd::Prepare()
+{
+    if (!IsChosen(FS.Region) || FS.Region.size() <= 7) {
+        if (FS.RegionFromOkato)
+            FillOkatoTreeView(Tree, TerritoryCodes);
+        else
+            FillRegionTreeView(Tree, TerritoryCodes);
+        TreeArmed = true;
+    }
+    UnitBox->setCurrentIndex(RegionChosen() ? 1 : 2);
+    SetFigureLabels();
+    YearEdit->setText(FS.Year);
+    bool number = false;
+    const int year = FS.Year.toInt(&number);
+    PeriodBox->setCurrentIndex(QuarterOfMonth(QDate::currentDate().month()));
+    SetPeriodBounds(PeriodBox->currentIndex(), number && year > 0 ? year : QDate::currentDate().year());
+    // in the OKATO mode the region code is the territory and the field stays empty
+    RegionOkato = FS.RegionFromOkato ? FS.Region : RegionOkatoOfCode(FS.Region);
+    SetUpParameters();
+    if (FS.RegionFromOkato)
+        OkatoEdit->clear();
+    ChangeInfo(FinEcoAnalysisView);
+}
+
 int ShowFinEcoWindow()
 {
     ShowWaitWindow();
     TFinEcoWnd window;
-    if (!IsChosen(FS.Region) || FS.Region.size() <= 7) {
-        if (FS.RegionFromOkato)
-            FillOkatoTreeView(window.Tree, window.TerritoryCodes);
-        else
-            FillRegionTreeView(window.Tree, window.TerritoryCodes);
-        window.TreeArmed = true;
-    }
-    window.UnitBox->setCurrentIndex(RegionChosen() ? 1 : 2);
-    window.YearEdit->setText(FS.Year);
-    bool number = false;
-    const int year = FS.Year.toInt(&number);
-    window.PeriodBox->setCurrentIndex(QuarterOfMonth(QDate::currentDate().month()));
-    window.SetFigureLabels();
-    window.SetPeriodBounds(window.PeriodBox->currentIndex(), number && year > 0 ? year : QDate::currentDate().year());
-    if (FS.RegionFromOkato) {
-        window.RegionOkato = FS.Region;
-    } else {
-        window.RegionOkato = DM->GetRegionOkato(FS.Region);
-        if (!window.RegionOkato.isEmpty())
-            window.OkatoEdit->setText(RegionOkatoField(window.RegionOkato));
-    }
-    window.SetUpParameters();
-    if (FS.RegionFromOkato)
-        window.OkatoEdit->clear();
-    window.ChangeInfo(FinEcoAnalysisView);
+    window.Prepare();
     window.setWindowState(Qt::WindowMaximized);
     HideWaitWindow();
     window.activateWindow();

@@ -96,6 +96,9 @@ public:
     bool TreeArmed = false;
     int ListOrder = -1, ListDivisor = -1;
 
+    // The opening: the tree, the unit, the year and today's quarter, the region's OKATO in the
+    // territorial field as the stored setting says, and the analysis panel loaded.
+    void Prepare();
     // Switches to the view of the item of "Информация"; false when the reporting period was not given.
     bool ChangeInfo(QAction* item);
     void ChangeInfo(int view);

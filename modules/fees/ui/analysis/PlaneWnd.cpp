@@ -163,10 +163,7 @@ void TPlaneWnd::SubjViewChange()
     const QTreeWidgetItem* node = SubjView->currentItem();
     const QString code = TreeCodes.value(node ? TDataTree::StateIndex(node) : -1).trimmed();
     FS.Region = code.isEmpty() ? QStringLiteral("0") : code;
-    QString okato = PeekFirstValue(QStringLiteral("select OKATO from klreg where KOD = :pKOD"), {FS.Region}).trimmed();
-    if (FS.Region.size() == 2)
-        okato = okato.left(2);
-    OkatoEdit->setText(okato);
+    OkatoEdit->setText(RegionOkatoOfCode(FS.Region));
     UpdateSpisok();
 }
 

@@ -179,6 +179,13 @@ void OpenPayerAccount(QWidget* parent, const QString& inn, const QString& name, 
     ShowPersonalAccountWindow(rowId, false, territory);
 }
 
+QString RegionOkatoOfCode(const QString& region)
+{
+    const QString okato =
+        PeekFirstValue(QStringLiteral("select OKATO from klreg where KOD = :pKOD"), {region}).trimmed();
+    return region.size() == 2 ? okato.left(2) : okato;
+}
+
 QStringList PickTerritoryCodes(bool multiple, bool oktmo)
 {
     QStringList codes;

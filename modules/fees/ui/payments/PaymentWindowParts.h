@@ -64,6 +64,9 @@ void CurrentMonthOfModuleYear(QDate& start, QDate& end);
 // made the module's enterprise meanwhile; a payer who is not a nature user is told under "Внимание...".
 void OpenPayerAccount(QWidget* parent, const QString& inn, const QString& name, const QString& rowId,
                       const QString& territory = {});
+// The OKATO of the region's klreg row, cut to its first two digits for a region code of two
+// characters; empty without one.
+QString RegionOkatoOfCode(const QString& region);
 // The codes picked in the classifier library over klokato, one or several, as OKTMO codes when
 // asked; none when nothing was chosen.
 QStringList PickTerritoryCodes(bool multiple, bool oktmo);
