@@ -15,6 +15,7 @@
 #include "platform/text/DateTime.h"
 #include "platform/text/Encoding.h"
 #include "platform/text/Exception.h"
+#include "platform/text/Format.h"
 #include "platform/text/PeriodCalendar.h"
 
 #include <QAction>
@@ -102,6 +103,9 @@ TChart3Wnd::TChart3Wnd() : TVestraForm(nullptr)
     Grid->setFixedHeight(110);
     Grid->SetColWidth(0, 80);
     Grid->SetColWidth(2, 130);
+    for (int row = 0; row < 4; ++row)
+        Grid->SetRowHeight(row, 25);
+    Grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Grid->OnDrawCell = [this](QPainter& painter, int column, int row, const QRect& rect, TGridDrawState) {
         if (column == 0 && row >= 1 && row <= 3) {
             painter.fillRect(rect, FigureColors[row - 1]);
@@ -131,6 +135,13 @@ TChart3Wnd::TChart3Wnd() : TVestraForm(nullptr)
 QSize TChart3Wnd::PictureSize()
 {
     return {720, 360};
+}
+
+void TChart3Wnd::resizeEvent(QResizeEvent* event)
+{
+    TVestraForm::resizeEvent(event);
+    // the legend grid: 80, the rest and 130 pixels
+    Grid->SetColWidth(1, qMax(100, Grid->viewport()->width() - 130 - 85));
 }
 
 void TChart3Wnd::PrepareChart()
@@ -168,7 +179,7 @@ void TChart3Wnd::PrepareChart()
         const double values[] = {PaymentFigures.Plan, PaymentFigures.Accrued, PaymentFigures.Paid};
         TBarSeries* series[] = {PlanSeries, AccruedSeries, PaidSeries};
         for (int i = 0; i < 3; ++i) {
-            Grid->SetCells(2, i + 1, QString::number(values[i], 'f', decimals));
+            Grid->SetCells(2, i + 1, FloatToStrF(values[i], TFloatFormat::ffFixed, 15, decimals));
             series[i]->Add(values[i], QStringLiteral("1"), FigureColors[i]);
         }
     } catch (const Exception& error) {
@@ -240,19 +251,24 @@ void TChart3Wnd::YearEditExit()
     QBoxChange();
 }
 
+void TChart3Wnd::Prepare(int periodIndex, const QString& filterText, const QDate& endDate, const QDate& startDate)
+{
+    FilterText = filterText;
+    RegionName = RegionChosen() ? DM->GetRegionFullName(FS.Region).trimmed() : QStringLiteral("Российская федерация");
+    UnitText = RegionChosen() ? QStringLiteral("тыс. руб.") : QStringLiteral("млн. руб.");
+    UnitBox->setCurrentIndex(FinEcoUnitItems().indexOf(UnitText));
+    PeriodStart = startDate;
+    PeriodEnd = endDate;
+    PeriodBox->setCurrentIndex(periodIndex);
+    YearEdit->setText(QString::number(endDate.year()));
+    PrepareChart();
+}
+
 void ShowChart3Window(int periodIndex, const QString& filterText, const QDate& endDate, const QDate& startDate)
 {
     ShowWaitWindow();
     TChart3Wnd window;
-    window.FilterText = filterText;
-    window.RegionName = RegionChosen() ? DM->GetRegionFullName(FS.Region).trimmed() : QStringLiteral("Российская федерация");
-    window.UnitText = RegionChosen() ? QStringLiteral("тыс. руб.") : QStringLiteral("млн. руб.");
-    window.UnitBox->setCurrentIndex(FinEcoUnitItems().indexOf(window.UnitText));
-    window.PeriodStart = startDate;
-    window.PeriodEnd = endDate;
-    window.PeriodBox->setCurrentIndex(periodIndex);
-    window.YearEdit->setText(QString::number(endDate.year()));
-    window.PrepareChart();
+    window.Prepare(periodIndex, filterText, endDate, startDate);
     window.setWindowState(Qt::WindowMaximized);
     HideWaitWindow();
     window.exec();

@@ -52,6 +52,8 @@ public:
     QString UnitText = QStringLiteral("тыс. руб.");
     QDate PeriodStart, PeriodEnd;
 
+    // The opening: the region's name and unit, the period and year, and the chart computed.
+    void Prepare(int periodIndex, const QString& filterText, const QDate& endDate, const QDate& startDate);
     void PrepareChart();
     void PrintChart();
     void SaveChart();
@@ -61,6 +63,9 @@ public:
     void YearEditExit();
     // The size the chart is drawn at for a picture and the print.
     static QSize PictureSize();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 };
 
 void ShowChart3Window(int periodIndex, const QString& filterText, const QDate& endDate, const QDate& startDate);

@@ -526,6 +526,8 @@ void TFinEcoWnd::UpdateTable(bool showWait)
     });
     DM->MainTR.EnsureStarted();
     if (View == FinEcoAnalysisView) {
+        for (TDBEdit* edit : FigureEdits)
+            edit->SetDataSource(nullptr);
         FinEco->Close();
         FinEco->CloseAndClearSql();
         NameMemo->SetDataSource(nullptr);
