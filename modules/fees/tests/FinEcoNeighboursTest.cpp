@@ -5,6 +5,7 @@
 #include "FinEcoFixture.h"
 
 #include "modules/fees/core/payments/RegistrationCertificates.h"
+#include "modules/fees/ui/FeePrint.h"
 #include "modules/fees/ui/analysis/ActJornal.h"
 #include "modules/fees/ui/analysis/Charter3.h"
 #include "modules/fees/ui/analysis/PlaneWnd.h"
@@ -187,6 +188,9 @@ TEST_F(FinEcoNeighboursTest, TheOrder459SettingKeepsOneRowOrNone)
     window.Save();
     window.Save();
     EXPECT_EQ(Count(QStringLiteral("select count(*) from CONST where ID = 459 and VAL = '1'")), 1);
+    // the forms of the order read the setting
+    const QString text = PrintedBy([] { PrintReportTemplate(QStringLiteral("Title459.dbr")); });
+    EXPECT_TRUE(text.contains(QStringLiteral("Направление (459): 1"))) << qPrintable(text);
 }
 
 }   // namespace
