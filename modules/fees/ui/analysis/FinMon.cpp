@@ -685,7 +685,9 @@ void TFinEcoWnd::SelectPayers(bool on)
         ShowSelectPayersWindow(Selection);
         ResizeColumns();
     }
-    SelectAct->setText(Selection.isEmpty() ? QStringLiteral("Отбор") : QStringLiteral("Отбор (вкл.)"));
+    // the button shows whether a selection is on
+    SelectAct->setCheckable(true);
+    SelectAct->setChecked(!Selection.isEmpty());
     UpdateTable();
 }
 
