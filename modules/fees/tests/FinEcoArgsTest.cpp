@@ -108,7 +108,7 @@ TEST(FinEcoArgs, TheSelectionBindsCategoriesAndOkvedAndLeavesTheKbkToTheArgument
     ASSERT_EQ(statement.Values.size(), 2u);
     EXPECT_EQ(statement.Values[0].second, QVariant(3));
     EXPECT_EQ(statement.Values[1].second, QVariant(QStringLiteral("20.15")));
-    EXPECT_EQ(CategoryTest({QStringLiteral("0")}, QStringLiteral("p")).Text.left(10), QStringLiteral("not exists"));
+    EXPECT_EQ(DecodePKINDS({QStringLiteral("0")}, QStringLiteral("p")).Text.left(10), QStringLiteral("not exists"));
 }
 
 TEST(FinEcoArgs, TheOkatoSettingCutsTheRegionsCode)

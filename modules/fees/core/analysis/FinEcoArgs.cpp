@@ -176,7 +176,7 @@ std::pair<double, double> DebtorListNumbers(int view, const QString& upper, cons
     }
 }
 
-TBoundCondition CategoryTest(const QStringList& codes, const QString& prefix)
+TBoundCondition DecodePKINDS(const QStringList& codes, const QString& prefix)
 {
     TBoundCondition test;
     QStringList names;
@@ -216,7 +216,7 @@ TBoundCondition DebtorListStatement(const QList<TPayerCondition>& selection)
             QStringList codes;
             for (const TPayerSelectionValue& value : condition.Values)
                 codes << value.Code;
-            test = CategoryTest(codes, QStringLiteral("pK%1_").arg(statement.Values.size()));
+            test = DecodePKINDS(codes, QStringLiteral("pK%1_").arg(statement.Values.size()));
         } else if (condition.Kind == TPayerSelectionKind::Okved) {
             QStringList tests;
             for (const TPayerSelectionValue& value : condition.Values) {

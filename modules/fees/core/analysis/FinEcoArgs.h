@@ -75,7 +75,7 @@ std::pair<double, double> DebtorListNumbers(int view, const QString& upper, cons
 // category and OKVED conditions after "where"/"and", each on a new line, their values bound.
 TBoundCondition DebtorListStatement(const QList<TPayerCondition>& selection);
 // The category test of the selection's codes ("0": payers without a category) on the list's INN.
-TBoundCondition CategoryTest(const QStringList& codes, const QString& prefix);
+TBoundCondition DecodePKINDS(const QStringList& codes, const QString& prefix);
 
 // How a view shows its list.
 struct TFinEcoListLayout

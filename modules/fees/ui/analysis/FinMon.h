@@ -128,6 +128,20 @@ public:
     // Enables the items for the view.
     void EnablePrintItems();
     void PrintClick(QAction* item);
+    // The window's list printed by the item's template.
+    void PrintNewListOfDebtor(int tag);
+    void PrintNewListOfPayments();
+    void PrintSelListOfPayer();
+    void PrintPayByMode();
+    void PrintListOfNoPayers(int tag);
+    void PrintPayersList();
+    // The largest payers: each INN of the list once with its accruals of the ledger.
+    void PrintLocal();
+    // The Java templates: of the kinds of impact (tags 25 to 28), of the accruals by enterprise
+    // (kinds 1 to 3) and of the overpayers.
+    void PrintPaymentBy(int tag);
+    void PrintInfoByLimits(int kind);
+    void N53Click();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -138,11 +152,8 @@ private:
     QString territoryHeading() const;
     QColor categoryColor(const QString& kind, const char* field);
 
-    void printWithTemplate(int tag, const QString& name);
-    void printList(int tag);
-    void printLargestPayers();
-    void printJava(int tag);
-    void printOverpayersJava();
+    // The window's list as the template's data set.
+    void printList(int tag, const QString& templateName);
     QStringList javaLines(bool limits) const;
     bool listOpen() const;
 };

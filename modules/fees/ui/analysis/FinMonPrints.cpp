@@ -205,7 +205,7 @@ void TFinEcoWnd::PrintClick(QAction* item)
     const QString ownRegion = FS.Region;
     const auto restore = qScopeGuard([ownRegion] { FS.Region = ownRegion; });
     if (print->Kind == TPrintKind::JavaOverpayers) {
-        printOverpayersJava();
+        N53Click();
         return;
     }
     // the common setup
@@ -243,27 +243,61 @@ void TFinEcoWnd::PrintClick(QAction* item)
     }
     switch (print->Kind) {
     case TPrintKind::Template: PrintReportTemplate(QString::fromUtf8(print->Template)); break;
-    case TPrintKind::List: printList(print->Tag); break;
-    case TPrintKind::Largest: printLargestPayers(); break;
-    case TPrintKind::JavaBy:
-    case TPrintKind::JavaLimits: printJava(print->Tag); break;
+    case TPrintKind::List:
+        switch (print->Tag) {
+        case 4: PrintNewListOfPayments(); break;
+        case 5: PrintSelListOfPayer(); break;
+        case 21: PrintPayByMode(); break;
+        case 23:
+        case 24: PrintListOfNoPayers(print->Tag); break;
+        case 29: PrintPayersList(); break;
+        default: PrintNewListOfDebtor(print->Tag); break;
+        }
+        break;
+    case TPrintKind::Largest: PrintLocal(); break;
+    case TPrintKind::JavaBy: PrintPaymentBy(print->Tag); break;
+    case TPrintKind::JavaLimits: PrintInfoByLimits(print->Tag - 29); break;
     case TPrintKind::JavaOverpayers: break;
     }
 }
 
-void TFinEcoWnd::printList(int tag)
+void TFinEcoWnd::PrintNewListOfDebtor(int tag)
+{
+    printList(tag, QStringLiteral("ListOfDebtorN.dbr"));
+}
+
+void TFinEcoWnd::PrintNewListOfPayments()
+{
+    printList(4, QStringLiteral("ListOfPayments.dbr"));
+}
+
+void TFinEcoWnd::PrintSelListOfPayer()
+{
+    printList(5, View == 11 ? QStringLiteral("ListOfPayerQY.dbr") : QStringLiteral("ListOfPayer.dbr"));
+}
+
+void TFinEcoWnd::PrintPayByMode()
+{
+    printList(21, QStringLiteral("payment_paybymode.dbr"));
+}
+
+void TFinEcoWnd::PrintListOfNoPayers(int tag)
+{
+    printList(tag, QStringLiteral("ListOfNoPayers.dbr"));
+}
+
+void TFinEcoWnd::PrintPayersList()
+{
+    printList(29, QStringLiteral("ListOfPayByPeriod.dbr"));
+}
+
+void TFinEcoWnd::printList(int tag, const QString& name)
 {
     const bool debtors = tag == 3 || tag == 16 || tag == 8;
     const bool payments = tag == 4;
     const bool byMode = tag == 21;
     if (!debtors && !payments && !listOpen())
         return;
-    QString name;
-    for (const TPrintItem& print : FinEcoPrintItems)
-        if (print.Tag == tag)
-            name = QString::fromUtf8(print.Template);
-    if (tag == 5 && View == 11)
-        name = QStringLiteral("ListOfPayerQY.dbr");
     ShowWaitWindow();
     const auto hide = qScopeGuard([] { HideWaitWindow(); });
     const QString path = TemplatePath(name);
@@ -313,7 +347,7 @@ void TFinEcoWnd::printList(int tag)
     }
 }
 
-void TFinEcoWnd::printLargestPayers()
+void TFinEcoWnd::PrintLocal()
 {
     if (!listOpen())
         return;
@@ -400,16 +434,20 @@ QStringList TFinEcoWnd::javaLines(bool limits) const
             QStringLiteral("INN=1"), QStringLiteral("KPP=1")};
 }
 
-void TFinEcoWnd::printJava(int tag)
+void TFinEcoWnd::PrintPaymentBy(int tag)
 {
-    QString name;
-    for (const TPrintItem& print : FinEcoPrintItems)
-        if (print.Tag == tag)
-            name = QString::fromUtf8(print.Template);
-    PrintJavaTemplateOrSay(this, name, javaLines(tag >= 30));
+    const char* names[] = {"PaymentDetailAir1.jdbr", "PaymentDetailAir2.jdbr", "PaymentDetailWater.jdbr",
+                           "PaymentDetailWaste.jdbr"};
+    PrintJavaTemplateOrSay(this, QString::fromLatin1(names[qBound(25, tag, 28) - 25]), javaLines(false));
 }
 
-void TFinEcoWnd::printOverpayersJava()
+void TFinEcoWnd::PrintInfoByLimits(int kind)
+{
+    const char* names[] = {"PaymentApp03.jdbr", "PaymentApp04.jdbr", "PaymentApp05.jdbr"};
+    PrintJavaTemplateOrSay(this, QString::fromLatin1(names[qBound(1, kind, 3) - 1]), javaLines(true));
+}
+
+void TFinEcoWnd::N53Click()
 {
     PrintJavaTemplateOrSay(this, QStringLiteral("PaymentApp06.jdbr"), javaLines(true).mid(0, 4));
 }
