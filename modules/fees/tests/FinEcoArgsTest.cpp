@@ -101,10 +101,10 @@ TEST(FinEcoArgs, TheSelectionBindsCategoriesAndOkvedAndLeavesTheKbkToTheArgument
     const TBoundCondition statement = DebtorListStatement(selection);
     EXPECT_EQ(statement.Text.toStdString(),
               "select a.* from PAYMENT_DEBTOR_LIST(:pTEXT, :pBDATE, :pEDATE, :pVALUE1, :pVALUE2) a\n"
-              "where  ( exists(select ID from NU_ATTR where exists(select KOD from b0002 where b0002.kod=NU_ATTR.code "
+              "where (( exists(select ID from NU_ATTR where exists(select KOD from b0002 where b0002.kod=NU_ATTR.code "
               "and GS(b0002.INN)=GS(a.INN)) and NU_ATTR.ID in (:pK0_0))) or (not exists(select ID from NU_ATTR where "
-              "exists(select KOD from b0002 where b0002.kod=NU_ATTR.code and GS(b0002.INN)=GS(a.INN))))\n"
-              "and ((GS(a.OKVED) starting with :pO1))");
+              "exists(select KOD from b0002 where b0002.kod=NU_ATTR.code and GS(b0002.INN)=GS(a.INN)))))\n"
+              "and (((GS(a.OKVED) starting with :pO1)))");
     ASSERT_EQ(statement.Values.size(), 2u);
     EXPECT_EQ(statement.Values[0].second, QVariant(3));
     EXPECT_EQ(statement.Values[1].second, QVariant(QStringLiteral("20.15")));

@@ -113,4 +113,30 @@ TEST_F(FinEcoProceduresTest, TheRegisterByKindsSplitsByTheKbksGroup)
     EXPECT_EQ(rows[2][3].toDouble(), 50);
 }
 
+TEST_F(FinEcoProceduresTest, TheSelectionNarrowsTheListByCategoryAndOkved)
+{
+    DM->ExecSqlText(QStringLiteral("delete from NU_ATTR"));
+    DM->ExecSqlText(QStringLiteral("insert into NU_ATTR (CODE, ID) values ('0000002', 3)"));
+    DM->ExecSqlText(QStringLiteral("update B0002 set OKVED = '20.15' where KOD = '0000001'"));
+    DM->ExecSqlText(QStringLiteral("update B0002 set OKVED = '35.30' where KOD = '0000002'"));
+    const auto payers = [](const QList<TPayerCondition>& selection) {
+        const TBoundCondition statement = DebtorListStatement(selection);
+        QVariantList values{QStringLiteral("46"), QDate(2020, 1, 1), QDate(2020, 3, 31), -1, -1};
+        for (const auto& value : statement.Values)
+            values << value.second;
+        QStringList inns;
+        for (const QVariantList& row : DM->QueryRows(statement.Text, values))
+            inns << row[0].toString();
+        return inns;
+    };
+    const TPayerSelectionValue category{QStringLiteral("Бюджетные"), QStringLiteral("3")};
+    const TPayerSelectionValue none{QStringLiteral("Без статуса"), QStringLiteral("0")};
+    EXPECT_EQ(payers({{true, TPayerSelectionKind::Categories, {category}}}), QStringList({"7701000002"}));
+    EXPECT_EQ(payers({{true, TPayerSelectionKind::Categories, {none}}}),
+              QStringList({"7701000001", "7701000001"}));
+    EXPECT_EQ(payers({{true, TPayerSelectionKind::Categories, {category, none}},
+                      {true, TPayerSelectionKind::Okved, {{QStringLiteral("20"), QStringLiteral("20")}}}}),
+              QStringList({"7701000001", "7701000001"}));
+}
+
 }   // namespace

@@ -228,7 +228,9 @@ TBoundCondition DebtorListStatement(const QList<TPayerCondition>& selection)
         }
         if (test.IsEmpty())
             continue;   // a KBK condition travels in the first argument
-        statement.Text += (first ? QStringLiteral("\nwhere ") : QStringLiteral("\nand ")) + test.Text;
+        // each condition in parentheses, so that the categories' "or" does not swallow the next "and"
+        statement.Text += (first ? QStringLiteral("\nwhere (") : QStringLiteral("\nand (")) + test.Text.trimmed() +
+                          QLatin1Char(')');
         first = false;
         for (auto& value : test.Values)
             statement.Values.push_back(value);
