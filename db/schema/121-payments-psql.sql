@@ -14,9 +14,9 @@ BEGIN
     NEW.ID = NEXT VALUE FOR GEN_GENID;
 END^
 
--- 1 when the territory starts with one of the prefixes (the digit runs of PREFIXES), or when
--- PREFIXES holds none; else 0.
-CREATE FUNCTION PAYMENT_TERRITORY_MATCH (OKATO VARCHAR(11), PREFIXES VARCHAR(8000))
+-- 1 when the territory (or any code: a KBK) starts with one of the prefixes (the digit runs of
+-- PREFIXES), or when PREFIXES holds none; else 0.
+CREATE FUNCTION PAYMENT_TERRITORY_MATCH (OKATO VARCHAR(20), PREFIXES VARCHAR(8000))
 RETURNS SMALLINT
 AS
 DECLARE VARIABLE I INTEGER = 1;
@@ -311,32 +311,6 @@ BEGIN
     GROUP BY P.KBK, P.OKATO
     INTO :KBK, :OKATO, :DEBET, :CREDIT
   DO
-    SUSPEND;
-END^
-
--- The financial-economic figures of a region or territory ("#" and prefixes) for a period, in the
--- divisor's unit. The figures come with the analysis window; until then one row of zeros.
-CREATE PROCEDURE PAYMENT_FINECO (PREG VARCHAR(8000), PQ INTEGER, PBDATE DATE, PEDATE DATE, PDIVISOR INTEGER)
-RETURNS (B0101 NUMERIC(18, 2), B0301 NUMERIC(18, 2), B0701 NUMERIC(18, 2), B0801 NUMERIC(18, 2),
-  B0901 NUMERIC(18, 2))
-AS
-BEGIN
-  B0101 = 0; B0301 = 0; B0701 = 0; B0801 = 0; B0901 = 0;
-  SUSPEND;
-END^
-
--- The payer lists of the financial-economic analysis (debtors, overpayers) by mode and territory;
--- they come with the analysis window; until then none.
-CREATE PROCEDURE PAYMENT_DEBTOR_LIST (PTEXT VARCHAR(8000), PBDATE DATE, PEDATE DATE, PVALUE1 DOUBLE PRECISION,
-  PVALUE2 DOUBLE PRECISION)
-RETURNS (INN VARCHAR(12), KPP VARCHAR(9), OKATO VARCHAR(11), OKVED VARCHAR(20), NAME VARCHAR(250),
-  AMOUNT NUMERIC(18, 2), DEBET NUMERIC(18, 2), AIR1D NUMERIC(18, 2), AIR1C NUMERIC(18, 2),
-  AIR2D NUMERIC(18, 2), AIR2C NUMERIC(18, 2), WATERD NUMERIC(18, 2), WATERC NUMERIC(18, 2),
-  WASTED NUMERIC(18, 2), WASTEC NUMERIC(18, 2), PKIND INTEGER)
-AS
-BEGIN
-  -- selectable, without rows for now
-  IF (1 = 0) THEN
     SUSPEND;
 END^
 

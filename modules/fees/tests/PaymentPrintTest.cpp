@@ -153,8 +153,10 @@ TEST_F(PaymentPrintTest, EveryTemplateOfTheMenuBuilds)
     FS.Print.WasteId = QStringLiteral("71");
     FS.Print.Okato = QStringLiteral("46704000");
     LoadReportLibrary(FS.ModuleFolder);
-    // the waste fee's templates (the declaration's control protocol and the payment account's are not the menu's)
-    const QStringList templates = QDir(SourcePath(QStringLiteral("modules/fees/templates"))).entryList({"waste_*.dbr"});
+    // the waste fee's templates (the declaration's control protocol and the payment account's are not the menu's,
+    // nor the analysis's unloading form of waste)
+    QStringList templates = QDir(SourcePath(QStringLiteral("modules/fees/templates"))).entryList({"waste_*.dbr"});
+    templates.removeAll(QStringLiteral("waste_excel.dbr"));
     ASSERT_EQ(templates.size(), 17);
     for (const QString& name : templates) {
         const QString pdf = folder.filePath(name + QStringLiteral(".pdf"));

@@ -5,6 +5,10 @@
 #include "modules/fees/ui/analysis/DownloadToDBFWnd.h"
 #include "modules/fees/ui/analysis/OldTimerWnd.h"
 #include "modules/fees/ui/analysis/PayPeriodicWnd.h"
+#include "modules/fees/ui/analysis/ActJornal.h"
+#include "modules/fees/ui/analysis/FinMon.h"
+#include "modules/fees/ui/analysis/PlaneWnd.h"
+#include "modules/fees/ui/analysis/SetUp459Wnd.h"
 #include "modules/fees/ui/analysis/PaymentAddingWnd.h"
 #include "modules/fees/ui/analysis/RollDebtorWnd.h"
 #include "modules/fees/ui/analysis/XLSPaymentLoaderWnd.h"
@@ -68,6 +72,11 @@ TOpenerTable& FeeOpeners()
         RegisterOldTimerWindow(built);
         RegisterPayPeriodicWindow(built);
         RegisterDownloadToDBFWindow(built);
+        // the financial-economic analysis and its neighbours
+        RegisterFinEcoWindow(built);
+        RegisterActJornalWindow(built);
+        RegisterPlaneWindow(built);
+        RegisterSetUp459Window(built);
         built.Register(QStringLiteral("ShowPaymentSetupWindow"),
                        [](const QVariantList&) { return QVariant(ShowPaymentSetupWindow()); });
         return built;

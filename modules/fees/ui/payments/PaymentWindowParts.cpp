@@ -2,6 +2,7 @@
 
 #include "modules/fees/core/DM.h"
 #include "modules/fees/core/FeeState.h"
+#include "modules/fees/core/payments/AccountOperations.h"
 #include "modules/fees/core/payments/ArrivalWriter.h"
 #include "modules/fees/ui/FeeMessages.h"
 #include "modules/fees/ui/SiblingLibraries.h"
@@ -187,7 +188,8 @@ QString FindPayerOrSay(QWidget* parent, const QString& inn, const QString& name)
 
 }   // namespace
 
-void OpenPayerAccount(QWidget* parent, const QString& inn, const QString& name, const QString& rowId)
+void OpenPayerAccount(QWidget* parent, const QString& inn, const QString& name, const QString& rowId,
+                      const QString& territory)
 {
     const QString code = FindPayerOrSay(parent, inn, name);
     if (code.isEmpty())
@@ -195,7 +197,29 @@ void OpenPayerAccount(QWidget* parent, const QString& inn, const QString& name, 
     const QString previous = FS.Kodp;
     const auto restore = qScopeGuard([previous] { FS.Kodp = previous; });
     FS.Kodp = code;
-    ShowPersonalAccountWindow(rowId, false, QString());
+    ShowPersonalAccountWindow(rowId, false, territory);
+}
+
+QString RegionOkatoOfCode(const QString& region)
+{
+    const QString okato =
+        PeekFirstValue(QStringLiteral("select OKATO from klreg where KOD = :pKOD"), {region}).trimmed();
+    return region.size() == 2 ? okato.left(2) : okato;
+}
+
+QStringList PickTerritoryCodes(bool multiple, bool oktmo)
+{
+    QStringList codes;
+    if (multiple)
+        codes = PickManyFromClassifier(QStringLiteral("klokato"));
+    else if (const QString code = PickFromClassifier(QStringLiteral("klokato")).trimmed(); !code.isEmpty())
+        codes << code;
+    CloseClassifier();
+    if (oktmo)
+        for (QString& code : codes)
+            code = PeekFirstValue(QStringLiteral("select OKTMO from klokato where kod = :pKOD"), {code});
+    codes.removeAll(QString());
+    return codes;
 }
 
 void ShowPayerInformation(QWidget* parent, const QString& inn, const QString& name)
@@ -207,11 +231,7 @@ void ShowPayerInformation(QWidget* parent, const QString& inn, const QString& na
 
 QString PickTerritoryCode(bool oktmo)
 {
-    QString code = PickFromClassifier(QStringLiteral("klokato"));
-    CloseClassifier();
-    if (!code.isEmpty() && oktmo)
-        code = DM->QueryFirstValue(QStringLiteral("select OKTMO from klokato where kod = :pKOD"), {code}).trimmed();
-    return code;
+    return PickTerritoryCodes(false, oktmo).value(0);
 }
 
 void PopUpTerritoryKinds(QWidget* parent, const std::function<void(int)>& select)

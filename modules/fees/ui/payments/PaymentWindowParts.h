@@ -61,14 +61,21 @@ QGroupBox* PayerRequisitesGroup(QWidget* form, TDataSource* source);
 void FitColumnToFreeWidth(TKVGrid* grid, int column);
 // The first and last day of the current month in the module's year.
 void CurrentMonthOfModuleYear(QDate& start, QDate& end);
-// The payer's personal account positioned on the row, the payer found by INN made the module's
-// enterprise meanwhile; a payer who is not a nature user is told under "Внимание...".
-void OpenPayerAccount(QWidget* parent, const QString& inn, const QString& name, const QString& rowId);
+// The payer's personal account positioned on the row (over the territory), the payer found by INN
+// made the module's enterprise meanwhile; a payer who is not a nature user is told under "Внимание...".
+void OpenPayerAccount(QWidget* parent, const QString& inn, const QString& name, const QString& rowId,
+                      const QString& territory = {});
 // "<name> нет в списке природопользователей." and the missing account, under "Внимание...".
 void TellPayerNotRegistered(QWidget* parent, const QString& name);
 // The general information of the nature user found by INN; the same message for one who is not.
 void ShowPayerInformation(QWidget* parent, const QString& inn, const QString& name);
-// A territory of the classifier "klokato": its code, or its OKTMO; empty when none was chosen.
+// The OKATO of the region's klreg row, cut to its first two digits for a region code of two
+// characters; empty without one.
+QString RegionOkatoOfCode(const QString& region);
+// The codes picked in the classifier library over klokato, one or several, as OKTMO codes when
+// asked; none when nothing was chosen.
+QStringList PickTerritoryCodes(bool multiple, bool oktmo);
+// One territory of the classifier "klokato": its code, or its OKTMO; empty when none was chosen.
 QString PickTerritoryCode(bool oktmo);
 // The menu "Код по ОКАТО" (0) / "Код по ОКТМО" (1) at the cursor; Select gets the chosen kind.
 void PopUpTerritoryKinds(QWidget* parent, const std::function<void(int kind)>& select);

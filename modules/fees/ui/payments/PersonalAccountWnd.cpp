@@ -20,6 +20,7 @@
 #include "modules/fees/ui/payments/CalcFineWnd.h"
 #include "modules/fees/ui/payments/MoveSelPayWnd.h"
 #include "modules/fees/ui/payments/RedemptionWnd.h"
+#include "modules/fees/ui/payments/PaymentWindowParts.h"
 #include "modules/fees/ui/payments/SaldoManagerWnd.h"
 #include "modules/fees/ui/payments/SetUpPAWnd.h"
 
@@ -950,16 +951,7 @@ void TPersonalAccountWnd::CalculateFine()
 
 void TPersonalAccountWnd::PickTerritory(bool multiple, bool oktmo)
 {
-    QStringList codes;
-    if (multiple)
-        codes = PickManyFromClassifier(QStringLiteral("klokato"));
-    else if (const QString code = PickFromClassifier(QStringLiteral("klokato")).trimmed(); !code.isEmpty())
-        codes << code;
-    CloseClassifier();
-    if (oktmo)
-        for (QString& code : codes)
-            code = PeekFirstValue(QStringLiteral("select OKTMO from klokato where kod = :pKOD"), {code});
-    codes.removeAll(QString());
+    const QStringList codes = PickTerritoryCodes(multiple, oktmo);
     if (codes.isEmpty())
         return;
     OKATOEdit->setText(codes.join(QLatin1Char(';')));
