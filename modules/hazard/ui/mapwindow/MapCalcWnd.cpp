@@ -249,8 +249,8 @@ void TMapCalcWnd::buildFrame()
     CutMapAct->setToolTip(QStringLiteral("Отсоединить окно карты-схемы"));
     SaveImageAct = action(QStringLiteral("SaveImageAct"), QStringLiteral("Сохранить карту-схему"),
                           [this] { SaveImageActExecute(); });
-    SaveChartAct = action(QStringLiteral("SaveChartAct"), QStringLiteral("Сохранить диаграмму"),
-                          [this] { SaveChartActExecute(); });
+    SaveChartAct = action(QStringLiteral("SaveChartAct"), settings_.SaveChartCaption, [this] { SaveChartActExecute(); });
+    SaveChartAct->setToolTip(QStringLiteral("Сохранить выбранную диаграмму"));
     PrintAct = action(QStringLiteral("PrintAct"), settings_.Caption, [this] { PrintItemClick(); });
     HelpAct = action(QStringLiteral("HelpAct"), QStringLiteral("Помощь"),
                      [this] { openHelp(QStringLiteral("heldra_um"), settings_.HelpTopic); });
@@ -331,7 +331,7 @@ void TMapCalcWnd::buildFrame()
     ObjectCodeLabel = new QLabel(captionPanel);
     ObjectCodeLabel->setObjectName(QStringLiteral("ObjectCodeLabel"));
     captionLayout->addWidget(ObjectCodeLabel);
-    captionLayout->addWidget(new QLabel(QStringLiteral("Вещество:"), captionPanel));
+    captionLayout->addWidget(new QLabel(settings_.SubstanceCaption, captionPanel));
     SubstanceLabel = new QLabel(captionPanel);
     SubstanceLabel->setObjectName(QStringLiteral("SubstanceLabel"));
     captionLayout->addWidget(SubstanceLabel, 1);
