@@ -254,7 +254,8 @@ void TMapCalcWnd::buildFrame()
     PrintAct = action(QStringLiteral("PrintAct"), settings_.Caption, [this] { PrintItemClick(); });
     HelpAct = action(QStringLiteral("HelpAct"), QStringLiteral("Помощь"),
                      [this] { openHelp(QStringLiteral("heldra_um"), settings_.HelpTopic); });
-    ShowSignAct = action(QStringLiteral("ShowSignAct"), QStringLiteral("Ситуационный план"), [this] { ShowSignActExecute(); });
+    ShowSignAct = action(QStringLiteral("ShowSignAct"), QStringLiteral("Показать схему аварии"), [this] { ShowSignActExecute(); });
+    ShowSignAct->setToolTip(QStringLiteral("Ситуационный план"));
     NmdAct = action(QStringLiteral("NmdAct"), QStringLiteral("Нормативная документация"),
                     [this] { openHelp(QStringLiteral("heldra"), settings_.StandardsTopic); });
 
