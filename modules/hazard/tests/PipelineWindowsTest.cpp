@@ -359,6 +359,16 @@ TEST_F(HeldraPipelineWindows, WaveWindowsOpenTheirFormulasHelp)
         const QStringList help = traced.filter(QStringLiteral("ShowHelp("));
         EXPECT_TRUE(help.size() == 1 && help.front().contains(QLatin1String(c.Topic))) << c.Button << " " << c.Topic;
     }
+    // The air wave's manual page and its standard.
+    QStringList traced;
+    SetTraceSink([&traced](const QString& line) { traced << line; });
+    cloud.HelpAct->trigger();
+    cloud.NmdAct->trigger();
+    SetTraceSink({});
+    const QStringList help = traced.filter(QStringLiteral("ShowHelp("));
+    ASSERT_EQ(help.size(), 2) << qPrintable(traced.join(QLatin1Char('\n')));
+    EXPECT_TRUE(help[0].contains(QStringLiteral("vozd_volna_szatia.htm"))) << qPrintable(help[0]);
+    EXPECT_TRUE(help[1].contains(QStringLiteral("gp2233512009.htm#Pr10"))) << qPrintable(help[1]);
 }
 
 TEST_F(HeldraPipelineWindows, EntriesOpenTheWindows)

@@ -32,7 +32,8 @@ TMapWindowSettings airWaveSettings()
     settings.Compass = true;
     settings.SiteTools = true;
     settings.ObjectMap = false;
-    settings.StandardsTopic = QStringLiteral("gp2233512009.htm#pr10");
+    settings.HelpTopic = QStringLiteral("vozd_volna_szatia.htm");
+    settings.StandardsTopic = QStringLiteral("gp2233512009.htm#Pr10");
     settings.ZoneItems = {QStringLiteral("- области избыточного давления"), QStringLiteral("- изолинии избыточного давления")};
     settings.ChartItems = {QStringLiteral("Избыточное давление на фронте волны"), QStringLiteral("Импульс положительной фазы сжатия")};
     return settings;
