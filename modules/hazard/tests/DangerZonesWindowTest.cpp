@@ -12,6 +12,7 @@
 #include "modules/hazard/ui/zones/DangerZonesMapWnd.h"
 
 #include "shared/data/ModuleSettings.h"
+#include "shared/data/debugUnit.h"
 #include "shared/data/kvIBDataSet.h"
 
 #include "platform/testing/PdfText.h"
@@ -23,6 +24,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -72,10 +74,11 @@ TEST_F(HeldraDangerZoneWindows, KindsShowTheirPagesAndCircles)
     {
         int kind;
         bool flashPage, cylinderPage, flashLegend, zoneLegend, secondCircle;
-    } cases[] = {{11, true, false, true, true, true},
-                 {105, true, false, false, true, false},
-                 {27, false, true, true, false, true},
-                 {1008, false, false, false, true, false}};
+        const char* radiusHelp;   // the help of the radius page shown
+    } cases[] = {{11, true, false, true, true, true, "P404.htm#sub_13700"},
+                 {105, true, false, false, true, false, "p649.htm#sub_13010"},
+                 {27, false, true, true, false, true, "GOST047_12.htm#p08"},
+                 {1008, false, false, false, true, false, "P404.htm#sub_13700"}};
     for (const Case& c : cases) {
         const QString id = QStringLiteral("Z%1").arg(c.kind);
         accident(id);
@@ -85,6 +88,12 @@ TEST_F(HeldraDangerZoneWindows, KindsShowTheirPagesAndCircles)
             EXPECT_EQ(!w.FlashPanel->isHidden(), c.flashLegend) << c.kind;
             EXPECT_EQ(!w.ZonePanel->isHidden(), c.zoneLegend) << c.kind;
             EXPECT_EQ(w.Value(QStringLiteral("CL01")), 1);
+            QStringList traced;
+            SetTraceSink([&traced](const QString& line) { traced << line; });
+            w.findChild<QPushButton*>(c.kind == 27 ? QStringLiteral("Hlp03Button") : QStringLiteral("Hlp02Button"))->click();
+            SetTraceSink({});
+            const QStringList help = traced.filter(QStringLiteral("ShowHelp("));
+            EXPECT_TRUE(help.size() == 1 && help.front().contains(QLatin1String(c.radiusHelp))) << c.kind;
             gasInputs(w, 100);
             w.CalcAct->trigger();
             // R_нкпр 22.56 m is 9 pixels at 0.1 km/cm; R_f (R_б) 27.08 m (22.56 m for kind 27) 10 pixels.

@@ -16,6 +16,7 @@
 #include "modules/hazard/ui/pipeline/TorchlightPipeC2Wnd.h"
 
 #include "shared/data/ModuleSettings.h"
+#include "shared/data/debugUnit.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/grids/KVGrid.h"
 
@@ -334,6 +335,40 @@ TEST_F(HeldraPipelineWindows, WaveFactorsPrintTheOverpressureInMegapascals)
         // A row: the distance, then a fraction of a megapascal.
         EXPECT_FALSE(lines.filter(QRegularExpression(QStringLiteral("^10 0,\\d+ "))).isEmpty()) << qPrintable(lines.join(QLatin1Char('\n')));
     }
+}
+
+TEST_F(HeldraPipelineWindows, WaveWindowsOpenTheirFormulasHelp)
+{
+    TDeltaPPipeWnd rupture;
+    open(rupture, QStringLiteral("PD2"), 98);
+    TAirWavePipeWnd cloud;
+    open(cloud, QStringLiteral("PA2"), 103);
+    const struct
+    {
+        TShockWaveWnd* Window;
+        const char* Button;
+        const char* Topic;
+    } cases[] = {{&rupture, "Hlp01Button", "gp2233512009.htm#pr07"}, {&rupture, "Hlp02Button", "gp2233512009.htm#Prilj3"},
+                 {&cloud, "Hlp01Button", "gp2233512009.htm#pr10"},   {&cloud, "Hlp02Button", "gp2233512009.htm#pr11"},
+                 {&cloud, "Hlp03Button", "gp2233512009.htm#pr12"}};
+    for (const auto& c : cases) {
+        QStringList traced;
+        SetTraceSink([&traced](const QString& line) { traced << line; });
+        c.Window->findChild<QPushButton*>(QLatin1String(c.Button))->click();
+        SetTraceSink({});
+        const QStringList help = traced.filter(QStringLiteral("ShowHelp("));
+        EXPECT_TRUE(help.size() == 1 && help.front().contains(QLatin1String(c.Topic))) << c.Button << " " << c.Topic;
+    }
+    // The air wave's manual page and its standard.
+    QStringList traced;
+    SetTraceSink([&traced](const QString& line) { traced << line; });
+    cloud.HelpAct->trigger();
+    cloud.NmdAct->trigger();
+    SetTraceSink({});
+    const QStringList help = traced.filter(QStringLiteral("ShowHelp("));
+    ASSERT_EQ(help.size(), 2) << qPrintable(traced.join(QLatin1Char('\n')));
+    EXPECT_TRUE(help[0].contains(QStringLiteral("vozd_volna_szatia.htm"))) << qPrintable(help[0]);
+    EXPECT_TRUE(help[1].contains(QStringLiteral("gp2233512009.htm#Pr10"))) << qPrintable(help[1]);
 }
 
 TEST_F(HeldraPipelineWindows, EntriesOpenTheWindows)

@@ -209,11 +209,19 @@ TEST_F(HeldraPressureWaveWindow, PagesByKindAndACopyKeepsItsInputs)
         EXPECT_TRUE(hasInputPage(w, QStringLiteral("п. И.2 - испарение")));
         EXPECT_TRUE(w.windowTitle().startsWith(QStringLiteral("Параметры волны давления при взрыве резервуара")));
         w.SetValue(QStringLiteral("K3"), 1234);
+        // The probits' help: harm to people by the kind's standard, the walls by the task, the rest.
+        EXPECT_EQ(w.ProbitHelpTopic(0), QStringLiteral("182.htm#sub_4002"));
+        Heldra.TaskNumber = 5053;
+        EXPECT_EQ(w.ProbitHelpTopic(1), QStringLiteral("GOST047_12.htm#p14"));
+        Heldra.TaskNumber = 0;
+        EXPECT_EQ(w.ProbitHelpTopic(1), QStringLiteral("404_649.htm#sub_14100"));
+        EXPECT_EQ(w.ProbitHelpTopic(4), QStringLiteral("pr387_20052025.htm#pr01"));
     });
     ShowWaveOfPressureMapWindow(nullptr, 1197, QStringLiteral("PW2"), QString());
     WhenWindow([&](TWaveOfPressureMapWnd& w) {
         EXPECT_TRUE(w.PageControl1->isTabVisible(TWaveOfPressureMapWnd::DegreePage));
         EXPECT_FALSE(hasInputPage(w, QStringLiteral("п. И.2 - испарение")));
+        EXPECT_EQ(w.ProbitHelpTopic(0), QStringLiteral("GOST047_12.htm#pr500"));
         // A declaration fixes the header.
         EXPECT_FALSE(w.Sel01Act->isEnabled());
         EXPECT_FALSE(w.Sel02Act->isVisible());

@@ -87,9 +87,11 @@ void TTankPanel::Build(TAirEmissionWnd& window)
     buildButtons(window, t.Row, p.Row, sf.Row, v.Row);
 
     QGridLayout* grid = window.InputsLayout;
+    // The draining method writes its share with a Latin X.
+    const QString share = code_ == TankDrainingMethodCode ? QStringLiteral("Xi") : QStringLiteral("Хi");
     for (const QString& text : {QStringLiteral("Mi - молекулярная масса i-го вещества, кг/кмоль"),
-                                QStringLiteral("Хi - мольная доля i-го вещества в жидкости, для однокомпонентной "
-                                               "жидкости Хi = 1")})
+                                share + QStringLiteral(" - мольная доля i-го вещества в жидкости, для однокомпонентной "
+                                                       "жидкости Хi = 1")})
         grid->addWidget(new QLabel(text, this), grid->rowCount(), 0, 1, 3);
     KiLabel = new QLabel(QStringLiteral("Кi - константа равновесия между паром и жидкостью i-го вещества при "
                                         "температуре газового пространства tгп и атмосферном давлении Ра"),

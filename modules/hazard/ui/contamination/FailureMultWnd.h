@@ -42,6 +42,8 @@ public:
     int Frame = -1;
     QSpinBox* StepEdit = nullptr;
     QSpinBox* DelayEdit = nullptr;
+    QLabel* DateLabel = nullptr;   // the accident's date and time
+    QLabel* AccidentTimeLabel = nullptr;
     QLabel* ZoneTimeLabel = nullptr;
     QLabel* TimeLabel = nullptr;
     QLabel* MapLabel = nullptr;

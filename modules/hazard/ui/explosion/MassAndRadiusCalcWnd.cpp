@@ -47,6 +47,7 @@ TMapWindowSettings radiusSettings(int kind)
     settings.Name = QStringLiteral("MassAndRadiusCalcWnd");
     settings.Caption = QStringLiteral("Расчет участвующей во взрыве массы вещества и радиусов зон разрушений. Методика расчета "
                                       "\"Тротиловый эквивалент\"");
+    settings.HelpTopic = QStringLiteral("Trotiloviy akvivalent.htm");
     settings.StandardsTopic = MassAndRadiusHelpTopic(kind, 2);
     settings.PrintTemplate = MassAndRadiusTemplate(1);
     settings.ZoneItems = {QStringLiteral("- области разрушений"), QStringLiteral("- изолинии разрушений")};

@@ -306,14 +306,32 @@ void TWaveOfPressureMapWnd::BuildPages()
     ProbitFormula->setObjectName(QStringLiteral("ProbitFormula"));
     ProbitTerms = new TMathLabel(ChartPanel);
     ProbitTerms->setObjectName(QStringLiteral("ProbitTerms"));
-    chartLayout->addWidget(ProbitFormula);
+    ProbitHelpButton = new QPushButton(QStringLiteral("?"), ChartPanel);
+    ProbitHelpButton->setObjectName(QStringLiteral("ProbitHelpButton"));
+    ProbitHelpButton->setToolTip(QStringLiteral("Помощь"));
+    ProbitHelpButton->setFixedWidth(28);
+    connect(ProbitHelpButton, &QPushButton::clicked, this,
+            [this] { OpenModuleHelp(QStringLiteral("heldra"), ProbitHelpTopic(probitSheet_)); });
+    auto* probitLine = new QHBoxLayout;
+    probitLine->addWidget(ProbitFormula, 1);
+    probitLine->addWidget(ProbitHelpButton, 0, Qt::AlignTop);
+    chartLayout->addLayout(probitLine);
     chartLayout->addWidget(ProbitTerms);
     static_cast<QFormLayout*>(ChartsPage->layout())->addRow(ChartPanel);
     ProbabilityPage = AddPage(QStringLiteral("Вероятности"));
     ProbabilityComboBox = new QComboBox(ProbabilityPage);
     ProbabilityComboBox->setObjectName(QStringLiteral("ComboBox2"));
     ProbabilityComboBox->addItems(ProbabilityItems);
-    static_cast<QFormLayout*>(ProbabilityPage->layout())->addRow(ProbabilityComboBox);
+    auto* probabilityHelp = new QPushButton(QStringLiteral("?"), ProbabilityPage);
+    probabilityHelp->setObjectName(QStringLiteral("PrHelpAct"));
+    probabilityHelp->setToolTip(QStringLiteral("Помощь"));
+    probabilityHelp->setFixedWidth(28);
+    connect(probabilityHelp, &QPushButton::clicked, this,
+            [] { OpenModuleHelp(QStringLiteral("heldra"), QStringLiteral("pr387_20052025.htm#P682")); });
+    auto* probabilityLine = new QHBoxLayout;
+    probabilityLine->addWidget(ProbabilityComboBox, 1);
+    probabilityLine->addWidget(probabilityHelp);
+    static_cast<QFormLayout*>(ProbabilityPage->layout())->addRow(probabilityLine);
     connect(ChartComboBox, &QComboBox::activated, this, [this](int item) { showProbitFormula(item); });
     connect(ProbabilityComboBox, &QComboBox::activated, this, [this](int item) { PrepareCharts(item + ProbabilityTag); });
     showProbitFormula(0);
@@ -723,10 +741,21 @@ void TWaveOfPressureMapWnd::showProbitFormula(int index)
     const bool shown = index >= 2 && index <= 7;
     ProbitFormula->setVisible(shown);
     ProbitTerms->setVisible(shown);
+    ProbitHelpButton->setVisible(shown);
     if (!shown)
         return;
+    probitSheet_ = index - 2;
     ProbitFormula->setText(QString::fromUtf8(formulas[size_t(index - 2)].first));
     ProbitTerms->setText(QString::fromUtf8(formulas[size_t(index - 2)].second));
+}
+
+QString TWaveOfPressureMapWnd::ProbitHelpTopic(int sheet) const
+{
+    if (sheet == 0)
+        return baseKind(kind_) == 30 ? QStringLiteral("GOST047_12.htm#pr500") : QStringLiteral("182.htm#sub_4002");
+    if (sheet == 1)
+        return Heldra.TaskNumber == 5053 ? QStringLiteral("GOST047_12.htm#p14") : QStringLiteral("404_649.htm#sub_14100");
+    return QStringLiteral("pr387_20052025.htm#pr01");
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -90,6 +90,9 @@ public:
     TKVGrid* DPGrid = nullptr;
     std::array<QLabel*, 11> DangerPanels{};
     TMathLabel* ProbitFormula = nullptr;
+    QPushButton* ProbitHelpButton = nullptr;   // the shown probit's standard
+    // The topic of the probit shown for the probability chart (0 the harm to people, 1 the walls, ...).
+    QString ProbitHelpTopic(int sheet) const;
     TMathLabel* ProbitTerms = nullptr;
     QAction *IsolinesAct = nullptr, *ProbhitAct = nullptr;
     QAction *Sel01Act = nullptr, *Sel02Act = nullptr;
@@ -117,6 +120,7 @@ private:
     void displayModeChanged();
     // The probit formula under a probability chart; hidden for the pressure and the impulse.
     void showProbitFormula(int index);
+    int probitSheet_ = 0;
     void openDetails();
     void printTemplate(const QString& name, const QStringList& variables);
     void storeValue(const QString& column, double value);

@@ -249,12 +249,13 @@ void TMapCalcWnd::buildFrame()
     CutMapAct->setToolTip(QStringLiteral("Отсоединить окно карты-схемы"));
     SaveImageAct = action(QStringLiteral("SaveImageAct"), QStringLiteral("Сохранить карту-схему"),
                           [this] { SaveImageActExecute(); });
-    SaveChartAct = action(QStringLiteral("SaveChartAct"), QStringLiteral("Сохранить диаграмму"),
-                          [this] { SaveChartActExecute(); });
+    SaveChartAct = action(QStringLiteral("SaveChartAct"), settings_.SaveChartCaption, [this] { SaveChartActExecute(); });
+    SaveChartAct->setToolTip(QStringLiteral("Сохранить выбранную диаграмму"));
     PrintAct = action(QStringLiteral("PrintAct"), settings_.Caption, [this] { PrintItemClick(); });
     HelpAct = action(QStringLiteral("HelpAct"), QStringLiteral("Помощь"),
                      [this] { openHelp(QStringLiteral("heldra_um"), settings_.HelpTopic); });
-    ShowSignAct = action(QStringLiteral("ShowSignAct"), QStringLiteral("Ситуационный план"), [this] { ShowSignActExecute(); });
+    ShowSignAct = action(QStringLiteral("ShowSignAct"), QStringLiteral("Показать схему аварии"), [this] { ShowSignActExecute(); });
+    ShowSignAct->setToolTip(QStringLiteral("Ситуационный план"));
     NmdAct = action(QStringLiteral("NmdAct"), QStringLiteral("Нормативная документация"),
                     [this] { openHelp(QStringLiteral("heldra"), settings_.StandardsTopic); });
 
@@ -331,7 +332,7 @@ void TMapCalcWnd::buildFrame()
     ObjectCodeLabel = new QLabel(captionPanel);
     ObjectCodeLabel->setObjectName(QStringLiteral("ObjectCodeLabel"));
     captionLayout->addWidget(ObjectCodeLabel);
-    captionLayout->addWidget(new QLabel(QStringLiteral("Вещество:"), captionPanel));
+    captionLayout->addWidget(new QLabel(settings_.SubstanceCaption, captionPanel));
     SubstanceLabel = new QLabel(captionPanel);
     SubstanceLabel->setObjectName(QStringLiteral("SubstanceLabel"));
     captionLayout->addWidget(SubstanceLabel, 1);

@@ -57,6 +57,8 @@ struct TMapWindowSettings
     bool ObjectMap = false;    // the map of the accident's site object, when it has one, is shown
     QStringList ZoneItems;     // the zone selector on the map page
     QStringList ChartItems;    // the chart selector
+    QString SubstanceCaption = QStringLiteral("Вещество:");             // the header's substance label
+    QString SaveChartCaption = QStringLiteral("Сохранить диаграмму");   // the file menu's chart item
     // The detail rows of the method row shown in the grid and the charts (parameter :ID).
     QString DetailSelect = QStringLiteral("select * from HELDRA_ADDONS where IDM=:ID order by VAR1");
 

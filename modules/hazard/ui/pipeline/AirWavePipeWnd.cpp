@@ -32,7 +32,8 @@ TMapWindowSettings airWaveSettings()
     settings.Compass = true;
     settings.SiteTools = true;
     settings.ObjectMap = false;
-    settings.StandardsTopic = QStringLiteral("gp2233512009.htm#pr10");
+    settings.HelpTopic = QStringLiteral("vozd_volna_szatia.htm");
+    settings.StandardsTopic = QStringLiteral("gp2233512009.htm#Pr10");
     settings.ZoneItems = {QStringLiteral("- области избыточного давления"), QStringLiteral("- изолинии избыточного давления")};
     settings.ChartItems = {QStringLiteral("Избыточное давление на фронте волны"), QStringLiteral("Импульс положительной фазы сжатия")};
     return settings;
@@ -61,12 +62,27 @@ TAirWavePipeWnd::TAirWavePipeWnd()
     };
 }
 
+QString TAirWavePipeWnd::PageHelpTopic(int tag) const
+{
+    switch (tag) {
+    case 0:
+        return QStringLiteral("gp2233512009.htm#pr10");
+    case 1:
+        return QStringLiteral("gp2233512009.htm#pr11");
+    case 2:
+        return QStringLiteral("gp2233512009.htm#pr12");
+    default:
+        return QString();
+    }
+}
+
 void TAirWavePipeWnd::BuildPages()
 {
     QWidget* page = AddInputPanel();
     auto* form = static_cast<QFormLayout*>(page->layout());
     AddEdit(page, QStringLiteral("K1Edit"), QStringLiteral("C - концентрация горючего газа в смеси, кг/м3:"), QStringLiteral("K1"));
     AddMenuButton(page, QStringLiteral("CButton"), {{QStringLiteral("Для паров и газов"), 34}}, [this](int) { N22Click(); });
+    AddHelpButton(page, 0);
     AddEdit(page, QStringLiteral("K2Edit"), QStringLiteral("Cст - стехиометрическая концентрация газа в смеси с воздухом, кг/м3:"),
             QStringLiteral("K2"));
     AddStoichiometricButton(page, QStringLiteral("Calc02Button"));
@@ -82,6 +98,7 @@ void TAirWavePipeWnd::BuildPages()
     ComboBox3->addItems({QStringLiteral("Класс 1"), QStringLiteral("Класс 2"), QStringLiteral("Класс 3"), QStringLiteral("Класс 4")});
     connect(ComboBox3, &QComboBox::activated, this, [this](int index) { ComboBoxChange(2, index); });
     form->addRow(QStringLiteral("Класс горючего вещества по степени  чувствительности:"), ComboBox3);
+    AddHelpButton(page, 1);
     ComboBox2 = new QComboBox(page);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     ComboBox2->addItems({QStringLiteral("газовая"), QStringLiteral("гетерогенная")});
@@ -98,6 +115,7 @@ void TAirWavePipeWnd::BuildPages()
     bold.setBold(true);
     ExplosiveTypeLabel->setFont(bold);
     form->addRow(QStringLiteral("Режим взрывного превращения:"), ExplosiveTypeLabel);
+    AddHelpButton(page, 2);
     AddFormula(page, QStringLiteral("E \\ = \\ f M q , \\ C _ст \\ \\ge \\ C ; \\ E \\ = \\ f M q C _ст / C , \\ C _ст \\ < \\ C"),
                QStringLiteral("E - эффективный энергозапас газовоздушной смеси, МДж, определяется по соотношению:"));
     AddEdit(page, QStringLiteral("K3Edit"), QStringLiteral("E, МДж:"), QStringLiteral("K3"), true);

@@ -35,6 +35,8 @@ public:
 
 protected:
     void BuildPages() override;
+    // Tag 0 beside C, 1 beside the class of the substance, 2 beside the regime.
+    QString PageHelpTopic(int tag) const override;
     void PipelineObjectDefaults(const QString& pipelineId) override;
     // The declared object's amount goes into K3 as on the frame; the calculation overwrites it.
     void DeclaredObjectDefaults(const QString& declaredObjectId) override { TMapCalcWnd::DeclaredObjectDefaults(declaredObjectId); }

@@ -49,6 +49,18 @@ TDeltaPPipeWnd::TDeltaPPipeWnd()
                 action->setVisible(false);
 }
 
+QString TDeltaPPipeWnd::PageHelpTopic(int tag) const
+{
+    switch (tag) {
+    case 0:
+        return QStringLiteral("gp2233512009.htm#pr07");
+    case 1:
+        return QStringLiteral("gp2233512009.htm#Prilj3");
+    default:
+        return QString();
+    }
+}
+
 void TDeltaPPipeWnd::BuildPages()
 {
     QWidget* page = AddInputPanel();
@@ -77,6 +89,7 @@ void TDeltaPPipeWnd::BuildPages()
     AddFormula(page, QStringLiteral("E _г \\ = \\ L _разр \\pi R _o ^2 ( P _o \\ - \\ P _a ) / ( k \\ - \\ 1 )"),
                QStringLiteral("Энергия газа в участке трубопровода:"));
     AddEdit(page, QStringLiteral("K1Edit"), QStringLiteral("Eг, Дж:"), QStringLiteral("K1"), true);
+    AddHelpButton(page, 0);
     AddFormula(page, QStringLiteral("M _г \\ = \\ \\pi / 4 d _o ^2 \\rho _o L _разр"),
                QStringLiteral("Масса газа, образующего первичную ударную волну:"));
     AddEdit(page, QStringLiteral("K2Edit"), QStringLiteral("Mг, кг:"), QStringLiteral("K2"), true);
@@ -85,6 +98,7 @@ void TDeltaPPipeWnd::BuildPages()
     AddFormula(page, QStringLiteral("R^- \\ = \\ R / M _тнт ^1/3 , \\ R^- \\ \\ge \\ 0,25"), QStringLiteral("Приведенное расстояние:"));
     AddFormula(page, QStringLiteral("\\Delta P _ф \\ = \\ 0,084 / R^- \\ + \\ 0,27 / R^- ^2 \\ + \\ 0,7 / R^- ^3"),
                QStringLiteral("Избыточное давление, МПа:"));
+    AddHelpButton(page, 1);
     AddFormula(page, QStringLiteral("I _+ \\ = \\ 0,4 M _тнт ^2/3 / R"), QStringLiteral("Импульс, кПа*с:"));
     AddFormula(page, QStringLiteral("\\tau _+ \\ = \\ 0,0015 M _тнт ^1/6 \\sqrt R"), QStringLiteral("Период фазы сжатия, с:"));
     AddEdit(page, QStringLiteral("WIND_TEMPEdit"),

@@ -23,6 +23,8 @@ public:
 
 protected:
     void BuildPages() override;
+    // Tag 0 beside the energy of the gas, tag 1 beside the overpressure.
+    QString PageHelpTopic(int tag) const override;
     void PipelineObjectDefaults(const QString& pipelineId) override;
     // The declared object's amount goes into K3 as on the frame; the calculation overwrites it.
     void DeclaredObjectDefaults(const QString& declaredObjectId) override { TMapCalcWnd::DeclaredObjectDefaults(declaredObjectId); }

@@ -255,7 +255,7 @@ TMassConsumptionWnd::TMassConsumptionWnd()
     : TGasOutflowWnd(OutflowSettings("MassConsumptionWnd",
                                      QStringLiteral("Расчет интенсивности истечения и количества выбрасываемого газа при разрушении "
                                                     "одиночного трубопровода"),
-                                     "odnonitochni_gazoprovod.htm", "gp2233512009.htm#pr31", "heldra_sto07.jdbr", TrunkCharts),
+                                     "odnonitochni_gazoprovod.htm", "gp2233512009.htm#pr26", "heldra_sto07.jdbr", TrunkCharts),
                      std::make_unique<TSinglePipeOutflowMethod>())
 {
     HandPressure = true;

@@ -38,6 +38,8 @@ TMapWindowSettings UnderWaterSettings(const QString& name, const QString& captio
     settings.Caption = caption;
     settings.StandardsTopic = QStringLiteral("underwater.htm");
     settings.ProjectNumber = true;
+    settings.SubstanceCaption = QStringLiteral("Опасное хим. вещество:");
+    settings.SaveChartCaption = QStringLiteral("Сохранить выбранную диаграмму");
     settings.DetailSelect = QStringLiteral("select * from HELDRA_ADDONS where IDM=:ID order by ") + detailOrder;
     return settings;
 }

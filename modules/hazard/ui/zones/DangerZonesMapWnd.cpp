@@ -205,6 +205,7 @@ void TDangerZonesMapWnd::BuildPages()
     static_cast<QFormLayout*>(sizes->layout())->addRow(coefficient);
     AddEdit(sizes, QStringLiteral("QE1Edit"), QStringLiteral("Rнкпр, м:"), QStringLiteral("QE1"), true);
     AddEdit(sizes, QStringLiteral("QE2Edit"), QStringLiteral("Zнкпр, м:"), QStringLiteral("QE2"), true);
+    AddHelpButton(sizes, 0);
 
     FlashPage = page(QStringLiteral("TabSheet2"), QStringLiteral("Радиус воздействия"));
     static_cast<QFormLayout*>(FlashPage->layout())
@@ -212,6 +213,7 @@ void TDangerZonesMapWnd::BuildPages()
                             FlashPage));
     AddFormula(FlashPage, QStringLiteral("RfFormula"), QStringLiteral("R _f \\ = \\ 1.2 \\ \\cdot \\ R _нкпр"));
     AddEdit(FlashPage, QStringLiteral("Q0Edit"), QStringLiteral("Rf, м:"), QStringLiteral("Q0"), true);
+    AddHelpButton(FlashPage, 1);
 
     CylinderPage = page(QStringLiteral("TabSheet3"), QStringLiteral("Радиус воздействия"));
     static_cast<QFormLayout*>(CylinderPage->layout())
@@ -228,6 +230,7 @@ void TDangerZonesMapWnd::BuildPages()
             QStringLiteral("H"));
     AddEdit(CylinderPage, QStringLiteral("Q0Edit2"), QStringLiteral("Rб, м:"), QStringLiteral("Q0"), true);
     AddEdit(CylinderPage, QStringLiteral("K8Edit"), QStringLiteral("hб, м:"), QStringLiteral("K8"), true);
+    AddHelpButton(CylinderPage, 2);
 
     // The legend of the two circles.
     auto legendRow = [this](QWidget*& panel, const QString& name, const QString& text, QColor& colour) {
@@ -253,6 +256,19 @@ void TDangerZonesMapWnd::BuildPages()
     SaveChartAct->setEnabled(false);
     disconnect(PrintAct, &QAction::triggered, this, nullptr);
     connect(PrintAct, &QAction::triggered, this, [this] { PrintActExecute(); });
+}
+
+QString TDangerZonesMapWnd::PageHelpTopic(int tag) const
+{
+    const int base = baseKind();
+    const bool byOrder404 = base == 8 || base == 11;
+    if (tag == 1 && byOrder404)
+        return QStringLiteral("P404.htm#sub_13700");
+    if (tag == 2 && base == 27)
+        return QStringLiteral("GOST047_12.htm#p08");
+    if (tag == 2 && (byOrder404 || base == 26))
+        return QString();
+    return StandardsTopic(base);
 }
 
 void TDangerZonesMapWnd::SetScreenMode()

@@ -47,6 +47,8 @@ public:
 
 protected:
     void BuildPages() override;
+    // The pages' help: 0 the zone sizes, 1 the radius of a flash fire, 2 the cylinder of kind 27.
+    QString PageHelpTopic(int tag) const override;
     QList<TMapZone> Zones(int item) const override;
     TChartItem ChartItem(int) const override { return {}; }
     void MethodRowDefaults() override;
