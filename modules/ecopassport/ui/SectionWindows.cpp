@@ -9,9 +9,11 @@
 #include "modules/ecopassport/ui/pages/TextSection.h"
 #include "modules/ecopassport/ui/pages/TitlePage.h"
 #include "modules/ecopassport/ui/tables/AirEmissionWnd.h"
+#include "modules/ecopassport/ui/tables/AirSourcesWnd.h"
 #include "modules/ecopassport/ui/tables/BathTableWnd.h"
 #include "modules/ecopassport/ui/tables/EquipmentTableWnd.h"
 #include "modules/ecopassport/ui/tables/FertiliserTableWnd.h"
+#include "modules/ecopassport/ui/tables/GasCleaningWnd.h"
 #include "modules/ecopassport/ui/tables/MaterialsTableWnd.h"
 #include "modules/ecopassport/ui/tables/MeasuresWnd.h"
 #include "modules/ecopassport/ui/tables/PermitsWnd.h"
@@ -19,6 +21,7 @@
 #include "modules/ecopassport/ui/tables/ProductionsWnd.h"
 #include "modules/ecopassport/ui/tables/ProductsWnd.h"
 #include "modules/ecopassport/ui/tables/SoilPollutionWnd.h"
+#include "modules/ecopassport/ui/tables/SourcePollutantsWnd.h"
 #include "modules/ecopassport/ui/tables/YearTableWnd.h"
 
 #include <QDialog>
@@ -85,6 +88,12 @@ void RegisterPassportWindows()
     RegisterSectionWindow(30, [] { return new TPASP_ISF; });
     RegisterSectionWindow(40, [] { return new TEditTextWnd(1); });
     RegisterSectionWindow(101, [] { return new TSvedPredprForm(QStringLiteral("ObSvedPrEc.dbr")); });
+    // Section 6.4, air protection, and 6.5, water supply.
+    RegisterSectionWindow(6042, [] { return new TwT642; });
+    RegisterSectionWindow(6043, [] { return new TwT643; });
+    RegisterSectionWindow(6044, [] { return new TwT644; });
+    RegisterSectionWindow(6045, [] { return new TwT645; });
+    RegisterSectionWindow(6046, [] { return new TwT646; });
 }
 
 int TableTaskCommand(int task)

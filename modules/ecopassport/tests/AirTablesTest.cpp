@@ -1,0 +1,151 @@
+// The passport's air protection tables 6.4.2 to 6.4.11, offscreen.
+
+#include "TableWindowFixture.h"
+
+#include "modules/ecopassport/ui/tables/AirSourcesWnd.h"
+#include "modules/ecopassport/ui/tables/GasCleaningWnd.h"
+#include "modules/ecopassport/ui/tables/SourcePollutantsWnd.h"
+
+#include "shared/data/kvIBDataSet.h"
+#include "shared/grids/KVGrid.h"
+
+#include "platform/data/Field.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+
+namespace {
+
+class AirTables : public TableWindows
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        TableWindows::SetUpTestSuite();
+        for (const char* statement : {
+                 "insert into KLZAV (KDZV, NAMEK) values ('0301', 'Азота диоксид')",
+                 "insert into KLZAV (KDZV, NAMEK) values ('0337', 'Углерода оксид')",
+                 "insert into KLOBOB (KODP, KOB, NAME) values ('0', 7, 'Котел паровой')",
+                 "insert into KLGOUOB (KGU, NAME) values (12, 'Электрофильтр')",
+                 "insert into TABLE642 (ID, KODP, REG, YEAR_, NIZ, NKIZ) values (-6421, '0000001', '50', 2024, 5, 'Труба котельной')",
+                 "insert into TABLE642 (ID, KODP, REG, YEAR_, NZ, NIZ, NKIZ) values (-6422, '0000001', '5001', 2024, '2', 5, 'Труба котельной')",
+                 "insert into TABLE642 (ID, KODP, REG, YEAR_, NIZ, NKIZ) values (-6423, '0000001', '50', 2023, 5, 'Прошлый год')",
+                 "insert into TABLE642L1 (ID, ID642, KOB, KKOB, IN_) values (-64211, -6421, 1, 7, '101')",
+                 "insert into TABLE642L2 (ID642, KDZV, KOL) values (-64211, '0301', 1.5)",
+                 "insert into TABLE644L2 (ID, ID644, KGU) values (-64421, -6421, 12)",
+                 "insert into TABLE644L2 (ID, ID644, KGU) values (-64422, -6421, 12)",
+                 "insert into TABLE644L3 (ID644, KDZV, KPDF) values (-64421, '0301', 40)",
+                 "insert into TABLE644L3 (ID644, KDZV, KPDF) values (-64422, '0301', 50)",
+                 "insert into TABLE645 (ID, ID644, KDZV, KPDF, NPER, KONTR) values (-6451, -6421, '0337', 7, 1, 'Лаборатория')",
+                 "insert into TABLE645 (ID, ID644, KDZV, KPDF) values (-6452, -6422, '0301', 3)",
+             })
+            Database->Exec(QString::fromUtf8(statement));
+        Database->Transaction().Commit();
+    }
+
+    static void focus(QWidget& window, QWidget* grid)
+    {
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        grid->setFocus();
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(AirTables, SourcesOfARegionIncludeItsDistrictsAndCopyWithoutEquipment)
+{
+    TwT642 window;
+    EXPECT_EQ(window.kvDataSet->RecordCount(), 2);   // 50 and 5001, not the year before
+    ASSERT_TRUE(window.kvDataSet->Locate(QStringLiteral("ID"), -6421, {}));
+    EXPECT_EQ(window.TABLE642L1->FieldByName(QStringLiteral("NKOB"))->AsString(), QStringLiteral("Котел паровой"));
+    EXPECT_EQ(window.TABLE642L2->FieldByName(QStringLiteral("NZV"))->AsString(), QStringLiteral("Азота диоксид"));
+    EXPECT_TRUE(window.CopyAct->isEnabled());
+
+    window.CopyActExecute();
+    EXPECT_EQ(window.kvDataSet->RecordCount(), 3);
+    const QString copy = value(QStringLiteral("select max(ID) from TABLE642 where NIZ = 5 and YEAR_ = 2024 and REG = '50'"));
+    EXPECT_EQ(value(QStringLiteral("select count(*) from TABLE642L1 where ID642 = :P"), {copy}), QStringLiteral("0"));
+    DM->ExecSql(QStringLiteral("delete from TABLE642 where ID = :P"), {copy});
+
+    // "Ввод" on the equipment of a source never posted adds nothing.
+    focus(window, window.SourceGrid);
+    window.AddActExecute();
+    ASSERT_EQ(window.kvDataSet->State(), dsInsert);
+    window.EquipmentGrid->setFocus();
+    QApplication::processEvents();
+    window.AddActExecute();
+    EXPECT_EQ(window.TABLE642L1->State(), dsBrowse);
+    window.kvDataSet->Cancel();
+    window.close();
+}
+
+TEST_F(AirTables, ARegionCodeMatchesAsAPrefix)
+{
+    CurRegion = QStringLiteral("77");
+    DM->ExecSql(QStringLiteral("insert into TABLE642 (ID, KODP, REG, YEAR_, NIZ) values (-6429, '0000001', '7701', 2024, 1)"));
+    TwT642 window;
+    EXPECT_EQ(window.kvDataSet->RecordCount(), 1);
+    EXPECT_EQ(window.kvDataSet->FieldByName(QStringLiteral("REG"))->AsString(), QStringLiteral("7701"));
+    window.close();
+    DM->ExecSql(QStringLiteral("delete from TABLE642 where ID = -6429"));
+}
+
+TEST_F(AirTables, KindOfASourceIsChosenFromItsMenu)
+{
+    TwT643 window;
+    ASSERT_TRUE(window.kvDataSet->Locate(QStringLiteral("ID"), -6421, {}));
+    EXPECT_EQ(window.kvDataSet->FieldByName(QStringLiteral("SVID"))->AsString(), QStringLiteral("организованный"));
+    window.KindMenu->actions().at(3)->trigger();
+    EXPECT_EQ(value(QStringLiteral("select VID from TABLE642 where ID = -6421")), QStringLiteral("3"));
+    EXPECT_EQ(window.kvDataSet->FieldByName(QStringLiteral("SVID"))->AsString(), QStringLiteral("неорг. залповый"));
+    const QString text = printed([&window] { window.Print(false); });
+    EXPECT_TRUE(text.contains(QStringLiteral("Труба котельной"))) << qPrintable(text);
+}
+
+TEST_F(AirTables, EfficiencyComesFromTheUnitsThatCleanThePollutant)
+{
+    TwT645 window;
+    ASSERT_TRUE(window.kvDataSet->Locate(QStringLiteral("ID"), -6421, {}));
+    ASSERT_TRUE(window.TABLE645->Locate(QStringLiteral("ID"), -6451, {}));
+    Answers << QStringLiteral("0301");
+    window.PickPollutant();
+    EXPECT_EQ(PickerCalls.last(), QStringLiteral("klzav|"));
+    EXPECT_EQ(value(QStringLiteral("select KPDF from TABLE645 where ID = -6451")), QStringLiteral("90"));
+    Answers << QStringLiteral("0337");
+    window.PickPollutant();
+    EXPECT_EQ(value(QStringLiteral("select KPDF from TABLE645 where ID = -6451")), QStringLiteral("90"));
+    window.close();
+
+    TwT646 norms;
+    ASSERT_TRUE(norms.kvDataSet->Locate(QStringLiteral("ID"), -6421, {}));
+    ASSERT_TRUE(norms.TABLE645->Locate(QStringLiteral("ID"), -6451, {}));
+    Answers << QStringLiteral("0301");
+    norms.PickPollutant();
+    EXPECT_EQ(value(QStringLiteral("select KDZV from TABLE645 where ID = -6451 and KPDF = 90")), QStringLiteral("0301"));
+    DM->ExecSql(QStringLiteral("update TABLE645 set KDZV = '0337', KPDF = 7 where ID = -6451"));
+}
+
+TEST_F(AirTables, EquipmentAddedToTheUnitsTableShowsInTheSourcesTable)
+{
+    {
+        TwT644 window;
+        ASSERT_TRUE(window.kvDataSet->Locate(QStringLiteral("ID"), -6422, {}));
+        Answers << QStringLiteral("7");
+        window.PickEquipment();
+        EXPECT_EQ(PickerCalls.last(), QStringLiteral("klobob|KODP='0000001'"));
+        EXPECT_EQ(window.TABLE642L1->FieldByName(QStringLiteral("NKOB"))->AsString(), QStringLiteral("Котел паровой"));
+        ASSERT_TRUE(window.kvDataSet->Locate(QStringLiteral("ID"), -6421, {}));
+        window.TABLE644L2->FetchAll();
+        EXPECT_EQ(window.TABLE644L2->RecordCount(), 2);
+        EXPECT_EQ(window.TABLE644L3->FieldByName(QStringLiteral("NZV"))->AsString(), QStringLiteral("Азота диоксид"));
+    }
+    TwT642 sources;
+    ASSERT_TRUE(sources.kvDataSet->Locate(QStringLiteral("ID"), -6422, {}));
+    ASSERT_EQ(sources.TABLE642L1->RecordCount(), 1);
+    EXPECT_EQ(sources.TABLE642L1->FieldByName(QStringLiteral("KKOB"))->AsString(), QStringLiteral("7"));
+    DM->ExecSql(QStringLiteral("delete from TABLE642L1 where ID642 = -6422"));
+}
+
+}   // namespace

@@ -1,0 +1,147 @@
+#include "modules/ecopassport/ui/tables/ListWindowParts.h"
+
+#include "modules/ecopassport/core/tables/AirTables.h"
+
+#include "modules/ecopassport/ui/tables/TableServices.h"
+
+#include "shared/data/ModuleSettings.h"
+#include "shared/data/kvIBDataSet.h"
+#include "shared/forms/ChildForm.h"
+#include "shared/forms/FormControls.h"
+#include "shared/grids/KVGrid.h"
+
+#include "platform/data/DataSet.h"
+#include "platform/data/Field.h"
+#include "platform/ui/DBEdit.h"
+#include "platform/ui/MessageBoxes.h"
+
+#include <QAction>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QToolButton>
+
+namespace naturecard {
+
+QLabel* ListCaption(const QString& text, QWidget* parent)
+{
+    auto* caption = new QLabel(text, parent);
+    caption->setAlignment(Qt::AlignCenter);
+    caption->setFrameShape(QFrame::Panel);
+    return caption;
+}
+
+TKVGrid* ListGrid(const char* name, TDataSource* source, QWidget* parent, std::initializer_list<TGridColumnSpec> columns,
+                  bool readOnly)
+{
+    auto* grid = new TKVGrid(parent);
+    grid->setObjectName(QString::fromLatin1(name));
+    grid->SetOptions(readOnly ? TGridOptions(dgTitles) | dgIndicator : TGridOptions(dgEditing) | dgTitles | dgIndicator | dgTabs);
+    grid->ReadOnly = readOnly;
+    grid->SetDataSource(source);
+    SetGridColumns(grid, columns);
+    return grid;
+}
+
+TDBEdit* AddFieldRow(QGridLayout* layout, int row, int column, const QString& label, TDataSource* source,
+                     const QString& field, bool readOnly)
+{
+    QWidget* parent = layout->parentWidget();
+    layout->addWidget(new QLabel(label, parent), row, column);
+    TDBEdit* edit = BoundEdit(parent, source, field, readOnly);
+    layout->addWidget(edit, row, column + 1);
+    return edit;
+}
+
+QToolButton* PickerButton(const char* name, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText(QStringLiteral("..."));
+    return button;
+}
+
+QComboBox* CodeList(const char* name, const QStringList& items, QWidget* parent)
+{
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    list->addItems(items);
+    list->setCurrentIndex(-1);
+    return list;
+}
+
+void ShowListCode(QComboBox* list, const TDataSet* dataSet, const QString& field)
+{
+    const QSignalBlocker quiet(list);
+    const TField* value = dataSet->Active() && !dataSet->IsEmpty() ? dataSet->FindField(field) : nullptr;
+    list->setCurrentIndex(value && !value->IsNull() ? CodeListIndex(value->AsVariant(), list->count()) : -1);
+}
+
+bool RowSaved(const TDataSet* dataSet)
+{
+    return dataSet->Active() && !dataSet->IsEmpty() && dataSet->State() != dsInsert &&
+           !dataSet->FieldByName(QStringLiteral("ID"))->IsNull();
+}
+
+void FitNameColumn(TKVGrid* grid, int column)
+{
+    int rest = grid->viewport()->width() - 14;
+    for (int other = 0; other < grid->Columns().Count(); ++other)
+        if (other != column)
+            rest -= grid->ColumnWidth(other);
+    if (rest > 40)
+        grid->Column(column)->SetWidth(rest);
+}
+
+void BindRowActions(TChildForm* window, const std::function<void()>& add, const std::function<void()>& remove)
+{
+    window->AddAct->setShortcut(QKeySequence(Qt::Key_Insert));
+    window->DelAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    window->DelAct->disconnect(window);
+    QObject::connect(window->AddAct, &QAction::triggered, window, ShowingErrors(window, add));
+    QObject::connect(window->DelAct, &QAction::triggered, window, ShowingErrors(window, remove));
+}
+
+namespace {
+
+const TListLevel* FocusedLevel(const std::vector<TListLevel>& lists)
+{
+    const QWidget* focused = QApplication::focusWidget();
+    for (const TListLevel& level : lists)
+        if (focused && (focused == level.Grid || level.Grid->isAncestorOf(focused)))
+            return &level;
+    return nullptr;
+}
+
+}   // namespace
+
+void InsertIntoFocusedList(const std::vector<TListLevel>& lists)
+{
+    const TListLevel* level = FocusedLevel(lists);
+    if (!level || ReadOnlyMode || !level->Rows->Active() || !level->Rows->CanInsert)
+        return;
+    if (!level->Parent || RowSaved(level->Parent))
+        level->Rows->Append();
+}
+
+void DeleteFromFocusedList(QWidget* window, const std::vector<TListLevel>& lists, const TkvIBDataSet* main)
+{
+    const TListLevel* level = FocusedLevel(lists);
+    if (!level || ReadOnlyMode || (main && !RowSaved(main)) || !level->Rows->Active() || level->Rows->IsEmpty() ||
+        !level->Rows->CanDelete)
+        return;
+    if (AskToDelete(window, level->Rows->FieldByName(QString::fromLatin1(level->NameField))->AsString()))
+        level->Rows->Delete();
+}
+
+void StoreRowValue(TDataSet* dataSet, const QString& field, const QVariant& value)
+{
+    if (dataSet->State() == dsBrowse)
+        dataSet->Edit();
+    dataSet->FieldByName(field)->SetAsVariant(value);
+    dataSet->Post();
+}
+
+}   // namespace naturecard
