@@ -5,6 +5,8 @@
 #include "modules/ecopassport/ui/tables/AirSourcesWnd.h"
 #include "modules/ecopassport/ui/tables/GasCleaningWnd.h"
 #include "modules/ecopassport/ui/tables/SourcePollutantsWnd.h"
+#include "modules/ecopassport/ui/tables/StationaryFeeWnd.h"
+#include "modules/ecopassport/ui/tables/VehiclesWnd.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/grids/KVGrid.h"
@@ -12,6 +14,7 @@
 #include "platform/data/Field.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QMenu>
 #include <QTest>
 
@@ -146,6 +149,82 @@ TEST_F(AirTables, EquipmentAddedToTheUnitsTableShowsInTheSourcesTable)
     ASSERT_EQ(sources.TABLE642L1->RecordCount(), 1);
     EXPECT_EQ(sources.TABLE642L1->FieldByName(QStringLiteral("KKOB"))->AsString(), QStringLiteral("7"));
     DM->ExecSql(QStringLiteral("delete from TABLE642L1 where ID642 = -6422"));
+}
+
+TEST_F(AirTables, VehiclesKeepTheirListsAndPickFuelsOfTheSameCodes)
+{
+    DM->ExecSql(QStringLiteral("insert into TABLE647 (ID, KODP, REG, YEAR_, KODS, NAME, KOLG, KOLS) "
+                               "values (-6471, '0000001', '50', 2024, 95, 'ПАЗ-3205', 2, 1)"));
+    {
+        TwT647 window;
+        ASSERT_EQ(window.kvDataSet->RecordCount(), 1);
+        EXPECT_EQ(window.BusTypeList->currentIndex(), -1);
+        EXPECT_EQ(window.EngineTypeList->currentIndex(), -1);
+        window.BusTypeList->setCurrentIndex(2);
+        window.ListChosen(window.BusTypeList, QStringLiteral("BUSTYPE"));
+        EXPECT_EQ(value(QStringLiteral("select BUSTYPE from TABLE647 where ID = -6471")), QStringLiteral("3"));
+        window.PickFuel();
+        Answers << QStringLiteral("95");
+        window.PickType();
+        EXPECT_EQ(PickerCalls.last().section(QLatin1Char('|'), 1),
+                  QStringLiteral("(kodp='0000001' or kodp='0') and ((kob=95) or (kob=179) or (kob=182) or (kob=185) "
+                                 "or (kob=187) or (kob=188) or (kob=189))"));
+        Answers << QStringLiteral("0301");
+        window.PickPollutant();
+        EXPECT_EQ(window.TABLE647L1->FieldByName(QStringLiteral("NAMEZV"))->AsString(), QStringLiteral("Азота диоксид"));
+        const QString text = printed([&window] { window.Print(false); });
+        EXPECT_TRUE(text.contains(QStringLiteral("ПАЗ-3205"))) << qPrintable(text);
+    }
+    TwT648 fee;
+    EXPECT_EQ(fee.kvDataSet->FieldByName(QStringLiteral("KOLL"))->AsInteger(), 3);
+    fee.PickFuel();
+    EXPECT_EQ(PickerCalls.at(PickerCalls.size() - 4), QStringLiteral("okp_ogl|kod=2 or kod=3"));
+    EXPECT_EQ(PickerCalls.last(), QStringLiteral("okp_ogl|kod=2 or kod=3"));
+    const QString text = printed([&fee] { fee.Print(true); });
+    EXPECT_TRUE(text.contains(QStringLiteral("95"))) << qPrintable(text);
+}
+
+TEST_F(AirTables, StationaryFeeTakesTheCoefficientsOfTable24)
+{
+    for (const char* statement : {
+             "insert into TABLE24YEARM (KODP, REG, YEAR_, NPP, YEAR1, YEAR3) values ('0000001', '50', 2008, 3, 9, 1.9)",
+             "insert into TABLE24YEARM (KODP, REG, YEAR_, NPP, YEAR3) values ('0000001', '50', 2008, 8, 0)",
+             "insert into TABLE24YEARM (KODP, REG, YEAR_, NPP, YEAR1, YEAR3) values ('0000001', '50', 2010, 3, 1.2, 7)",
+             "insert into TABLE24YEARM (KODP, REG, YEAR_, NPP, YEAR1) values ('0000001', '50', 2010, 8, 2.5)",
+             "insert into TABLE648 (ID, KODP, REG, YEAR_, KDZV, KES, KIN) values (-6481, '0000001', '50', 2010, '0301', 5, 5)",
+             "update B0002 set GRAZR = 2008 where KOD = '0000001'",
+         })
+        DM->ExecSql(QString::fromUtf8(statement));
+    CurYear = 2010;
+    {
+        TwT6481 window;
+        EXPECT_DOUBLE_EQ(window.Kes, 1.9);   // YEAR3 of the copy of 2008
+        EXPECT_DOUBLE_EQ(window.Kin, 1);     // a zero coefficient
+        EXPECT_EQ(value(QStringLiteral("select cast(KES * 10 as integer) from TABLE648 where ID = -6481")), QStringLiteral("19"));
+        EXPECT_EQ(window.kvDataSet->FieldByName(QStringLiteral("NZV"))->AsString(), QStringLiteral("Азота диоксид"));
+    }
+    DM->ExecSql(QStringLiteral("update B0002 set GRAZR = 2012 where KOD = '0000001'"));   // after the year: not taken
+    {
+        TwT6481 window;
+        EXPECT_DOUBLE_EQ(window.Kes, 1.2);
+        EXPECT_DOUBLE_EQ(window.Kin, 2.5);
+        EXPECT_EQ(value(QStringLiteral("select cast(KIN * 10 as integer) from TABLE648 where ID = -6481")), QStringLiteral("25"));
+    }
+    DM->ExecSql(QStringLiteral("update B0002 set GRAZR = 2007 where KOD = '0000001'"));
+    CurYear = 2024;
+    TwT6481 window;
+    EXPECT_DOUBLE_EQ(window.Kes, 1);   // no copy of table 2.4 at all
+    {
+        TMessageBoxSeen unasked;
+        WhenMessageBox(unasked);
+        window.FillActExecute();
+        QTest::qWait(50);
+        EXPECT_EQ(unasked.Caption, QString());
+    }
+    ASSERT_EQ(window.kvDataSet->RecordCount(), 2);   // the pollutants of the year's sources
+    const QString text = printed([&window] { window.PrintActExecute(); });
+    EXPECT_TRUE(text.contains(QStringLiteral("Углерода оксид"))) << qPrintable(text);
+    DM->ExecSql(QStringLiteral("delete from TABLE648"));
 }
 
 }   // namespace

@@ -22,6 +22,8 @@
 #include "modules/ecopassport/ui/tables/ProductsWnd.h"
 #include "modules/ecopassport/ui/tables/SoilPollutionWnd.h"
 #include "modules/ecopassport/ui/tables/SourcePollutantsWnd.h"
+#include "modules/ecopassport/ui/tables/StationaryFeeWnd.h"
+#include "modules/ecopassport/ui/tables/VehiclesWnd.h"
 #include "modules/ecopassport/ui/tables/YearTableWnd.h"
 
 #include <QDialog>
@@ -94,6 +96,9 @@ void RegisterPassportWindows()
     RegisterSectionWindow(6044, [] { return new TwT644; });
     RegisterSectionWindow(6045, [] { return new TwT645; });
     RegisterSectionWindow(6046, [] { return new TwT646; });
+    RegisterSectionWindow(6047, [] { return new TwT647; });
+    RegisterSectionWindow(60482, [] { return new TwT648; });
+    RegisterSectionWindow(60481, [] { return new TwT6481; });
 }
 
 int TableTaskCommand(int task)

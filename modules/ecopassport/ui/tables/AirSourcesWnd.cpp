@@ -52,26 +52,17 @@ TwT642::TwT642(QWidget* parent) : TPassportListForm(parent)
     FillInventoryAct = AddFormAction(this, "FillInventoryAct", QStringLiteral("из инвентаризации"));
     Fill42Act = AddFormAction(this, "Fill42Act", QStringLiteral("номера цехов и инв. номера оборудования из т. 4.2"));
     CopyAct = AddFormAction(this, "CopyAct", QStringLiteral("Копировать"), QString(), QKeySequence(Qt::CTRL | Qt::Key_Insert));
-    PrintGostAct = AddFormAction(this, "PrintGostAct", QStringLiteral("по ГОСТ Р 17.0.0.06 - 2000"), QString(),
-                                 QKeySequence(Qt::CTRL | Qt::Key_P));
-    PrintModifiedAct = AddFormAction(this, "PrintModifiedAct", QStringLiteral("измененная форма"));
     connect(FillInventoryAct, &QAction::triggered, this, ShowingErrors(this, [this] { FillFromInventory(); }));
     connect(Fill42Act, &QAction::triggered, this, ShowingErrors(this, [this] { FillFromTable42(); }));
     connect(CopyAct, &QAction::triggered, this, ShowingErrors(this, [this] { CopyActExecute(); }));
-    connect(PrintGostAct, &QAction::triggered, this, ShowingErrors(this, [this] { Print(false); }));
-    connect(PrintModifiedAct, &QAction::triggered, this, ShowingErrors(this, [this] { Print(true); }));
-    TopToolBar->clear();
-    QMenu* file = AddMenuButton(this, TopToolBar, QStringLiteral("Файл"));
-    for (QAction* action : {AddAct, CopyAct, DelAct, CloseAct})
-        file->addAction(action);
+    SetFileMenu(this, {AddAct, CopyAct, DelAct, CloseAct});
     QMenu* fill = AddMenuButton(this, ToolBar1, QStringLiteral("Заполнить"));
     fill->addAction(FillInventoryAct);
     fill->addAction(Fill42Act);
     for (QAction* action : {AddAct, CopyAct, DelAct})
         ToolBar1->addAction(action);
-    QMenu* print = AddMenuButton(this, ToolBar1, QStringLiteral("Печать"));
-    print->addAction(PrintGostAct);
-    print->addAction(PrintModifiedAct);
+    std::tie(PrintGostAct, PrintModifiedAct) =
+        AddPrintMenu(this, ToolBar1, QStringLiteral("измененная форма"), [this](bool modified) { Print(modified); });
     ToolBar1->addAction(CloseAct);
 
     auto* vertical = new QSplitter(Qt::Vertical, this);
@@ -280,20 +271,11 @@ TwT643::TwT643(QWidget* parent) : TPassportListForm(parent)
     };
 
     BindRowActions(this, [this] { AddActExecute(); }, [this] { DelActExecuteAsking(); });
-    PrintGostAct = AddFormAction(this, "PrintGostAct", QStringLiteral("по ГОСТ Р 17.0.0.06 - 2000"), QString(),
-                                 QKeySequence(Qt::CTRL | Qt::Key_P));
-    PrintModifiedAct = AddFormAction(this, "PrintModifiedAct", QStringLiteral("измененная форма"));
-    connect(PrintGostAct, &QAction::triggered, this, ShowingErrors(this, [this] { Print(false); }));
-    connect(PrintModifiedAct, &QAction::triggered, this, ShowingErrors(this, [this] { Print(true); }));
-    TopToolBar->clear();
-    QMenu* file = AddMenuButton(this, TopToolBar, QStringLiteral("Файл"));
-    for (QAction* action : {AddAct, DelAct, CloseAct})
-        file->addAction(action);
+    SetFileMenu(this, {AddAct, DelAct, CloseAct});
     ToolBar1->addAction(AddAct);
     ToolBar1->addAction(DelAct);
-    QMenu* print = AddMenuButton(this, ToolBar1, QStringLiteral("Печать"));
-    print->addAction(PrintGostAct);
-    print->addAction(PrintModifiedAct);
+    std::tie(PrintGostAct, PrintModifiedAct) =
+        AddPrintMenu(this, ToolBar1, QStringLiteral("измененная форма"), [this](bool modified) { Print(modified); });
     ToolBar1->addAction(CloseAct);
 
     KindMenu = new QMenu(this);

@@ -43,21 +43,11 @@ TwT644::TwT644(QWidget* parent) : TPassportListForm(parent)
     SubstanceSource = new TDataSource(TABLE644L3);
 
     BindRowActions(this, [this] { AddActExecute(); }, [this] { DelActExecuteOnFocus(); });
-    PrintGostAct = AddFormAction(this, "PrintGostAct", QStringLiteral("по ГОСТ Р 17.0.0.06 - 2000"), QString(),
-                                 QKeySequence(Qt::CTRL | Qt::Key_P));
-    PrintModifiedAct = AddFormAction(this, "PrintModifiedAct",
-                                     QStringLiteral("показатели работы газоочистных и пылеулавливающих установок"));
-    connect(PrintGostAct, &QAction::triggered, this, ShowingErrors(this, [this] { Print(false); }));
-    connect(PrintModifiedAct, &QAction::triggered, this, ShowingErrors(this, [this] { Print(true); }));
-    TopToolBar->clear();
-    QMenu* file = AddMenuButton(this, TopToolBar, QStringLiteral("Файл"));
-    for (QAction* action : {AddAct, DelAct, CloseAct})
-        file->addAction(action);
+    SetFileMenu(this, {AddAct, DelAct, CloseAct});
     ToolBar1->addAction(AddAct);
     ToolBar1->addAction(DelAct);
-    QMenu* print = AddMenuButton(this, ToolBar1, QStringLiteral("Печать"));
-    print->addAction(PrintGostAct);
-    print->addAction(PrintModifiedAct);
+    std::tie(PrintGostAct, PrintModifiedAct) =
+        AddPrintMenu(this, ToolBar1, QStringLiteral("показатели работы газоочистных и пылеулавливающих установок"), [this](bool modified) { Print(modified); });
     ToolBar1->addAction(CloseAct);
 
     auto* halves = new QSplitter(this);

@@ -16,6 +16,8 @@
 #include "platform/ui/MessageBoxes.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QToolBar>
 
 #include <QApplication>
 #include <QComboBox>
@@ -102,6 +104,30 @@ void BindRowActions(TChildForm* window, const std::function<void()>& add, const 
     window->DelAct->disconnect(window);
     QObject::connect(window->AddAct, &QAction::triggered, window, ShowingErrors(window, add));
     QObject::connect(window->DelAct, &QAction::triggered, window, ShowingErrors(window, remove));
+}
+
+void SetFileMenu(TChildForm* window, std::initializer_list<QAction*> actions)
+{
+    window->TopToolBar->clear();
+    QMenu* file = AddMenuButton(window, window->TopToolBar, QStringLiteral("Файл"));
+    for (QAction* action : actions)
+        file->addAction(action);
+}
+
+std::pair<QAction*, QAction*> AddPrintMenu(TChildForm* window, QToolBar* bar, const QString& secondCaption,
+                                           const std::function<void(bool modified)>& print)
+{
+    std::pair<QAction*, QAction*> actions;
+    auto& [gost, modified] = actions;
+    gost = AddFormAction(window, "PrintGostAct", QStringLiteral("по ГОСТ Р 17.0.0.06 - 2000"), QString(),
+                         QKeySequence(Qt::CTRL | Qt::Key_P));
+    modified = AddFormAction(window, "PrintModifiedAct", secondCaption);
+    QObject::connect(gost, &QAction::triggered, window, ShowingErrors(window, [print] { print(false); }));
+    QObject::connect(modified, &QAction::triggered, window, ShowingErrors(window, [print] { print(true); }));
+    QMenu* menu = AddMenuButton(window, bar, QStringLiteral("Печать"));
+    menu->addAction(gost);
+    menu->addAction(modified);
+    return actions;
 }
 
 namespace {

@@ -10,11 +10,14 @@
 #include <QVariant>
 #include <functional>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
+class QAction;
 class QComboBox;
 class QGridLayout;
 class QLabel;
+class QToolBar;
 class QToolButton;
 class QWidget;
 class TDBEdit;
@@ -44,6 +47,13 @@ void ShowListCode(QComboBox* list, const TDataSet* dataSet, const QString& field
 bool RowSaved(const TDataSet* dataSet);
 // The grid's column takes the grid's width less the other columns'.
 void FitNameColumn(TKVGrid* grid, int column);
+// The "Файл" menu of the window's top tool bar with these actions.
+void SetFileMenu(TChildForm* window, std::initializer_list<QAction*> actions);
+// The actions "по ГОСТ Р 17.0.0.06 - 2000" (Ctrl+P) and the second form, running Print with false
+// and true, in a "Печать" menu of the tool bar.
+std::pair<QAction*, QAction*> AddPrintMenu(TChildForm* window, QToolBar* bar, const QString& secondCaption,
+                           const std::function<void(bool modified)>& print);
+
 // One list of a window: its grid, its rows, the rows whose saved current row it needs for a new
 // row (none for the main list) and the column that names a row in the delete question.
 struct TListLevel

@@ -40,10 +40,7 @@ TSourcePollutantsForm::TSourcePollutantsForm(const char* name, const QString& ca
     PrintGostAct = AddFormAction(this, "PrintGostAct", QStringLiteral("по ГОСТ Р 17.0.0.06 - 2000"), QString(),
                                  QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(PrintGostAct, &QAction::triggered, this, ShowingErrors(this, [this] { PrintGost(); }));
-    TopToolBar->clear();
-    QMenu* file = AddMenuButton(this, TopToolBar, QStringLiteral("Файл"));
-    for (QAction* action : {AddAct, DelAct, CloseAct})
-        file->addAction(action);
+    SetFileMenu(this, {AddAct, DelAct, CloseAct});
     ToolBar1->addAction(AddAct);
     ToolBar1->addAction(DelAct);
 
