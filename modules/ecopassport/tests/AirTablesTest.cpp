@@ -3,7 +3,9 @@
 #include "TableWindowFixture.h"
 
 #include "modules/ecopassport/ui/tables/AirSourcesWnd.h"
+#include "modules/ecopassport/ui/tables/ControlPlanWnd.h"
 #include "modules/ecopassport/ui/tables/GasCleaningWnd.h"
+#include "modules/ecopassport/ui/tables/ReductionMeasuresWnd.h"
 #include "modules/ecopassport/ui/tables/SourcePollutantsWnd.h"
 #include "modules/ecopassport/ui/tables/StationaryFeeWnd.h"
 #include "modules/ecopassport/ui/tables/VehiclesWnd.h"
@@ -225,6 +227,70 @@ TEST_F(AirTables, StationaryFeeTakesTheCoefficientsOfTable24)
     const QString text = printed([&window] { window.PrintActExecute(); });
     EXPECT_TRUE(text.contains(QStringLiteral("Углерода оксид"))) << qPrintable(text);
     DM->ExecSql(QStringLiteral("delete from TABLE648"));
+}
+
+}   // namespace
+
+namespace {
+
+TEST_F(AirTables, ControlOnTheSourcesGathersThePollutantsOfTheSourceNumber)
+{
+    DM->ExecSql(QStringLiteral("insert into KLPERIODICITY (KPER, NAME) values (4, 'квартал')"));
+    TwT649 window;
+    ASSERT_TRUE(window.kvDataSet->Locate(QStringLiteral("ID"), -6422, {}));
+    window.Pollutants->FetchAll();
+    EXPECT_EQ(window.Pollutants->RecordCount(), 2);   // of both shops' rows, not of the year before
+    ASSERT_TRUE(window.Pollutants->Locate(QStringLiteral("ID"), -6451, {}));
+    Answers << QStringLiteral("4");
+    window.PickPeriod();
+    EXPECT_EQ(PickerCalls.last(), QStringLiteral("KLPERIODICITY|"));
+    EXPECT_EQ(value(QStringLiteral("select KPER || ' ' || NPER || ' ' || KONTR from TABLE645 where ID = -6451")),
+              QStringLiteral("4 1 Лаборатория"));
+    EXPECT_EQ(value(QStringLiteral("select count(*) from TABLE645 where KPER is not null")), QStringLiteral("1"));
+    EXPECT_EQ(window.Pollutants->FieldByName(QStringLiteral("NAMEPER"))->AsString(), QStringLiteral("квартал"));
+    const QString text = printed([&window] { window.PrintActExecute(); });
+    EXPECT_TRUE(text.contains(QStringLiteral("Лаборатория"))) << qPrintable(text);
+}
+
+TEST_F(AirTables, ControlPointsTakeTheirPollutants)
+{
+    TwT6410 window;
+    focus(window, window.MasterGrid);
+    window.AddAct->trigger();
+    ASSERT_EQ(window.kvDataSet->State(), dsInsert);
+    window.kvDataSet->FieldByName(QStringLiteral("NAME"))->SetAsString(QStringLiteral("Граница СЗЗ, север"));
+    window.kvDataSet->Post();
+    Answers << QStringLiteral("0337");
+    window.PollutantGrid->setFocus();
+    QApplication::processEvents();
+    window.PickPollutant();
+    EXPECT_EQ(window.Pollutants->FieldByName(QStringLiteral("NZV"))->AsString(), QStringLiteral("Углерода оксид"));
+    const QString text = printed([&window] { window.PrintActExecute(); });
+    EXPECT_TRUE(text.contains(QStringLiteral("Граница СЗЗ, север"))) << qPrintable(text);
+    focus(window, window.PollutantGrid);
+    EXPECT_TRUE(window.DelAct->isEnabled());
+    {
+        TMessageBoxSeen asked;
+        WhenMessageBox(asked);
+        window.DelAct->trigger();
+        QTest::qWait(50);
+        EXPECT_EQ(asked.Text, QStringLiteral("Удалить Углерода оксид?"));
+    }
+    window.close();
+    DM->ExecSql(QStringLiteral("delete from TABLE6410"));
+}
+
+TEST_F(AirTables, AMeasureWithoutAssessmentIsNotDone)
+{
+    DM->ExecSql(QStringLiteral("insert into TABLE6411 (ID, KODP, REG, YEAR_, NPP, NAME) values (-6411, '0000001', '50', 2024, "
+                               "'Производство аммиака', 'Замена горелок котлов')"));
+    TwT6411 window;
+    EXPECT_EQ(window.AssessmentList->currentText(), QStringLiteral("не выполнено"));
+    window.AssessmentList->setCurrentIndex(1);
+    window.AssessmentChosen();
+    EXPECT_EQ(value(QStringLiteral("select PR from TABLE6411 where ID = -6411")), QStringLiteral("1"));
+    const QString text = printed([&window] { window.PrintActExecute(); });
+    EXPECT_TRUE(text.contains(QStringLiteral("Замена горелок котлов"))) << qPrintable(text);
 }
 
 }   // namespace

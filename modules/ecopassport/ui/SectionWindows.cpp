@@ -11,6 +11,7 @@
 #include "modules/ecopassport/ui/tables/AirEmissionWnd.h"
 #include "modules/ecopassport/ui/tables/AirSourcesWnd.h"
 #include "modules/ecopassport/ui/tables/BathTableWnd.h"
+#include "modules/ecopassport/ui/tables/ControlPlanWnd.h"
 #include "modules/ecopassport/ui/tables/EquipmentTableWnd.h"
 #include "modules/ecopassport/ui/tables/FertiliserTableWnd.h"
 #include "modules/ecopassport/ui/tables/GasCleaningWnd.h"
@@ -20,6 +21,7 @@
 #include "modules/ecopassport/ui/tables/ProductionStructureWnd.h"
 #include "modules/ecopassport/ui/tables/ProductionsWnd.h"
 #include "modules/ecopassport/ui/tables/ProductsWnd.h"
+#include "modules/ecopassport/ui/tables/ReductionMeasuresWnd.h"
 #include "modules/ecopassport/ui/tables/SoilPollutionWnd.h"
 #include "modules/ecopassport/ui/tables/SourcePollutantsWnd.h"
 #include "modules/ecopassport/ui/tables/StationaryFeeWnd.h"
@@ -99,6 +101,9 @@ void RegisterPassportWindows()
     RegisterSectionWindow(6047, [] { return new TwT647; });
     RegisterSectionWindow(60482, [] { return new TwT648; });
     RegisterSectionWindow(60481, [] { return new TwT6481; });
+    RegisterSectionWindow(6049, [] { return new TwT649; });
+    RegisterSectionWindow(60410, [] { return new TwT6410; });
+    RegisterSectionWindow(60411, [] { return new TwT6411; });
 }
 
 int TableTaskCommand(int task)

@@ -36,7 +36,7 @@ QString CopySourceStatement()
 QString ControlPollutantsSelect()
 {
     return QStringLiteral("select * from TABLE645 where ID644 in (select S.ID from TABLE642 S where S.KODP=:KODP "
-                          "and S.REG=:REG and S.YEAR_=:YEAR_ and S.NIZ=:NIZ) order by KDZV");
+                          "and S.REG starting :pREG and S.YEAR_=:YEAR_ and S.NIZ=:NIZ) order by KDZV");
 }
 
 QString CleaningEfficiencySql()

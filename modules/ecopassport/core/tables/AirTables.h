@@ -23,8 +23,8 @@ QString SourceKindText(const QVariant& vid);
 // Copies a source row (parameter pID) without its equipment; the database gives the copy its ID.
 QString CopySourceStatement();
 
-// The pollutants of the sources with the master row's number in its enterprise, region and year
-// (parameters KODP, REG, YEAR_, NIZ of the master).
+// The pollutants of the sources with the master row's number in its enterprise and year and the
+// region (parameters KODP, YEAR_, NIZ of the master, pREG the region code as a prefix).
 QString ControlPollutantsSelect();
 
 // The sum of the actual efficiencies of the source's units (pID) that clean the pollutant (pKDZV),

@@ -46,7 +46,6 @@ TwT642::TwT642(QWidget* parent) : TPassportListForm(parent)
     BooleanRows = boolean_.get();
     BooleanRows->SelectSQL().SetText(QStringLiteral("select * from \"BOOLEAN\" order by ID"));
     kvDataSet->AfterOpen = [this](TDataSet*) { showGasCleaningNames(); };
-    kvDataSet->AfterScroll = [this](TDataSet*) { UpdateSourceActions(); };
 
     BindRowActions(this, [this] { AddActExecute(); }, [this] { DelActExecuteOnFocus(); });
     FillInventoryAct = AddFormAction(this, "FillInventoryAct", QStringLiteral("из инвентаризации"));
@@ -124,7 +123,7 @@ TwT642::TwT642(QWidget* parent) : TPassportListForm(parent)
     OpenPassportList(kvDataSet, AirSourcesSelect(QStringLiteral("NKP, NZ, NIZ")), false);
     TABLE642L1->Open();
     TABLE642L2->Open();
-    UpdateSourceActions();
+    EnableWithSavedRow({CopyAct, DelAct}, kvDataSet);
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
@@ -155,13 +154,6 @@ void TwT642::showGasCleaningNames()
         else
             field->SetAsInteger(id.toInt());
     };
-}
-
-void TwT642::UpdateSourceActions()
-{
-    const bool saved = RowSaved(kvDataSet) && !ReadOnlyMode;
-    CopyAct->setEnabled(saved);
-    DelAct->setEnabled(saved);
 }
 
 void TwT642::FillFromInventory()

@@ -39,8 +39,6 @@ public:
     void PickEquipment();
     void PickPollutant();
     void Print(bool modified);
-    // Copy and delete go with a saved current source.
-    void UpdateSourceActions();
 
 protected:
     void PostPendingRows() override;

@@ -87,6 +87,22 @@ bool RowSaved(const TDataSet* dataSet)
            !dataSet->FieldByName(QStringLiteral("ID"))->IsNull();
 }
 
+void EnableWithSavedRow(std::initializer_list<QAction*> actions, TDataSet* rows)
+{
+    const QList<QAction*> enabled(actions);
+    const auto update = [enabled, rows] {
+        for (QAction* action : enabled)
+            action->setEnabled(RowSaved(rows) && !ReadOnlyMode);
+    };
+    for (TDataSetNotifyEvent* event : {&rows->AfterScroll, &rows->AfterPost, &rows->AfterDelete, &rows->AfterOpen})
+        *event = [update, previous = *event](TDataSet* d) {
+            if (previous)
+                previous(d);
+            update();
+        };
+    update();
+}
+
 void FitNameColumn(TKVGrid* grid, int column)
 {
     int rest = grid->viewport()->width() - 14;

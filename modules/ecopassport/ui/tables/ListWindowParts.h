@@ -43,6 +43,9 @@ QComboBox* CodeList(const char* name, const QStringList& items, QWidget* parent)
 // The list shows the row's 1-based code (nothing for an empty or unknown one).
 void ShowListCode(QComboBox* list, const TDataSet* dataSet, const QString& field);
 
+// The actions are enabled while the rows' current row is saved (updated on every move, post and
+// delete; the rows' own handlers of those still run).
+void EnableWithSavedRow(std::initializer_list<QAction*> actions, TDataSet* rows);
 // The row is saved: the data set is open, not empty, not inserting and the row has an ID.
 bool RowSaved(const TDataSet* dataSet);
 // The grid's column takes the grid's width less the other columns'.

@@ -40,7 +40,7 @@ TVehiclesForm::TVehiclesForm(const char* name, const QString& caption, const QSt
     std::tie(PrintGostAct, PrintModifiedAct) =
         AddPrintMenu(this, ToolBar1, QStringLiteral("измененная форма"), [this](bool modified) { Print(modified); });
     ToolBar1->addAction(CloseAct);
-    kvDataSet->AfterScroll = [this](TDataSet*) { DelAct->setEnabled(RowSaved(kvDataSet) && !ReadOnlyMode); };
+    EnableWithSavedRow({DelAct}, kvDataSet);
     VehicleGrid = nullptr;
     FuelButton = nullptr;
 }
