@@ -13,6 +13,7 @@
 #include "modules/ecopassport/ui/tables/BathTableWnd.h"
 #include "modules/ecopassport/ui/tables/ControlPlanWnd.h"
 #include "modules/ecopassport/ui/tables/EquipmentTableWnd.h"
+#include "modules/ecopassport/ui/tables/EquipmentWaterWnd.h"
 #include "modules/ecopassport/ui/tables/FertiliserTableWnd.h"
 #include "modules/ecopassport/ui/tables/GasCleaningWnd.h"
 #include "modules/ecopassport/ui/tables/MaterialsTableWnd.h"
@@ -24,8 +25,11 @@
 #include "modules/ecopassport/ui/tables/ReductionMeasuresWnd.h"
 #include "modules/ecopassport/ui/tables/SoilPollutionWnd.h"
 #include "modules/ecopassport/ui/tables/SourcePollutantsWnd.h"
+#include "modules/ecopassport/ui/tables/SurfaceSourcesWnd.h"
 #include "modules/ecopassport/ui/tables/StationaryFeeWnd.h"
 #include "modules/ecopassport/ui/tables/VehiclesWnd.h"
+#include "modules/ecopassport/ui/tables/WaterSourcesWnd.h"
+#include "modules/ecopassport/ui/tables/WellsWnd.h"
 #include "modules/ecopassport/ui/tables/YearTableWnd.h"
 
 #include <QDialog>
@@ -104,6 +108,11 @@ void RegisterPassportWindows()
     RegisterSectionWindow(6049, [] { return new TwT649; });
     RegisterSectionWindow(60410, [] { return new TwT6410; });
     RegisterSectionWindow(60411, [] { return new TwT6411; });
+    RegisterSectionWindow(6052, [] { return new TwT652; });
+    RegisterSectionWindow(6053, [] { return new TwT653; });
+    RegisterSectionWindow(6054, [] { return new TwT654; });
+    RegisterSectionWindow(6055, [] { return new TwT655; });
+    RegisterSectionWindow(6056, [] { return new TwT656; });
 }
 
 int TableTaskCommand(int task)

@@ -8,11 +8,15 @@
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/ChildForm.h"
 #include "shared/forms/FormControls.h"
+#include "shared/forms/ModuleDM.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
+#include "platform/data/Params.h"
+#include "platform/db/IBTransaction.h"
 #include "platform/ui/DBEdit.h"
+#include "platform/ui/DBNavigator.h"
 #include "platform/ui/MessageBoxes.h"
 
 #include <QAction>
@@ -85,6 +89,63 @@ bool RowSaved(const TDataSet* dataSet)
 {
     return dataSet->Active() && !dataSet->IsEmpty() && dataSet->State() != dsInsert &&
            !dataSet->FieldByName(QStringLiteral("ID"))->IsNull();
+}
+
+QComboBox* ReferenceList(const char* name, const QString& select, QWidget* parent)
+{
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    TModuleDM* dm = ModuleDM();
+    TkvIBDataSet rows(dm->MainDB, dm->MainTR);
+    rows.SelectSQL().SetText(select);
+    BindWaterSourceContext(&rows);
+    rows.Open();
+    for (rows.First(); !rows.Eof(); rows.Next())
+        list->addItem(rows.FieldByName(QStringLiteral("NAME"))->AsString(), rows.FieldByName(QStringLiteral("ID"))->AsInteger());
+    list->setCurrentIndex(-1);
+    return list;
+}
+
+void ShowReference(QComboBox* list, const TDataSet* dataSet, const QString& field)
+{
+    const QSignalBlocker quiet(list);
+    const TField* value = dataSet->Active() && !dataSet->IsEmpty() ? dataSet->FindField(field) : nullptr;
+    list->setCurrentIndex(value && !value->IsNull() ? list->findData(value->AsInteger()) : -1);
+}
+
+void BindWaterSourceContext(TDataSet* dataSet)
+{
+    auto* rows = static_cast<TkvIBDataSet*>(dataSet);
+    if (rows->Transaction() && !rows->Transaction()->InTransaction())
+        rows->Transaction()->StartTransaction();
+    TParams& params = rows->Params();
+    if (TParam* kodp = params.FindParam(QStringLiteral("pKODP")))
+        kodp->SetAsString(CurKODP);
+    if (TParam* region = params.FindParam(QStringLiteral("pREG")))
+        region->SetAsString(CurRegion);
+    if (TParam* year = params.FindParam(QStringLiteral("YEAR_")))
+        year->SetAsInteger(CurYear);
+}
+
+void RequeryAfterChanges(TkvIBDataSet* rows, const std::function<void()>& fit)
+{
+    rows->AfterPost = rows->AfterDelete = [rows, fit](TDataSet*) {
+        CommitRetaining(rows);
+        rows->ReQueryAndRelocate(QStringLiteral("ID"));
+        if (fit)
+            fit();
+    };
+}
+
+void AddNavigator(QToolBar* bar, TDataSource* source)
+{
+    auto* navigator = new TDBNavigator(bar);
+    navigator->setObjectName(QStringLiteral("Navigator"));
+    navigator->SetVisibleButtons({nbFirst, nbPrior, nbNext, nbLast});
+    navigator->SetHints({QStringLiteral("Первая запись"), QStringLiteral("Предыдущая запись"), QStringLiteral("Следующая запись"),
+                         QStringLiteral("Последняя запись")});
+    navigator->SetDataSource(source);
+    bar->addWidget(navigator);
 }
 
 void EnableWithSavedRow(std::initializer_list<QAction*> actions, TDataSet* rows)

@@ -46,6 +46,19 @@ void ShowListCode(QComboBox* list, const TDataSet* dataSet, const QString& field
 // The actions are enabled while the rows' current row is saved (updated on every move, post and
 // delete; the rows' own handlers of those still run).
 void EnableWithSavedRow(std::initializer_list<QAction*> actions, TDataSet* rows);
+// The water supply tables' selects take the enterprise as pKODP, the region (a prefix) as pREG
+// and the year as YEAR_.
+void BindWaterSourceContext(TDataSet* dataSet);
+// After every post and delete of the rows: commit, read again keeping the row, then Fit.
+void RequeryAfterChanges(TkvIBDataSet* rows, const std::function<void()>& fit);
+// The first, prior, next and last buttons over the source on the tool bar.
+void AddNavigator(QToolBar* bar, TDataSource* source);
+
+// A drop-down list named Name of the NAME of each row of the select (ID and NAME, read now), and
+// showing the row's ID in the field.
+QComboBox* ReferenceList(const char* name, const QString& select, QWidget* parent);
+void ShowReference(QComboBox* list, const TDataSet* dataSet, const QString& field);
+
 // The row is saved: the data set is open, not empty, not inserting and the row has an ID.
 bool RowSaved(const TDataSet* dataSet);
 // The grid's column takes the grid's width less the other columns'.
