@@ -13,6 +13,7 @@
 #include "modules/ecopassport/ui/SubdivisionsWindow.h"
 #include "modules/ecopassport/ui/TreeSetUpWnd.h"
 #include "modules/ecopassport/ui/tables/AirEmissionWnd.h"
+#include "modules/ecopassport/ui/tables/AirSourcesWnd.h"
 #include "modules/ecopassport/ui/tables/ProductionStructureWnd.h"
 #include "modules/ecopassport/ui/tables/TableServices.h"
 #include "modules/ecopassport/ui/tables/YearTableWnd.h"
@@ -176,6 +177,18 @@ TEST_F(PassportWindows, MainWindowShowsTheDemoPassport)
             QApplication::processEvents();
             form->grab().save(shots + QStringLiteral("/naturecard-table-42.png"));
         }
+        // Table 6.4.2 of the first passport year shows the boiler house's stack with its boiler and
+        // pollutants; its picture under docs/ is made as above.
+        form->OpenSection(6042);
+        auto* sources = qobject_cast<TwT642*>(form->DockedWindow.data());
+        ASSERT_NE(sources, nullptr);
+        EXPECT_EQ(sources->kvDataSet->FieldByName(QStringLiteral("NKIZ"))->AsString(), QStringLiteral("Дымовая труба котельной"));
+        EXPECT_EQ(sources->TABLE642L1->FieldByName(QStringLiteral("NKOB"))->AsString(), QStringLiteral("Котел паровой"));
+        EXPECT_EQ(sources->TABLE642L2->FieldByName(QStringLiteral("NZV"))->AsString(), QStringLiteral("Азота диоксид"));
+        if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty()) {
+            QApplication::processEvents();
+            form->grab().save(shots + QStringLiteral("/naturecard-table-642.png"));
+        }
         // The title page and the developer of the demo passport.
         form->OpenSection(10);
         ASSERT_NE(form->DockedWindow.data(), nullptr);
@@ -186,7 +199,7 @@ TEST_F(PassportWindows, MainWindowShowsTheDemoPassport)
         form->FreeDockPanel();
         for (const DemoFigure& figure : figures)
             UnregisterSectionWindow(figure.command);
-        for (int command : {10, 30, 402})
+        for (int command : {10, 30, 402, 6042})
             UnregisterSectionWindow(command);
         UnregisterSectionWindow(201);
     }

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSplitter>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -66,6 +67,7 @@ TwT642::TwT642(QWidget* parent) : TPassportListForm(parent)
 
     auto* vertical = new QSplitter(Qt::Vertical, this);
     auto* halves = new QSplitter(vertical);
+    halves->setChildrenCollapsible(false);
     SourceGrid = ListGrid("SourceGrid", DataSource, halves,
                           {{"NKP", "Производство", "Наименование производства", 160},
                            {"NZ", "Цех", "Номер цеха", 50},
@@ -101,6 +103,7 @@ TwT642::TwT642(QWidget* parent) : TPassportListForm(parent)
     PollutantGrid->Column(0)->SetReadOnly(true);
     PollutantGrid->Column(1)->SetReadOnly(true);
     bottomLayout->addWidget(PollutantGrid);
+    halves->setSizes({500, 500});
     AddContent(vertical, 1);
 
     SourceGrid->OnDblClick = [this](QObject*) {
@@ -241,7 +244,8 @@ void TwT642::Print(bool modified)
 void TwT642::resizeEvent(QResizeEvent* event)
 {
     TPassportListForm::resizeEvent(event);
-    fitNameColumns();
+    // The grids take their new widths once the layout has run.
+    QTimer::singleShot(0, this, [this] { fitNameColumns(); });
 }
 
 void TwT642::fitNameColumns()
