@@ -216,16 +216,12 @@ void TwT642::PickSourceName()
 
 void TwT642::PickEquipment()
 {
-    PostPending(kvDataSet);
-    if (!ReadOnlyMode && RowSaved(kvDataSet))
-        StoreClassifierCode(TABLE642L1, QStringLiteral("KKOB"), QStringLiteral("klobob"), 1, QStringLiteral("KODP='%1'").arg(CurKODP));
+    PickChildCode(kvDataSet, TABLE642L1, QStringLiteral("KKOB"), QStringLiteral("klobob"), 1, QStringLiteral("KODP='%1'").arg(CurKODP));
 }
 
 void TwT642::PickPollutant()
 {
-    PostPending(TABLE642L1);
-    if (!ReadOnlyMode && RowSaved(TABLE642L1))
-        StoreClassifierCode(TABLE642L2, QStringLiteral("KDZV"), QStringLiteral("klzav"));
+    PickChildCode(TABLE642L1, TABLE642L2, QStringLiteral("KDZV"), QStringLiteral("klzav"));
 }
 
 void TwT642::PostPendingRows()

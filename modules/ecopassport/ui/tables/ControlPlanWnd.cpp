@@ -35,8 +35,7 @@ TControlPlanForm::TControlPlanForm(const char* name, const QString& caption, con
     Pollutants = pollutants_.get();
     PollutantSource = new TDataSource(Pollutants);
     BindRowActions(this, [this] { InsertIntoFocusedList(lists()); }, [this] { DeleteFromFocusedList(this, lists(), kvDataSet); });
-    PrintAct = AddFormAction(this, "PrintAct", QStringLiteral("Печать"), QString(), QKeySequence(Qt::CTRL | Qt::Key_P));
-    connect(PrintAct, &QAction::triggered, this, ShowingErrors(this, [this] { PrintActExecute(); }));
+    PrintAct = AddPrintAction(this, [this] { PrintActExecute(); });
     SetFileMenu(this, {AddAct, DelAct, PrintAct, CloseAct});
     for (QAction* action : {AddAct, DelAct, PrintAct, CloseAct})
         ToolBar1->addAction(action);
@@ -194,9 +193,7 @@ std::vector<TListLevel> TwT6410::lists() const
 
 void TwT6410::PickPollutant()
 {
-    PostPending(kvDataSet);
-    if (!ReadOnlyMode && RowSaved(kvDataSet))
-        StoreClassifierCode(Pollutants, QStringLiteral("KDZV"), QStringLiteral("klzav"));
+    PickChildCode(kvDataSet, Pollutants, QStringLiteral("KDZV"), QStringLiteral("klzav"));
 }
 
 void TwT6410::resizeEvent(QResizeEvent* event)

@@ -100,8 +100,7 @@ TwT656::TwT656(QWidget* parent) : TPassportListForm(parent)
     BindRowActions(this, [this] { AddActExecute(); }, [this] { DelActExecuteAsking(); });
     AddAct->setToolTip(QStringLiteral("Добавить ЗВ"));
     DelAct->setToolTip(QStringLiteral("Удалить ЗВ"));
-    PrintAct = AddFormAction(this, "PrintAct", QStringLiteral("Печать"), QString(), QKeySequence(Qt::CTRL | Qt::Key_P));
-    connect(PrintAct, &QAction::triggered, this, ShowingErrors(this, [this] { PrintActExecute(); }));
+    PrintAct = AddPrintAction(this, [this] { PrintActExecute(); });
     CloseAct->setToolTip(QStringLiteral("Закрыть окно"));
     SetFileMenu(this, {PrintAct, CloseAct});
     AddNavigator(ToolBar1, EquipmentSource);

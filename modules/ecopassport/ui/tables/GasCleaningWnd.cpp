@@ -159,23 +159,17 @@ void TwT644::PickEquipment()
 {
     // The equipment's code goes into KKOB as table 6.4.2 keeps it; KOB stays the number of the
     // source of release.
-    PostPending(kvDataSet);
-    if (!ReadOnlyMode && RowSaved(kvDataSet))
-        StoreClassifierCode(TABLE642L1, QStringLiteral("KKOB"), QStringLiteral("klobob"), 1, QStringLiteral("KODP='%1'").arg(CurKODP));
+    PickChildCode(kvDataSet, TABLE642L1, QStringLiteral("KKOB"), QStringLiteral("klobob"), 1, QStringLiteral("KODP='%1'").arg(CurKODP));
 }
 
 void TwT644::PickUnit()
 {
-    PostPending(kvDataSet);
-    if (!ReadOnlyMode && RowSaved(kvDataSet))
-        StoreClassifierCode(TABLE644L2, QStringLiteral("KGU"), QStringLiteral("klgouob"));
+    PickChildCode(kvDataSet, TABLE644L2, QStringLiteral("KGU"), QStringLiteral("klgouob"));
 }
 
 void TwT644::PickSubstance()
 {
-    PostPending(TABLE644L2);
-    if (!ReadOnlyMode && RowSaved(TABLE644L2))
-        StoreClassifierCode(TABLE644L3, QStringLiteral("KDZV"), QStringLiteral("klzav"));
+    PickChildCode(TABLE644L2, TABLE644L3, QStringLiteral("KDZV"), QStringLiteral("klzav"));
 }
 
 void TwT644::PostPendingRows()

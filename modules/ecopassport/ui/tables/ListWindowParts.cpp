@@ -207,6 +207,21 @@ std::pair<QAction*, QAction*> AddPrintMenu(TChildForm* window, QToolBar* bar, co
     return actions;
 }
 
+QAction* AddPrintAction(TChildForm* window, const std::function<void()>& print)
+{
+    QAction* action = AddFormAction(window, "PrintAct", QStringLiteral("Печать"), QString(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    QObject::connect(action, &QAction::triggered, window, ShowingErrors(window, print));
+    return action;
+}
+
+void PickChildCode(TDataSet* parent, TDataSet* child, const QString& field, const QString& klName, int filterFlag,
+                   const QString& filter)
+{
+    PostPending(parent);
+    if (!ReadOnlyMode && RowSaved(parent))
+        StoreClassifierCode(child, field, klName, filterFlag, filter);
+}
+
 namespace {
 
 const TListLevel* FocusedLevel(const std::vector<TListLevel>& lists)

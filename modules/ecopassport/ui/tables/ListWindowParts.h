@@ -70,6 +70,13 @@ void SetFileMenu(TChildForm* window, std::initializer_list<QAction*> actions);
 std::pair<QAction*, QAction*> AddPrintMenu(TChildForm* window, QToolBar* bar, const QString& secondCaption,
                            const std::function<void(bool modified)>& print);
 
+// "Печать" (Ctrl+P) running Print.
+QAction* AddPrintAction(TChildForm* window, const std::function<void()>& print);
+// Posts the parent row when it is pending, then, when it is saved, stores the code chosen in the
+// classifier into the child's current row (a new one when it has none).
+void PickChildCode(TDataSet* parent, TDataSet* child, const QString& field, const QString& klName, int filterFlag = 0,
+                   const QString& filter = QString());
+
 // One list of a window: its grid, its rows, the rows whose saved current row it needs for a new
 // row (none for the main list) and the column that names a row in the delete question.
 struct TListLevel

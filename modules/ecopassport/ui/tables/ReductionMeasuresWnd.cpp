@@ -30,8 +30,7 @@ TwT6411::TwT6411(QWidget* parent) : TPassportListForm(parent)
     setMinimumSize(500, 300);
     kvDataSet->SetTablename(QStringLiteral("TABLE6411"));
     BindRowActions(this, [this] { AddActExecute(); }, [this] { DelActExecuteAsking(); });
-    PrintAct = AddFormAction(this, "PrintAct", QStringLiteral("Печать"), QString(), QKeySequence(Qt::CTRL | Qt::Key_P));
-    connect(PrintAct, &QAction::triggered, this, ShowingErrors(this, [this] { PrintActExecute(); }));
+    PrintAct = AddPrintAction(this, [this] { PrintActExecute(); });
     SetFileMenu(this, {AddAct, DelAct, PrintAct, CloseAct});
     for (QAction* action : {AddAct, DelAct, PrintAct, CloseAct})
         ToolBar1->addAction(action);

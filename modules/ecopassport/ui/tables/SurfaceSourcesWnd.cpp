@@ -47,11 +47,25 @@ TSourceRowsForm::TSourceRowsForm(const char* name, const QString& caption, const
     kvDataSet->SetTablename(QStringLiteral("TABLE652"));
     kvDataSet->BeforeOpen = BindWaterSourceContext;
     RequeryAfterChanges(kvDataSet, [this] { FitNameColumn(LeftGrid, 1); });
-    PrintAct = AddFormAction(this, "PrintAct", QStringLiteral("Печать"), QString(), QKeySequence(Qt::CTRL | Qt::Key_P));
-    connect(PrintAct, &QAction::triggered, this, ShowingErrors(this, [this] { PrintActExecute(); }));
+    PrintAct = AddPrintAction(this, [this] { PrintActExecute(); });
     CloseAct->setToolTip(QStringLiteral("Закрыть окно"));
     AddNavigator(ToolBar1, DataSource);
     LeftGrid = nullptr;
+}
+
+void TSourceRowsForm::addSourcePanel(QWidget* parent)
+{
+    auto* left = new QWidget(parent);
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->addWidget(ListCaption(QStringLiteral("Источник водоснабжения"), left));
+    LeftGrid = ListGrid("LeftGrid", DataSource, left,
+                        {{"NS", "Номер", "Номер источника водоснабжения", 60},
+                         {"NA_IS", "Наименование", "Наименование источника водоснабжения", 200},
+                         {"KIW", "Код", "Код источника водоснабжения", 50}});
+    LeftGrid->Column(2)->SetReadOnly(true);
+    LeftGrid->Column(2)->SetColor(Qt::cyan);
+    leftLayout->addWidget(LeftGrid);
 }
 
 void TSourceRowsForm::openSources(const QString& select)
@@ -80,17 +94,7 @@ TwT654::TwT654(QWidget* parent)
     ToolBar1->addAction(PrintAct);
     ToolBar1->addAction(CloseAct);
     auto* halves = new QSplitter(this);
-    auto* left = new QWidget(halves);
-    auto* leftLayout = new QVBoxLayout(left);
-    leftLayout->setContentsMargins(0, 0, 0, 0);
-    leftLayout->addWidget(ListCaption(QStringLiteral("Источник водоснабжения"), left));
-    LeftGrid = ListGrid("LeftGrid", DataSource, left,
-                        {{"NS", "Номер", "Номер источника водоснабжения", 60},
-                         {"NA_IS", "Наименование", "Наименование источника водоснабжения", 200},
-                         {"KIW", "Код", "Код источника водоснабжения", 50}});
-    LeftGrid->Column(2)->SetReadOnly(true);
-    LeftGrid->Column(2)->SetColor(Qt::cyan);
-    leftLayout->addWidget(LeftGrid);
+    addSourcePanel(halves);
     PageControl = new QTabWidget(halves);
     PageControl->setObjectName(QStringLiteral("PageControl"));
     auto* first = new QWidget(PageControl);
@@ -183,17 +187,7 @@ TwT655::TwT655(QWidget* parent)
         ToolBar1->addAction(action);
 
     auto* halves = new QSplitter(this);
-    auto* left = new QWidget(halves);
-    auto* leftLayout = new QVBoxLayout(left);
-    leftLayout->setContentsMargins(0, 0, 0, 0);
-    leftLayout->addWidget(ListCaption(QStringLiteral("Источник водоснабжения"), left));
-    LeftGrid = ListGrid("LeftGrid", DataSource, left,
-                        {{"NS", "Номер", "Номер источника водоснабжения", 60},
-                         {"NA_IS", "Наименование", "Наименование источника водоснабжения", 200},
-                         {"KIW", "Код", "Код источника водоснабжения", 50}});
-    LeftGrid->Column(2)->SetReadOnly(true);
-    LeftGrid->Column(2)->SetColor(Qt::cyan);
-    leftLayout->addWidget(LeftGrid);
+    addSourcePanel(halves);
     auto* right = new QWidget(halves);
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);

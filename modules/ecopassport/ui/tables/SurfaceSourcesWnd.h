@@ -26,6 +26,8 @@ public:
 
 protected:
     TSourceRowsForm(const char* name, const QString& caption, const QString& printTemplate, QWidget* parent);
+    // The sources' caption and grid, the first part of the splitter.
+    void addSourcePanel(QWidget* parent);
     void openSources(const QString& select);
     void resizeEvent(QResizeEvent* event) override;
 

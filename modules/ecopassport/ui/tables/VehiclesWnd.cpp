@@ -201,9 +201,7 @@ void TwT647::ListChosen(QComboBox* list, const QString& field)
 
 void TwT647::PickPollutant()
 {
-    PostPending(kvDataSet);
-    if (!ReadOnlyMode && RowSaved(kvDataSet))
-        StoreClassifierCode(TABLE647L1, QStringLiteral("KDZV"), QStringLiteral("klzav"));
+    PickChildCode(kvDataSet, TABLE647L1, QStringLiteral("KDZV"), QStringLiteral("klzav"));
 }
 
 void TwT647::PostPendingRows()

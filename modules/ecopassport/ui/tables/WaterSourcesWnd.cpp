@@ -34,8 +34,7 @@ TwT652::TwT652(QWidget* parent) : TPassportListForm(parent)
     BindRowActions(this, [this] { AddActExecute(); }, [this] { DelActExecuteAsking(); });
     AddAct->setToolTip(QStringLiteral("Добавить строку"));
     DelAct->setToolTip(QStringLiteral("Удалить строку"));
-    PrintAct = AddFormAction(this, "PrintAct", QStringLiteral("Печать"), QString(), QKeySequence(Qt::CTRL | Qt::Key_P));
-    connect(PrintAct, &QAction::triggered, this, ShowingErrors(this, [this] { PrintActExecute(); }));
+    PrintAct = AddPrintAction(this, [this] { PrintActExecute(); });
     CloseAct->setToolTip(QStringLiteral("Закрыть окно"));
     SetFileMenu(this, {AddAct, DelAct, PrintAct, CloseAct});
     AddNavigator(ToolBar1, DataSource);

@@ -38,8 +38,7 @@ TwT653::TwT653(QWidget* parent) : TPassportListForm(parent)
     kvDataSet->BeforeOpen = BindWaterSourceContext;
     RequeryAfterChanges(kvDataSet, [this] { FitNameColumn(LeftGrid, 1); });
     BindRowActions(this, [this] { AddActExecute(); }, [this] { DelActExecuteAsking(); });
-    PrintAct = AddFormAction(this, "PrintAct", QStringLiteral("Печать"), QString(), QKeySequence(Qt::CTRL | Qt::Key_P));
-    connect(PrintAct, &QAction::triggered, this, ShowingErrors(this, [this] { PrintActExecute(); }));
+    PrintAct = AddPrintAction(this, [this] { PrintActExecute(); });
     CloseAct->setToolTip(QStringLiteral("Закрыть окно"));
     SetFileMenu(this, {AddAct, DelAct, PrintAct, CloseAct});
     AddNavigator(ToolBar1, DataSource);
