@@ -75,6 +75,7 @@ TwT642::TwT642(QWidget* parent) : TPassportListForm(parent)
                            {"NKIZ", "Наименование источника выброса", "Наименование источника выброса", 160},
                            {"OG", "Оснащенность ГОУ", "Оснащенность ГОУ", 60}});
     SourceGrid->Column(0)->SetReadOnly(true);
+    ShowHandOverColumns(SourceGrid, {0, 3});
     auto* right = new QWidget(halves);
     auto* rightLayout = new QGridLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
@@ -86,6 +87,7 @@ TwT642::TwT642(QWidget* parent) : TPassportListForm(parent)
                               {"KZ", "Коэф. загрузки", "Коэффициент загрузки", 60},
                               {"KOR", "Коэф. одновремен. работы", "Коэффициент одновременности работы", 60}});
     EquipmentGrid->Column(1)->SetReadOnly(true);
+    ShowHandOverColumns(EquipmentGrid, {1});
     rightLayout->addWidget(EquipmentGrid, 1, 0, 1, 4);
     AddFieldRow(rightLayout, 2, 0, QStringLiteral("Наименование выпускаемой продукции:"), EquipmentSource, QStringLiteral("NAMP"));
     AddFieldRow(rightLayout, 3, 0, QStringLiteral("Время работы источника выделения, часов в сутки:"), EquipmentSource,
@@ -102,6 +104,7 @@ TwT642::TwT642(QWidget* parent) : TPassportListForm(parent)
                                "Количество загрязняющего вещества отходящего от источника выделения, т/год", 90}});
     PollutantGrid->Column(0)->SetReadOnly(true);
     PollutantGrid->Column(1)->SetReadOnly(true);
+    ShowHandOverColumns(PollutantGrid, {0, 1});
     bottomLayout->addWidget(PollutantGrid);
     halves->setSizes({500, 500});
     AddContent(vertical, 1);
@@ -288,6 +291,7 @@ TwT643::TwT643(QWidget* parent) : TPassportListForm(parent)
                            {"SVID", "Вид", "Вид источника выброса", 110}});
     SourceGrid->Column(2)->SetReadOnly(true);
     SourceGrid->Column(3)->ButtonStyle = cbsEllipsis;
+    ShowHandOverColumns(SourceGrid, {1, 2});
     leftLayout->addWidget(SourceGrid);
     auto* right = new QWidget(halves);
     auto* rightLayout = new QVBoxLayout(right);

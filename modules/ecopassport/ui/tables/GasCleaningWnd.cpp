@@ -56,6 +56,7 @@ TwT644::TwT644(QWidget* parent) : TPassportListForm(parent)
     leftLayout->setContentsMargins(0, 0, 0, 0);
     leftLayout->addWidget(ListCaption(QStringLiteral("Источник выброса"), left), 0, 0, 1, 2);
     SourceGrid = ListGrid("SourceGrid", DataSource, left, {{"NIZ", "Номер", "Номер", 60}, {"NKIZ", "Наименование", "Наименование", 200}});
+    ShowHandOverColumns(SourceGrid, {1});
     leftLayout->addWidget(SourceGrid, 1, 0, 1, 2);
     AddFieldRow(leftLayout, 2, 0, QStringLiteral("Объем очищаемых\r\nгазов, тыс. м3:"), DataSource, QStringLiteral("PR"));
 
@@ -67,6 +68,7 @@ TwT644::TwT644(QWidget* parent) : TPassportListForm(parent)
                               {"IN_", "Инвентарный номер", "Инвентарный номер", 90}});
     EquipmentGrid->Column(0)->SetReadOnly(true);
     EquipmentGrid->Column(1)->SetReadOnly(true);
+    ShowHandOverColumns(EquipmentGrid, {0, 1});
     PageControl->addTab(EquipmentGrid, QStringLiteral("Оборудование"));
     auto* unitPage = new QWidget(PageControl);
     auto* unitLayout = new QVBoxLayout(unitPage);
@@ -77,6 +79,7 @@ TwT644::TwT644(QWidget* parent) : TPassportListForm(parent)
                          {"COLA", "Кол. аппаратов, шт", "Количество аппаратов, шт", 70}});
     UnitGrid->Column(0)->SetReadOnly(true);
     UnitGrid->Column(1)->SetReadOnly(true);
+    ShowHandOverColumns(UnitGrid, {0, 1});
     unitLayout->addWidget(UnitGrid, 1);
     auto* performance = new QGroupBox(QStringLiteral("Показатели работы ГОУ"), unitPage);
     auto* performanceLayout = new QGridLayout(performance);

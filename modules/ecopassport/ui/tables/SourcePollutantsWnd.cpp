@@ -52,6 +52,7 @@ TSourcePollutantsForm::TSourcePollutantsForm(const char* name, const QString& ca
     SourceGrid = ListGrid("SourceGrid", DataSource, left,
                           {{"NIZ", "Номер", "Номер источника выброса", 60},
                            {"NKIZ", "Наименование", "Наименование источника выброса", 200}});
+    ShowHandOverColumns(SourceGrid, {1});
     leftLayout->addWidget(SourceGrid, 1);
     auto* sourceFields = new QWidget(left);
     SourceFields = new QGridLayout(sourceFields);

@@ -82,6 +82,7 @@ TwT6481::TwT6481(QWidget* parent) : TPassportListForm(parent)
                        {"MOG", "Мощность выброса, т/год", "Мощность выброса, т/год", 90}});
     DBGrid->Column(0)->SetReadOnly(true);
     DBGrid->Column(1)->SetReadOnly(true);
+    ShowHandOverColumns(DBGrid, {0, 1});
     leftLayout->addWidget(DBGrid);
     auto* right = new QWidget(halves);
     auto* rightLayout = new QGridLayout(right);

@@ -209,6 +209,7 @@ TwT655::TwT655(QWidget* parent)
         KVGrid->Column(column)->SetReadOnly(true);
         KVGrid->Column(column)->SetColor(Qt::cyan);
     }
+    ShowHandOverColumns(KVGrid, {1, 3});
     rightLayout->addWidget(KVGrid, 1);
     halves->setStretchFactor(1, 1);
     AddContent(halves, 1);

@@ -108,6 +108,7 @@ TwT647::TwT647(QWidget* parent)
                             {"NAME", "Наименование, марка", "Наименование, марка", 200}});
     VehicleGrid->Column(0)->SetReadOnly(true);
     VehicleGrid->Column(1)->SetReadOnly(true);
+    ShowHandOverColumns(VehicleGrid, {0, 1});
     leftLayout->addWidget(VehicleGrid, 1, 0, 1, 2);
     AddFieldRow(leftLayout, 2, 0, QStringLiteral("Наименование\r\nтипа:"), DataSource, QStringLiteral("NAMS"), true);
     AddFieldRow(leftLayout, 3, 0, QStringLiteral("Наименование\r\nгруппы:"), DataSource, QStringLiteral("NAMEGR"), true);
@@ -232,6 +233,7 @@ TwT648::TwT648(QWidget* parent)
     for (int column = 0; column < 5; ++column)
         VehicleGrid->Column(column)->SetReadOnly(true);
     VehicleGrid->Column(4)->SetColor(Qt::lightGray);
+    ShowHandOverColumns(VehicleGrid, {0, 1, 2, 3});
     layout->addWidget(VehicleGrid, 0, 0, 1, 6);
     layout->setRowStretch(0, 1);
     AddFuelRow(layout, 1);

@@ -52,6 +52,7 @@ TwT652::TwT652(QWidget* parent) : TPassportListForm(parent)
                          {"NS", "Номер", "Номер источника водоснабжения", 60}});
     LeftGrid->Column(1)->SetReadOnly(true);
     LeftGrid->Column(1)->SetColor(Qt::cyan);
+    ShowHandOverColumns(LeftGrid, {1});
     leftLayout->addWidget(LeftGrid, 1, 0);
 
     PageControl = new QTabWidget(halves);

@@ -56,6 +56,7 @@ TwT653::TwT653(QWidget* parent) : TPassportListForm(parent)
                          {"NS", "№ источника", "Номер источника водоснабжения", 70}});
     LeftGrid->Column(2)->SetReadOnly(true);
     LeftGrid->Column(2)->SetColor(Qt::cyan);
+    ShowHandOverColumns(LeftGrid, {2});
     leftLayout->addWidget(LeftGrid, 1, 0);
 
     PageControl = new QTabWidget(halves);
