@@ -135,6 +135,12 @@ TEST_F(WaterTables, AWellTakesTheChosenSource)
     EXPECT_EQ(value(QStringLiteral("select TIP from TABLE653")), QStringLiteral("3"));
     const QString text = printed([&wells] { wells.PrintActExecute(); });
     EXPECT_TRUE(text.contains(QStringLiteral("12-й водозабор")) || text.contains(QStringLiteral("7"))) << qPrintable(text);
+    // A row the grid's keys add asks for its source too, and goes when none is chosen.
+    chooseSource(0);
+    wells.kvDataSet->Append();
+    QTest::qWait(100);
+    EXPECT_EQ(wells.kvDataSet->State(), dsBrowse);
+    EXPECT_EQ(value(QStringLiteral("select count(*) from TABLE653")), QStringLiteral("1"));
     DM->ExecSql(QStringLiteral("delete from TABLE653"));
 }
 

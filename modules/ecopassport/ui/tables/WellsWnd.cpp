@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 
 namespace naturecard {
@@ -117,6 +118,14 @@ TwT653::TwT653(QWidget* parent) : TPassportListForm(parent)
             ShowingErrors(this, [this] { GetSource(); })();
     };
     kvDataSet->AfterScroll = [this](TDataSet*) { showLists(); };
+    // A well the grid's keys add asks for its source as soon as the insert has begun.
+    kvDataSet->OnNewRecord = [this](TDataSet*) {
+        if (!adding_)
+            QTimer::singleShot(0, this, ShowingErrors(this, [this] {
+                if (kvDataSet->State() == dsInsert && kvDataSet->FieldByName(QStringLiteral("ID652"))->IsNull() && !GetSource())
+                    kvDataSet->Cancel();
+            }));
+    };
 
     OpenPassportList(kvDataSet, WellsSelect(), false);
     EnableWithSavedRow({DelAct}, kvDataSet);
@@ -150,7 +159,14 @@ void TwT653::AddActExecute()
 {
     if (!kvDataSet->CanInsert)
         return;
-    kvDataSet->Append();
+    adding_ = true;
+    try {
+        kvDataSet->Append();
+    } catch (...) {
+        adding_ = false;
+        throw;
+    }
+    adding_ = false;
     if (!GetSource())
         kvDataSet->Cancel();
 }

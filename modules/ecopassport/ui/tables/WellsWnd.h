@@ -37,6 +37,8 @@ protected:
 private:
     void showLists();
     void listChosen(QComboBox* list, const QString& field, const QVariant& value);
+
+    bool adding_ = false;   // "Ввод" asks for the source itself
 };
 
 }   // namespace naturecard
