@@ -96,6 +96,11 @@ TwT656::TwT656(QWidget* parent) : TPassportListForm(parent)
         TABLE656->ReQueryAndRelocate(QStringLiteral("ID"));
     };
     TABLE656->AfterScroll = TABLE656->AfterOpen = [this](TDataSet*) { showWaterRow(); };
+    const auto committed = TABLE656ZV->AfterPost;
+    TABLE656ZV->AfterPost = TABLE656ZV->AfterDelete = [this, committed](TDataSet* d) {
+        committed(d);
+        showWaterRow();
+    };
 
     BindRowActions(this, [this] { AddActExecute(); }, [this] { DelActExecuteAsking(); });
     AddAct->setToolTip(QStringLiteral("Добавить ЗВ"));

@@ -121,6 +121,7 @@ TwT644::TwT644(QWidget* parent) : TPassportListForm(parent)
     OpenPassportList(kvDataSet, AirSourcesSelect(QStringLiteral("NIZ")), false);
     for (TkvIBDataSet* detail : {TABLE642L1, TABLE644L2, TABLE644L3})
         detail->Open();
+    EnableWithSavedRow({DelAct}, kvDataSet);
     PageControl->setCurrentIndex(0);
     setWindowState(windowState() | Qt::WindowMaximized);
 }

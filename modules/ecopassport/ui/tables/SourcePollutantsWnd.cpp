@@ -80,6 +80,7 @@ TSourcePollutantsForm::TSourcePollutantsForm(const char* name, const QString& ca
 
     OpenPassportList(kvDataSet, AirSourcesSelect(QStringLiteral("NIZ")), false);
     TABLE645->Open();
+    EnableWithSavedRow({DelAct}, kvDataSet);
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 

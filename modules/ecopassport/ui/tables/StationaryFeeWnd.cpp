@@ -116,6 +116,7 @@ TwT6481::TwT6481(QWidget* parent) : TPassportListForm(parent)
     takeCoefficients();
     OpenPassportList(kvDataSet, PassportRowsSelect(QStringLiteral("TABLE648"), QStringLiteral("KDZV")), false);
     showCount();
+    EnableWithSavedRow({DelAct}, kvDataSet);
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 

@@ -170,6 +170,11 @@ void TwT652::PrintActExecute()
     PrintReportTemplate(QStringLiteral("PASP_T652.dbr"));
 }
 
+void TwT652::PostPendingRows()
+{
+    PostPending(kvDataSet, true);
+}
+
 void TwT652::resizeEvent(QResizeEvent* event)
 {
     TPassportListForm::resizeEvent(event);

@@ -36,6 +36,8 @@ public:
     void PrintActExecute();
 
 protected:
+    // Also a row only marked modified is posted.
+    void PostPendingRows() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -194,6 +194,11 @@ void TwT653::PrintActExecute()
     PrintReportTemplate(QStringLiteral("PASP_T653.dbr"));
 }
 
+void TwT653::PostPendingRows()
+{
+    PostPending(kvDataSet, true);
+}
+
 void TwT653::resizeEvent(QResizeEvent* event)
 {
     TPassportListForm::resizeEvent(event);
