@@ -1,7 +1,7 @@
 -- The demo enterprise's air protection and water supply tables of the passport's first year: the
 -- boiler house's stack with its boiler and pollutants, gas cleaning, norms, control and a measure,
--- a bus, the river intake with a well and an analysis, and the water-treatment unit of table 4.2
--- that discharges to water.
+-- a bus and the stationary sources' fee, the river intake with a well and an analysis, and the
+-- water-treatment unit of table 4.2 that discharges to water.
 
 INSERT INTO KLGTS (KODGR, NAME) VALUES (1, 'Автобусы');
 INSERT INTO KLGTS (KODGR, NAME) VALUES (2, 'Грузовые автомобили');
@@ -44,6 +44,8 @@ INSERT INTO TABLE647 (ID, KODP, REG, YEAR_, KODS, KODGR, NAME, KOLG, KOLS, POWK,
   VALUES (-9912, '0000001', '50', EXTRACT(YEAR FROM CURRENT_DATE) - 2, 95, 1, 'ПАЗ-3205', 2, 1, 90, 3, 1, '311200', 'АИ-92',
           42000, 1.5);
 INSERT INTO TABLE647L1 (ID, ID647, KDZV, MOGP) VALUES (-9913, -9912, '0301', 0.08);
+INSERT INTO TABLE648 (ID, KODP, REG, YEAR_, KDZV, MOG, RSG1, RSG1F, RSG1N, KES, KIN, RSG1P, TOTALP)
+  VALUES (-9921, '0000001', '50', EXTRACT(YEAR FROM CURRENT_DATE) - 2, '0301', 12.1, 13, 12.1, 138.8, 1.9, 1.1, 3509.6, 3509.6);
 
 INSERT INTO TABLE652 (ID, KODP, REG, YEAR_, NS, NA_IS, KIW, OCH, KKW, KKW_PO, TIP, PROIZV, M1, M2, M3, LIM, BER, ZSOM, R_SO, VODO, RAS, DIAM)
   VALUES (-9914, '0000001', '50', EXTRACT(YEAR FROM CURRENT_DATE) - 2, '1', 'Река Ока', 1, 2, '2', '1', 'Расходомер ВЗЛЕТ МР',

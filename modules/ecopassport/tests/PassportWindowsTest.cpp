@@ -14,11 +14,13 @@
 #include "modules/ecopassport/ui/TreeSetUpWnd.h"
 #include "modules/ecopassport/ui/tables/AirEmissionWnd.h"
 #include "modules/ecopassport/ui/tables/AirSourcesWnd.h"
+#include "modules/ecopassport/ui/tables/EquipmentWaterWnd.h"
 #include "modules/ecopassport/ui/tables/ProductionStructureWnd.h"
 #include "modules/ecopassport/ui/tables/TableServices.h"
 #include "modules/ecopassport/ui/tables/YearTableWnd.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/forms/ChildForm.h"
 #include "shared/grids/KVGrid.h"
 #include "shared/nav/SvedPodr.h"
 #include "shared/report/ReportBinding.h"
@@ -188,6 +190,17 @@ TEST_F(PassportWindows, MainWindowShowsTheDemoPassport)
         if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty()) {
             QApplication::processEvents();
             form->grab().save(shots + QStringLiteral("/naturecard-table-642.png"));
+        }
+        // Every air and water table of that year opens over the demo rows.
+        const int airAndWater[] = {6043, 6044, 6045, 6046, 6047, 60482, 60481, 6049, 60410, 60411, 6052, 6053, 6054, 6055, 6056};
+        for (int command : airAndWater) {
+            form->OpenSection(command);
+            auto* opened = qobject_cast<TChildForm*>(form->DockedWindow.data());
+            ASSERT_NE(opened, nullptr) << command;
+            if (auto* equipment = qobject_cast<TwT656*>(opened))
+                EXPECT_FALSE(equipment->TABLE42->IsEmpty());
+            else
+                EXPECT_FALSE(opened->kvDataSet->IsEmpty()) << command;
         }
         // The title page and the developer of the demo passport.
         form->OpenSection(10);
