@@ -333,6 +333,12 @@ TwT643::TwT643(QWidget* parent) : TPassportListForm(parent)
     SourceGrid->OnEditButtonClick = [this](QObject*) {
         KindMenu->popup(SourceGrid->viewport()->mapToGlobal(SourceGrid->viewport()->rect().center()));
     };
+    // A right click on "Вид" offers the same menu under the cell.
+    SourceGrid->viewport()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(SourceGrid->viewport(), &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        if (SourceGrid->columnAt(at.x()) == 3)
+            KindMenu->popup(SourceGrid->viewport()->mapToGlobal(at));
+    });
 
     OpenPassportList(kvDataSet, AirSourcesSelect(QStringLiteral("NIZ")), false);
     setWindowState(windowState() | Qt::WindowMaximized);
