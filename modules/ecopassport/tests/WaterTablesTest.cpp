@@ -116,6 +116,10 @@ TEST_F(WaterTables, ThePickerFindsANumberBeforeAName)
     EXPECT_EQ(picker.TABLE652->FieldByName(QStringLiteral("ID"))->AsInteger(), -6522);
     EXPECT_TRUE(picker.FindSource(QStringLiteral("без"), false));
     EXPECT_EQ(picker.TABLE652->FieldByName(QStringLiteral("ID"))->AsInteger(), -6524);
+    picker.TABLE652->First();
+    picker.DBGrid->SetSelectedIndex(1);
+    picker.DBGrid->LocateText(QStringLiteral("Река"));
+    EXPECT_EQ(picker.TABLE652->FieldByName(QStringLiteral("ID"))->AsInteger(), -6521);
     picker.OrderActExecute();
     EXPECT_EQ(picker.OrderAct->text(), QStringLiteral("По номеру"));
     picker.TABLE652->First();

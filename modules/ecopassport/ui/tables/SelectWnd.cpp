@@ -75,6 +75,10 @@ TSprSelectorWnd::TSprSelectorWnd()
     auto* status = new QStatusBar(this);
     status->setObjectName(QStringLiteral("StatusBar"));
     layout->addWidget(status);
+    // Typing in the grid searches its current column.
+    DBGrid->LocEnabled = true;
+    DBGrid->OnIncrementLocate = [this](TField* field, const QString& text, TLocateOptions options, bool& find, bool forward,
+                                       bool next) { find = TABLE652->LocateByText(field, text, next, forward, options); };
     DBGrid->OnDblClick = [this](QObject*) {
         if (GetItAct->isEnabled())
             GetItActExecute();
