@@ -36,9 +36,7 @@ TControlPlanForm::TControlPlanForm(const char* name, const QString& caption, con
     PollutantSource = new TDataSource(Pollutants);
     BindRowActions(this, [this] { InsertIntoFocusedList(lists()); }, [this] { DeleteFromFocusedList(this, lists(), kvDataSet); });
     PrintAct = AddPrintAction(this, [this] { PrintActExecute(); });
-    SetFileMenu(this, {AddAct, DelAct, PrintAct, CloseAct});
-    for (QAction* action : {AddAct, DelAct, PrintAct, CloseAct})
-        ToolBar1->addAction(action);
+    SetListBars(this, {AddAct, DelAct, PrintAct, CloseAct});
     EnableWithSavedRow({DelAct}, kvDataSet);
     PeriodButton = nullptr;
     MasterGrid = PollutantGrid = nullptr;

@@ -2,6 +2,7 @@
 
 #include "modules/ecopassport/core/tables/AirTables.h"
 
+#include "modules/ecopassport/ui/tables/PassportListForm.h"
 #include "modules/ecopassport/ui/tables/TableServices.h"
 
 #include "shared/data/ModuleSettings.h"
@@ -220,6 +221,15 @@ void SetFileMenu(TChildForm* window, std::initializer_list<QAction*> actions)
     QMenu* file = AddMenuButton(window, window->TopToolBar, QStringLiteral("Файл"));
     for (QAction* action : actions)
         file->addAction(action);
+}
+
+void SetListBars(TPassportListForm* window, std::initializer_list<QAction*> actions, TDataSource* navigated)
+{
+    SetFileMenu(window, actions);
+    if (navigated)
+        AddNavigator(window->ToolBar1, navigated);
+    for (QAction* action : actions)
+        window->ToolBar1->addAction(action);
 }
 
 std::pair<QAction*, QAction*> AddPrintMenu(TChildForm* window, QToolBar* bar, const QString& secondCaption,

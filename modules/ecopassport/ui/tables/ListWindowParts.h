@@ -29,6 +29,8 @@ class TkvIBDataSet;
 
 namespace naturecard {
 
+class TPassportListForm;
+
 QLabel* ListCaption(const QString& text, QWidget* parent);
 // A grid named Name over the source with these columns, editing unless ReadOnly.
 TKVGrid* ListGrid(const char* name, TDataSource* source, QWidget* parent, std::initializer_list<TGridColumnSpec> columns,
@@ -67,6 +69,9 @@ bool RowSaved(const TDataSet* dataSet);
 void FitNameColumn(TKVGrid* grid, int column);
 // The "Файл" menu of the window's top tool bar with these actions.
 void SetFileMenu(TChildForm* window, std::initializer_list<QAction*> actions);
+// The file menu and the window's tool bar with the same actions, after a navigator over the
+// source when one is given.
+void SetListBars(TPassportListForm* window, std::initializer_list<QAction*> actions, TDataSource* navigated = nullptr);
 // The actions "по ГОСТ Р 17.0.0.06 - 2000" (Ctrl+P) and the second form, running Print with false
 // and true, in a "Печать" menu of the tool bar.
 std::pair<QAction*, QAction*> AddPrintMenu(TChildForm* window, QToolBar* bar, const QString& secondCaption,

@@ -31,9 +31,7 @@ TwT6411::TwT6411(QWidget* parent) : TPassportListForm(parent)
     kvDataSet->SetTablename(QStringLiteral("TABLE6411"));
     BindRowActions(this, [this] { AddActExecute(); }, [this] { DelActExecuteAsking(); });
     PrintAct = AddPrintAction(this, [this] { PrintActExecute(); });
-    SetFileMenu(this, {AddAct, DelAct, PrintAct, CloseAct});
-    for (QAction* action : {AddAct, DelAct, PrintAct, CloseAct})
-        ToolBar1->addAction(action);
+    SetListBars(this, {AddAct, DelAct, PrintAct, CloseAct});
 
     auto* halves = new QSplitter(this);
     auto* left = new QWidget(halves);

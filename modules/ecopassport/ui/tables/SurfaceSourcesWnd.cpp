@@ -182,9 +182,7 @@ TwT655::TwT655(QWidget* parent)
     BindRowActions(this, [this] { AddActExecute(); }, [this] { DelActExecuteAsking(); });
     AddAct->setToolTip(QStringLiteral("Добавить запись"));
     DelAct->setToolTip(QStringLiteral("Удалить запись"));
-    SetFileMenu(this, {AddAct, DelAct, PrintAct, CloseAct});
-    for (QAction* action : {AddAct, DelAct, PrintAct, CloseAct})
-        ToolBar1->addAction(action);
+    SetListBars(this, {AddAct, DelAct, PrintAct, CloseAct});
 
     auto* halves = new QSplitter(this);
     addSourcePanel(halves);

@@ -36,10 +36,7 @@ TwT652::TwT652(QWidget* parent) : TPassportListForm(parent)
     DelAct->setToolTip(QStringLiteral("Удалить строку"));
     PrintAct = AddPrintAction(this, [this] { PrintActExecute(); });
     CloseAct->setToolTip(QStringLiteral("Закрыть окно"));
-    SetFileMenu(this, {AddAct, DelAct, PrintAct, CloseAct});
-    AddNavigator(ToolBar1, DataSource);
-    for (QAction* action : {AddAct, DelAct, PrintAct, CloseAct})
-        ToolBar1->addAction(action);
+    SetListBars(this, {AddAct, DelAct, PrintAct, CloseAct}, DataSource);
 
     auto* halves = new QSplitter(this);
     auto* left = new QWidget(halves);

@@ -41,10 +41,7 @@ TwT653::TwT653(QWidget* parent) : TPassportListForm(parent)
     BindRowActions(this, [this] { AddActExecute(); }, [this] { DelActExecuteAsking(); });
     PrintAct = AddPrintAction(this, [this] { PrintActExecute(); });
     CloseAct->setToolTip(QStringLiteral("Закрыть окно"));
-    SetFileMenu(this, {AddAct, DelAct, PrintAct, CloseAct});
-    AddNavigator(ToolBar1, DataSource);
-    for (QAction* action : {AddAct, DelAct, PrintAct, CloseAct})
-        ToolBar1->addAction(action);
+    SetListBars(this, {AddAct, DelAct, PrintAct, CloseAct}, DataSource);
 
     auto* halves = new QSplitter(this);
     auto* left = new QWidget(halves);
