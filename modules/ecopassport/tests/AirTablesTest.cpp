@@ -32,6 +32,7 @@ protected:
                  "insert into KLZAV (KDZV, NAMEK) values ('0301', 'Азота диоксид')",
                  "insert into KLZAV (KDZV, NAMEK) values ('0337', 'Углерода оксид')",
                  "insert into KLOBOB (KODP, KOB, NAME) values ('0', 7, 'Котел паровой')",
+                 "insert into KLOBOB (KODP, KOB, NAME) values ('0000001', 95, 'Автобус')",
                  "insert into KLGOUOB (KGU, NAME) values (12, 'Электрофильтр')",
                  "insert into TABLE642 (ID, KODP, REG, YEAR_, NIZ, NKIZ) values (-6421, '0000001', '50', 2024, 5, 'Труба котельной')",
                  "insert into TABLE642 (ID, KODP, REG, YEAR_, NZ, NIZ, NKIZ) values (-6422, '0000001', '5001', 2024, '2', 5, 'Труба котельной')",
@@ -176,6 +177,8 @@ TEST_F(AirTables, VehiclesKeepTheirListsAndPickFuelsOfTheSameCodes)
         EXPECT_EQ(window.TABLE647L1->FieldByName(QStringLiteral("NAMEZV"))->AsString(), QStringLiteral("Азота диоксид"));
         const QString text = printed([&window] { window.Print(false); });
         EXPECT_TRUE(text.contains(QStringLiteral("ПАЗ-3205"))) << qPrintable(text);
+        const QString modified = printed([&window] { window.Print(true); });
+        EXPECT_TRUE(modified.contains(QStringLiteral("ПАЗ-3205"))) << qPrintable(modified);
     }
     TwT648 fee;
     EXPECT_EQ(fee.kvDataSet->FieldByName(QStringLiteral("KOLL"))->AsInteger(), 3);
@@ -184,6 +187,8 @@ TEST_F(AirTables, VehiclesKeepTheirListsAndPickFuelsOfTheSameCodes)
     EXPECT_EQ(PickerCalls.last(), QStringLiteral("okp_ogl|kod=2 or kod=3"));
     const QString text = printed([&fee] { fee.Print(true); });
     EXPECT_TRUE(text.contains(QStringLiteral("95"))) << qPrintable(text);
+    const QString gost = printed([&fee] { fee.Print(false); });
+    EXPECT_TRUE(gost.contains(QStringLiteral("Автобус"))) << qPrintable(gost);
 }
 
 TEST_F(AirTables, StationaryFeeTakesTheCoefficientsOfTable24)
@@ -291,6 +296,41 @@ TEST_F(AirTables, AMeasureWithoutAssessmentIsNotDone)
     EXPECT_EQ(value(QStringLiteral("select PR from TABLE6411 where ID = -6411")), QStringLiteral("1"));
     const QString text = printed([&window] { window.PrintActExecute(); });
     EXPECT_TRUE(text.contains(QStringLiteral("Замена горелок котлов"))) << qPrintable(text);
+}
+
+}   // namespace
+
+namespace {
+
+TEST_F(AirTables, EverySourceTablePrintsBothForms)
+{
+    const auto prints = [this](const char* name, const std::function<void()>& print, const char* expected) {
+        const QString text = printed(print);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << name << ": " << qPrintable(text);
+    };
+    {
+        TwT642 window;
+        prints("6.4.2", [&window] { window.Print(false); }, "Котел паровой");
+        prints("6.4.2 M", [&window] { window.Print(true); }, "Труба котельной");
+    }
+    {
+        TwT643 window;
+        prints("6.4.3 M", [&window] { window.Print(true); }, "Труба котельной");
+    }
+    {
+        TwT644 window;
+        prints("6.4.4", [&window] { window.Print(false); }, "Электрофильтр");
+        prints("6.4.4 M", [&window] { window.Print(true); }, "Электрофильтр");
+    }
+    {
+        TwT645 window;
+        prints("6.4.5", [&window] { window.PrintGost(); }, "Углерода оксид");
+        prints("6.4.5 M", [&window] { window.PrintModifiedAct->trigger(); }, "Углерода оксид");
+    }
+    {
+        TwT646 window;
+        prints("6.4.6", [&window] { window.PrintGost(); }, "Азота диоксид");
+    }
 }
 
 }   // namespace
