@@ -4,13 +4,49 @@ SET TERM ^ ;
 -- Replaces the rows of the enterprise, region and year in TABLE43 (mode 1) or TABLE44 with the
 -- compositions of its baths (mode 2) by one row for each shop number and inventory number of the
 -- equipment that table 4.2 records for that year, under its processes or, for shops that keep it
--- so, under its operations. Mode 3 fills table 6.4.2 once that table exists.
+-- so, under its operations. Mode 3 replaces the emission sources of table 6.4.2 by one source for
+-- each shop and source number of that equipment (a number that is not a whole number leaves the
+-- source unnumbered) with its production, the equipment under it by inventory number and code.
 CREATE PROCEDURE COPY42_43 (PKODP D_KODP, PREG D_REG, PYEAR INTEGER, PMODE INTEGER)
 AS
 DECLARE NZ VARCHAR(20);
 DECLARE IN_ VARCHAR(30);
 DECLARE NEWID INTEGER;
+DECLARE NIZ VARCHAR(20);
+DECLARE KOB INTEGER;
+DECLARE KP VARCHAR(20);
+DECLARE VRS DOUBLE PRECISION;
+DECLARE VRG DOUBLE PRECISION;
+DECLARE SOURCEID INTEGER;
 BEGIN
+  IF (PMODE = 3) THEN
+  BEGIN
+    DELETE FROM TABLE642 WHERE KODP = :PKODP AND REG STARTING WITH :PREG AND YEAR_ = :PYEAR;
+    FOR SELECT S.NZ, IIF(E.NIZ SIMILAR TO '[0-9]{1,9}', E.NIZ, NULL), P.KP, E.IN_, E.KOB, E.VRS, E.VRG
+        FROM TABLE42 S
+        JOIN TABLE42L1 P ON P.ID42 = S.ID
+        JOIN TABLE42L2 T ON T.ID42 = P.ID
+        LEFT JOIN TABLE42L3 O ON O.ID42 = T.ID AND S.INCL_TO = 1
+        JOIN TABLE42L4 E ON E.ID42 = IIF(S.INCL_TO = 1, O.ID, T.ID)
+        WHERE S.KODP = :PKODP AND S.REG STARTING WITH :PREG AND S.YEAR_ = :PYEAR
+        ORDER BY S.NZ, E.NIZ, E.IN_
+        INTO :NZ, :NIZ, :KP, :IN_, :KOB, :VRS, :VRG DO
+    BEGIN
+      SOURCEID = NULL;
+      SELECT FIRST 1 ID FROM TABLE642
+        WHERE KODP = :PKODP AND REG = :PREG AND YEAR_ = :PYEAR AND NZ IS NOT DISTINCT FROM :NZ
+          AND NIZ IS NOT DISTINCT FROM CAST(:NIZ AS INTEGER)
+        INTO :SOURCEID;
+      IF (SOURCEID IS NULL) THEN
+      BEGIN
+        SELECT ID FROM GENID INTO :SOURCEID;
+        INSERT INTO TABLE642 (ID, KODP, REG, YEAR_, KP, NZ, NIZ) VALUES (:SOURCEID, :PKODP, :PREG, :PYEAR, :KP, :NZ, CAST(:NIZ AS INTEGER));
+      END
+      SELECT ID FROM GENID INTO :NEWID;
+      INSERT INTO TABLE642L1 (ID, ID642, KKOB, IN_, TS, TG) VALUES (:NEWID, :SOURCEID, :KOB, :IN_, :VRS, :VRS * :VRG);
+    END
+    EXIT;
+  END
   IF (PMODE = 1) THEN
     DELETE FROM TABLE43 WHERE KODP = :PKODP AND REG STARTING WITH :PREG AND YEAR_ = :PYEAR;
   ELSE IF (PMODE = 2) THEN

@@ -13,11 +13,14 @@
 #include "modules/ecopassport/ui/SubdivisionsWindow.h"
 #include "modules/ecopassport/ui/TreeSetUpWnd.h"
 #include "modules/ecopassport/ui/tables/AirEmissionWnd.h"
+#include "modules/ecopassport/ui/tables/AirSourcesWnd.h"
+#include "modules/ecopassport/ui/tables/EquipmentWaterWnd.h"
 #include "modules/ecopassport/ui/tables/ProductionStructureWnd.h"
 #include "modules/ecopassport/ui/tables/TableServices.h"
 #include "modules/ecopassport/ui/tables/YearTableWnd.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/forms/ChildForm.h"
 #include "shared/grids/KVGrid.h"
 #include "shared/nav/SvedPodr.h"
 #include "shared/report/ReportBinding.h"
@@ -176,6 +179,29 @@ TEST_F(PassportWindows, MainWindowShowsTheDemoPassport)
             QApplication::processEvents();
             form->grab().save(shots + QStringLiteral("/naturecard-table-42.png"));
         }
+        // Table 6.4.2 of the first passport year shows the boiler house's stack with its boiler and
+        // pollutants; its picture under docs/ is made as above.
+        form->OpenSection(6042);
+        auto* sources = qobject_cast<TwT642*>(form->DockedWindow.data());
+        ASSERT_NE(sources, nullptr);
+        EXPECT_EQ(sources->kvDataSet->FieldByName(QStringLiteral("NKIZ"))->AsString(), QStringLiteral("Дымовая труба котельной"));
+        EXPECT_EQ(sources->TABLE642L1->FieldByName(QStringLiteral("NKOB"))->AsString(), QStringLiteral("Котел паровой"));
+        EXPECT_EQ(sources->TABLE642L2->FieldByName(QStringLiteral("NZV"))->AsString(), QStringLiteral("Азота диоксид"));
+        if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty()) {
+            QApplication::processEvents();
+            form->grab().save(shots + QStringLiteral("/naturecard-table-642.png"));
+        }
+        // Every air and water table of that year opens over the demo rows.
+        const int airAndWater[] = {6043, 6044, 6045, 6046, 6047, 60482, 60481, 6049, 60410, 60411, 6052, 6053, 6054, 6055, 6056};
+        for (int command : airAndWater) {
+            form->OpenSection(command);
+            auto* opened = qobject_cast<TChildForm*>(form->DockedWindow.data());
+            ASSERT_NE(opened, nullptr) << command;
+            if (auto* equipment = qobject_cast<TwT656*>(opened))
+                EXPECT_FALSE(equipment->TABLE42->IsEmpty());
+            else
+                EXPECT_FALSE(opened->kvDataSet->IsEmpty()) << command;
+        }
         // The title page and the developer of the demo passport.
         form->OpenSection(10);
         ASSERT_NE(form->DockedWindow.data(), nullptr);
@@ -186,7 +212,7 @@ TEST_F(PassportWindows, MainWindowShowsTheDemoPassport)
         form->FreeDockPanel();
         for (const DemoFigure& figure : figures)
             UnregisterSectionWindow(figure.command);
-        for (int command : {10, 30, 402})
+        for (int command : {10, 30, 402, 6042})
             UnregisterSectionWindow(command);
         UnregisterSectionWindow(201);
     }

@@ -9,16 +9,27 @@
 #include "modules/ecopassport/ui/pages/TextSection.h"
 #include "modules/ecopassport/ui/pages/TitlePage.h"
 #include "modules/ecopassport/ui/tables/AirEmissionWnd.h"
+#include "modules/ecopassport/ui/tables/AirSourcesWnd.h"
 #include "modules/ecopassport/ui/tables/BathTableWnd.h"
+#include "modules/ecopassport/ui/tables/ControlPlanWnd.h"
 #include "modules/ecopassport/ui/tables/EquipmentTableWnd.h"
+#include "modules/ecopassport/ui/tables/EquipmentWaterWnd.h"
 #include "modules/ecopassport/ui/tables/FertiliserTableWnd.h"
+#include "modules/ecopassport/ui/tables/GasCleaningWnd.h"
 #include "modules/ecopassport/ui/tables/MaterialsTableWnd.h"
 #include "modules/ecopassport/ui/tables/MeasuresWnd.h"
 #include "modules/ecopassport/ui/tables/PermitsWnd.h"
 #include "modules/ecopassport/ui/tables/ProductionStructureWnd.h"
 #include "modules/ecopassport/ui/tables/ProductionsWnd.h"
 #include "modules/ecopassport/ui/tables/ProductsWnd.h"
+#include "modules/ecopassport/ui/tables/ReductionMeasuresWnd.h"
 #include "modules/ecopassport/ui/tables/SoilPollutionWnd.h"
+#include "modules/ecopassport/ui/tables/SourcePollutantsWnd.h"
+#include "modules/ecopassport/ui/tables/SurfaceSourcesWnd.h"
+#include "modules/ecopassport/ui/tables/StationaryFeeWnd.h"
+#include "modules/ecopassport/ui/tables/VehiclesWnd.h"
+#include "modules/ecopassport/ui/tables/WaterSourcesWnd.h"
+#include "modules/ecopassport/ui/tables/WellsWnd.h"
 #include "modules/ecopassport/ui/tables/YearTableWnd.h"
 
 #include <QDialog>
@@ -85,6 +96,23 @@ void RegisterPassportWindows()
     RegisterSectionWindow(30, [] { return new TPASP_ISF; });
     RegisterSectionWindow(40, [] { return new TEditTextWnd(1); });
     RegisterSectionWindow(101, [] { return new TSvedPredprForm(QStringLiteral("ObSvedPrEc.dbr")); });
+    // Section 6.4, air protection, and 6.5, water supply.
+    RegisterSectionWindow(6042, [] { return new TwT642; });
+    RegisterSectionWindow(6043, [] { return new TwT643; });
+    RegisterSectionWindow(6044, [] { return new TwT644; });
+    RegisterSectionWindow(6045, [] { return new TwT645; });
+    RegisterSectionWindow(6046, [] { return new TwT646; });
+    RegisterSectionWindow(6047, [] { return new TwT647; });
+    RegisterSectionWindow(60482, [] { return new TwT648; });
+    RegisterSectionWindow(60481, [] { return new TwT6481; });
+    RegisterSectionWindow(6049, [] { return new TwT649; });
+    RegisterSectionWindow(60410, [] { return new TwT6410; });
+    RegisterSectionWindow(60411, [] { return new TwT6411; });
+    RegisterSectionWindow(6052, [] { return new TwT652; });
+    RegisterSectionWindow(6053, [] { return new TwT653; });
+    RegisterSectionWindow(6054, [] { return new TwT654; });
+    RegisterSectionWindow(6055, [] { return new TwT655; });
+    RegisterSectionWindow(6056, [] { return new TwT656; });
 }
 
 int TableTaskCommand(int task)

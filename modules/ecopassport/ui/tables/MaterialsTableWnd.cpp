@@ -2,6 +2,7 @@
 
 #include "modules/ecopassport/core/DM.h"
 #include "modules/ecopassport/core/tables/ProductionTables.h"
+#include "modules/ecopassport/ui/tables/ListWindowParts.h"
 #include "modules/ecopassport/ui/tables/TableServices.h"
 
 #include "shared/data/ModuleSettings.h"
@@ -29,16 +30,6 @@
 #include <QVBoxLayout>
 
 namespace naturecard {
-
-namespace {
-
-bool Saved(const TkvIBDataSet* dataSet)
-{
-    return dataSet->Active() && !dataSet->IsEmpty() && dataSet->State() != dsInsert &&
-           !dataSet->FieldByName(QStringLiteral("ID"))->IsNull();
-}
-
-}   // namespace
 
 TwT45::TwT45(QWidget* parent) : TPassportListForm(parent)
 {
@@ -237,15 +228,15 @@ void TwT45::AddActExecute()
         return;
     switch (focusedGrid()) {
     case 0: kvDataSet->Append(); break;
-    case 1: if (Saved(kvDataSet)) TABLE45L1->Append(); break;
-    case 2: if (Saved(TABLE45L1)) TABLE45L2->Append(); break;
+    case 1: if (RowSaved(kvDataSet)) TABLE45L1->Append(); break;
+    case 2: if (RowSaved(TABLE45L1)) TABLE45L2->Append(); break;
     default: break;
     }
 }
 
 void TwT45::CopyActExecute()
 {
-    if (summary_ || ReadOnlyMode || !Saved(kvDataSet))
+    if (summary_ || ReadOnlyMode || !RowSaved(kvDataSet))
         return;
     const int grid = focusedGrid();
     if (grid == 0) {
@@ -254,7 +245,7 @@ void TwT45::CopyActExecute()
         kvDataSet->Append();
         kvDataSet->FieldByName(QStringLiteral("NZ"))->SetAsString(shop);
         kvDataSet->FieldByName(QStringLiteral("KP"))->SetAsString(production);
-    } else if (grid == 1 && Saved(TABLE45L1)) {
+    } else if (grid == 1 && RowSaved(TABLE45L1)) {
         CopyRowAndShow(TABLE45L1, CopyMaterialStatement());
     }
 }
@@ -284,13 +275,13 @@ void TwT45::PickProduction()
 
 void TwT45::PickMaterial()
 {
-    if (Saved(kvDataSet))
+    if (RowSaved(kvDataSet))
         pick(TABLE45L1, QStringLiteral("okp_pol"), QStringLiteral("KOB"));
 }
 
 void TwT45::PickUnit()
 {
-    if (Saved(kvDataSet))
+    if (RowSaved(kvDataSet))
         pick(TABLE45L1, QStringLiteral("kleik"), QStringLiteral("KEI"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "modules/ecopassport/core/DM.h"
 #include "modules/ecopassport/core/tables/ProductionTables.h"
+#include "modules/ecopassport/ui/tables/ListWindowParts.h"
 #include "modules/ecopassport/ui/tables/TableServices.h"
 
 #include "shared/data/ModuleSettings.h"
@@ -37,15 +38,6 @@
 namespace naturecard {
 
 namespace {
-
-// A caption panel above a list.
-QLabel* ListCaption(const QString& text, QWidget* parent)
-{
-    auto* caption = new QLabel(text, parent);
-    caption->setAlignment(Qt::AlignCenter);
-    caption->setFrameShape(QFrame::Panel);
-    return caption;
-}
 
 TKVGrid* ListGrid(const char* name, TDataSource* source, QWidget* parent)
 {
@@ -301,12 +293,6 @@ void TwT42::SetSummaryMode(bool value)
     openShops();
 }
 
-bool TwT42::saved(TkvIBDataSet* dataSet)
-{
-    return dataSet->Active() && !dataSet->IsEmpty() && dataSet->State() != dsInsert &&
-           !dataSet->FieldByName(QStringLiteral("ID"))->IsNull();
-}
-
 TkvIBDataSet* TwT42::focusedList() const
 {
     const QWidget* focused = QApplication::focusWidget();
@@ -333,7 +319,7 @@ void TwT42::AddActExecute()
                            : list == TABLE42L2 ? TABLE42L1
                            : list == TABLE42L3 ? TABLE42L2
                                                : static_cast<TkvIBDataSet*>(TABLE42L4->DataSource()->DataSet());
-    if (saved(parent))
+    if (RowSaved(parent))
         list->Append();
 }
 
@@ -363,7 +349,7 @@ bool TwT42::shopSaved()
 {
     if (kvDataSet->Active() && kvDataSet->State() == dsInsert)
         kvDataSet->Post();
-    return saved(kvDataSet);
+    return RowSaved(kvDataSet);
 }
 
 void TwT42::PickProduction()
@@ -374,33 +360,33 @@ void TwT42::PickProduction()
 
 void TwT42::PickProcess()
 {
-    if (shopSaved() && saved(TABLE42L1))
+    if (shopSaved() && RowSaved(TABLE42L1))
         StoreClassifierCode(TABLE42L2, QStringLiteral("KTP"), QStringLiteral("klto"));
 }
 
 void TwT42::PickOperation()
 {
-    if (shopSaved() && saved(TABLE42L2))
+    if (shopSaved() && RowSaved(TABLE42L2))
         StoreClassifierCode(TABLE42L3, QStringLiteral("KTO"), QStringLiteral("klto"));
 }
 
 void TwT42::PickEquipment()
 {
     auto* parent = static_cast<TkvIBDataSet*>(TABLE42L4->DataSource()->DataSet());
-    if (shopSaved() && saved(parent))
+    if (shopSaved() && RowSaved(parent))
         StoreClassifierCode(TABLE42L4, QStringLiteral("KOB"), QStringLiteral("klobob"), 1, QStringLiteral("KODP='%1'").arg(CurKODP));
 }
 
 void TwT42::PickGrouping()
 {
     auto* parent = static_cast<TkvIBDataSet*>(TABLE42L4->DataSource()->DataSet());
-    if (shopSaved() && saved(parent))
+    if (shopSaved() && RowSaved(parent))
         StoreClassifierCode(TABLE42L4, QStringLiteral("KOKP"), QStringLiteral("okp_ogl"));
 }
 
 void TwT42::FlagClicked(QCheckBox* box, const QString& field)
 {
-    if (!saved(TABLE42L4) || ReadOnlyMode) {
+    if (!RowSaved(TABLE42L4) || ReadOnlyMode) {
         showFlags();
         return;
     }

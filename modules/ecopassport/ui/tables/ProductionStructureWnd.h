@@ -65,7 +65,6 @@ private:
     TkvIBDataSet* focusedList() const;
     // Posts a shop being inserted; false when no saved shop is current.
     bool shopSaved();
-    static bool saved(TkvIBDataSet* dataSet);
     void openShops();
     // Hangs the equipment under the operations or the processes as the current shop says.
     void applyMode();
