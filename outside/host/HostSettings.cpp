@@ -1,5 +1,7 @@
 #include "outside/host/HostSettings.h"
 
+#include <QDate>
+
 #include "platform/files/FileNames.h"
 #include "platform/files/Folders.h"
 #include "platform/files/IniFile.h"
@@ -76,4 +78,9 @@ QString FirstRegion(const QString& regions)
             return code;
     }
     return QString();
+}
+
+QString StartYear(const THostSettings& settings)
+{
+    return settings.Year.toInt() > 0 ? settings.Year : QString::number(QDate::currentDate().year());
 }

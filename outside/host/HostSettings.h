@@ -16,6 +16,8 @@ struct THostSettings
 
 // A missing file or key gives the defaults; a per-user file that cannot be read is passed over.
 THostSettings ReadHostSettings(const QString& iniFileName, const QString& userConfigFileName);
+// The year the host starts on: the settings' year, or the current one when none is set.
+QString StartYear(const THostSettings& settings);
 
 QString HostIniFileName();          // vestra.ini beside the program
 QString UserConfigFileName();       // the per-user configuration file the modules also read

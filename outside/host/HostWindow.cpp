@@ -18,8 +18,7 @@ THostWindow::THostWindow(const THostSettings& settings, const QString& enterpris
                          std::vector<THostModule> modules, const QString& programFolder, QWidget* parent)
     : QMainWindow(parent), settings_(settings), enterpriseName_(enterpriseName), modules_(std::move(modules))
 {
-    if (settings_.Year.toInt() <= 0)
-        settings_.Year = QString::number(QDate::currentDate().year());
+    settings_.Year = StartYear(settings_);
     setWindowTitle(QStringLiteral("Vestra"));
     resize(760, 480);
 

@@ -66,9 +66,9 @@ int WalkModuleTasks(const QString& library, const QString& database, int from)
         return 0;
     }
     const THostSettings settings = ReadHostSettings(HostIniFileName(), QString());
-    // What the host passes by default: its settings' enterprise, year and first region.
-    TShowArguments arguments{settings.DBUser, settings.DBPassword, database, settings.KODP,
-                             settings.Year,   FirstRegion(settings.Regions), QString()};
+    // What the host passes by default: its settings' enterprise, its start year and first region.
+    TShowArguments arguments{settings.DBUser,    settings.DBPassword,           database, settings.KODP,
+                             StartYear(settings), FirstRegion(settings.Regions), QString()};
     const QList<TWalkTask> tasks = TaskStrings(module, arguments);
 
     QWidget host;   // the host's window owns the module's windows, as in the host program
