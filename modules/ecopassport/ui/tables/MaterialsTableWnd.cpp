@@ -16,7 +16,6 @@
 #include "platform/ui/DBMemo.h"
 #include "platform/ui/MessageBoxes.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -29,16 +28,6 @@
 #include <QVBoxLayout>
 
 namespace naturecard {
-
-namespace {
-
-bool Saved(const TkvIBDataSet* dataSet)
-{
-    return dataSet->Active() && !dataSet->IsEmpty() && dataSet->State() != dsInsert &&
-           !dataSet->FieldByName(QStringLiteral("ID"))->IsNull();
-}
-
-}   // namespace
 
 TwT45::TwT45(QWidget* parent) : TPassportListForm(parent)
 {
@@ -210,25 +199,16 @@ void TwT45::SetSummaryMode(bool value)
 
 int TwT45::focusedGrid() const
 {
-    const QWidget* focused = QApplication::focusWidget();
-    const TKVGrid* grids[3] = {DBGrid, MaterialsGrid, CompositionGrid};
-    for (int i = 0; i < 3; ++i)
-        if (focused && (focused == grids[i] || grids[i]->isAncestorOf(focused)))
-            return i;
-    return -1;
+    return FocusedControl({DBGrid, MaterialsGrid, CompositionGrid});
 }
 
 void TwT45::FillActExecute()
 {
     if (summary_ || ReadOnlyMode)
         return;
-    if (!kvDataSet->IsEmpty() &&
-        QMessageBox::question(this, QStringLiteral("Вопрос"), RefillQuestion(),
-                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel) != QMessageBox::Yes)
-        return;
-    DM->ExecSql(QStringLiteral("execute procedure COPY42_45(:pKODP,:pREG,:pYEAR,1)"), {CurKODP, CurRegion, CurYear});
-    kvDataSet->ReQuery();
-    kvDataSet->FetchAll();
+    RefillAsking(this, kvDataSet, [] {
+        DM->ExecSql(QStringLiteral("execute procedure COPY42_45(:pKODP,:pREG,:pYEAR,1)"), {CurKODP, CurRegion, CurYear});
+    });
 }
 
 void TwT45::AddActExecute()
@@ -237,15 +217,15 @@ void TwT45::AddActExecute()
         return;
     switch (focusedGrid()) {
     case 0: kvDataSet->Append(); break;
-    case 1: if (Saved(kvDataSet)) TABLE45L1->Append(); break;
-    case 2: if (Saved(TABLE45L1)) TABLE45L2->Append(); break;
+    case 1: if (RowSaved(kvDataSet)) TABLE45L1->Append(); break;
+    case 2: if (RowSaved(TABLE45L1)) TABLE45L2->Append(); break;
     default: break;
     }
 }
 
 void TwT45::CopyActExecute()
 {
-    if (summary_ || ReadOnlyMode || !Saved(kvDataSet))
+    if (summary_ || ReadOnlyMode || !RowSaved(kvDataSet))
         return;
     const int grid = focusedGrid();
     if (grid == 0) {
@@ -254,7 +234,7 @@ void TwT45::CopyActExecute()
         kvDataSet->Append();
         kvDataSet->FieldByName(QStringLiteral("NZ"))->SetAsString(shop);
         kvDataSet->FieldByName(QStringLiteral("KP"))->SetAsString(production);
-    } else if (grid == 1 && Saved(TABLE45L1)) {
+    } else if (grid == 1 && RowSaved(TABLE45L1)) {
         CopyRowAndShow(TABLE45L1, CopyMaterialStatement());
     }
 }
@@ -264,10 +244,8 @@ void TwT45::DelActExecuteOnFocus()
     const int grid = focusedGrid();
     TkvIBDataSet* lists[3] = {kvDataSet, TABLE45L1, TABLE45L2};
     const char* names[3] = {"NKP", "NAMEGOST", "NAM"};
-    if (grid < 0 || !lists[grid]->Active() || lists[grid]->IsEmpty() || !lists[grid]->CanDelete)
-        return;
-    if (AskToDelete(this, lists[grid]->FieldByName(QString::fromLatin1(names[grid]))->AsString()))
-        lists[grid]->Delete();
+    if (grid >= 0)
+        DeleteCurrentAsking(this, lists[grid], QString::fromLatin1(names[grid]));
 }
 
 void TwT45::pick(TkvIBDataSet* target, const QString& classifier, const QString& field)
@@ -284,13 +262,13 @@ void TwT45::PickProduction()
 
 void TwT45::PickMaterial()
 {
-    if (Saved(kvDataSet))
+    if (RowSaved(kvDataSet))
         pick(TABLE45L1, QStringLiteral("okp_pol"), QStringLiteral("KOB"));
 }
 
 void TwT45::PickUnit()
 {
-    if (Saved(kvDataSet))
+    if (RowSaved(kvDataSet))
         pick(TABLE45L1, QStringLiteral("kleik"), QStringLiteral("KEI"));
 }
 
