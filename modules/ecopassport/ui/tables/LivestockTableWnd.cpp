@@ -223,6 +223,10 @@ TwT48::TwT48(QWidget* parent) : TPassportListForm(parent)
     StretchColumnsOnResize(DetailGrids[Covers], {{0, {1}, 19}});
     StretchColumnsOnResize(DetailGrids[Disinfection], {{0, {1}, 19}});
     StretchColumnsOnResize(DetailGrids[Quarantine], {{1, {0, 2}, 19}});
+    // the halves share the window whatever their contents ask: at the least width the pollutants
+    // grid is narrow enough to narrow its norm columns
+    left->setMinimumWidth(150);
+    PageControl->setMinimumWidth(150);
     Halves->addWidget(left);
     Halves->addWidget(PageControl);
     AddContent(Halves, 1);
