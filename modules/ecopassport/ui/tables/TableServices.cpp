@@ -98,7 +98,7 @@ void BindPassportContext(TDataSet* dataSet)
         kodp->SetAsString(CurKODP);
     if (TParam* region = FindQueryParam(ib, QStringLiteral("REG")))
         region->SetAsString(CurRegion);
-    for (const QString& name : {QStringLiteral("YEAR_"), QStringLiteral("pYear")})
+    for (const QString& name : {QStringLiteral("YEAR_"), QStringLiteral("PYEAR")})
         if (TParam* year = FindQueryParam(ib, name))
             year->SetAsInteger(CurYear);
 }
