@@ -194,7 +194,7 @@ TEST_F(EnergyTables, AFuelCodeForAConsumerWithoutFuelsMakesItsFirstFuel)
     EXPECT_EQ(window.FuelsDataSet->RecordCount(), 2);   // not answered Yes
 
     const QString text = printed([&window] { window.PrintActExecute(); });
-    EXPECT_TRUE(text.contains(QStringLiteral("Уголь каменный"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("Уголь каменный")) && text.contains(QStringLiteral("120"))) << qPrintable(text);
     window.close();
 }
 
@@ -238,10 +238,13 @@ TEST_F(EnergyTables, MotorFuelsAreOfferedAsTheReferenceListsThem)
 
 TEST_F(EnergyTables, CompressedAirListsAndPrintsItsMeters)
 {
-    DM->ExecSql(QStringLiteral("insert into TABLE55 (ID, KODP, REG, YEAR_, NZ, NPOTR, RASX, PTYPE, PCOL) "
-                               "values (-5501, '0000001', '50', 2024, '2', 'Компрессорная', 1250, 'Метран-350', 2)"));
+    DM->ExecSql(QStringLiteral("insert into TABLE55 (ID, KODP, REG, YEAR_, NZ, NPOTR, RASX, PCOL) "
+                               "values (-5501, '0000001', '50', 2024, '2', 'Компрессорная', 1250, 2)"));
     TwT55 window;
     ASSERT_EQ(window.kvDataSet->RecordCount(), 1);
+    window.kvDataSet->Edit();
+    window.kvDataSet->FieldByName(QStringLiteral("PTYPE"))->SetText(QStringLiteral("Метран-350"));
+    EXPECT_EQ(value(QStringLiteral("select PTYPE from TABLE55 where ID = -5501")), QStringLiteral("Метран-350"));
     TMessageBoxSeen asked;
     WhenMessageBox(asked);
     window.DelActExecuteAsking();
