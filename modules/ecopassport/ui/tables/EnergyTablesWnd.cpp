@@ -105,15 +105,12 @@ TwT54::TwT54(QWidget* parent) : TConsumerTableWnd(Spec54(), parent)
     auto* layout = new QGridLayout(panel);
     layout->addWidget(new QLabel(QStringLiteral("Тип, марка  прибора, для коммерческого\r\nучета тепловой энергии:"), panel), 0, 0, 1, 2);
     layout->addWidget(BoundMemo(panel, DataSource, QStringLiteral("PTYPE"), false, 60), 1, 0, 1, 2);
-    const std::pair<const char*, const char*> figures[] = {{"Количество, шт:", "PCOL"},
-                                                           {"Температура  прямой\r\nи обратной воды,°С:", "TEMPV"},
-                                                           {"Температура\r\nперегретого пара,°С:", "TEMPP"},
-                                                           {"Степень сухости пара:", "SYX"}};
-    int line = 2;
-    for (const auto& [label, field] : figures) {
-        layout->addWidget(new QLabel(QString::fromUtf8(label), panel), line, 0);
-        layout->addWidget(BoundEdit(panel, DataSource, QString::fromLatin1(field), false), line++, 1);
-    }
+    const int line = AddLabelledEdits(layout, DataSource,
+                                      {{"Количество, шт:", "PCOL"},
+                                       {"Температура  прямой\r\nи обратной воды,°С:", "TEMPV"},
+                                       {"Температура\r\nперегретого пара,°С:", "TEMPP"},
+                                       {"Степень сухости пара:", "SYX"}},
+                                      2);
     layout->setRowStretch(line, 1);
     row->addWidget(panel);
     AddContent(body, 1);

@@ -32,18 +32,6 @@ enum { Pollutants, Disinfection, Quarantine, Covers };
 
 const QList<TStretchRule> PollutantNameColumn{{0, {1, 2, 3, 4, 5}, 19}};
 
-// Rows of labelled edits of the objects' fields in the layout from row First.
-int AddFieldRows(QGridLayout* layout, TDataSource* source, std::initializer_list<std::pair<const char*, const char*>> fields,
-                 int first = 0)
-{
-    QWidget* parent = layout->parentWidget();
-    for (const auto& [label, field] : fields) {
-        layout->addWidget(new QLabel(QString::fromUtf8(label), parent), first, 0);
-        layout->addWidget(BoundEdit(parent, source, QString::fromLatin1(field), false), first++, 1);
-    }
-    return first;
-}
-
 TKVGrid* NewListGrid(QWidget* parent, const char* name, TDataSource* source, bool titles)
 {
     auto* grid = new TKVGrid(parent);
@@ -147,15 +135,15 @@ TwT48::TwT48(QWidget* parent) : TPassportListForm(parent)
     PageControl->setObjectName(QStringLiteral("PageControl"));
     auto* manure = new QWidget(PageControl);
     auto* manureLayout = new QGridLayout(manure);
-    int line = AddFieldRows(manureLayout, DataSource, {{"Применяемая подстилка:", "BEDDING"}});
+    int line = AddLabelledEdits(manureLayout, DataSource, {{"Применяемая подстилка:", "BEDDING"}});
     auto* volume = new QGroupBox(QStringLiteral("Объем образующегося навоза"), manure);
     auto* volumeLayout = new QGridLayout(volume);
-    AddFieldRows(volumeLayout, DataSource, {{"Механический способ\r\nудаления, т/год:", "VOL1"}});
+    AddLabelledEdits(volumeLayout, DataSource, {{"Механический способ\r\nудаления, т/год:", "VOL1"}});
     auto* flushing = new QGroupBox(QStringLiteral("Метод гидравлического смыва"), volume);
-    AddFieldRows(new QGridLayout(flushing), DataSource, {{"м3/сут:", "VOL2"}, {"м3/год:", "VOL3"}, {"т/год:", "VOL4"}});
+    AddLabelledEdits(new QGridLayout(flushing), DataSource, {{"м3/сут:", "VOL2"}, {"м3/год:", "VOL3"}, {"т/год:", "VOL4"}});
     volumeLayout->addWidget(flushing, 1, 0, 1, 2);
     manureLayout->addWidget(volume, line++, 0, 1, 2);
-    line = AddFieldRows(manureLayout, DataSource,
+    line = AddLabelledEdits(manureLayout, DataSource,
                         {{"Место накопления (отве- \r\nдения) навозных  стоков:", "PLACE"},
                          {"Использовано свежего\r\nнавоза (помета) для\r\nкомпостирования, т:", "ISP_SHIT"},
                          {"Продолжительность био- \r\nтермической выдержки\r\nкомпоста из свежего\r\nнавоза (помета), мес", "BIO_SHIT"}},
@@ -166,7 +154,7 @@ TwT48::TwT48(QWidget* parent) : TPassportListForm(parent)
     auto* store = new QWidget(PageControl);
     auto* storeLayout = new QVBoxLayout(store);
     auto* sizes = new QGroupBox(QStringLiteral("Параметры  хранилища  навоза,  помета:"), store);
-    AddFieldRows(new QGridLayout(sizes), DataSource,
+    AddLabelledEdits(new QGridLayout(sizes), DataSource,
                  {{"Длина, м:", "LSHIT"}, {"Ширина, м:", "WSHIT"}, {"Высота, м:", "HSHIT"},
                   {"Наличие облицовки (обваловки,\r\nбурта, пощадки):", "OBL"}});
     storeLayout->addWidget(sizes);

@@ -6,6 +6,7 @@
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/forms/FormControls.h"
 #include "shared/forms/ModuleDM.h"
 #include "shared/grids/FitGridColumns.h"
 #include "shared/grids/HeaderPanels.h"
@@ -24,6 +25,8 @@
 #include "platform/ui/DBGrid.h"
 
 #include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -246,6 +249,17 @@ void StretchColumnsOnResize(TKVGrid* grid, QList<TStretchRule> rules, QWidget* h
         if (header)
             LayOutGroupedHeader(header, grid);
     });
+}
+
+int AddLabelledEdits(QGridLayout* layout, TDataSource* source, std::initializer_list<std::pair<const char*, const char*>> fields,
+                     int first)
+{
+    QWidget* parent = layout->parentWidget();
+    for (const auto& [label, field] : fields) {
+        layout->addWidget(new QLabel(QString::fromUtf8(label), parent), first, 0);
+        layout->addWidget(BoundEdit(parent, source, QString::fromLatin1(field), false), first++, 1);
+    }
+    return first;
 }
 
 void SetBaseColour(QWidget* control, const QColor& colour)

@@ -10,8 +10,10 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 
 class QColor;
+class QGridLayout;
 class QWidget;
 class TDBGrid;
 class TDataSet;
@@ -63,6 +65,10 @@ int FocusedControl(std::initializer_list<const QWidget*> controls);
 // follows.
 void StretchColumns(TKVGrid* grid, const QList<TStretchRule>& rules);
 void StretchColumnsOnResize(TKVGrid* grid, QList<TStretchRule> rules, QWidget* header = nullptr);
+// Rows of a label and an edit of the source's field (label text UTF-8) in the layout's first two
+// columns from row First; the row after the last.
+int AddLabelledEdits(QGridLayout* layout, TDataSource* source, std::initializer_list<std::pair<const char*, const char*>> fields,
+                     int first = 0);
 // The control's text area takes the colour (a read-only edit in button face, a result in lime).
 void SetBaseColour(QWidget* control, const QColor& colour);
 // The hand shows over the columns of the grid (a picker's columns), the arrow elsewhere.
