@@ -279,12 +279,12 @@ private:
             ++pos_;
             if (Peek().Kind != TTokenKind::Number)
                 Fail(QStringLiteral("ожидается число в позиции %1").arg(Peek().At + 1));
-            return AddValue(NumberValue(QLatin1Char('-') + Take().Text));
+            return AddNumber(QLatin1Char('-') + Take().Text);
         }
         switch (token.Kind) {
         case TTokenKind::Number:
             ++pos_;
-            return AddValue(NumberValue(token.Text));
+            return AddNumber(token.Text);
         case TTokenKind::Text:
             ++pos_;
             return AddValue(token.Text);
@@ -300,13 +300,15 @@ private:
         }
     }
 
-    static QVariant NumberValue(const QString& text)
+    // A number keeps its type as the literal had it: a text column compared with it is compared as
+    // a number ("KDZV=303" finds '0303'), as the database does with a literal.
+    QString AddNumber(const QString& text)
     {
-        bool ok = false;
-        const qlonglong whole = text.toLongLong(&ok);
-        if (ok)
-            return whole;
-        return text.toDouble();
+        bool whole = false;
+        const qlonglong value = text.toLongLong(&whole);
+        if (whole)
+            return QStringLiteral("CAST(%1 AS BIGINT)").arg(AddValue(value));
+        return QStringLiteral("CAST(%1 AS DOUBLE PRECISION)").arg(AddValue(text.toDouble()));
     }
 
     QString ReadPredicate()

@@ -130,6 +130,12 @@ void TDBGrid::SetSelectedIndex(int index)
         ShowEditor();
 }
 
+void TDBGrid::ColEnter()
+{
+    if (OnColEnter)
+        OnColEnter(this);
+}
+
 bool TDBGrid::EditorMode() const
 {
     return editor_ && !editor_->isHidden();
@@ -148,6 +154,12 @@ void TDBGrid::SetEditorMode(bool value)
 int TDBGrid::VisibleRowCount() const
 {
     return std::max(1, viewport()->height() / std::max(1, indicators_->defaultSectionSize()));
+}
+
+int TDBGrid::DataColumnAt(int x) const
+{
+    const int section = columnAt(x);
+    return section < 0 ? -1 : model_->ColumnIndex(section);
 }
 
 int TDBGrid::ColumnWidth(int index) const
@@ -877,6 +889,10 @@ void TDBGrid::mouseDoubleClickEvent(QMouseEvent*)
 void TDBGrid::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
+    if (OnMouseMove) {
+        const QPoint at = event->position().toPoint();
+        OnMouseMove(this, event->modifiers(), at.x(), at.y());
+    }
 }
 
 // One record per notch, as the scroll bar's arrows.

@@ -53,6 +53,7 @@ using TDrawDataCellEvent = std::function<void(QObject* sender, QPainter& painter
 using TDBGridClickEvent = std::function<void(TColumn* column)>;
 using TMouseEvent = std::function<void(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
                                        int x, int y)>;
+using TMouseMoveEvent = std::function<void(QObject* sender, Qt::KeyboardModifiers shift, int x, int y)>;
 
 class TDBGrid : public QTableView
 {
@@ -91,6 +92,8 @@ public:
     int IndicatorOffset() const { return options_ & dgIndicator ? 1 : 0; }
     int Col() const { return IndicatorOffset() + selectedIndex_; }
     int ColumnWidth(int index) const;   // the width a grid column is shown with
+    // The grid column shown at X of the viewport; -1 over no column.
+    int DataColumnAt(int x) const;
 
     // The character a key types as the platform delivered it: Ctrl with a letter gives its control
     // code, Delete none.
@@ -104,6 +107,10 @@ public:
     TNotifyEvent OnEditButtonClick;   // the ellipsis of a column's cell editor was pressed
     TNotifyEvent OnDblClick;
     TMouseEvent OnMouseDown;
+    // The mouse moved over the cells (viewport coordinates); moves without a button pressed come
+    // while the viewport tracks the mouse.
+    TMouseMoveEvent OnMouseMove;
+    TNotifyEvent OnColEnter;   // another column became the selected one
 
 protected:
     // ---- the platform grid's virtual operations ----
@@ -112,7 +119,7 @@ protected:
     // Characters typed into the grid or its editor; setting key to a null character swallows it.
     virtual void KeyPress(QChar& key);
     virtual void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-    virtual void ColEnter() {}
+    virtual void ColEnter();   // fires OnColEnter
     virtual void ColExit() {}
     // Called before the editor changes the cell's text: puts the data set into edit state when
     // the cell may be changed, and answers whether it is being edited.

@@ -85,6 +85,18 @@ TDBEdit* BoundEdit(QWidget* parent, TDataSource* source, const QString& field, b
     return edit;
 }
 
+TDBMemo* BoundMemo(QWidget* parent, TDataSource* source, const QString& field, bool readOnly, int maxHeight)
+{
+    auto* memo = new TDBMemo(parent);
+    memo->setObjectName(field + QStringLiteral("Memo"));
+    memo->SetDataSource(source);
+    memo->SetDataField(field);
+    memo->setReadOnly(readOnly);
+    if (maxHeight > 0)
+        memo->setMaximumHeight(maxHeight);
+    return memo;
+}
+
 QToolButton* AddBarButton(QToolBar* bar, const char* name, const QString& caption)
 {
     auto* button = new QToolButton(bar);

@@ -13,6 +13,7 @@ class QMenu;
 class QWidget;
 class TDataSource;
 class TDBEdit;
+class TDBMemo;
 class TKVGrid;
 class TLookupList;
 class TVestraForm;
@@ -36,6 +37,9 @@ TLookupList* MakeLookupList(TVestraForm* owner, TDataSource* target, const QStri
 // An edit bound to the field of the source, named after the field ("NIZEdit"), read-only unless
 // told; Width 0 leaves the width to the layout.
 TDBEdit* BoundEdit(QWidget* parent, TDataSource* source, const QString& field, bool readOnly = true, int width = 0);
+// A memo bound to the field of the source, named after the field ("NPOTRMemo"), read-only unless
+// told; MaxHeight 0 leaves the height to the layout.
+TDBMemo* BoundMemo(QWidget* parent, TDataSource* source, const QString& field, bool readOnly = true, int maxHeight = 0);
 
 // An action of the window named Name, its hint Hint (the caption when empty), its key working
 // anywhere in the window.

@@ -31,6 +31,10 @@
 #include "modules/ecopassport/ui/tables/WaterSourcesWnd.h"
 #include "modules/ecopassport/ui/tables/WellsWnd.h"
 #include "modules/ecopassport/ui/tables/YearTableWnd.h"
+// livestock and energy tables
+#include "modules/ecopassport/ui/tables/EnergyTablesWnd.h"
+#include "modules/ecopassport/ui/tables/FuelTableWnd.h"
+#include "modules/ecopassport/ui/tables/LivestockTableWnd.h"
 
 #include <QDialog>
 #include <QEventLoop>
@@ -89,6 +93,13 @@ void RegisterPassportWindows()
     RegisterSectionWindow(405, [] { return new TwT45; });
     RegisterSectionWindow(406, [] { return new TwT46; });
     RegisterSectionWindow(407, [] { return new TwT47; });
+    // livestock and energy tables
+    RegisterSectionWindow(408, [] { return new TwT48; });
+    RegisterSectionWindow(502, [] { return new TwT52; });
+    RegisterSectionWindow(503, [] { return new TwT53; });
+    RegisterSectionWindow(504, [] { return new TwT54; });
+    RegisterSectionWindow(505, [] { return new TwT55; });
+    RegisterSectionWindow(506, [] { return new TwT56; });
     RegisterSectionWindow(801, [] { return new TPASP_T81F; });
     RegisterSectionWindow(901, [] { return new TPASP_T91F; });
     RegisterSectionWindow(10, [] { return new TPASP_TITF; });

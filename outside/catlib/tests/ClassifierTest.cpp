@@ -141,12 +141,14 @@ TEST_F(ClassifierTest, TheEnterpriseListReadsByItsKodpAndAQuotedCode)
                                enterprises));
     ASSERT_EQ(enterprises.Rows.size(), 1u);
     EXPECT_EQ(enterprises.Code(0), QStringLiteral("0000001001"));
-    // the list has no column KOD, and an unquoted code is a number without its leading zeros
+    // the list has no column KOD, and an unquoted code is a number: the codes are compared as numbers,
+    // as the database compares a text column with a number literal, leading zeros or not
     EXPECT_THROW(ReadClassifier(db->Database(), QStringLiteral("SPISOK"), {}, QStringLiteral("kod=0000001001"), enterprises),
                  EFilterConditionError);
     ASSERT_TRUE(ReadClassifier(db->Database(), QStringLiteral("SPISOK"), {}, QStringLiteral("kodp=0000001001"), enterprises));
-    ASSERT_EQ(enterprises.Rows.size(), 1u);
-    EXPECT_EQ(enterprises.Code(0), QStringLiteral("1001"));
+    ASSERT_EQ(enterprises.Rows.size(), 2u);
+    EXPECT_EQ(enterprises.Code(0), QStringLiteral("0000001001"));
+    EXPECT_EQ(enterprises.Code(1), QStringLiteral("1001"));
     db->Transaction().Rollback();
 }
 

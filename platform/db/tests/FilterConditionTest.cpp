@@ -24,20 +24,22 @@ TEST(FilterCondition, EveryFormBecomesBoundValuesAndCheckedNames)
 {
     const struct { const char* Text; const char* Sql; QVariantList Values; } cases[] = {
         {"KODP='0101'", "KODP=:FLT1", {"0101"}},
-        {"MODE=5", "MODE=:FLT1", {5LL}},
-        {"(ID<21 or ID>25)", "(ID<:FLT1 or ID>:FLT2)", {21LL, 25LL}},
+        {"MODE=5", "MODE=CAST(:FLT1 AS BIGINT)", {5LL}},
+        {"(ID<21 or ID>25)", "(ID<CAST(:FLT1 AS BIGINT) or ID>CAST(:FLT2 AS BIGINT))", {21LL, 25LL}},
         {"kodp in (select kodp from spisokallprname('0101'))",
          "KODP in (select KODP from SPISOKALLPRNAME(:FLT1))", {"0101"}},
         {"ID not in (select KODP from SPISOKALLPRNAME)", "ID not in (select KODP from SPISOKALLPRNAME)", {}},
         {"ID in (select KODP from SPISOKALLPRNAME())", "ID in (select KODP from SPISOKALLPRNAME)", {}},
         {"2;201", "KOD in (:FLT1, :FLT2)", {"2", "201"}},
         {"2;201;", "KOD in (:FLT1, :FLT2)", {"2", "201"}},
-        {"GetNumValue(PQ)=7 and not NAME starting with 'Аб'", "GETNUMVALUE(PQ)=:FLT1 and not NAME starting with :FLT2",
+        {"GetNumValue(PQ)=7 and not NAME starting with 'Аб'", "GETNUMVALUE(PQ)=CAST(:FLT1 AS BIGINT) and not NAME starting with :FLT2",
          {7LL, QStringLiteral("Аб")}},
-        {"ID in (1, -2, 3.5) or NAME is not null", "ID in (:FLT1, :FLT2, :FLT3) or NAME is not null", {1LL, -2LL, 3.5}},
-        {"ID between 1 and 9 and KODP=:KODP", "ID between :FLT1 and :FLT2 and KODP=:KODP", {1LL, 9LL}},
-        {"MODE != 2 and NAME like '%а%'", "MODE<>:FLT1 and NAME like :FLT2", {2LL, QStringLiteral("%а%")}},
-        {"(BIN_AND(MODE,1)<>0)", "(BIN_AND(MODE, 1)<>:FLT1)", {0LL}},
+        {"ID in (1, -2, 3.5) or NAME is not null",
+         "ID in (CAST(:FLT1 AS BIGINT), CAST(:FLT2 AS BIGINT), CAST(:FLT3 AS DOUBLE PRECISION)) or NAME is not null",
+         {1LL, -2LL, 3.5}},
+        {"ID between 1 and 9 and KODP=:KODP", "ID between CAST(:FLT1 AS BIGINT) and CAST(:FLT2 AS BIGINT) and KODP=:KODP", {1LL, 9LL}},
+        {"MODE != 2 and NAME like '%а%'", "MODE<>CAST(:FLT1 AS BIGINT) and NAME like :FLT2", {2LL, QStringLiteral("%а%")}},
+        {"(BIN_AND(MODE,1)<>0)", "(BIN_AND(MODE, 1)<>CAST(:FLT1 AS BIGINT))", {0LL}},
         {"  ", "", {}},
     };
     for (const auto& c : cases) {
@@ -119,6 +121,8 @@ TEST(FilterCondition, RunsAgainstTheDatabaseWithNamesFromItsOwnLists)
     EXPECT_EQ(codes("KOD in (select KODP from SPISOKALLPRNAME('01'))"), (QStringList{"01", "0101"}));
     EXPECT_EQ(codes("SNAZ='O''Brien'"), QStringList{"02"});
     EXPECT_EQ(codes("BIN_AND(STATUS,1)<>0"), QStringList{"0101"});
+    // a number against a text column compares as a number, as the literal did
+    EXPECT_EQ(codes("KOD=101 or KOD=2"), (QStringList{"0101", "02"}));
     EXPECT_EQ(codes("ansiupper(SNAZ) containing 'ГОЛ' or OWNERID='01'"), (QStringList{"01", "0101"}));
     EXPECT_THROW(ParseFilterCondition(QStringLiteral("KOD in (select KOD from B0002)"), names), EFilterConditionError);
 }

@@ -280,6 +280,26 @@ TEST_F(DBGridTest, ExitIsLeavingForAnotherControlNotForTheEditor)
     EXPECT_EQ(exits, 1);
 }
 
+TEST_F(DBGridTest, ColumnEnteringAndMouseMovesAreReportedWithTheColumnUnderTheMouse)
+{
+    QList<int> entered;
+    grid->OnColEnter = [&](QObject* sender) {
+        EXPECT_EQ(sender, grid);
+        entered << grid->SelectedIndex();
+    };
+    QList<int> under;
+    grid->OnMouseMove = [&](QObject*, Qt::KeyboardModifiers, int x, int) { under << grid->DataColumnAt(x); };
+    grid->viewport()->setMouseTracking(true);
+    grid->SetSelectedIndex(1);
+    grid->SetSelectedIndex(1);   // already there: nothing entered
+    click(0, 0);
+    EXPECT_EQ(entered, (QList<int>{1, 0}));
+    for (const int column : {1, 0})
+        QTest::mouseMove(grid->viewport(), grid->visualRect(grid->model()->index(0, column)).center());
+    ASSERT_GE(under.size(), 2);
+    EXPECT_EQ(under.mid(under.size() - 2), (QList<int>{1, 0}));
+}
+
 // Fixed cells reach DrawCell in the platform's cell coordinates, at the cells' rectangles.
 class RecordingGrid : public TDBGrid
 {

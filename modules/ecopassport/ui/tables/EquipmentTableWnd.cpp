@@ -13,14 +13,12 @@
 #include "platform/data/Field.h"
 #include "platform/ui/MessageBoxes.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QResizeEvent>
-#include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -95,10 +93,7 @@ TwT43::TwT43(QWidget* parent) : TPassportListForm(parent)
 
     AddContent(ModeBar);
     AddContent(DBGrid, 1);
-    connect(qApp, &QApplication::focusChanged, this, [this] {
-        if (const int column = DBGrid->SelectedIndex(); DBGrid->hasFocus() && column >= 0 && column < DBGrid->Columns().Count())
-            StatusBar->showMessage(DBGrid->Column(column)->FullName);
-    });
+    ShowColumnNames({DBGrid});
     auto* idle = new QTimer(this);
     connect(idle, &QTimer::timeout, this, &TwT43::UpdateTableActions);
     idle->start(200);

@@ -12,7 +12,6 @@
 #include "platform/data/Field.h"
 #include "platform/ui/MessageBoxes.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QSplitter>
@@ -128,19 +127,13 @@ TwT46::~TwT46()
 
 bool TwT46::objectSaved() const
 {
-    return kvDataSet->Active() && !kvDataSet->IsEmpty() && kvDataSet->State() != dsInsert &&
-           !kvDataSet->FieldByName(QStringLiteral("ID"))->IsNull();
+    return RowSaved(kvDataSet);
 }
 
 int TwT46::focusedList() const
 {
-    const QWidget* focused = QApplication::focusWidget();
-    const auto inside = [focused](const QWidget* grid) { return focused && (focused == grid || grid->isAncestorOf(focused)); };
-    if (inside(DBGrid))
-        return 0;
-    if (inside(CropsGrid) || inside(PageGrids[0]))
-        return 1;
-    return -1;
+    const int control = FocusedControl({DBGrid, CropsGrid, PageGrids[0]});
+    return control < 0 ? -1 : control == 0 ? 0 : 1;
 }
 
 void TwT46::AddActExecute()
@@ -168,11 +161,8 @@ void TwT46::CopyActExecute()
 void TwT46::DelActExecuteOnFocus()
 {
     const int list = focusedList();
-    TkvIBDataSet* rows = list == 0 ? kvDataSet : list == 1 ? TABLE46L1 : nullptr;
-    if (!rows || !rows->Active() || rows->IsEmpty() || !rows->CanDelete)
-        return;
-    if (AskToDelete(this, rows->FieldByName(list == 0 ? QStringLiteral("NOB") : QStringLiteral("NKOD"))->AsString()))
-        rows->Delete();
+    if (list >= 0)
+        DeleteCurrentAsking(this, list == 0 ? kvDataSet : TABLE46L1, list == 0 ? QStringLiteral("NOB") : QStringLiteral("NKOD"));
 }
 
 void TwT46::ChooseActExecute()

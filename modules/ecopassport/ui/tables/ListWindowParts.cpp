@@ -117,12 +117,6 @@ void ShowListCode(QComboBox* list, const TDataSet* dataSet, const QString& field
     list->setCurrentIndex(value && !value->IsNull() ? CodeListIndex(value->AsVariant(), list->count()) : -1);
 }
 
-bool RowSaved(const TDataSet* dataSet)
-{
-    return dataSet->Active() && !dataSet->IsEmpty() && dataSet->State() != dsInsert &&
-           !dataSet->FieldByName(QStringLiteral("ID"))->IsNull();
-}
-
 QComboBox* ReferenceList(const char* name, const QString& select, QWidget* parent)
 {
     auto* list = new QComboBox(parent);

@@ -63,8 +63,6 @@ void AddNavigator(QToolBar* bar, TDataSource* source);
 QComboBox* ReferenceList(const char* name, const QString& select, QWidget* parent);
 void ShowReference(QComboBox* list, const TDataSet* dataSet, const QString& field);
 
-// The row is saved: the data set is open, not empty, not inserting and the row has an ID.
-bool RowSaved(const TDataSet* dataSet);
 // The grid's column takes the grid's width less the other columns'.
 void FitNameColumn(TKVGrid* grid, int column);
 // The "Файл" menu of the window's top tool bar with these actions.

@@ -17,7 +17,6 @@
 #include "platform/ui/DBMemo.h"
 #include "platform/ui/MessageBoxes.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -201,25 +200,16 @@ void TwT45::SetSummaryMode(bool value)
 
 int TwT45::focusedGrid() const
 {
-    const QWidget* focused = QApplication::focusWidget();
-    const TKVGrid* grids[3] = {DBGrid, MaterialsGrid, CompositionGrid};
-    for (int i = 0; i < 3; ++i)
-        if (focused && (focused == grids[i] || grids[i]->isAncestorOf(focused)))
-            return i;
-    return -1;
+    return FocusedControl({DBGrid, MaterialsGrid, CompositionGrid});
 }
 
 void TwT45::FillActExecute()
 {
     if (summary_ || ReadOnlyMode)
         return;
-    if (!kvDataSet->IsEmpty() &&
-        QMessageBox::question(this, QStringLiteral("Вопрос"), RefillQuestion(),
-                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel) != QMessageBox::Yes)
-        return;
-    DM->ExecSql(QStringLiteral("execute procedure COPY42_45(:pKODP,:pREG,:pYEAR,1)"), {CurKODP, CurRegion, CurYear});
-    kvDataSet->ReQuery();
-    kvDataSet->FetchAll();
+    RefillAsking(this, kvDataSet, [] {
+        DM->ExecSql(QStringLiteral("execute procedure COPY42_45(:pKODP,:pREG,:pYEAR,1)"), {CurKODP, CurRegion, CurYear});
+    });
 }
 
 void TwT45::AddActExecute()
@@ -255,10 +245,8 @@ void TwT45::DelActExecuteOnFocus()
     const int grid = focusedGrid();
     TkvIBDataSet* lists[3] = {kvDataSet, TABLE45L1, TABLE45L2};
     const char* names[3] = {"NKP", "NAMEGOST", "NAM"};
-    if (grid < 0 || !lists[grid]->Active() || lists[grid]->IsEmpty() || !lists[grid]->CanDelete)
-        return;
-    if (AskToDelete(this, lists[grid]->FieldByName(QString::fromLatin1(names[grid]))->AsString()))
-        lists[grid]->Delete();
+    if (grid >= 0)
+        DeleteCurrentAsking(this, lists[grid], QString::fromLatin1(names[grid]));
 }
 
 void TwT45::pick(TkvIBDataSet* target, const QString& classifier, const QString& field)

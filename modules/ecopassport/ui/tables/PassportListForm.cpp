@@ -4,11 +4,14 @@
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
+#include "shared/grids/KVGrid.h"
 
 #include "platform/ui/MessageBoxes.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -41,6 +44,32 @@ void TPassportListForm::AddContent(QWidget* content, int stretch)
 void TPassportListForm::PostPendingRows()
 {
     PostPending(kvDataSet);
+}
+
+void TPassportListForm::ShowColumnNames(std::initializer_list<TKVGrid*> grids)
+{
+    if (namedGrids_.isEmpty()) {
+        auto* idle = new QTimer(this);
+        connect(idle, &QTimer::timeout, this, &TPassportListForm::showStatusText);
+        idle->start(200);
+    }
+    for (TKVGrid* grid : grids)
+        namedGrids_ << grid;
+}
+
+void TPassportListForm::showStatusText()
+{
+    const QWidget* focused = QApplication::focusWidget();
+    if (!focused || !isAncestorOf(focused))
+        return;
+    QString text = focused->toolTip();
+    for (const TKVGrid* grid : namedGrids_)
+        if (grid && (grid == focused || grid->isAncestorOf(focused))) {
+            const int column = grid->SelectedIndex();
+            text = column >= 0 && column < grid->Columns().Count() ? grid->Column(column)->FullName : QString();
+        }
+    if (StatusBar->currentMessage() != text)
+        StatusBar->showMessage(text);
 }
 
 void TPassportListForm::closeEvent(QCloseEvent* event)

@@ -20,7 +20,6 @@
 #include "platform/ui/DBMemo.h"
 #include "platform/ui/MessageBoxes.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QResizeEvent>
@@ -30,7 +29,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QSplitter>
-#include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -237,12 +235,7 @@ TwT42::TwT42(QWidget* parent) : TPassportListForm(parent)
         if (EquipmentGrid->SelectedIndex() == 1)
             ShowingErrors(this, [this] { PickEquipment(); })();
     };
-    connect(qApp, &QApplication::focusChanged, this, [this] {
-        for (TKVGrid* grid : {ShopsGrid, ProductionsGrid, ProcessesGrid, OperationsGrid, EquipmentGrid})
-            if (grid->isAncestorOf(QApplication::focusWidget()) || grid == QApplication::focusWidget())
-                if (const int column = grid->SelectedIndex(); column >= 0 && column < grid->Columns().Count())
-                    StatusBar->showMessage(grid->Column(column)->FullName);
-    });
+    ShowColumnNames({ShopsGrid, ProductionsGrid, ProcessesGrid, OperationsGrid, EquipmentGrid});
 
     openShops();
     setWindowState(windowState() | Qt::WindowMaximized);
@@ -295,14 +288,9 @@ void TwT42::SetSummaryMode(bool value)
 
 TkvIBDataSet* TwT42::focusedList() const
 {
-    const QWidget* focused = QApplication::focusWidget();
-    const std::pair<TKVGrid*, TkvIBDataSet*> lists[] = {{ShopsGrid, kvDataSet},        {ProductionsGrid, TABLE42L1},
-                                                        {ProcessesGrid, TABLE42L2},    {OperationsGrid, TABLE42L3},
-                                                        {EquipmentGrid, TABLE42L4}};
-    for (const auto& [grid, dataSet] : lists)
-        if (focused && (focused == grid || grid->isAncestorOf(focused)))
-            return dataSet;
-    return nullptr;
+    TkvIBDataSet* const lists[] = {kvDataSet, TABLE42L1, TABLE42L2, TABLE42L3, TABLE42L4};
+    const int focused = FocusedControl({ShopsGrid, ProductionsGrid, ProcessesGrid, OperationsGrid, EquipmentGrid});
+    return focused < 0 ? nullptr : lists[focused];
 }
 
 void TwT42::AddActExecute()

@@ -29,21 +29,6 @@
 
 namespace naturecard {
 
-namespace {
-
-TDBMemo* NameBox(QWidget* parent, TDataSource* source, const char* field)
-{
-    auto* memo = new TDBMemo(parent);
-    memo->setObjectName(QString::fromLatin1(field) + QStringLiteral("Memo"));
-    memo->SetDataSource(source);
-    memo->SetDataField(QString::fromLatin1(field));
-    memo->setReadOnly(true);
-    memo->setMaximumHeight(60);
-    return memo;
-}
-
-}   // namespace
-
 TwT41::TwT41(QWidget* parent) : TPassportListForm(parent)
 {
     setObjectName(QStringLiteral("wT41"));
@@ -90,10 +75,10 @@ TwT41::TwT41(QWidget* parent) : TPassportListForm(parent)
     auto* names = new QWidget(this);
     auto* grid = new QGridLayout(names);
     grid->addWidget(new QLabel(QStringLiteral("Наименование\r\nпроизводства:"), names), 0, 0);
-    NameMemo = NameBox(names, DataSource, "NAME");
+    NameMemo = BoundMemo(names, DataSource, QStringLiteral("NAME"), true, 60);
     grid->addWidget(NameMemo, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("Характеристика\r\nвыпускаемой продукции:"), names), 1, 0);
-    ProdMemo = NameBox(names, DataSource, "PROD");
+    ProdMemo = BoundMemo(names, DataSource, QStringLiteral("PROD"), true, 60);
     grid->addWidget(ProdMemo, 1, 1);
 
     AddContent(DBGrid, 1);

@@ -115,9 +115,7 @@ void TwT47::CopyActExecute()
 
 void TwT47::DelActExecuteAsking()
 {
-    if (kvDataSet->Active() && !kvDataSet->IsEmpty() && kvDataSet->CanDelete &&
-        AskToDelete(this, kvDataSet->FieldByName(QStringLiteral("NAME"))->AsString()))
-        kvDataSet->Delete();
+    DeleteCurrentAsking(this, kvDataSet, QStringLiteral("NAME"));
 }
 
 void TwT47::ChooseActExecute()

@@ -6,7 +6,11 @@
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/forms/FormControls.h"
 #include "shared/forms/ModuleDM.h"
+#include "shared/grids/FitGridColumns.h"
+#include "shared/grids/HeaderPanels.h"
+#include "shared/grids/KVGrid.h"
 #include "shared/report/ReportBinding.h"
 #include "shared/report/TemplatePrint.h"
 
@@ -18,8 +22,13 @@
 #include "platform/host/PluginExports.h"
 #include "platform/host/WindowHandle.h"
 #include "platform/text/Encoding.h"
+#include "platform/ui/DBGrid.h"
 
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace naturecard {
 
@@ -92,8 +101,9 @@ void BindPassportContext(TDataSet* dataSet)
         kodp->SetAsString(CurKODP);
     if (TParam* region = FindQueryParam(ib, QStringLiteral("REG")))
         region->SetAsString(CurRegion);
-    if (TParam* year = FindQueryParam(ib, QStringLiteral("YEAR_")))
-        year->SetAsInteger(CurYear);
+    for (const QString& name : {QStringLiteral("YEAR_"), QStringLiteral("PYEAR")})
+        if (TParam* year = FindQueryParam(ib, name))
+            year->SetAsInteger(CurYear);
 }
 
 void FillNewPassportRow(TDataSet* dataSet)
@@ -132,16 +142,23 @@ bool AskToDelete(QWidget* parent, const QString& name)
                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel) == QMessageBox::Yes;
 }
 
-bool RefillFromTable42(QWidget* parent, TkvIBDataSet* rows, int mode)
+bool RefillAsking(QWidget* parent, TkvIBDataSet* rows, const std::function<void()>& refill)
 {
     if (!rows->IsEmpty() &&
         QMessageBox::question(parent, QStringLiteral("Вопрос"), RefillQuestion(),
                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel) != QMessageBox::Yes)
         return false;
-    DM->ExecSql(QStringLiteral("execute procedure COPY42_43(:pKODP,:pREG,:pYEAR,:pMODE)"), {CurKODP, CurRegion, CurYear, mode});
+    refill();
     rows->ReQuery();
     rows->FetchAll();
     return true;
+}
+
+bool RefillFromTable42(QWidget* parent, TkvIBDataSet* rows, int mode)
+{
+    return RefillAsking(parent, rows, [mode] {
+        DM->ExecSql(QStringLiteral("execute procedure COPY42_43(:pKODP,:pREG,:pYEAR,:pMODE)"), {CurKODP, CurRegion, CurYear, mode});
+    });
 }
 
 void ShowUndockedBars(const QWidget* window, std::initializer_list<QWidget*> bars)
@@ -187,6 +204,77 @@ void CommitRetaining(TkvIBDataSet* dataSet)
 {
     if (dataSet->Transaction() && dataSet->Transaction()->InTransaction())
         dataSet->Transaction()->CommitRetaining();
+}
+
+bool RowSaved(const TDataSet* rows)
+{
+    return rows->Active() && !rows->IsEmpty() && rows->State() != dsInsert && !rows->FieldByName(QStringLiteral("ID"))->IsNull();
+}
+
+void DeleteCurrentAsking(QWidget* parent, TkvIBDataSet* rows, const QString& nameField)
+{
+    if (rows->Active() && !rows->IsEmpty() && rows->CanDelete && AskToDelete(parent, rows->FieldByName(nameField)->AsString()))
+        rows->Delete();
+}
+
+int FocusedControl(std::initializer_list<const QWidget*> controls)
+{
+    const QWidget* focused = QApplication::focusWidget();
+    int index = 0;
+    for (const QWidget* control : controls) {
+        if (focused && (focused == control || control->isAncestorOf(focused)))
+            return index;
+        ++index;
+    }
+    return -1;
+}
+
+void StretchColumns(TKVGrid* grid, const QList<TStretchRule>& rules)
+{
+    QList<int> widths;
+    for (int column = 0; column < grid->Columns().Count(); ++column)
+        widths << grid->ColumnWidth(column);
+    for (const TStretchRule& rule : rules) {
+        if (rule.Column >= widths.size())
+            continue;
+        widths[rule.Column] = std::max(20, StretchedWidth(rule, ClientWidthOf(grid), widths));
+        grid->Column(rule.Column)->SetWidth(widths[rule.Column]);
+    }
+}
+
+void StretchColumnsOnResize(TKVGrid* grid, QList<TStretchRule> rules, QWidget* header)
+{
+    RefitOnResize(grid, [grid, rules = std::move(rules), header = QPointer<QWidget>(header)] {
+        StretchColumns(grid, rules);
+        if (header)
+            LayOutGroupedHeader(header, grid);
+    });
+}
+
+int AddLabelledEdits(QGridLayout* layout, TDataSource* source, std::initializer_list<std::pair<const char*, const char*>> fields,
+                     int first)
+{
+    QWidget* parent = layout->parentWidget();
+    for (const auto& [label, field] : fields) {
+        layout->addWidget(new QLabel(QString::fromUtf8(label), parent), first, 0);
+        layout->addWidget(BoundEdit(parent, source, QString::fromLatin1(field), false), first++, 1);
+    }
+    return first;
+}
+
+void SetBaseColour(QWidget* control, const QColor& colour)
+{
+    QPalette colours = control->palette();
+    colours.setColor(QPalette::Base, colour);
+    control->setPalette(colours);
+}
+
+void ShowHandOverColumns(TDBGrid* grid, std::initializer_list<int> columns)
+{
+    grid->viewport()->setMouseTracking(true);
+    grid->OnMouseMove = [grid, hand = QList<int>(columns)](QObject*, Qt::KeyboardModifiers, int x, int) {
+        grid->viewport()->setCursor(hand.contains(grid->DataColumnAt(x)) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    };
 }
 
 void PrintReportTemplate(const QString& templateName, const std::function<void()>& addData)
