@@ -1,6 +1,7 @@
 #include "modules/fees/ui/FeeOpeners.h"
 
 #include "modules/fees/ui/GetCalcIntervalWnd.h"
+#include "modules/fees/ui/analysis/APayWnd.h"
 #include "modules/fees/ui/analysis/PaymentAddingWnd.h"
 #include "modules/fees/ui/analysis/RollDebtorWnd.h"
 #include "modules/fees/ui/analysis/XLSPaymentLoaderWnd.h"
@@ -58,6 +59,8 @@ TOpenerTable& FeeOpeners()
         RegisterAdvancePaymentCalcWindow(built);
         RegisterPaymentAddingWindow(built);
         RegisterRollDebtorWindow(built);
+        // the analysis of accruals and arrivals, the distribution between budgets and the payer lists
+        RegisterAPayWindow(built);
         RegisterXLSPaymentLoaderWindow(built);
         built.Register(QStringLiteral("ShowPaymentSetupWindow"),
                        [](const QVariantList&) { return QVariant(ShowPaymentSetupWindow()); });

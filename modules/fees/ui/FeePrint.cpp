@@ -199,15 +199,22 @@ bool JavaPrintTemplate(const QString& templateName, const QStringList* variables
 
 namespace feecalc {
 
+bool TemplatePresentOrSay(QWidget* parent, const QString& templateName)
+{
+    const QString path = FS.ModuleFolder + QStringLiteral("шаблоны/") + templateName;
+    if (QFile::exists(path))
+        return true;
+    HideWaitWindow();
+    Show(parent, QMessageBox::Critical, QStringLiteral("Ошибка..."), QStringLiteral("Отсутствует шаблон ") + path);
+    return false;
+}
+
 void PrintJavaTemplateOrSay(QWidget* parent, const QString& templateName, const QStringList& variables)
 {
     ShowWaitWindow();
     const QString path = FS.ModuleFolder + QStringLiteral("шаблоны/") + templateName;
-    if (!QFile::exists(path)) {
-        HideWaitWindow();
-        Show(parent, QMessageBox::Critical, QStringLiteral("Ошибка..."), QStringLiteral("Отсутствует шаблон ") + path);
+    if (!TemplatePresentOrSay(parent, templateName))
         return;
-    }
     HideWaitWindow();
     try {
         JavaPrintTemplate(path, &variables, false);

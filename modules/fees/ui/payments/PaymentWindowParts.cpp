@@ -161,7 +161,8 @@ void CurrentMonthOfModuleYear(QDate& start, QDate& end)
     end = start.addMonths(1).addDays(-1);
 }
 
-void OpenPayerAccount(QWidget* parent, const QString& inn, const QString& name, const QString& rowId)
+void OpenPayerAccount(QWidget* parent, const QString& inn, const QString& name, const QString& rowId,
+                      const QString& territory)
 {
     const QString code = DM->FindFactoryByInn(inn.trimmed(), QString());
     if (code.isEmpty()) {
@@ -173,7 +174,7 @@ void OpenPayerAccount(QWidget* parent, const QString& inn, const QString& name, 
     const QString previous = FS.Kodp;
     const auto restore = qScopeGuard([previous] { FS.Kodp = previous; });
     FS.Kodp = code;
-    ShowPersonalAccountWindow(rowId, false, QString());
+    ShowPersonalAccountWindow(rowId, false, territory);
 }
 
 }   // namespace feecalc

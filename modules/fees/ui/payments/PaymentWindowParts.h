@@ -60,8 +60,10 @@ QGroupBox* PayerRequisitesGroup(QWidget* form, TDataSource* source);
 void FitColumnToFreeWidth(TKVGrid* grid, int column);
 // The first and last day of the current month in the module's year.
 void CurrentMonthOfModuleYear(QDate& start, QDate& end);
-// The payer's personal account positioned on the row, the payer found by INN made the module's
-// enterprise meanwhile; a payer who is not a nature user is told under "Внимание...".
-void OpenPayerAccount(QWidget* parent, const QString& inn, const QString& name, const QString& rowId);
+// The payer's personal account positioned on the row (none: the first), over the territory, the
+// payer found by INN made the module's enterprise meanwhile; a payer who is not a nature user is
+// told under "Внимание...".
+void OpenPayerAccount(QWidget* parent, const QString& inn, const QString& name, const QString& rowId,
+                      const QString& territory = {});
 
 }   // namespace feecalc

@@ -1,0 +1,20 @@
+#include "modules/fees/ui/analysis/AnalysisWindowParts.h"
+
+#include "shared/data/kvIBDataSet.h"
+
+#include "platform/data/Params.h"
+
+namespace feecalc {
+
+void OpenAnalysisRows(TkvIBDataSet* rows, const TAccountStatements& statements)
+{
+    rows->Close();
+    rows->CloseAndClearSql();
+    rows->SelectSQL().SetText(statements.Select);
+    for (const auto& [name, value] : statements.Values)
+        if (TParam* param = rows->Params().FindParam(name))
+            param->SetValue(value);
+    rows->Open();
+}
+
+}   // namespace feecalc
