@@ -3,6 +3,7 @@
 #include "modules/fees/ui/GetCalcIntervalWnd.h"
 #include "modules/fees/ui/analysis/APayWnd.h"
 #include "modules/fees/ui/analysis/PaymentAddingWnd.h"
+#include "modules/fees/ui/analysis/RPayForm.h"
 #include "modules/fees/ui/analysis/RollDebtorWnd.h"
 #include "modules/fees/ui/analysis/XLSPaymentLoaderWnd.h"
 #include "modules/fees/ui/flaring/MainPNG.h"
@@ -61,6 +62,7 @@ TOpenerTable& FeeOpeners()
         RegisterRollDebtorWindow(built);
         // the analysis of accruals and arrivals, the distribution between budgets and the payer lists
         RegisterAPayWindow(built);
+        RegisterRPayWindow(built);
         RegisterXLSPaymentLoaderWindow(built);
         built.Register(QStringLiteral("ShowPaymentSetupWindow"),
                        [](const QVariantList&) { return QVariant(ShowPaymentSetupWindow()); });

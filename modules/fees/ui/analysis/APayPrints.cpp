@@ -15,6 +15,7 @@
 #include "shared/data/kvIBDataSet.h"
 #include "shared/report/ReportBinding.h"
 
+#include "platform/text/Convert.h"
 #include "platform/text/DateTime.h"
 #include "platform/text/PeriodCalendar.h"
 #include "platform/text/TextRoutines.h"
@@ -75,8 +76,8 @@ void TAPayWnd::buildPrintMenu()
     const char* const appendices[3] = {
         "Приложение № 7 к приказу Федеральной службы по надзору в сфере природопользования № 64 от 22.02.2012",
         "Приложение № 8 к приказу Федеральной службы по надзору в сфере природопользования № 64 от 22.02.2012",
-        "Приложение № 9 к приказу Федеральной службы по надзору в сфере природопользования № 64 от 22.02.2012 (с "
-        "изменениями от 27 августа 2012 г.)"};
+        ("Приложение № 9 к приказу Федеральной службы по надзору в сфере природопользования № 64 от 22.02.2012 (с "
+         "изменениями от 27 августа 2012 г.)")};
     for (int i = 0; i < 3; ++i) {
         Print64Act[i] = item(QString::fromUtf8(appendices[i]), [this, i] { Print64Click(7 + i); });
         Print64Act[i]->setObjectName(QStringLiteral("Print64Act%1").arg(7 + i));
