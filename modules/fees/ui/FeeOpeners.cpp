@@ -2,6 +2,7 @@
 
 #include "modules/fees/ui/GetCalcIntervalWnd.h"
 #include "modules/fees/ui/analysis/APayWnd.h"
+#include "modules/fees/ui/analysis/PayerListWnds.h"
 #include "modules/fees/ui/analysis/PaymentAddingWnd.h"
 #include "modules/fees/ui/analysis/RPayForm.h"
 #include "modules/fees/ui/analysis/RollDebtorWnd.h"
@@ -63,6 +64,7 @@ TOpenerTable& FeeOpeners()
         // the analysis of accruals and arrivals, the distribution between budgets and the payer lists
         RegisterAPayWindow(built);
         RegisterRPayWindow(built);
+        RegisterPayerListWindows(built);
         RegisterXLSPaymentLoaderWindow(built);
         built.Register(QStringLiteral("ShowPaymentSetupWindow"),
                        [](const QVariantList&) { return QVariant(ShowPaymentSetupWindow()); });
