@@ -314,6 +314,36 @@ QString RecalcTerritory(const TAnalysisFilter& filter)
     return filter.Region.isEmpty() ? QStringLiteral("0") : filter.Region;
 }
 
+TAccountStatements JavaAppendixStatements(int appendix, const TAnalysisFilter& filter, int year)
+{
+    TAccountStatements result;
+    TAnalysisStatementValues values{&result};
+    const QString credited = QStringLiteral("(GetNumValue(P.RETREC) < 1 or GetNumValue(P.RETREC) > 3)");
+    if (appendix == 1 || appendix == 2) {
+        const QString media = appendix == 1 ? QStringLiteral("GNV(P.AN1)+GNV(P.AL1)+GNV(P.AS1)+GNV(P.AN4)+GNV(P.AN5)")
+                                            : QStringLiteral("GNV(P.AN2)+GNV(P.AL2)+GNV(P.AS2)");
+        result.Select = QStringLiteral("select P.INN, P.KPP, max(P.NAME) NAME, sum(") + media +
+                        QStringLiteral(") AMOUNT from PAYMENT_ARRIVAL P where P.DTURNS = 1 and P.PDATE between ") +
+                        values.Bind(filter.Start) + QStringLiteral(" and ") + values.Bind(filter.End) +
+                        QStringLiteral(" and PAYMENT_TERRITORY_MATCH(P.OKATO, ") + values.Bind(filter.Okato) +
+                        QStringLiteral(") = 1 group by P.INN, P.KPP order by P.INN, P.KPP");
+        return result;
+    }
+    const QString sums = QStringLiteral("sum(iif(T.DTURNS = 1, T.AMOUNT, 0)) / 1000 ACCRUED, sum(iif(T.DTURNS = 2 and "
+                                        "T.CREDITED = 1, T.AMOUNT, 0)) / 1000 PAID");
+    const QString key = appendix == 4 ? QStringLiteral("P.KBK") : QStringLiteral("(select first 1 B.OKVED from B0002 B "
+                                                                                 "where B.INN = P.INN)");
+    const QString name = appendix == 4 ? QStringLiteral("KBK") : QStringLiteral("OKVED");
+    result.Select = QStringLiteral("select T.") + name + QStringLiteral(", ") + sums +
+                    QStringLiteral(" from (select ") + key + QLatin1Char(' ') + name +
+                    QStringLiteral(", P.DTURNS, P.AMOUNT, iif(") + credited +
+                    QStringLiteral(", 1, 0) CREDITED from PAYMENT_ARRIVAL P where P.PYEAR = ") + values.Bind(year) +
+                    QStringLiteral(" and coalesce(P.APPTYPE, 1) = 1 and PAYMENT_TERRITORY_MATCH(P.OKATO, ") +
+                    values.Bind(filter.Okato) + QStringLiteral(") = 1) T group by T.") + name + QStringLiteral(" order by T.") +
+                    name;
+    return result;
+}
+
 QVariantList AnalysisValuesOf(const QString& sql, const TAccountStatements& statements)
 {
     QVariantList values;

@@ -108,6 +108,11 @@ TAccountStatements AnalysisStatements(int view, const TAnalysisFilter& filter);
 // PAYMENT_RECALC's territory: "#" and the OKATO field, else the region code, else "0".
 QString RecalcTerritory(const TAnalysisFilter& filter);
 
+// The rows of the Java appendices 1, 2 (accrued for air emissions and for discharges by payer over
+// the period), 4 (accrued and paid by KBK in the year, thousands) and 6 (the same by the payers'
+// OKVED), over the OKATO field's prefixes.
+TAccountStatements JavaAppendixStatements(int appendix, const TAnalysisFilter& filter, int year);
+
 // The values of the statement's markers (":NAME"), one per distinct name in order of first use, as
 // the select and count statements of one list share the values under different markers.
 QVariantList AnalysisValuesOf(const QString& sql, const TAccountStatements& statements);

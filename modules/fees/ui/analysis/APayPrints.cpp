@@ -12,6 +12,9 @@
 #include "modules/fees/ui/FeeWait.h"
 #include "modules/fees/ui/GetCalcIntervalWnd.h"
 
+#include "modules/fees/ui/analysis/AnalysisWindowParts.h"
+
+#include "shared/data/JavaReport.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/report/ReportBinding.h"
 
@@ -202,15 +205,22 @@ void TAPayWnd::Print64Click(int tag)
                                    : QStringLiteral("payment_p6409.dbr"));
 }
 
-void TAPayWnd::printJava(const QString& templateName, const QStringList& lines)
+void TAPayWnd::printJava(int appendix, const QString& templateName, const QStringList& lines)
 {
+    // the appendix's rows go to the bridge as its data set DS1, their values bound here
+    TkvIBDataSet rows;
+    rows.SetDatabase(&DM->MainDB);
+    rows.SetTransaction(&DM->MainTR);
+    rows.CanEdit = rows.CanInsert = rows.CanDelete = false;
+    OpenAnalysisRows(&rows, JavaAppendixStatements(appendix, filter({}), StrToIntDef(FS.Year, PeriodEnd.year())));
+    AddJavaReportDataSet(QStringLiteral("DS1"), &rows);
     PrintJavaTemplateOrSay(this, templateName, lines);
 }
 
 void TAPayWnd::ArrivalByFactoryClick(int tag)
 {
     const QString okato = OKATOEdit->text().trimmed();
-    printJava(tag == 0 ? QStringLiteral("PaymentOrder01.jdbr") : QStringLiteral("PaymentOrder02.jdbr"),
+    printJava(tag == 0 ? 1 : 2, tag == 0 ? QStringLiteral("PaymentOrder01.jdbr") : QStringLiteral("PaymentOrder02.jdbr"),
               {QStringLiteral("_Наименование=за период с ") + APayDateText(PeriodStart) + QStringLiteral(" по ") +
                    APayDateText(PeriodEnd) + QStringLiteral(" по ") + okato,
                QStringLiteral("OKATO=") + okato, QStringLiteral("BDATE=") + APayDateText(PeriodStart),
@@ -223,7 +233,7 @@ void TAPayWnd::NewNotesClick(int tag)
                                                    "среду по ")
                                   : QStringLiteral("_Наименование=Таблица 6. Плата за негативное воздействие на окружающую "
                                                    "среду по видам экономической деятельности по ");
-    printJava(tag == 0 ? QStringLiteral("PaymentOrder04.jdbr") : QStringLiteral("PaymentOrder06.jdbr"),
+    printJava(tag == 0 ? 4 : 6, tag == 0 ? QStringLiteral("PaymentOrder04.jdbr") : QStringLiteral("PaymentOrder06.jdbr"),
               {head + GetLocalName(true) + QStringLiteral(" за ") + FS.Year + QStringLiteral(" год, тыс.руб"),
                QStringLiteral("OKATO=") + OKATOEdit->text().trimmed(), QStringLiteral("PYEAR=") + FS.Year});
 }

@@ -150,7 +150,7 @@ private:
     void applyTreeWidth();
     // The direct prints through the report engine: the template's file and the data set.
     void printWithDataSet(const QString& templateName, TkvIBDataSet* rows, int variables);
-    void printJava(const QString& templateName, const QStringList& lines);
+    void printJava(int appendix, const QString& templateName, const QStringList& lines);
 
     bool treeArmed_ = false;
     bool treeHidden_ = false;
