@@ -27,3 +27,6 @@ INSERT INTO PAYMENT_1PNV (YEAR_, REG, B0101, B0301, B0302, B0303, B0501, B0502, 
                           B0801, B0802, B0803)
   VALUES (EXTRACT(YEAR FROM CURRENT_DATE), '50', 3.2, 52.5, 21.0, 31.5, 52.5, 21.0, 31.5, 37.5, 15.0, 22.5,
           18.2, 6.0, 9.0);
+
+-- The analysis narrows by the region's OKATO without its trailing zeros.
+INSERT INTO CONST (ID, TEXT, VAL, OUT) VALUES (500401, 'Отбор по ОКАТО', '1', 1);

@@ -250,9 +250,12 @@ void SetSharingFields(TDataSet* rows, const TSharingRecord& record)
 
 bool SharingRecordIsNew(const TSharingRecord& record)
 {
-    return DM->QueryFirstValue(QStringLiteral("select first 1 INQ_ID from PAYMENT_SHARING where INQ_ID = :pINQ and KBK = "
-                                              ":pKBK and PDATE = :pDATE and NMB_PAYORDER = :pNMB and AMOUNT = :pAMOUNT and "
-                                              "INN = :pINN and OKATO = :pOKATO and APPTYPE = :pAPPTYPE"),
+    // a column left empty matches its blank field, so that an unloaded register loads back once
+    return DM->QueryFirstValue(QStringLiteral("select first 1 coalesce(INQ_ID, '') || 'x' from PAYMENT_SHARING where "
+                                              "coalesce(INQ_ID, '') = :pINQ and coalesce(KBK, '') = :pKBK and PDATE = :pDATE "
+                                              "and coalesce(NMB_PAYORDER, '') = :pNMB and AMOUNT = :pAMOUNT and "
+                                              "coalesce(INN, '') = :pINN and coalesce(OKATO, '') = :pOKATO and "
+                                              "coalesce(APPTYPE, 0) = :pAPPTYPE"),
                                {record.InqId, record.Kbk, SharingDateValue(record.PDate), record.NmbPayorder,
                                 record.Amount.ToDouble(), record.Inn, record.Okato, record.AppType})
         .trimmed()

@@ -61,7 +61,7 @@ TSharingCsvRow ParseSharingCsvLine(const QString& line);
 TSharingRecord SharingRecordOf(TDataSet* rows);
 void SetSharingFields(TDataSet* rows, const TSharingRecord& record);
 // No PAYMENT_SHARING row has the record's INQ_ID, KBK, PDATE, NMB_PAYORDER, AMOUNT, INN, OKATO and
-// APPTYPE.
+// APPTYPE (an empty column equal to a blank field).
 bool SharingRecordIsNew(const TSharingRecord& record);
 
 // Reads one distribution file into the data set: the fee's lines without a twin, up to the closing

@@ -10,7 +10,7 @@
 #include "modules/fees/ui/FeeMessages.h"
 #include "modules/fees/ui/FeePrint.h"
 #include "modules/fees/ui/FeeWait.h"
-#include "modules/fees/ui/GetCalcIntervalWnd.h"
+#include "modules/fees/ui/FeeOpeners.h"
 
 #include "modules/fees/ui/analysis/AnalysisWindowParts.h"
 
@@ -193,7 +193,8 @@ void TAPayWnd::Print64Click(int tag)
         FS.Print.Okato = okato;
     FS.Print.OkatoListText = okato;
     if (tag == 9) {
-        const QString answer = AskCalcInterval(QStringLiteral("Выберите период"), PeriodEnd, PeriodStart);
+        const QString answer =
+            RunFeeChoice(QStringLiteral("AskCalcInterval"), {QStringLiteral("Выберите период"), PeriodEnd, PeriodStart});
         if (answer.isEmpty())
             return;
         const QString items = answer + QLatin1Char(';');

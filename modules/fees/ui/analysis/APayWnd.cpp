@@ -497,7 +497,9 @@ TAnalysisFilter TAPayWnd::filter(const QString& sortField) const
 {
     TAnalysisFilter result;
     result.Okato = OKATOEdit->text().trimmed();
-    result.Inn = INNEdit->isVisible() || INNEdit->isVisibleTo(this) ? INNEdit->text().trimmed() : QString();
+    // the INN field counts in the views that show it
+    const bool withInn = View == ArrivalsByKbkView || View >= DoubleAccrualView;
+    result.Inn = withInn ? INNEdit->text().trimmed() : QString();
     result.Region = FS.Region;
     result.Start = PeriodStart;
     result.End = PeriodEnd;
