@@ -300,6 +300,19 @@ TEST_F(AnalysisWindowsTest, ThePayerListsFollowTheirSelection)
     EXPECT_EQ(Column(list.List, "KOD"), QStringList{"0000002"});
 }
 
+// Each window through its opener, shown and closed again (the selection fields lose the focus as
+// the analysis goes).
+TEST_F(AnalysisWindowsTest, EveryOpenerShowsItsWindowAndClosesCleanly)
+{
+    for (const char* opener : {"ShowAPayWindow", "ShowRPayWindow", "ShowRegisterPayersWindow", "ShowPaymentAnalizerWindow",
+                               "ShowPaymentListWindow"}) {
+        MessageBoxWatch watch(QMessageBox::Ok, true);
+        EXPECT_EQ(RunFeeOpener(QString::fromLatin1(opener)), 1) << opener;
+        ASSERT_EQ(watch.Boxes.size(), 1) << opener << qPrintable(watch.Boxes.join(QLatin1Char('|')));
+        EXPECT_TRUE(watch.Boxes.first().startsWith(QStringLiteral("window|"))) << qPrintable(watch.Boxes.first());
+    }
+}
+
 // The demo region's analysis and distribution on the demo database (and their pictures for docs/).
 TEST_F(AnalysisWindowsTest, DemoRegionAnalysisAndDistributionShow)
 {

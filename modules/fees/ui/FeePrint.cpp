@@ -15,6 +15,7 @@
 #include "platform/text/Format.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QMessageBox>
 #include <QRegularExpression>
 
@@ -207,6 +208,20 @@ bool TemplatePresentOrSay(QWidget* parent, const QString& templateName)
     HideWaitWindow();
     Show(parent, QMessageBox::Critical, QStringLiteral("Ошибка..."), QStringLiteral("Отсутствует шаблон ") + path);
     return false;
+}
+
+void PrintTemplateOrSay(QWidget* parent, const QString& templateName, const std::function<void()>& addReportData)
+{
+    ShowWaitWindow();
+    const auto hide = qScopeGuard([] { HideWaitWindow(); });
+    if (!TemplatePresentOrSay(parent, templateName))
+        return;
+    try {
+        PrintReportTemplate(templateName, addReportData);
+    } catch (const std::exception& error) {
+        HideWaitWindow();
+        Show(parent, QMessageBox::Critical, QStringLiteral("Ошибка..."), QString::fromUtf8(error.what()));
+    }
 }
 
 void PrintJavaTemplateOrSay(QWidget* parent, const QString& templateName, const QStringList& variables)

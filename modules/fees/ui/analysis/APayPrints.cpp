@@ -139,32 +139,23 @@ void TAPayWnd::PrnActExecute(int tag)
 
 void TAPayWnd::printWithDataSet(const QString& templateName, TkvIBDataSet* rows, int variables)
 {
-    ShowWaitWindow();
-    const auto hide = qScopeGuard([] { HideWaitWindow(); });
-    if (!TemplatePresentOrSay(this, templateName))
-        return;
     FS.Print.PeriodText = DescribePeriodInWords(DateFromQt(PeriodStart), DateFromQt(PeriodEnd));
     FS.Print.StartDate = PeriodStart;
     FS.Print.EndDate = PeriodEnd;
-    try {
-        PrintReportTemplate(templateName, [&] {
-            QStringList lines;
-            if (variables > 0)
-                lines << QStringLiteral("_КДата=") + APayDateText(PeriodEnd) << QStringLiteral("_Период=") + FS.Print.PeriodText;
-            if (variables > 1)
-                lines << QStringLiteral("_ТерОрган=") +
-                             DM->QueryFirstValue(QStringLiteral("select first 1 NKOM from KOMDATA where :pREG starting with "
-                                                                "REG and coalesce(REG, '') <> '' order by ID"),
-                                                 {FS.Region});
-            AddReportVariables(lines);
-            if (rows->Active())
-                rows->First();
-            AddReportDataSet(rows, 0, false);
-        });
-    } catch (const std::exception& error) {
-        HideWaitWindow();
-        Show(this, QMessageBox::Critical, QStringLiteral("Ошибка..."), QString::fromUtf8(error.what()));
-    }
+    PrintTemplateOrSay(this, templateName, [&] {
+        QStringList lines;
+        if (variables > 0)
+            lines << QStringLiteral("_КДата=") + APayDateText(PeriodEnd) << QStringLiteral("_Период=") + FS.Print.PeriodText;
+        if (variables > 1)
+            lines << QStringLiteral("_ТерОрган=") +
+                         DM->QueryFirstValue(QStringLiteral("select first 1 NKOM from KOMDATA where :pREG starting with "
+                                                            "REG and coalesce(REG, '') <> '' order by ID"),
+                                             {FS.Region});
+        AddReportVariables(lines);
+        if (rows->Active())
+            rows->First();
+        AddReportDataSet(rows, 0, false);
+    });
 }
 
 void TAPayWnd::PrintDoubleDebet()

@@ -287,22 +287,14 @@ TAPayWnd::TAPayWnd(QWidget* owner) : TVestraForm(owner)
         connect(edit, &QLineEdit::returnPressed, this, ShowingErrors(this, [this] { UpdateSpisok(QStringLiteral("PDATE"), true); }));
         connect(edit, &QLineEdit::editingFinished, this, ShowingErrors(this, selectionLeft));
     }
-    // filling the tree reads nothing: its choice is heard from the first click on
-    connect(RegionTree, &QTreeWidget::itemClicked, this, [this] {
-        if (treeArmed_)
-            return;
-        treeArmed_ = true;
-        connect(RegionTree, &QTreeWidget::currentItemChanged, this, ShowingErrors(this, [this] {
-                    if (const QTreeWidgetItem* node = RegionTree->currentItem())
-                        TreeClick(TDataTree::StateIndex(node));
-                }));
-        if (RegionTree->currentItem())
-            emit RegionTree->currentItemChanged(RegionTree->currentItem(), nullptr);
-    });
+    ChooseTreeNodesFromFirstClick(this, RegionTree, [this](int index) { TreeClick(index); });
 }
 
 TAPayWnd::~TAPayWnd()
 {
+    // the selection fields lose the focus while the window goes: nothing is read any more
+    for (QLineEdit* edit : {OKATOEdit, INNEdit})
+        disconnect(edit, nullptr, this, nullptr);
     DetachDataControls(this);
     for (TkvIBDataSet* rows : {AdditionPA, PaymentArrivalBD, PaymentArrival, PaymentInfo})
         rows->Close();
@@ -939,12 +931,7 @@ int ShowAPayWindow()
     ShowWaitWindow();
     TAPayWnd window;
     CurrentMonthOfModuleYear(window.PeriodStart, window.PeriodEnd);
-    if (!IsChosen(FS.Region) || FS.Region.size() <= 7) {
-        if (FS.RegionFromOkato)
-            FillOkatoTreeView(window.RegionTree, window.TreeCodes);
-        else
-            FillRegionTreeView(window.RegionTree, window.TreeCodes);
-    }
+    FillTerritoryTree(window.RegionTree, window.TreeCodes);
     window.RegionOkato = FS.RegionFromOkato ? FS.Region : RegionOkatoText(FS.Region);
     window.SetUpParameters();
     window.TypeInfoClick(ArrivalsByKbkView);

@@ -152,7 +152,6 @@ private:
     void printWithDataSet(const QString& templateName, TkvIBDataSet* rows, int variables);
     void printJava(int appendix, const QString& templateName, const QStringList& lines);
 
-    bool treeArmed_ = false;
     bool treeHidden_ = false;
 };
 

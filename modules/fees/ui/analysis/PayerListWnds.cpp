@@ -186,18 +186,7 @@ TRegisterPayersWnd::TRegisterPayersWnd(QWidget* owner) : TPayerListBase(owner)
             if (Grid->Columns()[i] == column)
                 ShowingErrors(this, [this, i] { FillList(sortBy(i, 4), true); })();
     };
-    // filling the tree reads nothing: its choice is heard from the first click on
-    connect(RegionTree, &QTreeWidget::itemClicked, this, [this] {
-        if (treeArmed_)
-            return;
-        treeArmed_ = true;
-        connect(RegionTree, &QTreeWidget::currentItemChanged, this, ShowingErrors(this, [this] {
-                    if (const QTreeWidgetItem* node = RegionTree->currentItem())
-                        TreeClick(TDataTree::StateIndex(node));
-                }));
-        if (RegionTree->currentItem())
-            emit RegionTree->currentItemChanged(RegionTree->currentItem(), nullptr);
-    });
+    ChooseTreeNodesFromFirstClick(this, RegionTree, [this](int index) { TreeClick(index); });
 }
 
 void TRegisterPayersWnd::FillList(const QString& orderField, bool showWait)
@@ -252,12 +241,7 @@ int ShowRegisterPayersWindow()
 {
     ShowWaitWindow();
     TRegisterPayersWnd window;
-    if (!IsChosen(FS.Region) || FS.Region.size() <= 7) {
-        if (FS.RegionFromOkato)
-            FillOkatoTreeView(window.RegionTree, window.TreeCodes);
-        else
-            FillRegionTreeView(window.RegionTree, window.TreeCodes);
-    }
+    FillTerritoryTree(window.RegionTree, window.TreeCodes);
     window.FillList(QStringLiteral("INN"), false);
     window.setWindowState(Qt::WindowMaximized);
     HideWaitWindow();
@@ -399,22 +383,13 @@ void TPaymentAnalizerWnd::DeletePayment()
 
 void TPaymentAnalizerWnd::PrintList()
 {
-    ShowWaitWindow();
-    const auto hide = qScopeGuard([] { HideWaitWindow(); });
-    if (!TemplatePresentOrSay(this, QStringLiteral("PaymentDoubleArrival.dbr")))
-        return;
-    try {
-        PrintReportTemplate(QStringLiteral("PaymentDoubleArrival.dbr"), [this] {
-            AddReportVariables({QStringLiteral("_РегионРайон=") + territoryName(),
-                                QStringLiteral("_Период=") + PayerPeriodWords(PeriodStart, PeriodEnd),
-                                QStringLiteral("_ТипРеестра=") + NamePanel->text()});
-            List->First();
-            AddReportDataSet(List, 0, false);
-        });
-    } catch (const std::exception& error) {
-        HideWaitWindow();
-        Show(this, QMessageBox::Critical, QStringLiteral("Ошибка..."), QString::fromUtf8(error.what()));
-    }
+    PrintTemplateOrSay(this, QStringLiteral("PaymentDoubleArrival.dbr"), [this] {
+        AddReportVariables({QStringLiteral("_РегионРайон=") + territoryName(),
+                            QStringLiteral("_Период=") + PayerPeriodWords(PeriodStart, PeriodEnd),
+                            QStringLiteral("_ТипРеестра=") + NamePanel->text()});
+        List->First();
+        AddReportDataSet(List, 0, false);
+    });
 }
 
 void TPaymentAnalizerWnd::ResizeColumns()
@@ -651,22 +626,13 @@ void TPaymentListWnd::PrintList()
         PrintReportTemplate(QStringLiteral("NonPaymentList.dbr"));
         return;
     }
-    ShowWaitWindow();
-    const auto hide = qScopeGuard([] { HideWaitWindow(); });
-    const QString name = Query.Kind == OkvedKind ? QStringLiteral("PaymentListO.dbr") : QStringLiteral("PaymentListN.dbr");
-    if (!TemplatePresentOrSay(this, name))
-        return;
-    try {
-        const QString title = PrintTitle();
-        PrintReportTemplate(name, [this, title] {
-            AddReportVariables({QStringLiteral("_Заголовок=") + title});
-            List->First();
-            AddReportDataSet(List, 2, false);
-        });
-    } catch (const std::exception& error) {
-        HideWaitWindow();
-        Show(this, QMessageBox::Critical, QStringLiteral("Ошибка..."), QString::fromUtf8(error.what()));
-    }
+    const QString title = PrintTitle();
+    PrintTemplateOrSay(this, Query.Kind == OkvedKind ? QStringLiteral("PaymentListO.dbr") : QStringLiteral("PaymentListN.dbr"),
+                       [this, title] {
+                           AddReportVariables({QStringLiteral("_Заголовок=") + title});
+                           List->First();
+                           AddReportDataSet(List, 2, false);
+                       });
 }
 
 void TPaymentListWnd::ResizeColumns()

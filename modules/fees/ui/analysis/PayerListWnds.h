@@ -72,7 +72,6 @@ protected:
 
 private:
     QString orderField_ = QStringLiteral("INN");
-    bool treeArmed_ = false;
 };
 
 class TPaymentAnalizerWnd : public TPayerListBase
