@@ -7,6 +7,7 @@
 #include "FeeFixture.h"
 
 #include "modules/fees/ui/FeeOpeners.h"
+#include "modules/fees/ui/FeeTrees.h"
 #include "modules/fees/ui/GetCalcIntervalWnd.h"
 #include "modules/fees/ui/analysis/APayWnd.h"
 #include "modules/fees/ui/analysis/PayerListWnds.h"
@@ -320,11 +321,13 @@ TEST_F(AnalysisWindowsTest, DemoRegionAnalysisAndDistributionShow)
         FS.Region = QStringLiteral("50");
         FS.Year = QString::number(QDate::currentDate().year());
         const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS");
-        const auto picture = [&shots](QWidget& window, const char* name) {
+        const auto picture = [&shots](QWidget& window, const char* name, const std::function<void()>& fit) {
             if (shots.isEmpty())
                 return;
             window.resize(1280, 720);
             window.show();
+            QApplication::processEvents();
+            fit();
             QApplication::processEvents();
             window.grab().save(shots + QLatin1Char('/') + QString::fromLatin1(name));
             window.hide();
@@ -333,19 +336,20 @@ TEST_F(AnalysisWindowsTest, DemoRegionAnalysisAndDistributionShow)
             TAPayWnd analysis;
             analysis.PeriodStart = QDate(QDate::currentDate().year(), 1, 1);
             analysis.PeriodEnd = QDate::currentDate();
+            FillTerritoryTree(analysis.RegionTree, analysis.TreeCodes);
             analysis.RegionOkato = RegionOkatoText(FS.Region);
             analysis.SetUpParameters();
             analysis.TypeInfoClick(ArrivalsByKbkView);
             EXPECT_GT(analysis.PaymentArrivalBD->RecordCount(), 0);
             analysis.PaymentArrivalBD->First();
-            picture(analysis, "fees-accrual-analysis.png");
+            picture(analysis, "fees-accrual-analysis.png", [&analysis] { analysis.ResizeColumns(); });
         }
         TRPayForm distribution;
         CurrentMonthOfModuleYear(distribution.PeriodStart, distribution.PeriodEnd);
         distribution.TerritoryOkato = QStringLiteral("46409000000");
         distribution.UpdateData(QStringLiteral("PDATE"));
         EXPECT_EQ(distribution.CountLabel->text(), QStringLiteral("3"));
-        picture(distribution, "fees-budget-distribution.png");
+        picture(distribution, "fees-budget-distribution.png", [&distribution] { distribution.ResizeColumns(); });
     });
 }
 

@@ -172,6 +172,7 @@ TRPayForm::TRPayForm(QWidget* owner) : TVestraForm(owner)
     code->addWidget(BoundEdit(this, SharingSource, QStringLiteral("BCODE"), true, 60));
     auto* codeButton = Named(new QToolButton(this), "BCodeButton");
     codeButton->setDefaultAction(BCodeAct);
+    codeButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
     code->addWidget(codeButton);
     purpose->addLayout(code, 1, 3);
     purpose->addWidget(new QLabel(QStringLiteral("Код бюджетной классификации"), this), 2, 0);
