@@ -16,12 +16,15 @@
 #include "modules/fees/ui/payments/PaymentWindowParts.h"
 #include "modules/waste/tests/MessageBoxWatch.h"
 
+#include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/KVInformer.h"
 #include "shared/grids/KVGrid.h"
 #include "shared/report/ReportBinding.h"
 
 #include "platform/data/Field.h"
+#include "platform/host/Library.h"
+#include "platform/text/Encoding.h"
 #include "platform/testing/PdfText.h"
 #include "platform/ui/testing/ModalWindows.h"
 
@@ -189,6 +192,22 @@ TEST_F(AnalysisWindowsTest, TheKbkPrintsHandTheirTicksToTheTemplatesAndThePrints
     printed(window->Print64Act[2], "p6409.pdf");
     EXPECT_EQ(FS.Year, QStringLiteral("2019"));
     EXPECT_EQ(FS.Print.Quarter, 2);
+
+    // a Java appendix: the bridge gets the lines and prints the rows the window registers
+    ProgramPath = QFileInfo(BuildPath(QStringLiteral("bin/jbridge.so"))).absolutePath() + QLatin1Char('/');
+    const auto bridge = qScopeGuard([] {
+        FreeLibraryHandle(JbridgeHandle);
+        JbridgeHandle = nullptr;
+        ProgramPath.clear();
+    });
+    DM->ExecSqlText(QStringLiteral("update PAYMENT_ARRIVAL set DTURNS = 1, AN1 = 100 where ID = 'P1'"));
+    const QString appendix = printed(window->JavaAct[0], "order01.pdf");
+    EXPECT_TRUE(appendix.contains(QStringLiteral("7701000001"))) << qPrintable(appendix);
+    EXPECT_FALSE(appendix.contains(QStringLiteral("7702000002"))) << qPrintable(appendix);
+    const auto lastCall = LibraryFunction<const char* (*)()>(JbridgeHandle, "LastCall");
+    ASSERT_NE(lastCall, nullptr);
+    EXPECT_TRUE(FromWin1251(lastCall()).contains(QStringLiteral("_Наименование=за период с 01.05.2020 по 31.05.2020 по 46204")))
+        << qPrintable(FromWin1251(lastCall()));
 }
 
 TEST_F(AnalysisWindowsTest, TheDistributionNeedsARegionAndOneDayAndHearsOtherCopiesOutsideAnEdit)
