@@ -6,16 +6,13 @@
 
 #include "modules/fees/core/FeeState.h"
 #include "modules/fees/core/payments/NonIdentRequests.h"
-#include "modules/fees/ui/FeeMessages.h"
 #include "modules/fees/ui/FeePrint.h"
-#include "modules/fees/ui/FeeWait.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/data/kvMemoryData.h"
 #include "shared/report/ReportBinding.h"
 
 #include "platform/data/Field.h"
-#include "platform/files/FileNames.h"
 
 #include <QLabel>
 #include <QScopeGuard>
