@@ -100,15 +100,23 @@ void TAPayWnd::buildPrintMenu()
                       [this] { NewNotesClick(1); });
 }
 
-void TAPayWnd::PrnActExecute(int tag)
+void TAPayWnd::setPrintPeriodAndTerritory()
 {
     const QString okato = OKATOEdit->text().trimmed();
     FS.Print.PeriodText = DescribePeriodInWords(DateFromQt(PeriodStart), DateFromQt(PeriodEnd));
     FS.Print.StartDate = PeriodStart;
     FS.Print.EndDate = PeriodEnd;
+    // the territory's prefixes, which the templates match as a bound value; the region's OKATO of the
+    // last load stays without them
     if (!okato.isEmpty())
         FS.Print.Okato = okato;
     FS.Print.OkatoListText = okato;
+}
+
+void TAPayWnd::PrnActExecute(int tag)
+{
+    const QString okato = OKATOEdit->text().trimmed();
+    setPrintPeriodAndTerritory();
     const QString region = FS.Region;
     const auto restore = qScopeGuard([region] { FS.Region = region; });
     if ((tag == 1 || tag == 2) && !okato.isEmpty())
@@ -175,14 +183,7 @@ void TAPayWnd::PrintRClick()
 
 void TAPayWnd::Print64Click(int tag)
 {
-    const QString okato = OKATOEdit->text().trimmed();
-    FS.Print.PeriodText = DescribePeriodInWords(DateFromQt(PeriodStart), DateFromQt(PeriodEnd));
-    FS.Print.StartDate = PeriodStart;
-    FS.Print.EndDate = PeriodEnd;
-    // the territory's prefixes, which the templates match as a bound value
-    if (!okato.isEmpty())
-        FS.Print.Okato = okato;
-    FS.Print.OkatoListText = okato;
+    setPrintPeriodAndTerritory();
     if (tag == 9) {
         const QString answer =
             RunFeeChoice(QStringLiteral("AskCalcInterval"), {QStringLiteral("Выберите период"), PeriodEnd, PeriodStart});

@@ -139,6 +139,8 @@ private:
     TAnalysisFilter filter(const QString& sortField) const;
     void buildPanels();
     void buildPrintMenu();
+    // The report settings of every print: the period and the OKATO field.
+    void setPrintPeriodAndTerritory();
     void loadKbk();
     void loadByDate(const QString& sortField);
     void loadReport();
