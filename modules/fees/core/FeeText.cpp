@@ -144,8 +144,9 @@ int MapComboCode(int value, int kind)
     }
     case 3: return value;
     case 4: return value >= 0 && value <= 4 ? value : (value == 5 || value == 6 ? 4 : 0);
-    case 5:
-    case 6: return value >= 1 && value <= 6 ? value : 0;
+    // the tax authority's notice (the list's last item) is stored as 9, the code that shows it again
+    case 5: return value >= 1 && value <= 6 ? value : (value == 7 ? 9 : 0);
+    case 6: return value >= 1 && value <= 6 ? value : (value == 9 ? 7 : 0);
     default: return 0;
     }
 }

@@ -96,8 +96,8 @@ TEST_F(FeeLibraryTest, ShowChecksTheTaskStringAndTheChoice)
         {"", "1234;1", error + QStringLiteral("Не найдена программа.")},
         {"", "5011;1", error + QStringLiteral("Не найдена программа.")},   // no water library
         {"", "5009;1", QStringLiteral("window|Расчет размера платы за размещение отходов")},
-        {"", "5006;1", QStringLiteral("Плата за негативное воздействие|Окно этой задачи в модуле пока "
-                                      "недоступно: ShowAPayWindow()")},
+        {"", "5006;1", QStringLiteral("window|Анализ начислений и поступлений платы за негативное воздействие на "
+                                      "окружающую среду по субъектам РФ")},
         {"", "abc;1", error + QStringLiteral("Ошибка: «abc» не является целым числом")},
     };
     for (const auto& c : cases) {

@@ -65,8 +65,8 @@ TEST(FeeTextTest, ListPositionsAndStoredCodes)
         int kind, value, code;
     } cases[] = {
         {1, 1, 1}, {1, 3, 4},  {1, 6, 13}, {1, 9, 16}, {1, 10, 0}, {2, 4, 3}, {2, 16, 9}, {2, 3, 0},
-        {3, 7, 7}, {4, 3, 3},  {4, 5, 4},  {4, 6, 4},  {4, 7, 0},  {5, 6, 6}, {5, 7, 0},  {6, 1, 1},
-        {6, 9, 0}, {7, 1, 0},
+        {3, 7, 7}, {4, 3, 3},  {4, 5, 4},  {4, 6, 4},  {4, 7, 0},  {5, 6, 6}, {5, 7, 9},  {6, 1, 1},
+        {6, 9, 7}, {6, 7, 0}, {7, 1, 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(MapComboCode(c.value, c.kind), c.code) << c.kind << " " << c.value;

@@ -15,6 +15,7 @@
 #include "platform/text/Format.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QMessageBox>
 #include <QRegularExpression>
 
@@ -202,15 +203,36 @@ bool JavaPrintTemplate(const QString& templateName, const QStringList* variables
 
 namespace feecalc {
 
+bool TemplatePresentOrSay(QWidget* parent, const QString& templateName)
+{
+    const QString path = FS.ModuleFolder + QStringLiteral("шаблоны/") + templateName;
+    if (QFile::exists(path))
+        return true;
+    HideWaitWindow();
+    Show(parent, QMessageBox::Critical, QStringLiteral("Ошибка..."), QStringLiteral("Отсутствует шаблон ") + path);
+    return false;
+}
+
+void PrintTemplateOrSay(QWidget* parent, const QString& templateName, const std::function<void()>& addReportData)
+{
+    ShowWaitWindow();
+    const auto hide = qScopeGuard([] { HideWaitWindow(); });
+    if (!TemplatePresentOrSay(parent, templateName))
+        return;
+    try {
+        PrintReportTemplate(templateName, addReportData);
+    } catch (const std::exception& error) {
+        HideWaitWindow();
+        Show(parent, QMessageBox::Critical, QStringLiteral("Ошибка..."), QString::fromUtf8(error.what()));
+    }
+}
+
 void PrintJavaTemplateOrSay(QWidget* parent, const QString& templateName, const QStringList& variables)
 {
     ShowWaitWindow();
     const QString path = FS.ModuleFolder + QStringLiteral("шаблоны/") + templateName;
-    if (!QFile::exists(path)) {
-        HideWaitWindow();
-        Show(parent, QMessageBox::Critical, QStringLiteral("Ошибка..."), QStringLiteral("Отсутствует шаблон ") + path);
+    if (!TemplatePresentOrSay(parent, templateName))
         return;
-    }
     HideWaitWindow();
     try {
         JavaPrintTemplate(path, &variables, false);

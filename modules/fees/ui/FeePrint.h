@@ -33,6 +33,12 @@ void PrintReportTemplate(const QString& templateName, const std::function<void()
 QString JavaReportParams(const QStringList* variables);
 // True when the bridge printed the template.
 bool JavaPrintTemplate(const QString& templateName, const QStringList* variables, bool restoreFocus);
+// True when the template lies in the templates folder; else the wait window is hidden and
+// "Отсутствует шаблон " with its path is told under "Ошибка...".
+bool TemplatePresentOrSay(QWidget* parent, const QString& templateName);
+// The template of the templates folder printed with the caller's variables and data sets, the wait
+// window shown meanwhile; a missing template or a failing print is told under "Ошибка...".
+void PrintTemplateOrSay(QWidget* parent, const QString& templateName, const std::function<void()>& addReportData);
 // The Java template of the templates folder ("Prepaid.jdbr") printed with the variables, the wait
 // window shown meanwhile; a missing template or a failing print is told under "Ошибка...".
 void PrintJavaTemplateOrSay(QWidget* parent, const QString& templateName, const QStringList& variables);

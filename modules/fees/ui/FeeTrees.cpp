@@ -1,10 +1,13 @@
 #include "modules/fees/ui/FeeTrees.h"
 
 #include "modules/fees/core/DM.h"
+#include "modules/fees/core/FeeState.h"
 #include "modules/fees/core/FeeTrees.h"
 
 #include "shared/forms/DTree.h"
 #include "shared/forms/TreeNodes.h"
+
+#include "platform/ui/MessageBoxes.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -95,6 +98,32 @@ QWidget* KindLegend(QWidget* parent, QList<QCheckBox*>& boxes, const std::functi
         QObject::connect(box, &QCheckBox::toggled, legend, repaint);
     }
     return legend;
+}
+
+void FillTerritoryTree(TDataTree* tree, QStringList& codes)
+{
+    if (IsChosen(FS.Region) && FS.Region.size() > 7)
+        return;
+    if (FS.RegionFromOkato)
+        FillOkatoTreeView(tree, codes);
+    else
+        FillRegionTreeView(tree, codes);
+}
+
+void ChooseTreeNodesFromFirstClick(QWidget* window, TDataTree* tree, const std::function<void(int index)>& chosen)
+{
+    auto armed = std::make_shared<bool>(false);
+    QObject::connect(tree, &QTreeWidget::itemClicked, window, [window, tree, chosen, armed] {
+        if (*armed)
+            return;
+        *armed = true;
+        const auto choose = ShowingErrors(window, [tree, chosen] {
+            if (const QTreeWidgetItem* node = tree->currentItem())
+                chosen(TDataTree::StateIndex(node));
+        });
+        QObject::connect(tree, &QTreeWidget::currentItemChanged, window, choose);
+        choose();
+    });
 }
 
 }   // namespace feecalc

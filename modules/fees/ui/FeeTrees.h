@@ -19,6 +19,14 @@ namespace feecalc {
 void FillRegionFactoryTree(TDataTree* tree, QStringList& codes);
 // A node with children 43, a node at depth 3 111, the others 112.
 void FillRegionTreeView(TDataTree* tree, QStringList& codes);
+// The territory tree of a window at the level of the federation or of a region (a region code of at
+// most 7 characters): the OKATO territories when the region came as an OKATO code, else the regions.
+// Nothing for a deeper region.
+void FillTerritoryTree(TDataTree* tree, QStringList& codes);
+// Filling the tree reads nothing: from the first click on, each change of the current node calls
+// Chosen with the node's state index (at once for the node clicked first); errors are shown over
+// Window.
+void ChooseTreeNodesFromFirstClick(QWidget* window, TDataTree* tree, const std::function<void(int index)>& chosen);
 // Every node 146. Codes holding an entry narrows the tree to that code (and is cleared).
 void FillOkatoTreeView(TDataTree* tree, QStringList& codes);
 void FillOktmoTreeView(TDataTree* tree, QStringList& codes);

@@ -6,16 +6,13 @@
 
 #include "modules/fees/core/FeeState.h"
 #include "modules/fees/core/payments/NonIdentRequests.h"
-#include "modules/fees/ui/FeeMessages.h"
 #include "modules/fees/ui/FeePrint.h"
-#include "modules/fees/ui/FeeWait.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/data/kvMemoryData.h"
 #include "shared/report/ReportBinding.h"
 
 #include "platform/data/Field.h"
-#include "platform/files/FileNames.h"
 
 #include <QLabel>
 #include <QScopeGuard>
@@ -23,17 +20,6 @@
 namespace feecalc {
 
 namespace {
-
-// The template of the templates folder, or the message that it is missing.
-bool TemplatePresent(QWidget* parent, const QString& name)
-{
-    const QString path = FS.ModuleFolder + QStringLiteral("шаблоны/") + name;
-    if (FileExists(path))
-        return true;
-    HideWaitWindow();
-    Show(parent, QMessageBox::Critical, QStringLiteral("Ошибка..."), QStringLiteral("Отсутствует шаблон ") + path);
-    return false;
-}
 
 QString DateText(const QDate& date)
 {
@@ -97,7 +83,7 @@ void TNonIdentPaymentsWnd::PrintLostPeriods()
 void TNonIdentPaymentsWnd::PrintBreakdown()
 {
     const QString name = QStringLiteral("payment_nonidentadm.dbr");
-    if (!PaymentNonIdent->Active() || !TemplatePresent(this, name))
+    if (!PaymentNonIdent->Active() || !TemplatePresentOrSay(this, name))
         return;
     TkvMemoryData rows;
     DefineBreakdown(rows);
@@ -126,7 +112,7 @@ void TNonIdentPaymentsWnd::PrintBreakdown()
 void TNonIdentPaymentsWnd::PrintRegister()
 {
     const QString name = QStringLiteral("payment_nonidentreg.dbr");
-    if (!PaymentNonIdent->Active() || !TemplatePresent(this, name))
+    if (!PaymentNonIdent->Active() || !TemplatePresentOrSay(this, name))
         return;
     PrintReportTemplate(name, [&] {
         AddReportVariables({QStringLiteral("_Период=с ") + DateText(PeriodStart) + QStringLiteral(" по ") +
