@@ -315,6 +315,22 @@ TEST_F(InventoryWindowsTest, SitesProductionsAndFiguresFollowTheCollectionMode)
     window.close();
 }
 
+TEST_F(InventoryWindowsTest, SitesWindowShowsItsTitleAndDeleteToolOnlyDocked)
+{
+    QWidget panel;
+    TMainInfoWnd window(nullptr, QStringLiteral("70"));
+    auto* deleteTool = window.findChild<QAction*>(QStringLiteral("DeleteTool"));
+    ASSERT_NE(deleteTool, nullptr);
+    EXPECT_FALSE(deleteTool->isVisible());
+    EXPECT_TRUE(window.DeleteAct->isVisible());   // deleting stays in "Файл"
+    window.ManualDock(&panel);
+    EXPECT_TRUE(deleteTool->isVisible());
+    EXPECT_FALSE(window.StaticText->isHidden());
+    window.Float();
+    EXPECT_FALSE(deleteTool->isVisible());
+    EXPECT_TRUE(window.StaticText->isHidden());
+}
+
 TEST_F(InventoryWindowsTest, ColourSetupKeepsOrReplacesTheSharedList)
 {
     CreateColorList();

@@ -29,7 +29,7 @@ namespace waste {
 
 namespace {
 
-const QString Title = QStringLiteral("Сбор,переработка,обезвреживание,захоронение отходов");
+const QString Title = QStringLiteral("Сбор,переработка,обезвреживание,захоронение отходов (от сторонних организаций)");
 const QString FillQuestion = QStringLiteral("Заполнить сбор,переработка,обезвреживание,захоронение отходов из ");
 
 struct TPrintItem
