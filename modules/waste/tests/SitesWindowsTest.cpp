@@ -96,6 +96,17 @@ TEST_F(SitesWindowsTest, StorageSitesOfAWasteFollowItsUnitAndTheWindowsOwnAction
     window.resize(1200, 800);
     window.show();
     ASSERT_EQ(window.Wastes->RecordCount(), 1);   // the period rows of 2024
+    // Standalone deleting (with the period's item) stays in "Файл"; docked the tool bar offers it.
+    auto* deleteTool = window.findChild<QAction*>(QStringLiteral("DeleteTool"));
+    ASSERT_NE(deleteTool, nullptr);
+    EXPECT_FALSE(deleteTool->isVisible());
+    {
+        QWidget panel;
+        window.ManualDock(&panel);
+        EXPECT_TRUE(deleteTool->isVisible());
+        window.Float();
+    }
+    EXPECT_FALSE(deleteTool->isVisible());
     // A waste in tonnes: no density, no second unit.
     EXPECT_TRUE(window.PropertyEdit->isHidden());
     for (QWidget* widget : window.SecondUnitWidgets)

@@ -528,15 +528,27 @@ void TInventoryWnd::DockedModeChanged(bool docked)
     showDeleteTool();
 }
 
-QAction* TInventoryWnd::AddDeleteTool(QAction* deleteAct)
+QAction* TInventoryWnd::AddDeleteTool(QAction* deleteAct, TDeleteToolShows shows, const QList<QAction*>& menuItems)
 {
     deleteAct_ = deleteAct;
-    deleteTool_ = ToolBar->addAction(deleteAct->text());
+    deleteToolShows_ = shows;
+    if (menuItems.isEmpty()) {
+        deleteTool_ = ToolBar->addAction(deleteAct->text());
+        deleteTool_->setToolTip(deleteAct->toolTip());
+        connect(deleteTool_, &QAction::triggered, deleteAct, &QAction::trigger);
+    } else {
+        auto* menu = new QMenu(deleteAct->text(), this);
+        menu->addActions(menuItems);
+        auto* button = new QToolButton(ToolBar);
+        button->setText(deleteAct->text());
+        button->setMenu(menu);
+        button->setPopupMode(QToolButton::InstantPopup);
+        deleteTool_ = ToolBar->addWidget(button);
+    }
     deleteTool_->setObjectName(QStringLiteral("DeleteTool"));
-    deleteTool_->setToolTip(deleteAct->toolTip());
-    connect(deleteTool_, &QAction::triggered, deleteAct, &QAction::trigger);
-    connect(deleteAct, &QAction::changed, deleteTool_, [this] {
-        deleteTool_->setEnabled(deleteAct_->isEnabled());
+    connect(deleteAct, &QAction::changed, deleteTool_, [this, plain = menuItems.isEmpty()] {
+        if (plain)
+            deleteTool_->setEnabled(deleteAct_->isEnabled());
         showDeleteTool();
     });
     showDeleteTool();
@@ -546,7 +558,8 @@ QAction* TInventoryWnd::AddDeleteTool(QAction* deleteAct)
 void TInventoryWnd::showDeleteTool()
 {
     if (deleteTool_)
-        deleteTool_->setVisible(deleteAct_->isVisible() && (Docked() || PeriodAct->isEnabled()));
+        deleteTool_->setVisible(deleteAct_->isVisible() &&
+                                (Docked() || (deleteToolShows_ == TDeleteToolShows::DockedOrInPeriod && PeriodAct->isEnabled())));
 }
 
 void TInventoryWnd::resizeEvent(QResizeEvent* event)

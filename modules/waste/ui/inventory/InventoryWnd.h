@@ -121,9 +121,12 @@ protected:
     // The menu "Файл" of the items (a null item is a separator) and the close action, and help, on
     // the file tool bar.
     void BuildFileMenu(std::initializer_list<QAction*> items);
-    // The tool bar's "Удалить" for the delete action: shown while docked or in period mode (and only
-    // where the action itself is), else deleting stays in "Файл" and on Ctrl+Del.
-    QAction* AddDeleteTool(QAction* deleteAct);
+    // The tool bar's "Удалить" for the delete action: shown while docked or, unless the window says
+    // Docked, in period mode (and only where the action itself is); else deleting stays in "Файл"
+    // and on Ctrl+Del. With menu items the button drops those down instead of deleting itself.
+    enum class TDeleteToolShows { DockedOrInPeriod, Docked };
+    QAction* AddDeleteTool(QAction* deleteAct, TDeleteToolShows shows = TDeleteToolShows::DockedOrInPeriod,
+                           const QList<QAction*>& menuItems = {});
     void DockedModeChanged(bool docked) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -138,6 +141,7 @@ protected:
 
 private:
     void showDeleteTool();
+    TDeleteToolShows deleteToolShows_ = TDeleteToolShows::DockedOrInPeriod;
 
     QAction* deleteAct_ = nullptr;
     QAction* deleteTool_ = nullptr;

@@ -180,7 +180,7 @@ void TMainInfoWnd::buildWindow()
     BuildFileMenu({InsertAct, DeleteAct, ClassifierAct, FindAct});
     ToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     ToolBar->addAction(InsertAct);
-    AddDeleteTool(DeleteAct);
+    AddDeleteTool(DeleteAct, TDeleteToolShows::Docked);
     ToolBar->addAction(ClassifierAct);
     DataMenu = AddMenuButton(this, ToolBar, QStringLiteral("Данные"));
     DataMenu->addAction(CollectedAct);

@@ -198,13 +198,9 @@ void TFStorageWnd::buildWindow()
     BuildFileMenu({InsertAct, ClassifierAct, DeleteAct, DeleteInPeriodAct, FindAct});
     ToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     ToolBar->addAction(InsertAct);
-    if (ProjectId.isEmpty()) {
-        QMenu* deleteMenu = AddMenuButton(this, ToolBar, QStringLiteral("Удалить"));
-        deleteMenu->addAction(DeleteAct);
-        deleteMenu->addAction(DeleteInPeriodAct);
-    } else {
-        ToolBar->addAction(DeleteAct);
-    }
+    // Deleting stays in "Файл" standalone; docked the tool bar offers it (with the period's item).
+    AddDeleteTool(DeleteAct, TDeleteToolShows::Docked,
+                  ProjectId.isEmpty() ? QList<QAction*>{DeleteAct, DeleteInPeriodAct} : QList<QAction*>{});
     ToolBar->addAction(ClassifierAct);
     FillMenu = AddMenuButton(this, ToolBar, period || NewestFlag ? QStringLiteral("Из ПНООЛР") : QStringLiteral("Заполнить"));
     connect(FillMenu, &QMenu::aboutToShow, this, ShowingErrors(this, [this] { fillProjectMenu(); }));
