@@ -194,9 +194,9 @@ TEST_F(MovementWindowTest, PanelsFollowTheWindowsSize)
     window.Pages->setCurrentIndex(int(TMovementPage::Placement));
     QCoreApplication::processEvents();
     window.ResizeColumns(4);
-    const int column = 3;   // FACT
-    EXPECT_EQ(window.PlacementTotals.Tonnes->mapToGlobal(QPoint()).x(),
-              window.PlacementGrid->viewport()->mapToGlobal(QPoint(window.PlacementGrid->columnViewportPosition(column), 0)).x());
+    const QRect fact = window.PlacementGrid->CellRect(window.PlacementGrid->IndicatorOffset() + 3, 0);
+    EXPECT_EQ(window.PlacementTotals.Tonnes->mapToGlobal(QPoint()).x(), window.PlacementGrid->mapToGlobal(fact.topLeft()).x());
+    EXPECT_EQ(window.PlacementTotals.Tonnes->width(), fact.width());
     EXPECT_EQ(window.PlacementDetails->height(), 155);
     window.Float();
 }

@@ -68,9 +68,8 @@ void placeMovementTotals(const TMovementTotals& totals, TKVGrid* grid, int tonne
         figure->setVisible(shown);
         if (!shown)
             return;
-        // The view keeps the indicator out of its columns.
-        const int x = grid->x() - totals.Row->x() + grid->viewport()->x() + grid->columnViewportPosition(column);
-        figure->setGeometry(x, 2, grid->columnWidth(column), FigureHeight);
+        const QRect cell = grid->CellRect(grid->IndicatorOffset() + column, 0);
+        figure->setGeometry(grid->x() - totals.Row->x() + cell.x(), 2, cell.width(), FigureHeight);
     };
     place(totals.Tonnes, tonnesColumn);
     place(totals.Units, unitsColumn);
@@ -457,7 +456,10 @@ void TSchemeOfMotiomWnd::buildWindow()
     };
     PurposeGrid = grid(organisations, "PurposeGrid");
     PurposeGrid->SetDataSource(new TDataSource(Purposes));
+    PurposeLabel = new QLabel(organisations);
+    PurposeLabel->setObjectName(QStringLiteral("PurposeLabel"));
     orgColumn->addWidget(SupplierGrid, 1);
+    orgColumn->addWidget(PurposeLabel);
     orgColumn->addWidget(PurposeGrid, 1);
     TransferTotals = newTotalsRow(organisations, QStringLiteral("Итого поступило на хранение от сторонних\r\nорганизаций для передачи:"),
                                   figureSource, JournalMode() ? "DE5" : "DE9", JournalMode() ? "AE5" : "AE9");
@@ -470,14 +472,24 @@ void TSchemeOfMotiomWnd::buildWindow()
     detailsColumn->setContentsMargins(0, 0, 0, 0);
     orgColumn->addWidget(OrganisationDetails);
     QWidget* details = OrganisationDetails;
-    auto* organisationForm = new QFormLayout;
-    organisationForm->addRow(QStringLiteral("Наименование:"),
-                             NewFieldEdit(details, SupplierSource, JournalMode() ? "NAIP" : "NAIM", true));
-    organisationForm->addRow(QStringLiteral("Регион:"),
-                             NewFieldEdit(details, JournalMode() ? nullptr : SupplierSource, "NREG", true));
+    // The name on a line of its own, the region and the territorial sign side by side.
+    auto* organisationForm = new QGridLayout;
+    organisationForm->setVerticalSpacing(2);
+    OrganisationLabel = new QLabel(details);
+    OrganisationLabel->setObjectName(QStringLiteral("OrganisationLabel"));
+    organisationForm->addWidget(OrganisationLabel, 0, 0);
+    organisationForm->addWidget(NewFieldEdit(details, SupplierSource, JournalMode() ? "NAIP" : "NAIM", true), 0, 1, 1, 3);
+    organisationForm->addWidget(new QLabel(QStringLiteral("Регион:"), details), 1, 0);
+    organisationForm->addWidget(NewFieldEdit(details, JournalMode() ? nullptr : SupplierSource, "NREG", true), 1, 1);
+    TerritoryLabel = new QLabel(details);
+    organisationForm->addWidget(TerritoryLabel, 1, 2);
+    organisationForm->addWidget(NewFieldEdit(details, SupplierSource, "NKDO", true), 1, 3);
+    organisationForm->setColumnStretch(1, 1);
+    organisationForm->setColumnStretch(3, 1);
     detailsColumn->addLayout(organisationForm);
     // The recipient's disposal object, its register number and its conformity.
     auto* objectForm = new QGridLayout;
+    objectForm->setVerticalSpacing(2);
     const auto pickButton = [this, details, editable](const QString& hint, const char* name, auto pick) {
         auto* button = new QToolButton(details);
         button->setObjectName(QString::fromLatin1(name));
@@ -714,6 +726,11 @@ void TSchemeOfMotiomWnd::applyPageView()
         PurposeGrid->Columns()[1]->SetReadOnly(true);
         PurposeGrid->ReadOnly = receipt || JournalMode() || WS.ReadOnly;
         TransferTotals.Row->setVisible(!receipt);
+        OrganisationLabel->setText(receipt ? QStringLiteral("Наименование поставщика:") : QStringLiteral("Наименование потребителя:"));
+        TerritoryLabel->setText(receipt ? QStringLiteral("Территориальный признак поступления отхода:")
+                                        : QStringLiteral("Территориальный признак передачи отхода:"));
+        PurposeLabel->setText(receipt ? QStringLiteral("Цель поступления отхода и его количество")
+                                      : QStringLiteral("Цель передачи отхода и его количество"));
         reloadOrganisations();
         applyObjectView();
     } else if (page == TMovementPage::Use || page == TMovementPage::Neutralisation) {

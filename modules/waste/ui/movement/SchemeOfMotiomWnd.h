@@ -69,6 +69,9 @@ public:
     QLabel* FirstCaption;
     QLabel* UnitLabel;
     QLabel* TotalsLabel;
+    QLabel* OrganisationLabel;   // "Наименование поставщика:" or "... потребителя:"
+    QLabel* TerritoryLabel;
+    QLabel* PurposeLabel;
     TDBEdit* TotalT;
     TDBEdit* TotalUnit;
     TDBEdit* StartT;
