@@ -29,6 +29,8 @@
 #include <QStatusBar>
 #include <QMenu>
 
+#include <climits>
+
 namespace waste {
 
 TInventoryWnd::TInventoryWnd(QObject* owner, const QString& projectId, const QString& wasteId, const QString& ownTitle,
@@ -675,6 +677,37 @@ void TInventoryWnd::showEvent(QShowEvent* event)
     TProjectSectionWnd::showEvent(event);
     showDeleteTool();
     ResizeAll();
+}
+
+TGridTotals NewGridTotals(QWidget* parent, const QString& caption, TDataSource* figures, const char* tonnes,
+                          const char* units)
+{
+    TGridTotals totals;
+    totals.Row = new QWidget(parent);
+    totals.Row->setFixedHeight(2 * GridTotalsHeight);
+    totals.Label = new QLabel(caption, totals.Row);
+    totals.Tonnes = NewFieldEdit(totals.Row, figures, tonnes, true);
+    totals.Units = NewFieldEdit(totals.Row, figures, units, true);
+    for (TDBEdit* figure : {totals.Tonnes, totals.Units})
+        figure->setFixedHeight(GridTotalsHeight);
+    return totals;
+}
+
+void PlaceGridTotals(const TGridTotals& totals, TKVGrid* grid, int tonnesColumn, int unitsColumn)
+{
+    const auto place = [grid, &totals](TDBEdit* figure, int column) {
+        const bool shown = grid->Columns().Count() > column && grid->Columns()[column]->Visible();
+        figure->setVisible(shown);
+        if (!shown)
+            return;
+        const QRect cell = grid->CellRect(grid->IndicatorOffset() + column, 0);
+        figure->setGeometry(grid->x() - totals.Row->x() + cell.x(), 2, cell.width(), GridTotalsHeight);
+    };
+    place(totals.Tonnes, tonnesColumn);
+    place(totals.Units, unitsColumn);
+    const int first = std::min(totals.Tonnes->isVisible() ? totals.Tonnes->x() : INT_MAX,
+                               totals.Units->isVisible() ? totals.Units->x() : INT_MAX);
+    totals.Label->setGeometry(0, 0, first == INT_MAX ? totals.Row->width() : std::max(0, first - 2), totals.Row->height());
 }
 
 TKVGrid* NewWatchedGrid(QWidget* parent, const char* name, QObject* watcher)

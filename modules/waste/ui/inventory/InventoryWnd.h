@@ -190,6 +190,22 @@ QString PickDirectoryWaste(const QString& current, const QString& key = QString(
 QString PickProdrefCode(const QString& name, const QString& filter, const QString& current);
 QStringList PickProdrefCodes(const QString& name, const QString& filter, const QString& current);
 
+// A line of totals under a grid: its caption and the figures in the waste's unit and in tonnes,
+// each placed under its column by PlaceGridTotals.
+struct TGridTotals
+{
+    QWidget* Row = nullptr;
+    QLabel* Label = nullptr;
+    TDBEdit* Tonnes = nullptr;
+    TDBEdit* Units = nullptr;
+};
+constexpr int GridTotalsHeight = 24;   // a figure's edit
+TGridTotals NewGridTotals(QWidget* parent, const QString& caption, TDataSource* figures, const char* tonnes,
+                          const char* units);
+// Puts each figure under its quantity column of the grid (which shares the totals' parent), as wide
+// as the column; a figure whose column is hidden hides too, and the caption fills the room before.
+void PlaceGridTotals(const TGridTotals& totals, TKVGrid* grid, int tonnesColumn, int unitsColumn);
+
 // A grid of a window named Name whose focus the watcher's event filter follows.
 TKVGrid* NewWatchedGrid(QWidget* parent, const char* name, QObject* watcher);
 // An edit of the field named after it ("<field>Edit").

@@ -42,40 +42,7 @@ namespace {
 const QString SchemeTitle = QStringLiteral("Схема операционного движения отходов");
 const QString MovementTemplate = QStringLiteral("Лимиты_Движение703N.dbr");
 constexpr int UnitTonne = 168;
-constexpr int FigureHeight = 24;   // an edit of the header and of the totals lines
-
-// The totals line: the caption on the left, the two figures placed by ResizeColumns.
-TMovementTotals newTotalsRow(QWidget* parent, const QString& caption, TDataSource* figures, const char* tonnes,
-                             const char* units)
-{
-    TMovementTotals totals;
-    totals.Row = new QWidget(parent);
-    totals.Row->setFixedHeight(2 * FigureHeight);
-    totals.Label = new QLabel(caption, totals.Row);
-    totals.Tonnes = NewFieldEdit(totals.Row, figures, tonnes, true);
-    totals.Units = NewFieldEdit(totals.Row, figures, units, true);
-    for (TDBEdit* figure : {totals.Tonnes, totals.Units})
-        figure->setFixedHeight(FigureHeight);
-    return totals;
-}
-
-// Puts each figure of the totals under its quantity column of the grid (which shares the totals'
-// parent), as wide as the column; a figure whose column is hidden hides too.
-void placeMovementTotals(const TMovementTotals& totals, TKVGrid* grid, int tonnesColumn, int unitsColumn)
-{
-    const auto place = [grid, &totals](TDBEdit* figure, int column) {
-        const bool shown = grid->Columns().Count() > column && grid->Columns()[column]->Visible();
-        figure->setVisible(shown);
-        if (!shown)
-            return;
-        const QRect cell = grid->CellRect(grid->IndicatorOffset() + column, 0);
-        figure->setGeometry(grid->x() - totals.Row->x() + cell.x(), 2, cell.width(), FigureHeight);
-    };
-    place(totals.Tonnes, tonnesColumn);
-    place(totals.Units, unitsColumn);
-    const int labelWidth = totals.Tonnes->isVisible() ? totals.Tonnes->x() : totals.Units->x();
-    totals.Label->setGeometry(0, 0, std::max(0, labelWidth - 2), totals.Row->height());
-}
+constexpr int FigureHeight = GridTotalsHeight;   // an edit of the header
 
 QString text(TDataSet* set, const char* field)
 {
@@ -461,7 +428,7 @@ void TSchemeOfMotiomWnd::buildWindow()
     orgColumn->addWidget(SupplierGrid, 1);
     orgColumn->addWidget(PurposeLabel);
     orgColumn->addWidget(PurposeGrid, 1);
-    TransferTotals = newTotalsRow(organisations, QStringLiteral("Итого поступило на хранение от сторонних\r\nорганизаций для передачи:"),
+    TransferTotals = NewGridTotals(organisations, QStringLiteral("Итого поступило на хранение от сторонних\r\nорганизаций для передачи:"),
                                   figureSource, JournalMode() ? "DE5" : "DE9", JournalMode() ? "AE5" : "AE9");
     orgColumn->addWidget(TransferTotals.Row);
     // The current organisation's name and region (the journal names no region) and the object of a
@@ -551,7 +518,7 @@ void TSchemeOfMotiomWnd::buildWindow()
                                    {"KOLS", "Количество, т", "Количество отходов в единицах отхода", 95}});
     OperationGrid->SetDataSource(new TDataSource(Operations));
     opColumn->addWidget(OperationGrid, 1);
-    OperationTotals = newTotalsRow(operations, QString(), figureSource, JournalMode() ? "DE4" : "DE8",
+    OperationTotals = NewGridTotals(operations, QString(), figureSource, JournalMode() ? "DE4" : "DE8",
                                    JournalMode() ? "AE4" : "AE8");
     TotalsLabel = OperationTotals.Label;
     TotalsLabel->setObjectName(QStringLiteral("TotalsLabel"));
@@ -582,7 +549,7 @@ void TSchemeOfMotiomWnd::buildWindow()
             font = palette().color(QPalette::Link);
     };
     placeColumn->addWidget(PlacementGrid, 1);
-    PlacementTotals = newTotalsRow(placements, QString(), figureSource, JournalMode() ? "DE6" : "DE10",
+    PlacementTotals = NewGridTotals(placements, QString(), figureSource, JournalMode() ? "DE6" : "DE10",
                                    JournalMode() ? "AE6" : "AE10");
     placeColumn->addWidget(PlacementTotals.Row);
     PlacementDetails = new QWidget(placements);
@@ -867,18 +834,18 @@ void TSchemeOfMotiomWnd::ResizeColumns(int gridIndex)
         if (PurposeGrid->Columns().Count() > 3) {
             PurposeGrid->Columns()[2]->SetVisible(!tonnes);
             fit(PurposeGrid, 1, 18);
-            placeMovementTotals(TransferTotals, PurposeGrid, 2, 3);
+            PlaceGridTotals(TransferTotals, PurposeGrid, 2, 3);
         }
         break;
     case 3:
         OperationGrid->Columns()[3]->SetVisible(!tonnes);
         fit(OperationGrid, 1, 18);
-        placeMovementTotals(OperationTotals, OperationGrid, 2, 3);
+        PlaceGridTotals(OperationTotals, OperationGrid, 2, 3);
         break;
     case 4:
         PlacementGrid->Columns()[4]->SetVisible(!tonnes);
         fit(PlacementGrid, 1, 18);
-        placeMovementTotals(PlacementTotals, PlacementGrid, 3, 4);
+        PlaceGridTotals(PlacementTotals, PlacementGrid, 3, 4);
         break;
     default:
         break;

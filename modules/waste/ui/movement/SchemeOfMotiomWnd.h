@@ -15,16 +15,6 @@ class TDBEdit;
 
 namespace waste {
 
-// A line of totals under a grid: its caption and the figures in tonnes and in the waste's unit, each
-// placed under its column.
-struct TMovementTotals
-{
-    QWidget* Row = nullptr;
-    QLabel* Label = nullptr;
-    TDBEdit* Tonnes = nullptr;
-    TDBEdit* Units = nullptr;
-};
-
 class TSchemeOfMotiomWnd final : public TInventoryWnd
 {
     Q_OBJECT
@@ -61,9 +51,9 @@ public:
     QWidget* WasteNamePanel;    // the waste's name by the regional catalogue
     QWidget* OrganisationDetails;   // the current organisation's name, region, object and conformity
     QWidget* PlacementDetails;  // the current placement's object and owner
-    TMovementTotals TransferTotals;
-    TMovementTotals OperationTotals;
-    TMovementTotals PlacementTotals;
+    TGridTotals TransferTotals;
+    TGridTotals OperationTotals;
+    TGridTotals PlacementTotals;
     QList<QWidget*> UnitRow;    // N3, AE2 ... AE6 with the unit label
     QList<QWidget*> ObjectWidgets;   // the disposal object and register number of a transfer for placement
     QLabel* FirstCaption;
