@@ -94,6 +94,9 @@ public:
     int ColumnWidth(int index) const;   // the width a grid column is shown with
     // The grid column shown at X of the viewport; -1 over no column.
     int DataColumnAt(int x) const;
+    // A cell in the platform's coordinates (indicator and title included), in grid coordinates;
+    // empty when not shown. Windows place their totals under columns by it.
+    QRect CellRect(int col, int row) const;
 
     // The character a key types as the platform delivered it: Ctrl with a letter gives its control
     // code, Delete none.
@@ -151,7 +154,6 @@ protected:
     // Binary and memo fields: their text cannot be typed.
     static bool IsNonTextField(const TField* field);
     bool DataSetEditing() const;   // the data set is in edit or insert state
-    QRect CellRect(int col, int row) const;   // grid coordinates; empty when not shown
     TGridState GridState() const { return gridState_; }
     void SetColWidths(int col, int width);
     // The selected column's field when the grid, its link and the column let it be edited.

@@ -306,8 +306,8 @@ void TVestraForm::DockToHost()
 {
     if (!DocPanel || !DockedPanel)
         return;
+    docked_ = true;   // the hook already sees the new state, as on undocking
     DockedModeChanged(true);
-    docked_ = true;
     DocPanel->setParent(DockedPanel);
     if (QLayout* layout = DockedPanel->layout())
         layout->addWidget(DocPanel);

@@ -185,6 +185,17 @@ TEST_F(InventoryWindowsTest, UnitAndSupplierOrderShapeTheGrids)
     window.UpdateData();
     EXPECT_TRUE(window.PurposeGrid->Columns()[3]->Visible());
     EXPECT_EQ(window.PurposeGrid->Columns()[2]->Title(), QStringLiteral("Кол-во отхода, м3"));
+    // the totals stand under their quantity columns
+    window.show();
+    window.PageControl->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    for (auto [total, column] : {std::pair{window.TotalEdit, 2}, std::pair{window.TotalTEdit, 3}}) {
+        const QRect cell = window.PurposeGrid->CellRect(window.PurposeGrid->IndicatorOffset() + column, 0);
+        EXPECT_FALSE(total->isHidden()) << column;
+        EXPECT_EQ(total->mapToGlobal(QPoint()).x(), window.PurposeGrid->mapToGlobal(cell.topLeft()).x()) << column;
+        EXPECT_EQ(total->width(), cell.width()) << column;
+    }
+    window.close();
     DM->ExecSql(QStringLiteral("update B1001OT set KEI = 168 where ID1 = 72"));
 
     // Suppliers start by name; "КТП" twice orders descending; a re-selection keeps descending by name.
@@ -313,6 +324,22 @@ TEST_F(InventoryWindowsTest, SitesProductionsAndFiguresFollowTheCollectionMode)
     window.SetCollectionMode(0);
     EXPECT_TRUE(window.InsertAct->isEnabled());
     window.close();
+}
+
+TEST_F(InventoryWindowsTest, SitesWindowShowsItsTitleAndDeleteToolOnlyDocked)
+{
+    QWidget panel;
+    TMainInfoWnd window(nullptr, QStringLiteral("70"));
+    auto* deleteTool = window.findChild<QAction*>(QStringLiteral("DeleteTool"));
+    ASSERT_NE(deleteTool, nullptr);
+    EXPECT_FALSE(deleteTool->isVisible());
+    EXPECT_TRUE(window.DeleteAct->isVisible());   // deleting stays in "Файл"
+    window.ManualDock(&panel);
+    EXPECT_TRUE(deleteTool->isVisible());
+    EXPECT_FALSE(window.StaticText->isHidden());
+    window.Float();
+    EXPECT_FALSE(deleteTool->isVisible());
+    EXPECT_TRUE(window.StaticText->isHidden());
 }
 
 TEST_F(InventoryWindowsTest, ColourSetupKeepsOrReplacesTheSharedList)

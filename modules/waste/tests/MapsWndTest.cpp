@@ -63,6 +63,20 @@ TEST_F(MapsWndTest, AStoredZeroOrBlankNameLoadsNoPicture)
     }
 }
 
+TEST_F(MapsWndTest, TheListTakesHalfOfANarrowWindowAndAThirdOfAWideOne)
+{
+    TMapsWnd window(nullptr, QStringLiteral("91"), TMapKind::Project);
+    window.show();
+    window.showNormal();
+    for (const auto& [width, list] : {std::pair{700, 350}, std::pair{1200, 400}}) {
+        window.resize(width, 600);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(window.width(), width);
+        EXPECT_EQ(window.ListPanel->width(), list) << width;
+    }
+    window.close();
+}
+
 TEST_F(MapsWndTest, MarksKeepTheirSpotOfThePictureAtEveryZoom)
 {
     {

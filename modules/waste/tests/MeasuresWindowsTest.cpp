@@ -330,6 +330,9 @@ TEST_F(MeasuresWindowsTest, RecycleHandEntryKindsAndPeriod)
         WS.AppType = 2;
         TRecycleWnd window(nullptr, QString());
         EXPECT_FALSE(window.HandEntry);
+        // no period: the tool bar's "Удалить" hides, the menu's stays
+        EXPECT_FALSE(window.findChild<QAction*>(QStringLiteral("DeleteTool"))->isVisible());
+        EXPECT_TRUE(window.DeleteAct->isVisible());
         window.SetActiveGrid(window.WasteGrid);
         EXPECT_FALSE(window.InsertAct->isEnabled());
     }
@@ -338,6 +341,7 @@ TEST_F(MeasuresWindowsTest, RecycleHandEntryKindsAndPeriod)
     WS.AppType = 2;
     Siblings.WasteCatShowKlM = AnswerDirectory;
     TRecycleWnd window(nullptr, QString());
+    EXPECT_TRUE(window.findChild<QAction*>(QStringLiteral("DeleteTool"))->isVisible());   // period mode
     window.Scope.FixedMode = TSelectionMode::Year;
     window.ChooseKind(1);
     EXPECT_TRUE(window.HandEntry);

@@ -123,7 +123,7 @@ TEST_F(MovementWindowTest, ProjectWindowFollowsTheUnitOfEachWaste)
     ASSERT_EQ(window.Wastes->RecordCount(), 3);
 
     locateWaste(window, "172");   // tonnes: one header row, no unit columns
-    EXPECT_EQ(window.HeaderPanel->height(), 44);
+    EXPECT_EQ(window.HeaderPanel->height(), 26);
     for (QWidget* widget : window.UnitRow)
         EXPECT_TRUE(widget->isHidden());
     EXPECT_FALSE(window.OperationGrid->Columns()[3]->Visible());
@@ -134,7 +134,7 @@ TEST_F(MovementWindowTest, ProjectWindowFollowsTheUnitOfEachWaste)
     EXPECT_EQ(window.PageArea->currentIndex(), 0);
 
     locateWaste(window, "174");   // m3: the unit row and its titles
-    EXPECT_EQ(window.HeaderPanel->height(), 66);
+    EXPECT_EQ(window.HeaderPanel->height(), 51);
     EXPECT_FALSE(window.UnitLabel->isHidden());
     EXPECT_EQ(window.UnitLabel->text(), QStringLiteral("Кубический метр"));
     EXPECT_EQ(window.OperationGrid->Columns()[3]->Title(), QStringLiteral("Количество, м3"));
@@ -152,6 +152,53 @@ TEST_F(MovementWindowTest, ProjectWindowFollowsTheUnitOfEachWaste)
         QTest::qWait(20);
         window.grab().save(shots + QStringLiteral("/waste-movement-scheme.png"));
     }
+}
+
+TEST_F(MovementWindowTest, PanelsFollowTheWindowsSize)
+{
+    // Docked into a bare panel the window's client area is its content's, of any size.
+    QWidget host;
+    host.resize(1200, 900);
+    host.show();
+    TSchemeOfMotiomWnd window(nullptr, Project, false);
+    window.show();
+    window.ManualDock(&host);
+    locateWaste(window, "174");
+    window.Pages->setCurrentIndex(int(TMovementPage::Transfer));
+    const struct
+    {
+        QSize size;
+        int panel;
+        int figure;
+        bool wasteName;
+        bool organisationsFill;
+    } cases[] = {
+        {{640, 480}, 477, 75, false, false},
+        {{780, 600}, 537, 85, true, false},
+        {{1000, 640}, 597, 95, true, false},
+        {{1000, 800}, 597, 95, true, true},
+    };
+    for (const auto& c : cases) {
+        window.DocPanel->resize(c.size);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.RightPanel->width(), c.panel) << c.size.width();
+        EXPECT_EQ(window.HeaderTonnes[1]->geometry(), QRect(1 + c.figure + 1, 1, c.figure, 24)) << c.size.width();
+        EXPECT_EQ(window.HeaderCaptions[1]->width(), c.figure + 1);
+        EXPECT_EQ(!window.WasteNamePanel->isHidden(), c.wasteName) << c.size.height();
+        EXPECT_EQ(window.SupplierGrid->height() == 80, !c.organisationsFill) << c.size.height();
+    }
+    EXPECT_FALSE(window.TransferTotals.Row->isHidden());
+    window.Pages->setCurrentIndex(int(TMovementPage::Receipt));
+    EXPECT_TRUE(window.TransferTotals.Row->isHidden());
+    // the figures of a totals line sit under their columns
+    window.Pages->setCurrentIndex(int(TMovementPage::Placement));
+    QCoreApplication::processEvents();
+    window.ResizeColumns(4);
+    const QRect fact = window.PlacementGrid->CellRect(window.PlacementGrid->IndicatorOffset() + 3, 0);
+    EXPECT_EQ(window.PlacementTotals.Tonnes->mapToGlobal(QPoint()).x(), window.PlacementGrid->mapToGlobal(fact.topLeft()).x());
+    EXPECT_EQ(window.PlacementTotals.Tonnes->width(), fact.width());
+    EXPECT_EQ(window.PlacementDetails->height(), 155);
+    window.Float();
 }
 
 TEST_F(MovementWindowTest, AnOperationsQuantityIsInsertedOnceThenUpdated)
@@ -211,6 +258,9 @@ TEST_F(MovementWindowTest, RecipientShowsItsNameAndRegionAndDeletingStaysInTheFi
         window.Pages->setCurrentIndex(int(TMovementPage::Transfer));
         ASSERT_EQ(window.Suppliers->RecordCount(), 1);
         EXPECT_EQ(window.findChild<TDBEdit*>(QStringLiteral("NAIMEdit"))->text(), QStringLiteral("ООО \"Вторсырье\""));
+        // a transfer for placement (purpose 4) shows its object in the taller panel
+        EXPECT_EQ(window.OrganisationDetails->height(), 170);
+        EXPECT_FALSE(window.findChild<QWidget*>(QStringLiteral("ObjectButton"))->isHidden());
         EXPECT_EQ(window.findChild<TDBEdit*>(QStringLiteral("NREGEdit"))->text(), QStringLiteral("Московская область"));
         // a project has no period: the tool bar's "Удалить" hides, the menu's stays
         EXPECT_FALSE(window.findChild<QAction*>(QStringLiteral("DeleteTool"))->isVisible());

@@ -303,6 +303,10 @@ TEST_F(RegistersWindowsTest, ImpactRegisterWithAFullCodeStaysUnrestrictedAndFirs
     ASSERT_EQ(window.Objects->RecordCount(), 1);
     window.show();
     window.ShowEnterprisesBox->setChecked(true);
+    // the enterprise's name takes what the tax number leaves
+    QCoreApplication::processEvents();
+    TKVGrid* enterprises = window.EnterprisePanel->Grid;
+    EXPECT_EQ(enterprises->Columns()[1]->Width(), enterprises->viewport()->width() - enterprises->Columns()[0]->Width() - 14);
     EXPECT_FALSE(window.EnterprisePanel->ByCode());
     EXPECT_EQ(window.EnterprisePanel->Enterprises->FieldByName(QStringLiteral("KOD"))->AsString(), QStringLiteral("0000050"));
     window.EnterprisePanel->ByCodeAct->trigger();

@@ -13,6 +13,7 @@
 #include "modules/waste/ui/sites/MonitorWnd.h"
 #include "modules/waste/ui/sites/SiteCardWnd.h"
 #include "modules/waste/ui/sites/SiteListWnd.h"
+#include "modules/waste/ui/movement/MapsWnd.h"
 #include "modules/waste/ui/sites/StorageWnd.h"
 
 #include "shared/data/kvIBDataSet.h"
@@ -96,6 +97,17 @@ TEST_F(SitesWindowsTest, StorageSitesOfAWasteFollowItsUnitAndTheWindowsOwnAction
     window.resize(1200, 800);
     window.show();
     ASSERT_EQ(window.Wastes->RecordCount(), 1);   // the period rows of 2024
+    // Standalone deleting (with the period's item) stays in "Файл"; docked the tool bar offers it.
+    auto* deleteTool = window.findChild<QAction*>(QStringLiteral("DeleteTool"));
+    ASSERT_NE(deleteTool, nullptr);
+    EXPECT_FALSE(deleteTool->isVisible());
+    {
+        QWidget panel;
+        window.ManualDock(&panel);
+        EXPECT_TRUE(deleteTool->isVisible());
+        window.Float();
+    }
+    EXPECT_FALSE(deleteTool->isVisible());
     // A waste in tonnes: no density, no second unit.
     EXPECT_TRUE(window.PropertyEdit->isHidden());
     for (QWidget* widget : window.SecondUnitWidgets)
@@ -120,6 +132,18 @@ TEST_F(SitesWindowsTest, StorageSitesOfAWasteFollowItsUnitAndTheWindowsOwnAction
         QTest::qWait(20);
         window.grab().save(shots + QStringLiteral("/waste-storage-window.png"));
     }
+
+    // The map button's menu opens the map of the current site too.
+    QStringList maps;
+    RegisterOpener(QStringLiteral("ShowMapsWnd"), [&maps](const QVariantList& args) {
+        maps.append(args.value(0).toString() + QLatin1Char('/') + args.value(1).toString());
+        return QString();
+    });
+    window.MapSitesAct->trigger();
+    ASSERT_TRUE(window.MapSiteAct->isEnabled());
+    window.MapSiteAct->trigger();
+    RegisterMapWindows();
+    EXPECT_EQ(maps, (QStringList{QStringLiteral("/1"), QStringLiteral("601/2")}));
 
     // "Удалить в текущем периоде" closes the row on 31.12.2023: it keeps its start and shows in 2023.
     window.SetActiveGrid(window.SiteGrid);

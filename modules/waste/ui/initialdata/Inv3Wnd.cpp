@@ -44,7 +44,7 @@ namespace waste {
 
 namespace {
 
-const QString Title = QStringLiteral("Исходные данные об отходах. Дополнительная информация");
+const QString Title = QStringLiteral("Исходные данные об отходах. Дополнительная информауция");
 constexpr int Tonnes = 168;
 constexpr int CubicMetres = 113;
 constexpr int Pieces = 796;

@@ -29,7 +29,7 @@ namespace waste {
 
 namespace {
 
-const QString Title = QStringLiteral("Сбор,переработка,обезвреживание,захоронение отходов");
+const QString Title = QStringLiteral("Сбор,переработка,обезвреживание,захоронение отходов (от сторонних организаций)");
 const QString FillQuestion = QStringLiteral("Заполнить сбор,переработка,обезвреживание,захоронение отходов из ");
 
 struct TPrintItem
@@ -252,13 +252,11 @@ void TInv1Wnd::buildWindow()
     PurposeGrid->Columns()[1]->SetReadOnly(true);
     PurposeGrid->OnDblClick = [this](QObject*) { ClassifierAct->trigger(); };
     purposeColumn->addWidget(PurposeGrid, 1);
-    auto* totals = new QHBoxLayout;
-    totals->addWidget(new QLabel(QStringLiteral("Итого поступило отхода:"), purposePage));
-    TotalEdit = edit(purposePage, WorkSource, QStringLiteral("TOTAL"));
-    TotalTEdit = edit(purposePage, WorkSource, QStringLiteral("TOTALT"));
-    totals->addWidget(TotalEdit);
-    totals->addWidget(TotalTEdit);
-    purposeColumn->addLayout(totals);
+    // The totals under the quantity columns.
+    PurposeTotals = NewGridTotals(purposePage, QStringLiteral("Итого поступило отхода:"), WorkSource, "TOTALT", "TOTAL");
+    TotalEdit = PurposeTotals.Units;
+    TotalTEdit = PurposeTotals.Tonnes;
+    purposeColumn->addWidget(PurposeTotals.Row);
     purposeColumn->addWidget(new QLabel(QStringLiteral("Операции по обращению с отходом"), purposePage));
     OperationGrid = grid(purposePage, "OperationGrid");
     OperationGrid->ReadOnly = true;
@@ -375,7 +373,7 @@ void TInv1Wnd::SetEIView()
     const bool inTonnes = unit == 168;
     tonnes->SetWidth(inTonnes ? 0 : 96);
     tonnes->SetVisible(!inTonnes);
-    TotalTEdit->setVisible(!inTonnes);
+    PlaceGridTotals(PurposeTotals, PurposeGrid, 3, 2);
 }
 
 void TInv1Wnd::ResizeAll()
@@ -390,6 +388,7 @@ void TInv1Wnd::ResizeAll()
     fit(PurposeGrid, 1, PurposeGrid->Columns()[0]->Width() + PurposeGrid->Columns()[2]->Width() +
                             PurposeGrid->Columns()[3]->Width() + 18);
     fit(OperationGrid, 1, OperationGrid->Columns()[0]->Width() + 14);
+    PlaceGridTotals(PurposeTotals, PurposeGrid, 3, 2);
 }
 
 QString TInv1Wnd::wastePart() const

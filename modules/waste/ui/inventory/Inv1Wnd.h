@@ -35,6 +35,7 @@ public:
     TKVGrid* OperationGrid;
     QTabWidget* PageControl;
     QToolButton* UnitButton;
+    TGridTotals PurposeTotals;   // in the waste's unit (TotalEdit) and in tonnes (TotalTEdit)
     TDBEdit* TotalEdit;
     TDBEdit* TotalTEdit;
     QAction* InsertAct;

@@ -29,6 +29,8 @@
 #include <QStatusBar>
 #include <QMenu>
 
+#include <climits>
+
 namespace waste {
 
 TInventoryWnd::TInventoryWnd(QObject* owner, const QString& projectId, const QString& wasteId, const QString& ownTitle,
@@ -528,15 +530,27 @@ void TInventoryWnd::DockedModeChanged(bool docked)
     showDeleteTool();
 }
 
-QAction* TInventoryWnd::AddDeleteTool(QAction* deleteAct)
+QAction* TInventoryWnd::AddDeleteTool(QAction* deleteAct, TDeleteToolShows shows, const QList<QAction*>& menuItems)
 {
     deleteAct_ = deleteAct;
-    deleteTool_ = ToolBar->addAction(deleteAct->text());
+    deleteToolShows_ = shows;
+    if (menuItems.isEmpty()) {
+        deleteTool_ = ToolBar->addAction(deleteAct->text());
+        deleteTool_->setToolTip(deleteAct->toolTip());
+        connect(deleteTool_, &QAction::triggered, deleteAct, &QAction::trigger);
+    } else {
+        auto* menu = new QMenu(deleteAct->text(), this);
+        menu->addActions(menuItems);
+        auto* button = new QToolButton(ToolBar);
+        button->setText(deleteAct->text());
+        button->setMenu(menu);
+        button->setPopupMode(QToolButton::InstantPopup);
+        deleteTool_ = ToolBar->addWidget(button);
+    }
     deleteTool_->setObjectName(QStringLiteral("DeleteTool"));
-    deleteTool_->setToolTip(deleteAct->toolTip());
-    connect(deleteTool_, &QAction::triggered, deleteAct, &QAction::trigger);
-    connect(deleteAct, &QAction::changed, deleteTool_, [this] {
-        deleteTool_->setEnabled(deleteAct_->isEnabled());
+    connect(deleteAct, &QAction::changed, deleteTool_, [this, plain = menuItems.isEmpty()] {
+        if (plain)
+            deleteTool_->setEnabled(deleteAct_->isEnabled());
         showDeleteTool();
     });
     showDeleteTool();
@@ -546,7 +560,8 @@ QAction* TInventoryWnd::AddDeleteTool(QAction* deleteAct)
 void TInventoryWnd::showDeleteTool()
 {
     if (deleteTool_)
-        deleteTool_->setVisible(deleteAct_->isVisible() && (Docked() || PeriodAct->isEnabled()));
+        deleteTool_->setVisible(deleteAct_->isVisible() &&
+                                (Docked() || (deleteToolShows_ == TDeleteToolShows::DockedOrInPeriod && PeriodAct->isEnabled())));
 }
 
 void TInventoryWnd::resizeEvent(QResizeEvent* event)
@@ -662,6 +677,37 @@ void TInventoryWnd::showEvent(QShowEvent* event)
     TProjectSectionWnd::showEvent(event);
     showDeleteTool();
     ResizeAll();
+}
+
+TGridTotals NewGridTotals(QWidget* parent, const QString& caption, TDataSource* figures, const char* tonnes,
+                          const char* units)
+{
+    TGridTotals totals;
+    totals.Row = new QWidget(parent);
+    totals.Row->setFixedHeight(2 * GridTotalsHeight);
+    totals.Label = new QLabel(caption, totals.Row);
+    totals.Tonnes = NewFieldEdit(totals.Row, figures, tonnes, true);
+    totals.Units = NewFieldEdit(totals.Row, figures, units, true);
+    for (TDBEdit* figure : {totals.Tonnes, totals.Units})
+        figure->setFixedHeight(GridTotalsHeight);
+    return totals;
+}
+
+void PlaceGridTotals(const TGridTotals& totals, TKVGrid* grid, int tonnesColumn, int unitsColumn)
+{
+    const auto place = [grid, &totals](TDBEdit* figure, int column) {
+        const bool shown = grid->Columns().Count() > column && grid->Columns()[column]->Visible();
+        figure->setVisible(shown);
+        if (!shown)
+            return;
+        const QRect cell = grid->CellRect(grid->IndicatorOffset() + column, 0);
+        figure->setGeometry(grid->x() - totals.Row->x() + cell.x(), 2, cell.width(), GridTotalsHeight);
+    };
+    place(totals.Tonnes, tonnesColumn);
+    place(totals.Units, unitsColumn);
+    const int first = std::min(totals.Tonnes->isVisible() ? totals.Tonnes->x() : INT_MAX,
+                               totals.Units->isVisible() ? totals.Units->x() : INT_MAX);
+    totals.Label->setGeometry(0, 0, first == INT_MAX ? totals.Row->width() : std::max(0, first - 2), totals.Row->height());
 }
 
 TKVGrid* NewWatchedGrid(QWidget* parent, const char* name, QObject* watcher)

@@ -121,9 +121,12 @@ protected:
     // The menu "Файл" of the items (a null item is a separator) and the close action, and help, on
     // the file tool bar.
     void BuildFileMenu(std::initializer_list<QAction*> items);
-    // The tool bar's "Удалить" for the delete action: shown while docked or in period mode (and only
-    // where the action itself is), else deleting stays in "Файл" and on Ctrl+Del.
-    QAction* AddDeleteTool(QAction* deleteAct);
+    // The tool bar's "Удалить" for the delete action: shown while docked or, unless the window says
+    // Docked, in period mode (and only where the action itself is); else deleting stays in "Файл"
+    // and on Ctrl+Del. With menu items the button drops those down instead of deleting itself.
+    enum class TDeleteToolShows { DockedOrInPeriod, Docked };
+    QAction* AddDeleteTool(QAction* deleteAct, TDeleteToolShows shows = TDeleteToolShows::DockedOrInPeriod,
+                           const QList<QAction*>& menuItems = {});
     void DockedModeChanged(bool docked) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -138,6 +141,7 @@ protected:
 
 private:
     void showDeleteTool();
+    TDeleteToolShows deleteToolShows_ = TDeleteToolShows::DockedOrInPeriod;
 
     QAction* deleteAct_ = nullptr;
     QAction* deleteTool_ = nullptr;
@@ -185,6 +189,22 @@ QString PickDirectoryWaste(const QString& current, const QString& key = QString(
 // when nothing was chosen; its multiple choice: the chosen values, none when not confirmed.
 QString PickProdrefCode(const QString& name, const QString& filter, const QString& current);
 QStringList PickProdrefCodes(const QString& name, const QString& filter, const QString& current);
+
+// A line of totals under a grid: its caption and the figures in the waste's unit and in tonnes,
+// each placed under its column by PlaceGridTotals.
+struct TGridTotals
+{
+    QWidget* Row = nullptr;
+    QLabel* Label = nullptr;
+    TDBEdit* Tonnes = nullptr;
+    TDBEdit* Units = nullptr;
+};
+constexpr int GridTotalsHeight = 24;   // a figure's edit
+TGridTotals NewGridTotals(QWidget* parent, const QString& caption, TDataSource* figures, const char* tonnes,
+                          const char* units);
+// Puts each figure under its quantity column of the grid (which shares the totals' parent), as wide
+// as the column; a figure whose column is hidden hides too, and the caption fills the room before.
+void PlaceGridTotals(const TGridTotals& totals, TKVGrid* grid, int tonnesColumn, int unitsColumn);
 
 // A grid of a window named Name whose focus the watcher's event filter follows.
 TKVGrid* NewWatchedGrid(QWidget* parent, const char* name, QObject* watcher);

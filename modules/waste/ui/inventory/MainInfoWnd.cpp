@@ -133,6 +133,12 @@ TMainInfoWnd::~TMainInfoWnd()
     delete SiteSource;
 }
 
+void TMainInfoWnd::DockedModeChanged(bool docked)
+{
+    TInventoryWnd::DockedModeChanged(docked);
+    StaticText->setVisible(docked);
+}
+
 void TMainInfoWnd::buildWindow()
 {
     const auto action = [this](const QString& caption, const char* name, const QKeySequence& keys, auto slot) {
@@ -173,8 +179,9 @@ void TMainInfoWnd::buildWindow()
 
     BuildFileMenu({InsertAct, DeleteAct, ClassifierAct, FindAct});
     ToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    for (QAction* tool : {InsertAct, DeleteAct, ClassifierAct})
-        ToolBar->addAction(tool);
+    ToolBar->addAction(InsertAct);
+    AddDeleteTool(DeleteAct, TDeleteToolShows::Docked);
+    ToolBar->addAction(ClassifierAct);
     DataMenu = AddMenuButton(this, ToolBar, QStringLiteral("Данные"));
     DataMenu->addAction(CollectedAct);
     DataMenu->addAction(SeparateAct);

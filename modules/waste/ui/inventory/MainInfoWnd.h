@@ -59,6 +59,8 @@ public:
 
 protected:
     void ResizeAll() override;
+    // Unlike the other inventory windows the title shows only while docked.
+    void DockedModeChanged(bool docked) override;
 
 private:
     void buildWindow();

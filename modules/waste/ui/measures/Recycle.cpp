@@ -89,7 +89,9 @@ TRecycleWnd::TRecycleWnd(QObject* owner, const QString& projectId)
     });
     BuildFileMenu({InsertAct, DeleteAct, InfoAct, FindAct, normAct});
     ToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    for (QAction* tool : {InsertAct, DeleteAct, InfoAct, PeriodAct, FindAct})
+    ToolBar->addAction(InsertAct);
+    AddDeleteTool(DeleteAct);
+    for (QAction* tool : {InfoAct, PeriodAct, FindAct})
         ToolBar->addAction(tool);
     QMenu* printMenu = AddMenuButton(this, ToolBar, QStringLiteral("Печать"));
     Print1Act = printMenu->addAction(QStringLiteral("Характеристика технологий использования/обезвреживания отходов"));

@@ -200,7 +200,14 @@ TMapsWnd::TMapsWnd(QObject* owner, const QString& mapOwner, TMapKind kind)
     Picture->setScaledContents(true);
     Picture->installEventFilter(this);
     Scroll->setWidget(Picture);
-    RowGrid = new TKVGrid(horizontal);
+    // The list with its caption, beside the picture.
+    ListPanel = new QWidget(horizontal);
+    ListPanel->setObjectName(QStringLiteral("ListPanel"));
+    auto* listColumn = new QVBoxLayout(ListPanel);
+    listColumn->setContentsMargins(0, 0, 0, 0);
+    listColumn->addWidget(new QLabel(QStringLiteral("Места временного хранения отходов"), ListPanel));
+    RowGrid = new TKVGrid(ListPanel);
+    listColumn->addWidget(RowGrid, 1);
     RowGrid->setObjectName(QStringLiteral("RowGrid"));
     if (points)
         AddGridColumns(RowGrid, {{"NMB", "Номер п/п", "Номер места временного хранения (накопления)", 70},
@@ -211,7 +218,12 @@ TMapsWnd::TMapsWnd(QObject* owner, const QString& mapOwner, TMapKind kind)
                                  {"NAME", "Наименование", "Наименование объекта временного хранения (накопления)", 100}});
     RowGrid->ReadOnly = !points;
     RowGrid->SetDataSource(rowSource);
-    WasteGrid = new TKVGrid(vertical);
+    auto* wastePanel = new QWidget(vertical);
+    auto* wasteColumn = new QVBoxLayout(wastePanel);
+    wasteColumn->setContentsMargins(0, 0, 0, 0);
+    wasteColumn->addWidget(new QLabel(QStringLiteral("Перечень отходов хранящихся в выбранном месте хранения"), wastePanel));
+    WasteGrid = new TKVGrid(wastePanel);
+    wasteColumn->addWidget(WasteGrid, 1);
     WasteGrid->setObjectName(QStringLiteral("WasteGrid"));
     WasteGrid->ReadOnly = true;
     AddGridColumns(WasteGrid, {{"KTV786", "Код по ФККО", "Код по ФККО", 100},
@@ -220,7 +232,7 @@ TMapsWnd::TMapsWnd(QObject* owner, const QString& mapOwner, TMapKind kind)
                                {"KTV", "Код", "Код отхода по региональному классификатору", 100},
                                {"NKTV", "Наименование", "Наименование отхода по региональному классификатору", 200}});
     WasteGrid->SetDataSource(new TDataSource(Wastes));
-    horizontal->setStretchFactor(0, 2);
+    splitter_ = horizontal;
     vertical->setStretchFactor(0, 3);
 
     const auto [select, selectParams] = positional(MapPictureSelect(Kind, MapOwner, WS.Kodp, WS.Region));
@@ -230,6 +242,15 @@ TMapsWnd::TMapsWnd(QObject* owner, const QString& mapOwner, TMapKind kind)
     if (MapPictureNamed(PictureName))
         LoadPicture();
     createMarks();
+}
+
+void TMapsWnd::resizeEvent(QResizeEvent* event)
+{
+    TProjectSectionWnd::resizeEvent(event);
+    // The list takes half of a narrow window, a third of a wide one; the picture the rest.
+    const int client = width();
+    const int list = client <= 750 ? client / 2 : client / 3;
+    splitter_->setSizes({std::max(0, splitter_->width() - splitter_->handleWidth() - list), list});
 }
 
 TMapsWnd::~TMapsWnd()

@@ -11,6 +11,7 @@
 
 class QLabel;
 class QScrollArea;
+class QSplitter;
 
 namespace waste {
 
@@ -29,6 +30,7 @@ public:
     TMapZoom Zoom;
     TkvIBDataSet* Rows;     // the sites or the points
     TkvIBDataSet* Wastes;
+    QWidget* ListPanel;     // the list of sites or points with its caption
     TKVGrid* RowGrid;
     TKVGrid* WasteGrid;
     QScrollArea* Scroll;
@@ -57,6 +59,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void createMarks();
@@ -66,6 +69,7 @@ private:
     QString rowText(const char* field) const;
 
     QPixmap own_;
+    QSplitter* splitter_ = nullptr;   // the picture and the list
 };
 
 void RegisterMapWindows();

@@ -42,6 +42,7 @@ namespace {
 const QString SchemeTitle = QStringLiteral("Схема операционного движения отходов");
 const QString MovementTemplate = QStringLiteral("Лимиты_Движение703N.dbr");
 constexpr int UnitTonne = 168;
+constexpr int FigureHeight = GridTotalsHeight;   // an edit of the header
 
 QString text(TDataSet* set, const char* field)
 {
@@ -327,7 +328,6 @@ void TSchemeOfMotiomWnd::buildWindow()
     Body->addWidget(splitter, 1);
     WasteGrid = grid(splitter, "WasteGrid");
     WasteGrid->ReadOnly = true;
-    WasteGrid->setMinimumWidth(180);
     AddGridColumns(WasteGrid, {{"KTV", "Код отхода", "Код отхода по РККО", 85},
                                {"NKTV", "Наименование", "Наименование отхода по РККО", 200},
                                {"KL_OP", "Кл. оп.", "Класс опасности", 40}});
@@ -338,47 +338,56 @@ void TSchemeOfMotiomWnd::buildWindow()
             font = Qt::red;
     };
 
-    auto* right = new QWidget(splitter);
-    auto* column = new QVBoxLayout(right);
-    HeaderPanel = new QWidget(right);
-    HeaderPanel->setObjectName(QStringLiteral("HeaderPanel"));
-    auto* header = new QGridLayout(HeaderPanel);
-    header->setContentsMargins(1, 1, 1, 1);
-    header->setSpacing(1);
-    auto* figureSource = new TDataSource(Work);
+    RightPanel = new QWidget(splitter);
+    RightPanel->setObjectName(QStringLiteral("RightPanel"));
+    auto* column = new QVBoxLayout(RightPanel);
+    column->setContentsMargins(0, 0, 0, 0);
+    // The figures' captions, each above its column of edits (placed by the layout rules).
+    CaptionPanel = new QWidget(RightPanel);
+    CaptionPanel->setObjectName(QStringLiteral("CaptionPanel"));
     FirstCaption = new QLabel(period ? QStringLiteral("Наличие на нач. периода") : QStringLiteral("Наличие на начало года"),
-                              HeaderPanel);
-    header->addWidget(FirstCaption, 0, 0);
-    const char* captions[] = {"Образование", "Поступление", "Исполь- зование", "Передача", "Размещение на собств. об."};
-    for (int i = 0; i < 5; ++i)
-        header->addWidget(new QLabel(QString::fromUtf8(captions[i]), HeaderPanel), 0, i + 1);
-    auto* startSource = new TDataSource(JournalMode() ? static_cast<TDataSet*>(Work) : AddParams);
-    header->addWidget(edit(HeaderPanel, figureSource, "NT", true), 1, 0);
-    const char* tonnes[] = {"DE2", "DE3", "DE4", "DE5", "DE6"};
-    const char* units[] = {"AE2", "AE3", "AE4", "AE5", "AE6"};
-    for (int i = 0; i < 5; ++i)
-        header->addWidget(edit(HeaderPanel, figureSource, tonnes[i], true), 1, i + 1);
-    header->addWidget(new QLabel(QStringLiteral("т"), HeaderPanel), 1, 6);
-    TDBEdit* n3 = edit(HeaderPanel, figureSource, "N3", true);
-    header->addWidget(n3, 2, 0);
-    UnitRow << n3;
-    for (int i = 0; i < 5; ++i) {
-        TDBEdit* unit = edit(HeaderPanel, figureSource, units[i], true);
-        header->addWidget(unit, 2, i + 1);
-        UnitRow << unit;
+                              CaptionPanel);
+    HeaderCaptions << FirstCaption;
+    for (const char* caption : {"Образование", "Поступление", "Исполь- зование", "Передача", "Размещение на собств. об."})
+        HeaderCaptions << new QLabel(QString::fromUtf8(caption), CaptionPanel);
+    for (QLabel* caption : HeaderCaptions) {
+        caption->setWordWrap(true);
+        caption->setAlignment(Qt::AlignCenter);
     }
+    CaptionPanel->setFixedHeight(44);
+    column->addWidget(CaptionPanel);
+    // The figures in tonnes and, below them, in the waste's own unit.
+    HeaderPanel = new QWidget(RightPanel);
+    HeaderPanel->setObjectName(QStringLiteral("HeaderPanel"));
+    auto* figureSource = new TDataSource(Work);
+    auto* startSource = new TDataSource(JournalMode() ? static_cast<TDataSet*>(Work) : AddParams);
+    // The header's NT and N3 show the start balance where it is entered.
+    TDataSource* balanceSource = JournalMode() ? figureSource : startSource;
+    HeaderTonnes << edit(HeaderPanel, balanceSource, "NT", true);
+    for (const char* field : {"DE2", "DE3", "DE4", "DE5", "DE6"})
+        HeaderTonnes << edit(HeaderPanel, figureSource, field, true);
+    TDBEdit* n3 = edit(HeaderPanel, balanceSource, "N3", true);
+    HeaderUnits << n3;
+    for (const char* field : {"AE2", "AE3", "AE4", "AE5", "AE6"})
+        HeaderUnits << edit(HeaderPanel, figureSource, field, true);
+    for (TDBEdit* figure : HeaderTonnes + HeaderUnits)
+        figure->setFixedHeight(FigureHeight);
+    for (TDBEdit* unit : HeaderUnits)
+        UnitRow << unit;
+    TonneLabel = new QLabel(QStringLiteral("т"), HeaderPanel);
     UnitLabel = new QLabel(HeaderPanel);
     UnitLabel->setObjectName(QStringLiteral("UnitLabel"));
-    header->addWidget(UnitLabel, 2, 6);
     UnitRow << UnitLabel;
-    // The header's NT shows the start balance where it is entered.
-    if (!JournalMode())
-        static_cast<TDBEdit*>(header->itemAtPosition(1, 0)->widget())->SetDataSource(startSource);
-    if (!JournalMode())
-        n3->SetDataSource(startSource);
     column->addWidget(HeaderPanel);
+    // The waste's name by the regional catalogue, where the window is tall enough.
+    WasteNamePanel = new QWidget(RightPanel);
+    WasteNamePanel->setObjectName(QStringLiteral("WasteNamePanel"));
+    auto* wasteName = new QFormLayout(WasteNamePanel);
+    wasteName->setContentsMargins(1, 1, 1, 1);
+    wasteName->addRow(QStringLiteral("Наименование отхода\r\nпо РККО:"), edit(WasteNamePanel, WasteSource, "NKTV", true));
+    column->addWidget(WasteNamePanel);
 
-    PageArea = new QStackedWidget(right);
+    PageArea = new QStackedWidget(RightPanel);
     column->addWidget(PageArea, 1);
     Pages = new QTabWidget(PageArea);
     Pages->setObjectName(QStringLiteral("Pages"));
@@ -414,19 +423,42 @@ void TSchemeOfMotiomWnd::buildWindow()
     };
     PurposeGrid = grid(organisations, "PurposeGrid");
     PurposeGrid->SetDataSource(new TDataSource(Purposes));
+    PurposeLabel = new QLabel(organisations);
+    PurposeLabel->setObjectName(QStringLiteral("PurposeLabel"));
     orgColumn->addWidget(SupplierGrid, 1);
+    orgColumn->addWidget(PurposeLabel);
     orgColumn->addWidget(PurposeGrid, 1);
-    // The current organisation's name and region; the journal names no region.
-    auto* organisationForm = new QFormLayout;
-    organisationForm->addRow(QStringLiteral("Наименование:"),
-                             NewFieldEdit(organisations, SupplierSource, JournalMode() ? "NAIP" : "NAIM", true));
-    organisationForm->addRow(QStringLiteral("Регион:"),
-                             NewFieldEdit(organisations, JournalMode() ? nullptr : SupplierSource, "NREG", true));
-    orgColumn->addLayout(organisationForm);
+    TransferTotals = NewGridTotals(organisations, QStringLiteral("Итого поступило на хранение от сторонних\r\nорганизаций для передачи:"),
+                                  figureSource, JournalMode() ? "DE5" : "DE9", JournalMode() ? "AE5" : "AE9");
+    orgColumn->addWidget(TransferTotals.Row);
+    // The current organisation's name and region (the journal names no region) and the object of a
+    // transfer for placement.
+    OrganisationDetails = new QWidget(organisations);
+    OrganisationDetails->setObjectName(QStringLiteral("OrganisationDetails"));
+    auto* detailsColumn = new QVBoxLayout(OrganisationDetails);
+    detailsColumn->setContentsMargins(0, 0, 0, 0);
+    orgColumn->addWidget(OrganisationDetails);
+    QWidget* details = OrganisationDetails;
+    // The name on a line of its own, the region and the territorial sign side by side.
+    auto* organisationForm = new QGridLayout;
+    organisationForm->setVerticalSpacing(2);
+    OrganisationLabel = new QLabel(details);
+    OrganisationLabel->setObjectName(QStringLiteral("OrganisationLabel"));
+    organisationForm->addWidget(OrganisationLabel, 0, 0);
+    organisationForm->addWidget(NewFieldEdit(details, SupplierSource, JournalMode() ? "NAIP" : "NAIM", true), 0, 1, 1, 3);
+    organisationForm->addWidget(new QLabel(QStringLiteral("Регион:"), details), 1, 0);
+    organisationForm->addWidget(NewFieldEdit(details, JournalMode() ? nullptr : SupplierSource, "NREG", true), 1, 1);
+    TerritoryLabel = new QLabel(details);
+    organisationForm->addWidget(TerritoryLabel, 1, 2);
+    organisationForm->addWidget(NewFieldEdit(details, SupplierSource, "NKDO", true), 1, 3);
+    organisationForm->setColumnStretch(1, 1);
+    organisationForm->setColumnStretch(3, 1);
+    detailsColumn->addLayout(organisationForm);
     // The recipient's disposal object, its register number and its conformity.
     auto* objectForm = new QGridLayout;
-    const auto pickButton = [this, organisations, editable](const QString& hint, const char* name, auto pick) {
-        auto* button = new QToolButton(organisations);
+    objectForm->setVerticalSpacing(2);
+    const auto pickButton = [this, details, editable](const QString& hint, const char* name, auto pick) {
+        auto* button = new QToolButton(details);
         button->setObjectName(QString::fromLatin1(name));
         button->setText(QStringLiteral("..."));
         button->setToolTip(hint);
@@ -441,10 +473,10 @@ void TSchemeOfMotiomWnd::buildWindow()
         if (!code.isEmpty())
             changeRow(Suppliers, false, [&] { Suppliers->FieldByName(QString::fromLatin1(field))->SetAsString(code); });
     };
-    auto* objectLabel = new QLabel(QStringLiteral("Объект размещения\r\nотходов:"), organisations);
-    auto* groroLabel = new QLabel(QStringLiteral("№ ГРОРО:"), organisations);
-    TDBEdit* objectEdit = NewFieldEdit(organisations, SupplierSource, JournalMode() ? "NAMEPL" : "NKOBR", true);
-    TDBEdit* groroEdit = NewFieldEdit(organisations, SupplierSource, "GRORO", true);
+    auto* objectLabel = new QLabel(QStringLiteral("Объект размещения\r\nотходов:"), details);
+    auto* groroLabel = new QLabel(QStringLiteral("№ ГРОРО:"), details);
+    TDBEdit* objectEdit = NewFieldEdit(details, SupplierSource, JournalMode() ? "NAMEPL" : "NKOBR", true);
+    TDBEdit* groroEdit = NewFieldEdit(details, SupplierSource, "GRORO", true);
     QToolButton* objectButton = pickButton(QStringLiteral("Выбор объекта размещения отходов"), "ObjectButton",
                                            [pickInto] { pickInto(QStringLiteral("klobro"), "KOBR"); });
     QToolButton* conformityButton =
@@ -467,10 +499,11 @@ void TSchemeOfMotiomWnd::buildWindow()
     objectForm->addWidget(groroLabel, 1, 0);
     objectForm->addWidget(groroEdit, 1, 1);
     objectForm->addWidget(groroButton, 1, 2);
-    objectForm->addWidget(new QLabel(QStringLiteral("Соответствие экологическим требованиям:"), organisations), 2, 0);
-    objectForm->addWidget(NewFieldEdit(organisations, JournalMode() ? nullptr : SupplierSource, "NKS", true), 2, 1);
+    objectForm->addWidget(new QLabel(QStringLiteral("Соответствие экологическим требованиям:"), details), 2, 0);
+    objectForm->addWidget(NewFieldEdit(details, JournalMode() ? nullptr : SupplierSource, "NKS", true), 2, 1);
     objectForm->addWidget(conformityButton, 2, 2);
-    orgColumn->addLayout(objectForm);
+    detailsColumn->addLayout(objectForm);
+    detailsColumn->addStretch(1);
     ObjectWidgets = {objectLabel, objectEdit, objectButton, groroLabel, groroEdit};
     for (QWidget* widget : ObjectWidgets)
         widget->hide();
@@ -485,15 +518,13 @@ void TSchemeOfMotiomWnd::buildWindow()
                                    {"KOLS", "Количество, т", "Количество отходов в единицах отхода", 95}});
     OperationGrid->SetDataSource(new TDataSource(Operations));
     opColumn->addWidget(OperationGrid, 1);
-    TotalsLabel = new QLabel(operations);
+    OperationTotals = NewGridTotals(operations, QString(), figureSource, JournalMode() ? "DE4" : "DE8",
+                                   JournalMode() ? "AE4" : "AE8");
+    TotalsLabel = OperationTotals.Label;
     TotalsLabel->setObjectName(QStringLiteral("TotalsLabel"));
-    auto* totals = new QHBoxLayout;
-    totals->addWidget(TotalsLabel);
-    TotalT = edit(operations, figureSource, "DE8", true);
-    TotalUnit = edit(operations, figureSource, "AE8", true);
-    totals->addWidget(TotalT);
-    totals->addWidget(TotalUnit);
-    opColumn->addLayout(totals);
+    TotalT = OperationTotals.Tonnes;
+    TotalUnit = OperationTotals.Units;
+    opColumn->addWidget(OperationTotals.Row);
     auto* placements = new QWidget(Pages);
     auto* placeColumn = new QVBoxLayout(placements);
     PlacementGrid = grid(placements, "PlacementGrid");
@@ -518,9 +549,24 @@ void TSchemeOfMotiomWnd::buildWindow()
             font = palette().color(QPalette::Link);
     };
     placeColumn->addWidget(PlacementGrid, 1);
-    placeColumn->addWidget(new QLabel(QStringLiteral("- объекты введенные в \"Характеристике мест хранения (накопления) "
-                                                     "отходов\"\n- объекты введенные в \"Схеме операционного движения\""),
-                                      placements));
+    PlacementTotals = NewGridTotals(placements, QString(), figureSource, JournalMode() ? "DE6" : "DE10",
+                                   JournalMode() ? "AE6" : "AE10");
+    placeColumn->addWidget(PlacementTotals.Row);
+    PlacementDetails = new QWidget(placements);
+    PlacementDetails->setObjectName(QStringLiteral("PlacementDetails"));
+    PlacementDetails->setFixedHeight(155);
+    auto* placementForm = new QFormLayout(PlacementDetails);
+    placementForm->setContentsMargins(0, 0, 4, 0);
+    placementForm->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    auto* placementSource = new TDataSource(Placements);
+    placementForm->addRow(QStringLiteral("Объект размещения:"),
+                          edit(PlacementDetails, placementSource, JournalMode() ? "NKOBR" : "NKOBRP", true));
+    placementForm->addRow(QStringLiteral("Собственник объекта:"),
+                          edit(PlacementDetails, placementSource, JournalMode() ? "NPOL" : "SNAZ", true));
+    placementForm->addRow(new QLabel(QStringLiteral("- объекты введенные в \"Характеристике мест хранения (накопления) "
+                                                    "отходов\"\n- объекты введенные в \"Схеме операционного движения\""),
+                                     PlacementDetails));
+    placeColumn->addWidget(PlacementDetails);
     // Receipt and transfer show the one organisation panel, use and neutralisation the one operations
     // panel: each page holds it while it is current.
     for (const char* caption : {"Поступление  ", "Использование", "Обезвреживание", "Передача     "}) {
@@ -533,8 +579,9 @@ void TSchemeOfMotiomWnd::buildWindow()
     Pages->widget(int(TMovementPage::Use))->layout()->addWidget(operations);
     Pages->addTab(placements, QStringLiteral("Размещение на собственных объектах"));
     connect(Pages, &QTabWidget::currentChanged, this, ShowingErrors(this, [this] { applyPageView(); }));
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({260, 900});
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 0);
+    DocPanel->installEventFilter(this);
 
     Wastes->AfterScroll = [this](TDataSet*) {
         applyUnitView();
@@ -547,12 +594,7 @@ void TSchemeOfMotiomWnd::buildWindow()
         updateActions();
     };
     // A transfer for placement shows the object it goes to.
-    Purposes->AfterScroll = [this](TDataSet*) {
-        const QString kcp = text(Purposes, "KCP");
-        const bool placement = Page() == TMovementPage::Transfer && (kcp == QLatin1String("3") || kcp == QLatin1String("4"));
-        for (QWidget* widget : ObjectWidgets)
-            widget->setVisible(placement);
-    };
+    Purposes->AfterScroll = [this](TDataSet*) { applyObjectView(); };
 }
 
 void TSchemeOfMotiomWnd::UpdateData()
@@ -605,8 +647,8 @@ void TSchemeOfMotiomWnd::applyUnitView()
     for (QWidget* widget : UnitRow)
         widget->setVisible(unitShown);
     UnitLabel->setText(wasteText("NKEI"));
-    // Captions above the edits: one row of figures, or two with the waste's own unit.
-    HeaderPanel->setFixedHeight(unitShown ? 66 : 44);
+    // One row of figures, or two with the waste's own unit.
+    HeaderPanel->setFixedHeight(unitShown ? 2 * FigureHeight + 3 : FigureHeight + 2);
     const QString second = SecondQuantityTitle(kei.toInt(), unitShown);
     for (TKVGrid* grid : {PurposeGrid, OperationGrid, PlacementGrid}) {
         const int count = grid->Columns().Count();
@@ -650,7 +692,14 @@ void TSchemeOfMotiomWnd::applyPageView()
         PurposeGrid->Columns()[0]->SetReadOnly(true);
         PurposeGrid->Columns()[1]->SetReadOnly(true);
         PurposeGrid->ReadOnly = receipt || JournalMode() || WS.ReadOnly;
+        TransferTotals.Row->setVisible(!receipt);
+        OrganisationLabel->setText(receipt ? QStringLiteral("Наименование поставщика:") : QStringLiteral("Наименование потребителя:"));
+        TerritoryLabel->setText(receipt ? QStringLiteral("Территориальный признак поступления отхода:")
+                                        : QStringLiteral("Территориальный признак передачи отхода:"));
+        PurposeLabel->setText(receipt ? QStringLiteral("Цель поступления отхода и его количество")
+                                      : QStringLiteral("Цель передачи отхода и его количество"));
         reloadOrganisations();
+        applyObjectView();
     } else if (page == TMovementPage::Use || page == TMovementPage::Neutralisation) {
         Pages->widget(int(page))->layout()->addWidget(operations);
         operations->show();
@@ -668,6 +717,15 @@ void TSchemeOfMotiomWnd::applyPageView()
     updateActions();
 }
 
+void TSchemeOfMotiomWnd::applyObjectView()
+{
+    const QString kcp = text(Purposes, "KCP");
+    const bool placement = Page() == TMovementPage::Transfer && (kcp == QLatin1String("3") || kcp == QLatin1String("4"));
+    for (QWidget* widget : ObjectWidgets)
+        widget->setVisible(placement);
+    OrganisationDetails->setFixedHeight(placement ? 170 : 86);
+}
+
 void TSchemeOfMotiomWnd::updateActions()
 {
     const bool editable = !JournalMode() && !WS.ReadOnly && !Wastes->IsEmpty();
@@ -681,6 +739,15 @@ void TSchemeOfMotiomWnd::updateActions()
 
 bool TSchemeOfMotiomWnd::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Show) {
+        if (watched == DocPanel)
+            ResizeAll();
+        // A grid fits its columns (and places its totals) once it shows with its size settled.
+        const TKVGrid* grids[] = {WasteGrid, SupplierGrid, PurposeGrid, OperationGrid, PlacementGrid};
+        for (int i = 0; i < 5; ++i)
+            if (watched == grids[i])
+                ResizeColumns(i);
+    }
     if (event->type() == QEvent::FocusIn)
         if (auto* grid = qobject_cast<TKVGrid*>(watched)) {
             activeGrid_ = grid;
@@ -699,8 +766,38 @@ void TSchemeOfMotiomWnd::FinishEditing()
 
 void TSchemeOfMotiomWnd::ResizeAll()
 {
+    applyLayoutRules();
     for (int i = 0; i <= 4; ++i)
         ResizeColumns(i);
+}
+
+void TSchemeOfMotiomWnd::applyLayoutRules()
+{
+    const QSize client = DocPanel->size();
+    const int panel = client.width() <= 650 ? 477 : client.width() <= 800 ? 537 : 597;
+    RightPanel->setFixedWidth(panel);
+    WasteNamePanel->setVisible(client.height() > 500);
+    // The organisation grid keeps 80 pixels in a low or narrow window, else shares the page with the purposes.
+    auto* organisationColumn = static_cast<QBoxLayout*>(SupplierGrid->parentWidget()->layout());
+    if (client.height() > 650 && panel >= 530) {
+        SupplierGrid->setMinimumHeight(0);
+        SupplierGrid->setMaximumHeight(QWIDGETSIZE_MAX);
+        organisationColumn->setStretchFactor(SupplierGrid, 1);
+    } else {
+        SupplierGrid->setFixedHeight(80);
+        organisationColumn->setStretchFactor(SupplierGrid, 0);
+    }
+    // The figures side by side from x = 1, one pixel apart, each caption a pixel wider than its figure.
+    const int figure = panel == 477 ? 75 : panel == 537 ? 85 : panel == 597 ? 95 : 90;
+    for (int i = 0; i < HeaderTonnes.size(); ++i) {
+        const int x = 1 + i * (figure + 1);
+        HeaderTonnes[i]->setGeometry(x, 1, figure, FigureHeight);
+        HeaderUnits[i]->setGeometry(x, 2 + FigureHeight, figure, FigureHeight);
+        HeaderCaptions[i]->setGeometry(x, 0, figure + 1, CaptionPanel->height());
+    }
+    const int unitX = 1 + int(HeaderTonnes.size()) * (figure + 1) + 2;
+    TonneLabel->setGeometry(unitX, 1, std::max(0, panel - unitX), FigureHeight);
+    UnitLabel->setGeometry(unitX, 2 + FigureHeight, std::max(0, panel - unitX), FigureHeight);
 }
 
 void TSchemeOfMotiomWnd::ResizeColumns(int gridIndex)
@@ -737,15 +834,18 @@ void TSchemeOfMotiomWnd::ResizeColumns(int gridIndex)
         if (PurposeGrid->Columns().Count() > 3) {
             PurposeGrid->Columns()[2]->SetVisible(!tonnes);
             fit(PurposeGrid, 1, 18);
+            PlaceGridTotals(TransferTotals, PurposeGrid, 2, 3);
         }
         break;
     case 3:
         OperationGrid->Columns()[3]->SetVisible(!tonnes);
         fit(OperationGrid, 1, 18);
+        PlaceGridTotals(OperationTotals, OperationGrid, 2, 3);
         break;
     case 4:
         PlacementGrid->Columns()[4]->SetVisible(!tonnes);
         fit(PlacementGrid, 1, 18);
+        PlaceGridTotals(PlacementTotals, PlacementGrid, 3, 4);
         break;
     default:
         break;

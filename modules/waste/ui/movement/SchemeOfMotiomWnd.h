@@ -41,12 +41,27 @@ public:
     TKVGrid* PlacementGrid;
     QTabWidget* Pages;
     QStackedWidget* PageArea;   // the pages, or the notice of a waste without unit
-    QWidget* HeaderPanel;
+    QWidget* RightPanel;        // the figures and the pages beside the waste list
+    QWidget* CaptionPanel;      // the figures' captions
+    QWidget* HeaderPanel;       // the figures: a row in tonnes and a row in the waste's unit
+    QList<QLabel*> HeaderCaptions;
+    QList<TDBEdit*> HeaderTonnes;   // NT, DE2 ... DE6
+    QList<TDBEdit*> HeaderUnits;    // N3, AE2 ... AE6
+    QLabel* TonneLabel;
+    QWidget* WasteNamePanel;    // the waste's name by the regional catalogue
+    QWidget* OrganisationDetails;   // the current organisation's name, region, object and conformity
+    QWidget* PlacementDetails;  // the current placement's object and owner
+    TGridTotals TransferTotals;
+    TGridTotals OperationTotals;
+    TGridTotals PlacementTotals;
     QList<QWidget*> UnitRow;    // N3, AE2 ... AE6 with the unit label
     QList<QWidget*> ObjectWidgets;   // the disposal object and register number of a transfer for placement
     QLabel* FirstCaption;
     QLabel* UnitLabel;
     QLabel* TotalsLabel;
+    QLabel* OrganisationLabel;   // "Наименование поставщика:" or "... потребителя:"
+    QLabel* TerritoryLabel;
+    QLabel* PurposeLabel;
     TDBEdit* TotalT;
     TDBEdit* TotalUnit;
     TDBEdit* StartT;
@@ -75,6 +90,8 @@ public:
 protected:
     void ResizeAll() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Sizes the panels by the client area (the window's or, docked, the host panel's).
+    void applyLayoutRules();
 
 private:
     void buildWindow();
@@ -83,6 +100,8 @@ private:
     void reloadPlacements();
     void applyUnitView();
     void applyPageView();
+    // A transfer for placement shows the object it goes to, in a taller panel.
+    void applyObjectView();
     void updateActions();
     void setReportState();
     void journalRow(const QString& note, const QString& table, const QString& rowId);

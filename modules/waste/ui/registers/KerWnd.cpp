@@ -12,6 +12,7 @@
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/MessageForm.h"
+#include "shared/grids/FitGridColumns.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
@@ -161,6 +162,7 @@ void TPublicKERWnd::buildWindow()
                           {"DOCREC", "№ приказа", "Номер Приказа МПР НДТ", 60},
                           {"DOCDATE", "Дата приказа", "Дата Приказа МПР НДТ", 80}});
     Grid->SetDataSource(PermitSource);
+    RefitOnResize(Grid, [this] { FitFieldColumn(Grid, QStringLiteral("PNAZ"), 24); });
     Grid->OnTitleClick = [this](TColumn* column) {
         orderDescending_ = orderField_ == column->FieldName() && !orderDescending_;
         orderField_ = column->FieldName();
@@ -196,6 +198,8 @@ void TPublicKERWnd::buildWindow()
                               {"SHIR", "Координаты центра, широта", "Координаты центра, широта", 110},
                               {"DOLG", "долгота", "долгота", 110}});
     PlotGrid->SetDataSource(PlotSource);
+    // The names (and the plot's number) take the width the other columns leave.
+    RefitOnResize(PlotGrid, [this] { FitFieldColumn(PlotGrid, QStringLiteral("KADNUM"), 15); });
     plots->addWidget(PlotGrid, 1);
     auto* plotTools = new QToolBar(lower);
     plotTools->setOrientation(Qt::Vertical);

@@ -7,6 +7,7 @@
 #include "modules/waste/ui/registers/RegisterCommon.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/grids/FitGridColumns.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
@@ -58,6 +59,7 @@ TNatureUserPanel::TNatureUserPanel(TVestraForm* window, QWidget* parent) : QWidg
     Grid->ReadOnly = true;
     AddGridColumns(Grid, {{"INN", "ИНН", "ИНН", 100}, {"PNAZ", "Наименование", "Наименование объекта негативного воздействия", 400}});
     Grid->SetDataSource(Source);
+    RefitOnResize(Grid, [this] { FitFieldColumn(Grid, QStringLiteral("PNAZ"), 14); });
     layout->addWidget(Grid, 1);
     Enterprises->AfterScroll = [this](TDataSet*) { updateActions(); };
     SetByCode(true);

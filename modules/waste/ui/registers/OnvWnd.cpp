@@ -12,6 +12,7 @@
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/MessageForm.h"
+#include "shared/grids/FitGridColumns.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
@@ -117,6 +118,8 @@ void TRegONVWnd::buildWindow()
                           {"SUMM_MW", "Масса отх. т/год", "Суммарная масса отходов, т/год", 80},
                           {"CO_TWO", "Выбросы СО2, т/год", "Выбросы парниковых газов (СО2), т/год", 80}});
     Grid->SetDataSource(Source);
+    // The object's name takes the width the other columns leave.
+    RefitOnResize(Grid, [this] { FitFieldColumn(Grid, QStringLiteral("PNAZ"), 23); });
     Grid->OnTitleClick = [this](TColumn* column) {
         orderDescending_ = orderField_ == column->FieldName() && !orderDescending_;
         orderField_ = column->FieldName();

@@ -18,11 +18,13 @@
 #include "platform/data/DataSource.h"
 #include "platform/text/Encoding.h"
 #include "platform/text/Exception.h"
+#include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGridColumns.h"
 
 #include <QButtonGroup>
 #include <QEvent>
 #include <QGridLayout>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -85,6 +87,8 @@ TMonitorWnd::~TMonitorWnd()
 {
     LabGrid->SetDataSource(nullptr);
     SubstanceGrid->SetDataSource(nullptr);
+    for (TDBEdit* edit : findChildren<TDBEdit*>())
+        edit->SetDataSource(nullptr);
     delete SubstanceSource;
     delete LabSource;
 }
@@ -159,6 +163,9 @@ void TMonitorWnd::buildWindow()
     LabGrid->SetDataSource(LabSource);
     LabGrid->installEventFilter(this);
     Body->addWidget(LabGrid, 1);
+    auto* labAddress = new QFormLayout;
+    labAddress->addRow(QStringLiteral("Адрес лаборатории:"), NewFieldEdit(DocPanel, LabSource, "ADRES", true));
+    Body->addLayout(labAddress);
 
     auto* media = new QHBoxLayout;
     MediumButtons = new QButtonGroup(this);

@@ -16,6 +16,7 @@
 #include "platform/data/FieldClasses.h"
 #include "platform/text/Exception.h"
 #include "platform/ui/DBEdit.h"
+#include "platform/ui/DBMemo.h"
 #include "platform/ui/DBGridColumns.h"
 
 #include <QComboBox>
@@ -134,6 +135,8 @@ TAddInfoWKLTSWnd::~TAddInfoWKLTSWnd()
         grid->SetDataSource(nullptr);
     for (TDBEdit* edit : findChildren<TDBEdit*>())
         edit->SetDataSource(nullptr);
+    for (TDBMemo* memo : findChildren<TDBMemo*>())
+        memo->SetDataSource(nullptr);
     for (TkvIBDataSet* set : {Systems, Monitoring, Arrangement, Site})
         set->SetDataSource(nullptr);
     delete WasteSource;
@@ -294,18 +297,27 @@ void TAddInfoWKLTSWnd::buildWindow()
     auto* permits = new QWidget(PageControl);
     auto* permitForm = new QFormLayout(permits);
     permitForm->addRow(QStringLiteral("Ввод в эксплуатацию ОРО:"), edit(permits, "OPO_BEGIND", false));
-    const auto document = [&](const QString& heading, const char* name, const char* number, const char* date) {
+    const auto document = [&](const QString& heading, const QString& nameLabel, QWidget* name, const char* number,
+                              const char* date) {
         permitForm->addRow(new QLabel(heading, permits));
-        permitForm->addRow(QStringLiteral("наименование:"), edit(permits, name, false));
+        permitForm->addRow(nameLabel, name);
         permitForm->addRow(QStringLiteral("номер:"), edit(permits, number, false));
         permitForm->addRow(QStringLiteral("от:"), edit(permits, date, false));
     };
-    document(QStringLiteral("Сведения о лицензии на деятельность по обращению с отходами"), "OPO_LICNAME", "OPO_LICNNB", "OPO_LICD");
+    const QString authority = QStringLiteral("наименование утвердившего органа:");
+    document(QStringLiteral("Сведения о лицензии на деятельность по обращению с отходами"), authority,
+             edit(permits, "OPO_LICNAME", false), "OPO_LICNNB", "OPO_LICD");
+    auto* conclusion = new TDBMemo(permits);
+    conclusion->setObjectName(QStringLiteral("OPO_GEENAMEMemo"));
+    conclusion->SetDataSource(SiteSource);
+    conclusion->SetDataField(QStringLiteral("OPO_GEENAME"));
+    conclusion->setMaximumHeight(60);
     document(QStringLiteral("Заключение государственной экологической экспертизы на проектную документацию на строительство ОРО"),
-             "OPO_GEENAME", "OPO_GEENMB", "OPO_GEED");
-    document(QStringLiteral("Проектная документация на строительство ОРО  "), "OPO_ORGNAME", "OPO_ORGNMB", "OPO_ORGD");
-    document(QStringLiteral("Правоустанавливающий документ на земельный участок, на котором расположен ОРО"), "OPO_DOCNAME",
-             "OPO_DOCNMB", "OPO_DOCD");
+             QStringLiteral("Наименование документа и органа, утвердившего заключение:"), conclusion, "OPO_GEENMB", "OPO_GEED");
+    document(QStringLiteral("Проектная документация на строительство ОРО  "), authority, edit(permits, "OPO_ORGNAME", false),
+             "OPO_ORGNMB", "OPO_ORGD");
+    document(QStringLiteral("Правоустанавливающий документ на земельный участок, на котором расположен ОРО"),
+             QStringLiteral("наименование:"), edit(permits, "OPO_DOCNAME", false), "OPO_DOCNMB", "OPO_DOCD");
     PageControl->addTab(permits, QStringLiteral("Разрешительная документация"));
 
     auto* impact = new QWidget(PageControl);

@@ -190,26 +190,38 @@ void TFStorageWnd::buildWindow()
     });
     InfoAct->setToolTip(QStringLiteral("Общие сведения об ОРО"));
     // The site map comes with its own window; until it is registered the button does nothing.
-    MapAct = action(QStringLiteral("Карта-схема"), "MapAct", QKeySequence(), [this] {
+    const auto showSiteMap = [this] {
         if (HasOpener(SiteMapOpener))
             RunOpener(SiteMapOpener, ProjectId.isEmpty() ? QVariantList{QString(), 1} : QVariantList{ProjectId, 0});
-    });
+    };
+    MapAct = action(QStringLiteral("Карта-схема"), "MapAct", QKeySequence(), showSiteMap);
+    MapSitesAct = action(QStringLiteral("Карта-схема расположения мест временного хранения"), "MapSitesAct", QKeySequence(),
+                         showSiteMap);
+    MapSiteAct = action(QStringLiteral("Карта схема расположения отходов на месте временного хранения"), "MapSiteAct",
+                        QKeySequence(), [this] {
+                            if (HasOpener(SiteMapOpener) && !rowText(Sites, "KL_ID").isEmpty())
+                                RunOpener(SiteMapOpener, {rowText(Sites, "KL_ID"), 2});
+                        });
 
     BuildFileMenu({InsertAct, ClassifierAct, DeleteAct, DeleteInPeriodAct, FindAct});
     ToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     ToolBar->addAction(InsertAct);
-    if (ProjectId.isEmpty()) {
-        QMenu* deleteMenu = AddMenuButton(this, ToolBar, QStringLiteral("Удалить"));
-        deleteMenu->addAction(DeleteAct);
-        deleteMenu->addAction(DeleteInPeriodAct);
-    } else {
-        ToolBar->addAction(DeleteAct);
-    }
+    // Deleting stays in "Файл" standalone; docked the tool bar offers it (with the period's item).
+    AddDeleteTool(DeleteAct, TDeleteToolShows::Docked,
+                  ProjectId.isEmpty() ? QList<QAction*>{DeleteAct, DeleteInPeriodAct} : QList<QAction*>{});
     ToolBar->addAction(ClassifierAct);
     FillMenu = AddMenuButton(this, ToolBar, period || NewestFlag ? QStringLiteral("Из ПНООЛР") : QStringLiteral("Заполнить"));
     connect(FillMenu, &QMenu::aboutToShow, this, ShowingErrors(this, [this] { fillProjectMenu(); }));
-    for (QAction* tool : {MonitorAct, InfoAct, MapAct})
+    for (QAction* tool : {MonitorAct, InfoAct})
         ToolBar->addAction(tool);
+    // The button opens the map of the sites, its menu also that of the current site.
+    auto* mapButton = new QToolButton(ToolBar);
+    mapButton->setDefaultAction(MapAct);
+    mapButton->setPopupMode(QToolButton::MenuButtonPopup);
+    auto* mapMenu = new QMenu(mapButton);
+    mapMenu->addActions({MapSitesAct, MapSiteAct});
+    mapButton->setMenu(mapMenu);
+    ToolBar->addWidget(mapButton);
     PrintMenu = AddMenuButton(this, ToolBar, QStringLiteral("Печать"));
     const char* prints[] = {"Сведения о местах (площадках) накопления отходов (Приложение 5 к Методическим указаниям...)",
                             "Приложение 10. Сведения о местах накопления отходов",
@@ -545,6 +557,7 @@ void TFStorageWnd::updateActions()
     DeleteInPeriodAct->setEnabled(editable && activeGrid_ == SiteGrid && !Sites->IsEmpty());
     MonitorAct->setEnabled(activeGrid_ == SiteGrid && siteRow);
     InfoAct->setEnabled(activeGrid_ == SiteGrid && !rowText(Sites, "KL_ID").isEmpty());
+    MapSiteAct->setEnabled(!rowText(Sites, "KL_ID").isEmpty());
 }
 
 void TFStorageWnd::AddSite(bool change)

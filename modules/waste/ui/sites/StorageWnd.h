@@ -52,6 +52,8 @@ public:
     QAction* MonitorAct;
     QAction* InfoAct;
     QAction* MapAct;
+    QAction* MapSitesAct;   // the sites' map, as the button
+    QAction* MapSiteAct;    // the map of the current site
     QMenu* FillMenu;
     QMenu* PrintMenu;
     QList<QAction*> PrintActs;

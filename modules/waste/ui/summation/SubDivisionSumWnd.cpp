@@ -12,8 +12,10 @@
 
 #include "platform/data/DataSource.h"
 #include "platform/data/Params.h"
+#include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGridColumns.h"
 
+#include <QFormLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -111,6 +113,16 @@ TSubDivisionSumWnd::TSubDivisionSumWnd(const QString& headProjectId) : TVestraFo
     bottomColumn->addWidget(new QLabel(QStringLiteral("✔ - включать данные в суммарный ПНООЛР;   ☐ - не включать "
                                                       "данные в суммарный ПНООЛР"),
                                        bottom));
+    auto* projectForm = new QFormLayout;
+    for (auto [caption, field] : {std::pair{"Подразделение:", "PNAZ"}, std::pair{"Примечание по\r\nПНООЛР:", "NOTE"}}) {
+        auto* edit = new TDBEdit(bottom);
+        edit->setObjectName(QString::fromLatin1(field) + QStringLiteral("Edit"));
+        edit->SetDataField(QString::fromLatin1(field));
+        edit->setReadOnly(true);
+        projectForm->addRow(QString::fromUtf8(caption), edit);
+        ProjectEdits.append(edit);
+    }
+    bottomColumn->addLayout(projectForm);
     bottomColumn->addWidget(title);
     DBGrid = new TKVGrid(bottom);
     DBGrid->setObjectName(QStringLiteral("DBGrid"));
@@ -138,6 +150,8 @@ TSubDivisionSumWnd::TSubDivisionSumWnd(const QString& headProjectId) : TVestraFo
                         {"YEAR_", "Разработан", "Год разработки ПНООЛР", 70},
                         {"GOD_END", "Окончание", "Год окончания действия ПНООЛР", 70}});
     KVGrid->SetDataSource(DataSource);
+    for (TDBEdit* edit : ProjectEdits)
+        edit->SetDataSource(DataSource);
     KVGrid->OnDrawColumnCell = [this](QObject*, QPainter& painter, const QRect& rect, int dataCol, TColumn*,
                                       TGridDrawState) {
         if (dataCol != 0 || !WorkTable->Active() || WorkTable->IsEmpty())
@@ -173,6 +187,8 @@ TSubDivisionSumWnd::~TSubDivisionSumWnd()
 {
     KVGrid->SetDataSource(nullptr);
     DBGrid->SetDataSource(nullptr);
+    for (TDBEdit* edit : ProjectEdits)
+        edit->SetDataSource(nullptr);
     WASTE_SELECTOR->SetDataSource(nullptr);
     delete DataSourceL;
     delete DataSource;

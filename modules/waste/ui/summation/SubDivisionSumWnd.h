@@ -5,7 +5,10 @@
 
 #include "shared/forms/VestraForm.h"
 
+#include <QList>
+
 class QAction;
+class TDBEdit;
 class QLabel;
 class QStatusBar;
 class QToolBar;
@@ -28,6 +31,7 @@ public:
     QToolBar* ToolBar;
     TKVGrid* KVGrid;
     TKVGrid* DBGrid;
+    QList<TDBEdit*> ProjectEdits;   // the name and the note of the project under the cursor
     QStatusBar* StatusBar;
     TkvIBDataSet* WorkTable;
     TkvIBDataSet* WASTE_SELECTOR;   // the wastes of the project under the cursor
