@@ -26,15 +26,17 @@
 #include "platform/text/Encoding.h"
 #include "platform/ui/DBMemo.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
 
 using namespace waste;
 
@@ -416,3 +418,19 @@ TEST_F(LimitWindowsTest, CardWithoutALimitPrintsWhatAnUnknownLimitPrints)
 }
 
 }   // namespace
+
+TEST_F(LimitWindowsTest, ToolBarDeleteShowsOnlyWhileDocked)
+{
+    TLimitWnd window(QStringLiteral("8950"));
+    auto* tool = window.findChild<QAction*>(QStringLiteral("DeleteTool"));
+    ASSERT_NE(tool, nullptr);
+    window.show();
+    EXPECT_FALSE(tool->isVisible());   // "Файл" and Ctrl+Del delete standalone
+    QWidget host;
+    new QVBoxLayout(&host);
+    window.ManualDock(&host);
+    EXPECT_TRUE(tool->isVisible());
+    window.Float();
+    EXPECT_FALSE(tool->isVisible());
+    window.close();
+}

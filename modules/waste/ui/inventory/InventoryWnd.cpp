@@ -525,7 +525,7 @@ void TInventoryWnd::DockedModeChanged(bool docked)
     StaticText->show();
     CloseAct->setText(docked ? QStringLiteral("Назад") : QStringLiteral("Выход"));
     ShowTitle();
-    showDeleteTool();
+    showDeleteTool(docked);   // the host sets the docked state only after this call
 }
 
 QAction* TInventoryWnd::AddDeleteTool(QAction* deleteAct)
@@ -537,16 +537,16 @@ QAction* TInventoryWnd::AddDeleteTool(QAction* deleteAct)
     connect(deleteTool_, &QAction::triggered, deleteAct, &QAction::trigger);
     connect(deleteAct, &QAction::changed, deleteTool_, [this] {
         deleteTool_->setEnabled(deleteAct_->isEnabled());
-        showDeleteTool();
+        showDeleteTool(Docked());
     });
-    showDeleteTool();
+    showDeleteTool(Docked());
     return deleteTool_;
 }
 
-void TInventoryWnd::showDeleteTool()
+void TInventoryWnd::showDeleteTool(bool docked)
 {
     if (deleteTool_)
-        deleteTool_->setVisible(deleteAct_->isVisible() && (Docked() || PeriodAct->isEnabled()));
+        deleteTool_->setVisible(deleteAct_->isVisible() && (docked || PeriodAct->isEnabled()));
 }
 
 void TInventoryWnd::resizeEvent(QResizeEvent* event)
@@ -660,7 +660,7 @@ QStringList PickProdrefCodes(const QString& name, const QString& filter, const Q
 void TInventoryWnd::showEvent(QShowEvent* event)
 {
     TProjectSectionWnd::showEvent(event);
-    showDeleteTool();
+    showDeleteTool(Docked());
     ResizeAll();
 }
 

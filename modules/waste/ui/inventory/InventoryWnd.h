@@ -137,7 +137,7 @@ protected:
     TKVGrid* activeGrid_ = nullptr;
 
 private:
-    void showDeleteTool();
+    void showDeleteTool(bool docked);
 
     QAction* deleteAct_ = nullptr;
     QAction* deleteTool_ = nullptr;
