@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 using namespace waste;
 
@@ -311,3 +312,21 @@ TEST_F(SummaryLimitWindowsTest, FillFromTheSourceDataAnsweredNoKeepsTheList)
 }
 
 }   // namespace
+
+TEST_F(SummaryLimitWindowsTest, ToolBarDeleteStandsAfterMarkingAndShowsOnlyWhileDocked)
+{
+    TsNewLimitWnd window{QString(), QString()};
+    auto* tool = window.findChild<QAction*>(QStringLiteral("DeleteTool"));
+    ASSERT_NE(tool, nullptr);
+    const QList<QAction*> tools = window.ToolBar->actions();
+    EXPECT_EQ(tools.indexOf(tool), tools.indexOf(window.CheckAct) + 1);
+    window.show();
+    EXPECT_FALSE(tool->isVisible());
+    QWidget host;
+    new QVBoxLayout(&host);
+    window.ManualDock(&host);
+    EXPECT_TRUE(tool->isVisible());
+    window.Float();
+    EXPECT_FALSE(tool->isVisible());
+    window.close();
+}

@@ -136,7 +136,7 @@ void TExportWnd::buildWindow()
                                          "от 31.01.2007 г."));
     ExportAct->setEnabled(false);
     SelOKATOAct = action(QStringLiteral("..."), "SelOKATOAct", QKeySequence(), [this] {
-        const QString code = PickClassifierCode(QStringLiteral("klokato"), 1, 1, QString(), OkatoEdit->text());
+        const QString code = PickClassifierCode(QStringLiteral("klokato"), 1, 1, QString(), OkatoText());
         if (!code.isEmpty())
             OkatoEdit->setText(code);
     });
@@ -188,7 +188,7 @@ void TExportWnd::buildWindow()
     row->addWidget(new QLabel(QStringLiteral("г. ОКАТО субъекта РФ:"), upper));
     OkatoEdit = new QLineEdit(upper);
     OkatoEdit->setObjectName(QStringLiteral("OkatoEdit"));
-    OkatoEdit->setInputMask(QStringLiteral("99999999999;_"));   // a zero is a digit, not a blank
+    OkatoEdit->setInputMask(QStringLiteral("99999999999;0"));   // blank positions show as "0"
     OkatoEdit->setFixedWidth(110);
     row->addWidget(OkatoEdit);
     auto* pick = new QToolButton(upper);
@@ -236,7 +236,8 @@ QString TExportWnd::currentCode() const
 
 QString TExportWnd::OkatoText() const
 {
-    return OkatoEdit->text().leftJustified(11, QLatin1Char('0'));
+    // what the field shows: text() would drop every "0", the mask's blank character
+    return OkatoEdit->displayText();
 }
 
 void TExportWnd::updateStatus()
@@ -405,7 +406,7 @@ void TExportWnd::PrintClick(int tag)
     // the report's OKATO is the field's, not the nature user's
     const QString okato = WS.Okato;
     auto restored = qScopeGuard([okato] { WS.Okato = okato; });
-    WS.Okato = OkatoEdit->text();
+    WS.Okato = OkatoText();
     const QString year = YearEdit->text();
     ShowEngineReport(name, [this, year] {
         AddReportVariables({QStringLiteral("_ОтчетныйГод=") + year});
