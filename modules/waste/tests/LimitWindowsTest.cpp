@@ -4,6 +4,7 @@
 // The picture of the card:
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/limit_limits_tests --gtest_filter='*Picture*'
 
+#include "DeleteToolCheck.h"
 #include "EngineReportCapture.h"
 #include "MessageBoxWatch.h"
 #include "ScriptedPickers.h"
@@ -36,7 +37,6 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
-#include <QVBoxLayout>
 
 using namespace waste;
 
@@ -424,13 +424,5 @@ TEST_F(LimitWindowsTest, ToolBarDeleteShowsOnlyWhileDocked)
     TLimitWnd window(QStringLiteral("8950"));
     auto* tool = window.findChild<QAction*>(QStringLiteral("DeleteTool"));
     ASSERT_NE(tool, nullptr);
-    window.show();
-    EXPECT_FALSE(tool->isVisible());   // "Файл" and Ctrl+Del delete standalone
-    QWidget host;
-    new QVBoxLayout(&host);
-    window.ManualDock(&host);
-    EXPECT_TRUE(tool->isVisible());
-    window.Float();
-    EXPECT_FALSE(tool->isVisible());
-    window.close();
+    ExpectDeleteToolOnlyWhileDocked(window, tool);
 }

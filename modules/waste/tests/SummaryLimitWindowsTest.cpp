@@ -2,6 +2,7 @@
 // The picture of the window:
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/limit_limits_tests --gtest_filter='SummaryLimit*Picture*'
 
+#include "DeleteToolCheck.h"
 #include "EngineReportCapture.h"
 #include "MessageBoxWatch.h"
 #include "ScriptedPickers.h"
@@ -27,7 +28,6 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 using namespace waste;
 
@@ -320,13 +320,5 @@ TEST_F(SummaryLimitWindowsTest, ToolBarDeleteStandsAfterMarkingAndShowsOnlyWhile
     ASSERT_NE(tool, nullptr);
     const QList<QAction*> tools = window.ToolBar->actions();
     EXPECT_EQ(tools.indexOf(tool), tools.indexOf(window.CheckAct) + 1);
-    window.show();
-    EXPECT_FALSE(tool->isVisible());
-    QWidget host;
-    new QVBoxLayout(&host);
-    window.ManualDock(&host);
-    EXPECT_TRUE(tool->isVisible());
-    window.Float();
-    EXPECT_FALSE(tool->isVisible());
-    window.close();
+    ExpectDeleteToolOnlyWhileDocked(window, tool);
 }
