@@ -92,9 +92,19 @@ TEST_F(F2tpXmlTest, ReportPacketOfTwoSubdivisionsIsByteExact)
     QStringList warnings;
     TF2tpXmlContext c = Context(QStringLiteral("ГО"), QLatin1Char(','));
     c.Warn = [&](const QString& text) { warnings << text; };
+    QStringList steps;
+    c.Progress = [&](int minimum, int maximum, int position, const QString& status) {
+        steps << QStringLiteral("%1-%2 %3 ").arg(minimum).arg(maximum).arg(position) + status;
+    };
     TF2tpXmlWriter writer(c);
     const QStringList pieces = writer.ReportPacket(
         QStringLiteral("ГО"), {QStringLiteral("7700001"), QString(), QStringLiteral("7700002")});
+    // blank codes take no step of their own
+    EXPECT_EQ(steps, QStringList({QStringLiteral("1-3 1 Подготовка файла..."), QStringLiteral("1-3 2 Сведения об организации..."),
+                                  QStringLiteral("0-2 0 Сведения производственных территориях..."),
+                                  QStringLiteral("0-2 2 Сведения производственных территориях..."),
+                                  QStringLiteral("0-2 0 Выгрузка отчетов по форме 2(тп)-отходы..."),
+                                  QStringLiteral("0-2 2 Выгрузка отчетов по форме 2(тп)-отходы...")}));
     ExpectGolden(XmlDocumentBytes(pieces, TF2tpXmlWriter::ReportPacketLayout), Golden, "report-packet.xml");
     EXPECT_EQ(warnings, QStringList({QStringLiteral("Не заполнено обязательное поле \"Дата регистрации\""),
                                      QStringLiteral("У природопользователя 7700002 Цех 2 не заполнен фактический адрес")}));

@@ -1,7 +1,8 @@
 // The federal export window offscreen: the list, "Контроль" with its red rows and errors, ticks,
-// and "Выгрузка" into the three files.
+// "Выгрузка" into the three files, and the two prints.
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/limit_tests --gtest_filter='FederalExportWndTest.*'
 
+#include "EngineReportCapture.h"
 #include "MessageBoxWatch.h"
 #include "WasteFixture.h"
 
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -99,3 +101,32 @@ TEST_F(FederalExportWndTest, ControlMarksFailedReportsAndExportWritesTheTickedOn
 }
 
 }   // namespace
+
+TEST_F(FederalExportWndTest, PrintsTheListAndTheSummaryWithTheYearAndOkatoOfTheWindow)
+{
+    WS.Region = QStringLiteral("46");
+    WS.Year = 2024;
+    TExportWnd window(nullptr);
+    window.YearEdit->setText(QStringLiteral("2024"));
+    window.OkatoEdit->setText(QStringLiteral("46010000001"));
+    window.SumINNAct->setChecked(true);
+    window.openBase(QStringLiteral("SNAZ"));
+    EXPECT_EQ(window.OkatoText(), QStringLiteral("46010000001"));   // zeros inside the code are kept
+    ASSERT_EQ(window.PrintMenu->actions().size(), 2);
+
+    const QString list = PrintedByModule([&] { window.PrintMenu->actions()[0]->trigger(); }).join(QLatin1Char('\n'));
+    EXPECT_TRUE(list.contains(QStringLiteral("Список природопользователей предоставивших отчеты 2-тп(отходы)"))) << qPrintable(list);
+    EXPECT_TRUE(list.contains(QStringLiteral("46010000001"))) << qPrintable(list);
+    EXPECT_TRUE(list.contains(QStringLiteral("ООО \"Полигон\""))) << qPrintable(list);
+    const QString summary = PrintedByModule([&] { window.PrintClick(1); }).join(QLatin1Char('\n'));
+    EXPECT_TRUE(summary.contains(QStringLiteral("73310001724"))) << qPrintable(summary);
+    EXPECT_TRUE(summary.contains(QStringLiteral("2024"))) << qPrintable(summary);
+    EXPECT_NE(WS.Okato, QStringLiteral("46010000001"));   // the module's OKATO is given back
+
+    QTemporaryDir empty;
+    WS.ModuleFolder = empty.path() + QLatin1Char('/');
+    MessageBoxWatch watch;
+    window.PrintClick(0);
+    ASSERT_EQ(watch.Boxes.size(), 1);
+    EXPECT_TRUE(watch.Boxes[0].startsWith(QStringLiteral("Ошибка...|Отсутствует шаблон "))) << qPrintable(watch.Boxes[0]);
+}

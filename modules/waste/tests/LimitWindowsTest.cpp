@@ -4,6 +4,7 @@
 // The picture of the card:
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/limit_limits_tests --gtest_filter='*Picture*'
 
+#include "DeleteToolCheck.h"
 #include "EngineReportCapture.h"
 #include "MessageBoxWatch.h"
 #include "ScriptedPickers.h"
@@ -26,15 +27,16 @@
 #include "platform/text/Encoding.h"
 #include "platform/ui/DBMemo.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 using namespace waste;
 
@@ -416,3 +418,11 @@ TEST_F(LimitWindowsTest, CardWithoutALimitPrintsWhatAnUnknownLimitPrints)
 }
 
 }   // namespace
+
+TEST_F(LimitWindowsTest, ToolBarDeleteShowsOnlyWhileDocked)
+{
+    TLimitWnd window(QStringLiteral("8950"));
+    auto* tool = window.findChild<QAction*>(QStringLiteral("DeleteTool"));
+    ASSERT_NE(tool, nullptr);
+    ExpectDeleteToolOnlyWhileDocked(window, tool);
+}

@@ -2,6 +2,7 @@
 // The picture of the window:
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/limit_limits_tests --gtest_filter='SummaryLimit*Picture*'
 
+#include "DeleteToolCheck.h"
 #include "EngineReportCapture.h"
 #include "MessageBoxWatch.h"
 #include "ScriptedPickers.h"
@@ -311,3 +312,13 @@ TEST_F(SummaryLimitWindowsTest, FillFromTheSourceDataAnsweredNoKeepsTheList)
 }
 
 }   // namespace
+
+TEST_F(SummaryLimitWindowsTest, ToolBarDeleteStandsAfterMarkingAndShowsOnlyWhileDocked)
+{
+    TsNewLimitWnd window{QString(), QString()};
+    auto* tool = window.findChild<QAction*>(QStringLiteral("DeleteTool"));
+    ASSERT_NE(tool, nullptr);
+    const QList<QAction*> tools = window.ToolBar->actions();
+    EXPECT_EQ(tools.indexOf(tool), tools.indexOf(window.CheckAct) + 1);
+    ExpectDeleteToolOnlyWhileDocked(window, tool);
+}

@@ -378,17 +378,30 @@ void TF2tpXmlWriter::Save_RPT_2TP_WASTE(const QString& code, QStringList& lines)
     lines += p.Pieces;
 }
 
+void TF2tpXmlWriter::progress(int minimum, int maximum, int position, const QString& status) const
+{
+    if (c_.Progress)
+        c_.Progress(minimum, maximum, position, status);
+}
+
 QStringList TF2tpXmlWriter::ReportPacket(const QString& code, const QStringList& codes)
 {
+    const int last = int(codes.size()) - 1;
+    progress(1, 3, 1, QStringLiteral("Подготовка файла..."));
     TXmlPieces p;
     packetStart(p);
+    progress(1, 3, 2, QStringLiteral("Сведения об организации..."));
     Save_ORG_INFO(code, p.Pieces);
-    for (const QString& subdivision : codes)
-        if (!subdivision.isEmpty())
-            Save_EMISS_OBJECT(subdivision, p.Pieces);
-    for (const QString& subdivision : codes)
-        if (!subdivision.isEmpty())
-            Save_RPT_2TP_WASTE(subdivision, p.Pieces);
+    for (int i = 0; i <= last; ++i)
+        if (!codes[i].isEmpty()) {
+            progress(0, last, i, QStringLiteral("Сведения производственных территориях..."));
+            Save_EMISS_OBJECT(codes[i], p.Pieces);
+        }
+    for (int i = 0; i <= last; ++i)
+        if (!codes[i].isEmpty()) {
+            progress(0, last, i, QStringLiteral("Выгрузка отчетов по форме 2(тп)-отходы..."));
+            Save_RPT_2TP_WASTE(codes[i], p.Pieces);
+        }
     p.End(QStringLiteral("ORG_INFO"));
     p.End(QStringLiteral("DATA_PACKET_NI"));
     return p.Pieces;
@@ -557,6 +570,7 @@ void TF2tpXmlWriter::Save_RPT_2TP_WASTE2022(const QString& code, QStringList& li
 
 QStringList TF2tpXmlWriter::ServiceRequest(const QString& code)
 {
+    progress(1, 3, 1, QStringLiteral("Подготовка файла..."));
     const QString exportDate = FormatXmlDate(QDateTime(c_.Today, QTime(0, 0)), 1);
     TXmlPieces p;
     p.Start(QStringLiteral("response"), {{QStringLiteral("type"), Collection},
@@ -586,7 +600,9 @@ QStringList TF2tpXmlWriter::ServiceRequest(const QString& code)
     p.Element(QStringLiteral("name"), c_.RegionName);
     p.End(QStringLiteral("region"));
     p.Element(QStringLiteral("report_year"), c_.YearText, {{QStringLiteral("type"), QStringLiteral("integer")}});
+    progress(1, 3, 2, QStringLiteral("Сведения о заявителе..."));
     Save_ORG_INFO22(code, p.Pieces);
+    progress(0, 0, 0, QStringLiteral("Выгрузка отчетов по форме 2(тп)-отходы..."));   // one report: Codes is the code
     Save_RPT_2TP_WASTE2022(code, p.Pieces);
     p.End(QStringLiteral("service_request"));
     p.End(QStringLiteral("data"));

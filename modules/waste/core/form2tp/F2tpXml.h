@@ -53,6 +53,8 @@ struct TF2tpXmlContext
     QString YearText;
     // Shows a warning; the writers go on after it.
     std::function<void(const QString&)> Warn;
+    // The packet writers' steps: the range, the position and the step's text; optional.
+    std::function<void(int minimum, int maximum, int position, const QString& status)> Progress;
 };
 
 inline const QString XmlWriteFailedText = QStringLiteral("Ошибка записи в файл");
@@ -94,6 +96,7 @@ public:
     using TAddressNames = std::array<const char*, 4>;
 
 private:
+    void progress(int minimum, int maximum, int position, const QString& status) const;
     QString value(const QString& sql, const QVariantList& params) const;
     QString address(const QString& code, int id, const QString& expression) const;
     QString identifier(const QString& code) const;

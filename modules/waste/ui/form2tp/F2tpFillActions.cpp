@@ -90,6 +90,7 @@ void TF2tpForm::buildFillCommands(QToolBar* toolBar, QMenu* file)
     MarkAct = action(QStringLiteral("Отметить"), "MarkAct", [this] { ToggleMark(); });
     MarkAct->setToolTip(QStringLiteral("Отметить/снять отметку"));
     SumAct = action(QStringLiteral("Суммировать"), "SumAct", [this] { SumReports(); });
+    SumAct->setToolTip(QStringLiteral("Получить суммарную форму 2-тп(отходы)"));
     SumByNameAct = action(QStringLiteral("Суммировать с учетом наименования отхода по исходным данным"), "SumByNameAct",
                           [this] { SumByInn(true); });
     SumWithoutNameAct = action(QStringLiteral("Суммировать без учета наименования отхода по исходным данным"),

@@ -441,8 +441,8 @@ QWidget* TF2tpForm::buildSumPanel()
     SubGrid->ReadOnly = true;
     AddGridColumns(SubGrid, {{"KOD", "Код", "Код подразделения", 90},
                              {"SNAZ", "Наименование", "Наименование", 150},
-                             {"SFLAG", "Вкл.", "Включить в суммарный отчет", 36},
-                             {"EFLAG", "Не выгр.", "Не выгружать", 48}});
+                             {"SFLAG", "Вкл.", "Включать в суммарный отчет", 30},
+                             {"EFLAG", "Не выгр.", "Передавать на федеральный уровень", 50}});
     SubGrid->SetDataSource(CardSource);
     // ticked boxes for the flags; the head organisation in the highlight colour
     SubGrid->OnDrawColumnCell = [this](QObject*, QPainter& painter, const QRect& rect, int dataCol, TColumn*,

@@ -8,6 +8,7 @@
 #include "modules/waste/core/form2tp/F2tpXml.h"
 #include "modules/waste/core/form2tp/F2tpXmlLoad.h"
 #include "modules/waste/ui/form2tp/OktmoWnd.h"
+#include "modules/waste/ui/host/DockWnd.h"
 #include "modules/waste/ui/project/ProjectSectionWnd.h"
 
 #include "shared/data/kvIBDataSet.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -91,6 +93,11 @@ TF2tpXmlContext TF2tpForm::xmlContext(QChar separator)
     c.RegionName = DM->GetRegionFullName(WS.Region);
     c.YearText = YearEdit->text();
     c.Warn = [this](const QString& text) { Warn(this, text); };
+    if (DockWnd)
+        c.Progress = [](int minimum, int maximum, int position, const QString& status) {
+            if (DockWnd)
+                DockWnd->ShowProgress(minimum, maximum, position, status);
+        };
     return c;
 }
 
@@ -119,6 +126,10 @@ void TF2tpForm::TotallDownload(const QString& code, const QStringList& codes)
     if (folder.isEmpty())
         return;
     TF2tpXmlWriter writer(xmlContext(FormatSettings().DecimalSeparator));
+    auto progressOver = qScopeGuard([] {
+        if (DockWnd)
+            DockWnd->HideProgress();
+    });
     const QStringList pieces = writer.ReportPacket(code, codes);
     const bool written = writer.Write(folder, pieces, TF2tpXmlWriter::ReportPacketLayout);
     XmlWarningFlag = writer.WarningFlag;
@@ -137,6 +148,10 @@ void TF2tpForm::TotallDownload2022(const QString& code, const QStringList& /*cod
     if (folder.isEmpty())
         return;
     TF2tpXmlWriter writer(xmlContext(FormatSettings().DecimalSeparator));
+    auto progressOver = qScopeGuard([] {
+        if (DockWnd)
+            DockWnd->HideProgress();
+    });
     const QStringList pieces = writer.ServiceRequest(code);
     const bool written = writer.Write(folder, pieces, TF2tpXmlWriter::ServiceRequestLayout);
     XmlWarningFlag = writer.WarningFlag;

@@ -5,6 +5,7 @@
 #include "modules/waste/core/form2tp/FederalExport.h"
 #include "modules/waste/ui/SiblingLibraries.h"
 #include "modules/waste/ui/WasteOpeners.h"
+#include "modules/waste/ui/WastePrint.h"
 #include "modules/waste/ui/form2tp/F2tpForm.h"
 #include "modules/waste/ui/form2tp/ListStatusBar.h"
 #include "modules/waste/ui/inventory/InventoryWnd.h"
@@ -15,14 +16,17 @@
 #include "shared/forms/ShowHelp.h"
 #include "shared/grids/GridColumnSpecs.h"
 #include "shared/grids/KVGrid.h"
+#include "shared/report/ReportBinding.h"
 
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
+#include "platform/files/FileNames.h"
 #include "platform/text/Encoding.h"
 #include "platform/ui/DBGridColumns.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDateEdit>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -33,10 +37,12 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace waste {
@@ -130,7 +136,7 @@ void TExportWnd::buildWindow()
                                          "от 31.01.2007 г."));
     ExportAct->setEnabled(false);
     SelOKATOAct = action(QStringLiteral("..."), "SelOKATOAct", QKeySequence(), [this] {
-        const QString code = PickClassifierCode(QStringLiteral("klokato"), 1, 1, QString(), OkatoEdit->text());
+        const QString code = PickClassifierCode(QStringLiteral("klokato"), 1, 1, QString(), OkatoText());
         if (!code.isEmpty())
             OkatoEdit->setText(code);
     });
@@ -144,6 +150,18 @@ void TExportWnd::buildWindow()
     InfoAct->setToolTip(QStringLiteral("Общие сведения о природопользователе"));
     SumINNAct = action(QStringLiteral("Группировать по ИНН"), "SumINNAct", QKeySequence(), [this] { openBase(QStringLiteral("SNAZ")); });
     SumINNAct->setCheckable(true);
+    PrintAct = action(QStringLiteral("Печать"), "PrintAct", QKeySequence(Qt::CTRL | Qt::Key_P), [this] {
+        QWidget* button = nullptr;
+        for (QObject* widget : PrintAct->associatedObjects())
+            if (auto* tool = qobject_cast<QToolButton*>(widget))
+                button = tool;
+        PrintMenu->popup(button ? button->mapToGlobal(QPoint(0, button->height())) : QCursor::pos());
+    });
+    PrintMenu = new QMenu(this);
+    PrintMenu->setObjectName(QStringLiteral("PrintMenu"));
+    for (const auto& [tag, caption] : {std::pair{0, "Список природопользователей предоставивших отчеты 2-тп(отходы)"},
+                                       std::pair{1, "Сводная информация по 2-тп(отходы)"}})
+        PrintMenu->addAction(QString::fromUtf8(caption), this, ShowingErrors(this, [this, tag = tag] { PrintClick(tag); }));
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -161,7 +179,7 @@ void TExportWnd::buildWindow()
     auto* toolBar = new QToolBar(this);
     toolBar->setObjectName(QStringLiteral("ToolBar"));
     toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    for (QAction* tool : {CheckAct, ControlAct, Show2tpAct, InfoAct, FindAct, ExportAct})
+    for (QAction* tool : {CheckAct, ControlAct, Show2tpAct, InfoAct, FindAct, ExportAct, PrintAct})
         toolBar->addAction(tool);
     column->addWidget(toolBar);
 
@@ -170,7 +188,7 @@ void TExportWnd::buildWindow()
     row->addWidget(new QLabel(QStringLiteral("г. ОКАТО субъекта РФ:"), upper));
     OkatoEdit = new QLineEdit(upper);
     OkatoEdit->setObjectName(QStringLiteral("OkatoEdit"));
-    OkatoEdit->setInputMask(QStringLiteral("99999999999;0"));
+    OkatoEdit->setInputMask(QStringLiteral("99999999999;0"));   // blank positions show as "0"
     OkatoEdit->setFixedWidth(110);
     row->addWidget(OkatoEdit);
     auto* pick = new QToolButton(upper);
@@ -218,7 +236,8 @@ QString TExportWnd::currentCode() const
 
 QString TExportWnd::OkatoText() const
 {
-    return OkatoEdit->text().leftJustified(11, QLatin1Char('0'));
+    // what the field shows: text() would drop every "0", the mask's blank character
+    return OkatoEdit->displayText();
 }
 
 void TExportWnd::updateStatus()
@@ -372,6 +391,28 @@ void TExportWnd::ExportActExecute()
     FreeMessageWindow();
     if (!failure.isEmpty())
         Refuse(this, failure);
+}
+
+// ---- printing ----
+
+void TExportWnd::PrintClick(int tag)
+{
+    const QString name = tag == 0 ? QStringLiteral("waste_2tplist.dbr") : QStringLiteral("2tp_summlist.dbr");
+    const QString path = WS.ModuleFolder + QStringLiteral("шаблоны/") + name;
+    if (!FileExists(path)) {
+        QMessageBox::critical(this, QStringLiteral("Ошибка..."), QStringLiteral("Отсутствует шаблон ") + path);
+        return;
+    }
+    // the report's OKATO is the field's, not the nature user's
+    const QString okato = WS.Okato;
+    auto restored = qScopeGuard([okato] { WS.Okato = okato; });
+    WS.Okato = OkatoText();
+    const QString year = YearEdit->text();
+    ShowEngineReport(name, [this, year] {
+        AddReportVariables({QStringLiteral("_ОтчетныйГод=") + year});
+        spisok->First();
+        AddReportDataSet(spisok, 0, false);
+    });
 }
 
 // ---- opener ----

@@ -14,6 +14,7 @@ class QAction;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QStatusBar;
 class QToolBar;
@@ -57,6 +58,8 @@ public:
     QAction* SelOKATOAct;
     QAction* InfoAct;
     QAction* SumINNAct;
+    QAction* PrintAct;           // drops down PrintMenu
+    QMenu* PrintMenu;
     // Asks for the folder of the files; a dialog by default.
     std::function<QString()> ChooseFolder;
 
@@ -76,6 +79,8 @@ public:
     void SortByColumn(int column);
     // The year field left after a change.
     void YearChanged();
+    // The print menu's entry: 0 the list of nature users, 1 the summary.
+    void PrintClick(int tag);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -130,7 +130,8 @@ void RefreshOfLimitList(TOF_LimitListWnd* form, const QString& orderClause, bool
 
 // ---- wastes and their enterprises ----
 
-TWasteListForm::TWasteListForm(const QString& caption, std::initializer_list<TGridColumnSpec> factoryColumns)
+TWasteListForm::TWasteListForm(const QString& caption, std::initializer_list<TGridColumnSpec> factoryColumns,
+                               const QString& factoryTitle)
     : TOutputForm(caption)
 {
     auto* splitter = new QSplitter(Qt::Vertical, this);
@@ -153,7 +154,7 @@ TWasteListForm::TWasteListForm(const QString& caption, std::initializer_list<TGr
     WasteCount->setObjectName(QStringLiteral("WasteCount"));
 
     Factories = AddDataSet("Factories");
-    FactoryGrid = AddGrid(lower, Factories, QString(), factoryColumns);
+    FactoryGrid = AddGrid(lower, Factories, factoryTitle, factoryColumns);
     Wastes->AfterScroll = [this](TDataSet*) {
         RefreshMemos();
         ReloadFactories();
@@ -193,7 +194,8 @@ TOF_WMoveWnd::TOF_WMoveWnd(int variant)
                       {"ENDOTXP", "На кон. года, т", "Наличие отхода на конец года, т", 90},
                       {"NALOTXT", "На нач. года, т", "Наличие отхода на начало года, т", 90},
                       {"FACTOBT", "Образ. т/год", "Образование, т/год", 90},
-                      {"ENDOTXT", "На кон. года, т", "Наличие отхода на конец года, т", 90}}),
+                      {"ENDOTXT", "На кон. года, т", "Наличие отхода на конец года, т", 90}},
+                     QStringLiteral("Перечень предприятий обращающихся с данным видом отходов:")),
       Variant(variant)
 {
     setObjectName(QStringLiteral("OF_WMoveWnd"));

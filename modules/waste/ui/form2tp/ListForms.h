@@ -86,7 +86,8 @@ public:
     TKVGrid* SearchGrid() const override;
 
 protected:
-    TWasteListForm(const QString& caption, std::initializer_list<TGridColumnSpec> factoryColumns);
+    TWasteListForm(const QString& caption, std::initializer_list<TGridColumnSpec> factoryColumns,
+                   const QString& factoryTitle = QString());
     virtual void ReloadFactories() = 0;
     // Opens the wastes, counts them, then follows the current one.
     void ReloadWastes(TEnterpriseScope scope);

@@ -25,9 +25,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QProgressBar>
 #include <QStyle>
 #include <QSplitter>
 #include <QStatusBar>
@@ -99,6 +101,21 @@ TDockWnd::TDockWnd(int mode, int treeKind) : TVestraForm(nullptr), Mode(mode), T
     PeriodEnd = QDate(year, 12, 31);
     ProgressPanel->hide();
     SetFormWorkMode();
+}
+
+void TDockWnd::ShowProgress(int minimum, int maximum, int position, const QString& status)
+{
+    ProgressBar->setRange(minimum, maximum);
+    ProgressBar->setValue(position);
+    StatusPanels[1]->setText(status);
+    ProgressPanel->show();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TDockWnd::HideProgress()
+{
+    ProgressPanel->hide();
+    StatusPanels[1]->setText(QStringLiteral(" "));
 }
 
 TDockWnd::~TDockWnd()
@@ -247,6 +264,11 @@ void TDockWnd::buildWindow()
     rightSplitter->setStretchFactor(1, 1);
     ProgressPanel = new QWidget(RightPanel);
     ProgressPanel->setObjectName(QStringLiteral("ProgressPanel"));
+    auto* progressRow = new QHBoxLayout(ProgressPanel);
+    progressRow->setContentsMargins(0, 0, 0, 0);
+    ProgressBar = new QProgressBar(ProgressPanel);
+    ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
+    progressRow->addWidget(ProgressBar);
     right->addWidget(ProgressPanel);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({300, 900});

@@ -12,6 +12,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QProgressBar;
 class QStatusBar;
 class QToolBar;
 class QTreeWidgetItem;
@@ -51,6 +52,7 @@ public:
     QWidget* TopPanel;
     QWidget* DockPanel;
     QWidget* ProgressPanel;
+    QProgressBar* ProgressBar;    // in ProgressPanel, shown while a docked form reports its steps
     TDataTree* SubjView;
     TDataTree* FactoryTree;
     TKVGrid* KVGrid;
@@ -91,6 +93,9 @@ public:
     void ToggleEnterpriseMark(QTreeWidgetItem* node);
     // The number of rows the node's enterprise has for the section; negative without a check.
     int DataCount(const QString& code) const;
+    // A docked form's long work: its step in the progress bar and the status bar's second panel.
+    void ShowProgress(int minimum, int maximum, int position, const QString& status);
+    void HideProgress();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -114,12 +114,14 @@ TExcelLoadPLWnd::~TExcelLoadPLWnd()
     delete WasteDB;
 }
 
-QWidget* TExcelLoadPLWnd::fieldsPage(const std::vector<int>& tags)
+QWidget* TExcelLoadPLWnd::fieldsPage(const std::vector<int>& tags, const std::map<int, QString>& groups)
 {
     auto* page = new QWidget;
     auto* grid = new QGridLayout(page);
     int row = 0;
     for (const int tag : tags) {
+        if (const auto group = groups.find(tag); group != groups.end())
+            grid->addWidget(new QLabel(QStringLiteral("<b>") + group->second + QStringLiteral("</b>"), page), row++, 0, 1, 4);
         grid->addWidget(new QLabel(QString::fromUtf8(SpecOf(tag)->Caption), page), row, 0);
         auto* edit = new QLineEdit(page);
         edit->setObjectName(QStringLiteral("Edit%1").arg(tag));
@@ -202,7 +204,10 @@ void TExcelLoadPLWnd::buildWindow()
     for (int tag : {25, 26, 27, 28, 29, 30, 33, 34, 35, 36, 37})
         second.push_back(tag);
     Pages->addTab(fieldsPage(first), QStringLiteral("Общие сведения о природопользователе"));
-    Pages->addTab(fieldsPage(second), QStringLiteral("Сведения о регистрации"));
+    Pages->addTab(fieldsPage(second, {{25, QStringLiteral("Свидетельство о государственной регистрации:")},
+                                      {28, QStringLiteral("Номера государственного учета:")},
+                                      {33, QStringLiteral("Руководитель:")}}),
+                  QStringLiteral("Сведения о регистрации"));
     auto* project = new QWidget;
     auto* projectColumn = new QVBoxLayout(project);
     auto* years = new QGridLayout;

@@ -9,6 +9,7 @@
 
 #include <QMap>
 
+#include <map>
 #include <memory>
 
 class QAction;
@@ -79,7 +80,8 @@ private:
     void showWasteNames();
     // One step of the progress bar while a file is read, shown at once.
     void stepProgress();
-    QWidget* fieldsPage(const std::vector<int>& tags);
+    // Groups: headings shown above the field of their tag.
+    QWidget* fieldsPage(const std::vector<int>& tags, const std::map<int, QString>& groups = {});
     void findCandidates();
     void checkLoaded();
     bool checkKlotx();

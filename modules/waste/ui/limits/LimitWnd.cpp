@@ -89,6 +89,7 @@ TLimitWnd::TLimitWnd(const QString& limitId, TDeferredBuild)
     setWindowTitle(QStringLiteral("Лимиты на размещение отходов"));
     HelpTopic = QStringLiteral("um33.htm");
     PeriodAct->setVisible(false);
+    PeriodAct->setEnabled(false);   // limits have no period of their own
     StaticText->hide();
     Limit = CreateInventoryDataSet(QStringLiteral("WASTE_PMAIN"), QStringLiteral("WASTE_PMAIN"), {}, false);
     Limit->BeforePost = [](TDataSet* row) {
@@ -356,8 +357,11 @@ void TLimitWnd::buildWindow()
 {
     BuildFileMenu({AddAct, SelectAct, DelAct});
     ToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (QAction* tool : {AddAct, SelectAct, FillProjectAct, StoreAllAct})
+        ToolBar->addAction(tool);
     // deleting goes through "Файл" and Ctrl+Del: the tool only shows in a docked window's bar
-    for (QAction* tool : {AddAct, SelectAct, FillProjectAct, StoreAllAct, AddInfoAct, ShowProjectAct})
+    AddDeleteTool(DelAct, TDeleteToolShows::Docked);
+    for (QAction* tool : {AddInfoAct, ShowProjectAct})
         ToolBar->addAction(tool);
     AddButton = qobject_cast<QToolButton*>(ToolBar->widgetForAction(AddAct));
     SelectButton = qobject_cast<QToolButton*>(ToolBar->widgetForAction(SelectAct));

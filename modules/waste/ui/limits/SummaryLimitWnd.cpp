@@ -74,6 +74,7 @@ TsNewLimitWnd::TsNewLimitWnd(const QString& limitId, const QString& objectId)
     setObjectName(QStringLiteral("sNewLimitWnd"));
     setWindowTitle(QStringLiteral("Лимиты на размещение отходов"));
     PeriodAct->setVisible(false);
+    PeriodAct->setEnabled(false);   // a limit has no period of its own: "Удалить" shows on the bar only docked
     StaticText->hide();
 
     // an insert a grid starts is cancelled for the limits, the wastes and the placement rows
@@ -362,7 +363,9 @@ void TsNewLimitWnd::buildWindow()
     } else {
         ToolBar->addAction(LoadFromPrjAct);
     }
-    for (QAction* tool : {CheckAct, AddInfoAct, ShowProjectAct})
+    ToolBar->addAction(CheckAct);
+    AddDeleteTool(DelAct, TDeleteToolShows::Docked);
+    for (QAction* tool : {AddInfoAct, ShowProjectAct})
         ToolBar->addAction(tool);
     QMenu* conditions = AddMenuButton(this, ToolBar, QStringLiteral("Условия"));
     ToolBar->actions().constLast()->setVisible(WS.AppType != 1);
@@ -927,11 +930,6 @@ void TsNewLimitWnd::DockedModeChanged(bool docked)
     TInventoryWnd::DockedModeChanged(docked);
     if (!Scope.LimitId.isEmpty())
         CloseAct->setText(QStringLiteral("Назад"));
-    // the tool of "Удалить" shows only in a docked window's bar
-    if (docked)
-        ToolBar->insertAction(AddInfoAct, DelAct);
-    else
-        ToolBar->removeAction(DelAct);
 }
 
 void TsNewLimitWnd::keyPressEvent(QKeyEvent* event)
