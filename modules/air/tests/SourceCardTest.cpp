@@ -28,6 +28,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QToolButton>
 
@@ -133,6 +134,34 @@ TEST_F(SourceCardTest, ShowsSourcesWithGasCleaningMarkAndOffersOnlyNewPollutants
     EXPECT_EQ(card->kvDataSet->FieldByName(QStringLiteral("OG"))->AsString(), QStringLiteral("Да"));
     EXPECT_TRUE(card->ParameterEdits[QStringLiteral("OB")]->isReadOnly());   // an area source
     EXPECT_FALSE(card->ParameterEdits[QStringLiteral("KK1")]->isReadOnly());
+}
+
+// Enter in the pollutant grid, and Enter or Ctrl+Space on a coded column of the source grid, open the
+// column's list; on another column Enter keeps its meaning.
+TEST_F(SourceCardTest, EnterOrCtrlSpaceOpensTheColumnsPicker)
+{
+    openCard();
+    const auto pickerOn = [&](TKVGrid* grid, const QString& field, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        grid->setFocus();
+        for (int index = 0; index < grid->Columns().Count(); ++index)
+            if (grid->Column(index)->FieldName() == field)
+                grid->SetSelectedIndex(index);
+        grid->SetEditorMode(false);
+        TLookupList* shown = nullptr;
+        WhenModal([&](QWidget* window) {
+            shown = window->findChild<TLookupList*>();
+            window->close();
+        });
+        QKeyEvent press(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(grid, &press);
+        ForgetModalWatches();
+        grid->SetEditorMode(false);
+        return shown;
+    };
+    EXPECT_EQ(pickerOn(card->ZVGrid, QStringLiteral("KDZV"), Qt::Key_Return, Qt::NoModifier), card->PollutantList);
+    EXPECT_NE(pickerOn(card->DBGrid, QStringLiteral("NKIZ"), Qt::Key_Return, Qt::NoModifier), nullptr);
+    EXPECT_NE(pickerOn(card->DBGrid, QStringLiteral("NTIZ"), Qt::Key_Space, Qt::ControlModifier), nullptr);
+    EXPECT_EQ(pickerOn(card->DBGrid, QStringLiteral("VR"), Qt::Key_Return, Qt::NoModifier), nullptr);
 }
 
 TEST_F(SourceCardTest, MonitoringTaskStringAndTransferOfThePlanFromTheYearResults)
