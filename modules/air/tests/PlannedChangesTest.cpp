@@ -9,6 +9,7 @@
 #include "modules/air/ui/PlannedState.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/grids/KVGrid.h"
 #include "shared/grids/LookupList.h"
 
 #include "platform/data/Field.h"
@@ -16,6 +17,8 @@
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/testing/ModalWindows.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTabWidget>
 
@@ -89,6 +92,23 @@ TEST_F(PlannedChangesTest, MeasureTotalsItsCostsAndWritesThePlannedEmissions)
     plan.Planned->B302p->FieldByName(QStringLiteral("VR"))->SetAsInteger(4000);
     plan.Planned->B302p->Post();
     EXPECT_EQ(plan.Planned->B302p->FieldByName(QStringLiteral("GOD"))->AsInteger(), 2013);
+}
+
+// Enter in the measure list opens its picker of the project sources.
+TEST_F(PlannedChangesTest, EnterInTheMeasureListOpensTheSourcePicker)
+{
+    TB309Form plan;
+    plan.show();
+    plan.DBGrid->setFocus();
+    TLookupList* shown = nullptr;
+    WhenModal([&](QWidget* window) {
+        shown = window->findChild<TLookupList*>();
+        window->close();
+    });
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(plan.DBGrid, &enter);
+    ForgetModalWatches();
+    EXPECT_EQ(shown, plan.SourceList);
 }
 
 TEST_F(PlannedChangesTest, PerspectiveYearReachesThePollutantsAndNewSourcesTakeOnlyTypeTwo)
