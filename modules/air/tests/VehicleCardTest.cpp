@@ -20,6 +20,7 @@
 #include "shared/data/ErrorMessage.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/grids/KVGrid.h"
+#include "shared/grids/LookupList.h"
 
 #include "platform/data/Field.h"
 #include "platform/testing/PdfText.h"
@@ -384,6 +385,24 @@ TEST_F(VehicleCardTest, JournalHeaderSpansItsColumnsAndRepeatsALine)
     journal.DBGrid->setFocus();
     journal.CopyJournalRow();   // the unit list takes no rows
     EXPECT_NE(journal.kvDataSet->State(), dsInsert);
+}
+
+// Enter on the unit's type of cleaning opens its list.
+TEST_F(VehicleCardTest, EnterOnTheJournalsCleaningTypeOpensItsList)
+{
+    TPod3Form journal;
+    journal.show();
+    journal.DBGrid->setFocus();
+    journal.DBGrid->SetSelectedIndex(1);
+    TLookupList* shown = nullptr;
+    WhenModal([&](QWidget* window) {
+        shown = window->findChild<TLookupList*>();
+        window->close();
+    });
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(journal.DBGrid, &enter);
+    ForgetModalWatches();
+    EXPECT_EQ(shown, journal.CleaningTypes);
 }
 
 TEST_F(VehicleCardTest, TasksOpenTheCards)
