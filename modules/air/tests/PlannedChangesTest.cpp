@@ -3,13 +3,13 @@
 // reaching its pollutants, the types of change a source may take, and their prints.
 
 #include "AirFixture.h"
+#include "GridKeys.h"
 
 #include "modules/air/ui/B309Form.h"
 #include "modules/air/ui/B310Form.h"
 #include "modules/air/ui/PlannedState.h"
 
 #include "shared/data/kvIBDataSet.h"
-#include "shared/grids/KVGrid.h"
 #include "shared/grids/LookupList.h"
 
 #include "platform/data/Field.h"
@@ -17,8 +17,6 @@
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/testing/ModalWindows.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QTabWidget>
 
@@ -99,16 +97,7 @@ TEST_F(PlannedChangesTest, EnterInTheMeasureListOpensTheSourcePicker)
 {
     TB309Form plan;
     plan.show();
-    plan.DBGrid->setFocus();
-    TLookupList* shown = nullptr;
-    WhenModal([&](QWidget* window) {
-        shown = window->findChild<TLookupList*>();
-        window->close();
-    });
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(plan.DBGrid, &enter);
-    ForgetModalWatches();
-    EXPECT_EQ(shown, plan.SourceList);
+    EXPECT_EQ(ListShownByKey(plan.DBGrid, QString()), plan.SourceList);
 }
 
 TEST_F(PlannedChangesTest, PerspectiveYearReachesThePollutantsAndNewSourcesTakeOnlyTypeTwo)

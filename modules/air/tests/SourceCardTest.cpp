@@ -6,6 +6,7 @@
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/airguard_tests --gtest_filter='*SourceCard*Picture*'
 
 #include "AirFixture.h"
+#include "GridKeys.h"
 
 #include "modules/air/core/AirShell.h"
 #include "modules/air/ui/B302Form.h"
@@ -28,7 +29,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QKeyEvent>
 #include <QTimer>
 #include <QToolButton>
 
@@ -141,27 +141,10 @@ TEST_F(SourceCardTest, ShowsSourcesWithGasCleaningMarkAndOffersOnlyNewPollutants
 TEST_F(SourceCardTest, EnterOrCtrlSpaceOpensTheColumnsPicker)
 {
     openCard();
-    const auto pickerOn = [&](TKVGrid* grid, const QString& field, Qt::Key key, Qt::KeyboardModifiers modifiers) {
-        grid->setFocus();
-        for (int index = 0; index < grid->Columns().Count(); ++index)
-            if (grid->Column(index)->FieldName() == field)
-                grid->SetSelectedIndex(index);
-        grid->SetEditorMode(false);
-        TLookupList* shown = nullptr;
-        WhenModal([&](QWidget* window) {
-            shown = window->findChild<TLookupList*>();
-            window->close();
-        });
-        QKeyEvent press(QEvent::KeyPress, key, modifiers);
-        QApplication::sendEvent(grid, &press);
-        ForgetModalWatches();
-        grid->SetEditorMode(false);
-        return shown;
-    };
-    EXPECT_EQ(pickerOn(card->ZVGrid, QStringLiteral("KDZV"), Qt::Key_Return, Qt::NoModifier), card->PollutantList);
-    EXPECT_NE(pickerOn(card->DBGrid, QStringLiteral("NKIZ"), Qt::Key_Return, Qt::NoModifier), nullptr);
-    EXPECT_NE(pickerOn(card->DBGrid, QStringLiteral("NTIZ"), Qt::Key_Space, Qt::ControlModifier), nullptr);
-    EXPECT_EQ(pickerOn(card->DBGrid, QStringLiteral("VR"), Qt::Key_Return, Qt::NoModifier), nullptr);
+    EXPECT_EQ(ListShownByKey(card->ZVGrid, QStringLiteral("KDZV"), Qt::Key_Return, Qt::NoModifier), card->PollutantList);
+    EXPECT_NE(ListShownByKey(card->DBGrid, QStringLiteral("NKIZ"), Qt::Key_Return, Qt::NoModifier), nullptr);
+    EXPECT_NE(ListShownByKey(card->DBGrid, QStringLiteral("NTIZ"), Qt::Key_Space, Qt::ControlModifier), nullptr);
+    EXPECT_EQ(ListShownByKey(card->DBGrid, QStringLiteral("VR"), Qt::Key_Return, Qt::NoModifier), nullptr);
 }
 
 TEST_F(SourceCardTest, MonitoringTaskStringAndTransferOfThePlanFromTheYearResults)

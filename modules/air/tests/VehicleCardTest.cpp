@@ -4,6 +4,7 @@
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/airguard_tests --gtest_filter='*VehicleCard*Picture*'
 
 #include "AirFixture.h"
+#include "GridKeys.h"
 
 #include "modules/air/core/AccountingJournals.h"
 #include "modules/air/core/AirShell.h"
@@ -20,7 +21,6 @@
 #include "shared/data/ErrorMessage.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/grids/KVGrid.h"
-#include "shared/grids/LookupList.h"
 
 #include "platform/data/Field.h"
 #include "platform/testing/PdfText.h"
@@ -392,17 +392,7 @@ TEST_F(VehicleCardTest, EnterOnTheJournalsCleaningTypeOpensItsList)
 {
     TPod3Form journal;
     journal.show();
-    journal.DBGrid->setFocus();
-    journal.DBGrid->SetSelectedIndex(1);
-    TLookupList* shown = nullptr;
-    WhenModal([&](QWidget* window) {
-        shown = window->findChild<TLookupList*>();
-        window->close();
-    });
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(journal.DBGrid, &enter);
-    ForgetModalWatches();
-    EXPECT_EQ(shown, journal.CleaningTypes);
+    EXPECT_EQ(ListShownByKey(journal.DBGrid, QStringLiteral("NMETOD")), journal.CleaningTypes);
 }
 
 TEST_F(VehicleCardTest, TasksOpenTheCards)

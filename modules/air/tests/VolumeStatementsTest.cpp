@@ -4,6 +4,7 @@
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/airguard_tests --gtest_filter='*RationingWorkspace*Picture*'
 
 #include "AirFixture.h"
+#include "GridKeys.h"
 
 #include "modules/air/core/AirShell.h"
 #include "modules/air/ui/DinNormForm.h"
@@ -21,15 +22,12 @@
 #include "shared/data/kvIBDataSet.h"
 #include "shared/data/kvMemoryData.h"
 #include "shared/grids/KVGrid.h"
-#include "shared/grids/LookupList.h"
 #include "shared/maps/ui/NMapUnit.h"
 
 #include "platform/chart/ChartSeries.h"
 #include "platform/data/Field.h"
 #include "platform/text/Exception.h"
-#include "platform/ui/testing/ModalWindows.h"
 
-#include <QKeyEvent>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -331,27 +329,11 @@ TEST_F(VolumeStatementsTest, RegisterNeedsANumberAndNamesAProjectWithoutRegion)
 // enterprise of a contribution in the rationing window.
 TEST_F(VolumeStatementsTest, EnterInTheRegisterAndRationingGridsOpensTheColumnsList)
 {
-    const auto listOnEnter = [](TKVGrid* grid, const QString& field) {
-        grid->setFocus();
-        for (int index = 0; index < grid->Columns().Count(); ++index)
-            if (grid->Column(index)->FieldName() == field)
-                grid->SetSelectedIndex(index);
-        grid->SetEditorMode(false);
-        TLookupList* shown = nullptr;
-        WhenModal([&](QWidget* window) {
-            shown = window->findChild<TLookupList*>();
-            window->close();
-        });
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(grid, &enter);
-        ForgetModalWatches();
-        return shown;
-    };
     CurRegion.clear();
     TSvedTomPDVFormN projects(nullptr);
     projects.show();
     projects.kvDataSet->Append();
-    EXPECT_EQ(listOnEnter(projects.DBGrid, QStringLiteral("NREG")), projects.RegionList);
+    EXPECT_EQ(ListShownByKey(projects.DBGrid, QStringLiteral("NREG")), projects.RegionList);
     projects.kvDataSet->Cancel();
 
     TDinNormForm rationing(nullptr, 1);
@@ -360,8 +342,8 @@ TEST_F(VolumeStatementsTest, EnterInTheRegisterAndRationingGridsOpensTheColumnsL
     rationing.PointDS->Close();
     rationing.PointDS->Open();
     ASSERT_FALSE(rationing.PointDS->IsEmpty());
-    EXPECT_EQ(listOnEnter(rationing.PointGrid, QStringLiteral("KIND")), rationing.KindList);
-    EXPECT_EQ(listOnEnter(rationing.VkladGrid, QStringLiteral("KODP")), rationing.EnterpriseList);
+    EXPECT_EQ(ListShownByKey(rationing.PointGrid, QStringLiteral("KIND")), rationing.KindList);
+    EXPECT_EQ(ListShownByKey(rationing.VkladGrid, QStringLiteral("KODP")), rationing.EnterpriseList);
 }
 
 TEST_F(VolumeStatementsTest, SectionsShowTheirPagesAndStoreOnYes)
