@@ -9,24 +9,27 @@
 
 namespace {
 
-// A second request while the last list shows is ignored; any failure forgets the list.
-void showLookupList(QObject* sender, const TSelectedListEvent& selected, QPointer<TLookupList>& last,
+// A second request while the last list shows is ignored; any failure forgets the list. True when a
+// list dropped down.
+bool showLookupList(QObject* sender, const TSelectedListEvent& selected, QPointer<TLookupList>& last,
                     const std::function<std::pair<QWidget*, TField*>()>& target, const QString& startText)
 {
     if (last && last->isVisible())
-        return;
+        return false;
     try {
         if (!selected)
-            return;
+            return false;
         TLookupList* list = nullptr;
         selected(sender, list);
         last = list;
         if (!list)
-            return;
+            return false;
         const auto [edit, field] = target();
         list->DropDown(edit, field, startText);
+        return true;
     } catch (...) {
         last = nullptr;
+        return false;
     }
 }
 
@@ -41,13 +44,24 @@ bool isEnter(int key)
 
 TLookupGrid::TLookupGrid(QWidget* owner) : TDBLocateGrid(owner) {}
 
-void TLookupGrid::ShowLookupList(const QString& startText)
+bool TLookupGrid::ShowLookupList(const QString& startText)
 {
-    showLookupList(this, OnSelectedList, lastList_, [this]() -> std::pair<QWidget*, TField*> {
+    return showLookupList(this, OnSelectedList, lastList_, [this]() -> std::pair<QWidget*, TField*> {
         SetEditorMode(true);
         QWidget* editor = InplaceEditor();
         return {editor && editor->isVisible() ? editor : static_cast<QWidget*>(this), SelectedField()};
     }, startText);
+}
+
+void TLookupGrid::KeyDown(int& key, Qt::KeyboardModifiers shift)
+{
+    const bool picks = !EditorMode() && ((ListOnEnter && isEnter(key)) ||
+                                         (ListOnCtrlSpace && key == Qt::Key_Space && (shift & Qt::ControlModifier)));
+    if (picks && ShowLookupList()) {
+        key = 0;
+        return;
+    }
+    TDBLocateGrid::KeyDown(key, shift);
 }
 
 // ---- TLookupEdit ----

@@ -22,8 +22,17 @@ public:
     explicit TLookupGrid(QWidget* owner = nullptr);
 
     TSelectedListEvent OnSelectedList;
-    // Opens the list for the selected column's field in the grid's cell editor.
-    void ShowLookupList(const QString& startText = QString());
+    // Set by windows whose grids pick by key: Enter outside the cell editor (and Ctrl+Space with
+    // ListOnCtrlSpace) opens the list offered for the selected column; where none is offered the key
+    // keeps its usual meaning.
+    bool ListOnEnter = false;
+    bool ListOnCtrlSpace = false;
+    // Opens the list for the selected column's field in the grid's cell editor; false when the owner
+    // offers none.
+    bool ShowLookupList(const QString& startText = QString());
+
+protected:
+    void KeyDown(int& key, Qt::KeyboardModifiers shift) override;
 
 private:
     QPointer<TLookupList> lastList_;

@@ -4,6 +4,7 @@
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/airguard_tests --gtest_filter='*Volume*Picture*'
 
 #include "AirFixture.h"
+#include "GridKeys.h"
 
 #include "modules/air/core/AirShell.h"
 #include "modules/air/ui/B302nmuForm.h"
@@ -219,6 +220,21 @@ TEST_F(PermissibleWindowsTest, AdverseWeatherMeasuresTakeTheRegimeDefaultsAndOwn
 
     const QString text = printedText([&measures] { measures.PrintNmuAct->trigger(); });
     EXPECT_TRUE(text.contains(QStringLiteral("Труба котельной"))) << text.toStdString();
+}
+
+// Enter on a measure's source and in the release sources opens their pickers.
+TEST_F(PermissibleWindowsTest, EnterInTheAdverseWeatherGridsOpensTheirPickers)
+{
+    TB302nmuForm measures(nullptr);
+    measures.show();
+    measures.SetRegime(1);
+    EXPECT_EQ(ListShownByKey(measures.DBGrid, QStringLiteral("NIZ")), measures.SourceList);
+    EXPECT_EQ(ListShownByKey(measures.DBGrid, QStringLiteral("NMER")), nullptr);
+    measures.kvDataSet->Append();
+    measures.kvDataSet->FieldByName(QStringLiteral("NIZ"))->SetAsInteger(51);
+    measures.kvDataSet->Post();
+    EXPECT_EQ(ListShownByKey(measures.KobGrid, QString()), measures.KobList);
+    measures.kvDataSet->Delete();
 }
 
 TEST_F(PermissibleWindowsTest, TextPartsTakeTheirDefaultsAsTheirRulesSay)

@@ -3,6 +3,7 @@
 // reaching its pollutants, the types of change a source may take, and their prints.
 
 #include "AirFixture.h"
+#include "GridKeys.h"
 
 #include "modules/air/ui/B309Form.h"
 #include "modules/air/ui/B310Form.h"
@@ -89,6 +90,14 @@ TEST_F(PlannedChangesTest, MeasureTotalsItsCostsAndWritesThePlannedEmissions)
     plan.Planned->B302p->FieldByName(QStringLiteral("VR"))->SetAsInteger(4000);
     plan.Planned->B302p->Post();
     EXPECT_EQ(plan.Planned->B302p->FieldByName(QStringLiteral("GOD"))->AsInteger(), 2013);
+}
+
+// Enter in the measure list opens its picker of the project sources.
+TEST_F(PlannedChangesTest, EnterInTheMeasureListOpensTheSourcePicker)
+{
+    TB309Form plan;
+    plan.show();
+    EXPECT_EQ(ListShownByKey(plan.DBGrid, QString()), plan.SourceList);
 }
 
 TEST_F(PlannedChangesTest, PerspectiveYearReachesThePollutantsAndNewSourcesTakeOnlyTypeTwo)

@@ -6,6 +6,7 @@
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/airguard_tests --gtest_filter='*SourceCard*Picture*'
 
 #include "AirFixture.h"
+#include "GridKeys.h"
 
 #include "modules/air/core/AirShell.h"
 #include "modules/air/ui/B302Form.h"
@@ -133,6 +134,17 @@ TEST_F(SourceCardTest, ShowsSourcesWithGasCleaningMarkAndOffersOnlyNewPollutants
     EXPECT_EQ(card->kvDataSet->FieldByName(QStringLiteral("OG"))->AsString(), QStringLiteral("Да"));
     EXPECT_TRUE(card->ParameterEdits[QStringLiteral("OB")]->isReadOnly());   // an area source
     EXPECT_FALSE(card->ParameterEdits[QStringLiteral("KK1")]->isReadOnly());
+}
+
+// Enter in the pollutant grid, and Enter or Ctrl+Space on a coded column of the source grid, open the
+// column's list; on another column Enter keeps its meaning.
+TEST_F(SourceCardTest, EnterOrCtrlSpaceOpensTheColumnsPicker)
+{
+    openCard();
+    EXPECT_EQ(ListShownByKey(card->ZVGrid, QStringLiteral("KDZV"), Qt::Key_Return, Qt::NoModifier), card->PollutantList);
+    EXPECT_NE(ListShownByKey(card->DBGrid, QStringLiteral("NKIZ"), Qt::Key_Return, Qt::NoModifier), nullptr);
+    EXPECT_NE(ListShownByKey(card->DBGrid, QStringLiteral("NTIZ"), Qt::Key_Space, Qt::ControlModifier), nullptr);
+    EXPECT_EQ(ListShownByKey(card->DBGrid, QStringLiteral("VR"), Qt::Key_Return, Qt::NoModifier), nullptr);
 }
 
 TEST_F(SourceCardTest, MonitoringTaskStringAndTransferOfThePlanFromTheYearResults)

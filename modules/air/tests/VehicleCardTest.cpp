@@ -4,6 +4,7 @@
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/airguard_tests --gtest_filter='*VehicleCard*Picture*'
 
 #include "AirFixture.h"
+#include "GridKeys.h"
 
 #include "modules/air/core/AccountingJournals.h"
 #include "modules/air/core/AirShell.h"
@@ -384,6 +385,14 @@ TEST_F(VehicleCardTest, JournalHeaderSpansItsColumnsAndRepeatsALine)
     journal.DBGrid->setFocus();
     journal.CopyJournalRow();   // the unit list takes no rows
     EXPECT_NE(journal.kvDataSet->State(), dsInsert);
+}
+
+// Enter on the unit's type of cleaning opens its list.
+TEST_F(VehicleCardTest, EnterOnTheJournalsCleaningTypeOpensItsList)
+{
+    TPod3Form journal;
+    journal.show();
+    EXPECT_EQ(ListShownByKey(journal.DBGrid, QStringLiteral("NMETOD")), journal.CleaningTypes);
 }
 
 TEST_F(VehicleCardTest, TasksOpenTheCards)

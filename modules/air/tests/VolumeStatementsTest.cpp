@@ -4,6 +4,7 @@
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/airguard_tests --gtest_filter='*RationingWorkspace*Picture*'
 
 #include "AirFixture.h"
+#include "GridKeys.h"
 
 #include "modules/air/core/AirShell.h"
 #include "modules/air/ui/DinNormForm.h"
@@ -27,6 +28,7 @@
 #include "platform/data/Field.h"
 #include "platform/text/Exception.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -321,6 +323,27 @@ TEST_F(VolumeStatementsTest, RegisterNeedsANumberAndNamesAProjectWithoutRegion)
     EXPECT_FALSE(readOnly.DeleteAct->isEnabled());
     ReadOnlyMode = false;
     DM->ExecSQL(QStringLiteral("delete from svedtompdv"));
+}
+
+// Enter opens the column's list: the project's region in the register, the kind of a point and the
+// enterprise of a contribution in the rationing window.
+TEST_F(VolumeStatementsTest, EnterInTheRegisterAndRationingGridsOpensTheColumnsList)
+{
+    CurRegion.clear();
+    TSvedTomPDVFormN projects(nullptr);
+    projects.show();
+    projects.kvDataSet->Append();
+    EXPECT_EQ(ListShownByKey(projects.DBGrid, QStringLiteral("NREG")), projects.RegionList);
+    projects.kvDataSet->Cancel();
+
+    TDinNormForm rationing(nullptr, 1);
+    rationing.show();
+    rationing.CiEdit->setText(QStringLiteral("0.5"));
+    rationing.PointDS->Close();
+    rationing.PointDS->Open();
+    ASSERT_FALSE(rationing.PointDS->IsEmpty());
+    EXPECT_EQ(ListShownByKey(rationing.PointGrid, QStringLiteral("KIND")), rationing.KindList);
+    EXPECT_EQ(ListShownByKey(rationing.VkladGrid, QStringLiteral("KODP")), rationing.EnterpriseList);
 }
 
 TEST_F(VolumeStatementsTest, SectionsShowTheirPagesAndStoreOnYes)

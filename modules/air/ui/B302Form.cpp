@@ -244,6 +244,9 @@ TB302Form::TB302Form(QObject* caller) : TKvForm(caller)
                                        "and (:KV=-1 or not exists (select 1 from b0304k c where c.year_=:YEAR_ and "
                                        "c.kodp=:KODP and c.niz=:NIZ and c.kv=:KV and c.kdzv=k.kdzv)) order by kdzv"),
         QStringLiteral("KDZV,KDZV"), QStringLiteral("Код,Наименование"), QStringLiteral("KDZV;NAMEK"));
+    DBGrid->ListOnEnter = true;
+    DBGrid->ListOnCtrlSpace = true;
+    ZVGrid->ListOnEnter = true;
     DBGrid->OnSelectedList = [this](QObject*, TLookupList*& list) {
         if (ReadOnlyMode || period_ != PlanPeriod || !DBGrid->SelectedColumn())
             return;
@@ -453,6 +456,7 @@ void TB302Form::createActions()
     FindAct->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_F), QKeySequence(Qt::Key_F3)});
     CopyAct->setText(QStringLiteral("Повтор"));
     AddAct->setText(QStringLiteral("Ввод  "));
+    AddAct->setToolTip(QStringLiteral("Новая запись"));
     // The copy leaves the source number and the other fields for the user to fill.
     disconnect(CopyAct, &QAction::triggered, this, nullptr);
     connect(CopyAct, &QAction::triggered, this, ShowingErrors(this, [this] {

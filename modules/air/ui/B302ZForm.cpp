@@ -102,6 +102,7 @@ TB302ZForm::TB302ZForm(QObject* caller, bool groupMode) : TKvForm(caller), group
                                                "starting :REG and not exists (select 1 from b0302z z where z.year_=0 and "
                                                "z.kodp=s.kodp and z.niz=s.niz) order by niz"),
                                 QStringLiteral("NIZ,NIZ"), QStringLiteral("Ист.,Наименование"), QStringLiteral("NIZ;NKIZ"));
+    DBGrid->ListOnEnter = true;
     DBGrid->OnSelectedList = [this](QObject*, TLookupList*& list) {
         if (ReadOnlyMode || groupMode_)
             return;
@@ -114,6 +115,7 @@ TB302ZForm::TB302ZForm(QObject* caller, bool groupMode) : TKvForm(caller), group
     };
 
     VubAct = AddFormAction(this, "VubAct", QStringLiteral(" Выбор "));
+    ReturnAct->setText(QStringLiteral("  Назад  "));
     PrintAct = AddFormAction(this, "PrintAct", QStringLiteral("Перечень источников залповых выбросов"));
     Print2Act = AddFormAction(this, "Print2Act", QStringLiteral("Перечень источников залповых выбросов (проект)"));
     ToolBar2->addAction(VubAct);

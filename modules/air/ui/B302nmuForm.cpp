@@ -164,6 +164,8 @@ TB302nmuForm::TB302nmuForm(QObject* caller) : TKvForm(caller)
         QStringLiteral("select kob, nkob, cnz from s0301kob(:KODP,:YEAR_,:NIZ) k where not exists (select 1 from b0301nmu n "
                        "where n.year_=k.year_ and n.kodp=k.kodp and n.niz=k.niz and n.rejim=:REJIM and n.kob=k.kob) order by nkob"),
         QStringLiteral("KOB,KOB"), QStringLiteral("Источник,Кол-во"), QStringLiteral("NKOB;CNZ"));
+    DBGrid->ListOnEnter = true;
+    KobGrid->ListOnEnter = true;
     DBGrid->OnSelectedList = [this](QObject*, TLookupList*& list) {
         if (ReadOnlyMode || DBGrid->SelectedIndex() > 1)
             return;

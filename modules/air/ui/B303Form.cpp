@@ -84,6 +84,8 @@ TB303Form::TB303Form(QObject* caller, TDataSet* emissionSource)
                        "k.kdzv = a.kdzv where a.year_=:YEAR_ and a.kodp=:KODP and a.niz=:NIZ and not exists (select 1 "
                        "from b03031 b where b.id=:ID and b.kdzv=a.kdzv) order by a.kdzv"),
         QStringLiteral("KDZV,KDZV"), QStringLiteral("Код,Наименование"), QStringLiteral("KDZV;NZV"));
+    DBGrid->ListOnEnter = true;
+    ZVGrid->ListOnEnter = true;
     DBGrid->OnSelectedList = [this](QObject*, TLookupList*& list) {
         if (ReadOnlyMode || DBGrid->SelectedIndex() != 0)
             return;

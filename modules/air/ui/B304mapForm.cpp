@@ -236,6 +236,8 @@ TB304maxForm::TB304maxForm(QObject* caller) : TKvForm(caller)
             kdzv->SetValue(kvDataSet->FieldByName(QStringLiteral("KDZV"))->AsVariant());
         data->Open();
     };
+    DBGrid->ListOnEnter = true;
+    IstGrid->ListOnEnter = true;
     DBGrid->OnSelectedList = [this, openList](QObject*, TLookupList*& list) {
         if (ReadOnlyMode || DBGrid->SelectedIndex() < 1 || DBGrid->SelectedIndex() > 2)
             return;

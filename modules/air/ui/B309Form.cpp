@@ -232,6 +232,7 @@ TB309Form::TB309Form(QObject* caller) : TKvForm(caller)
     PlaceListBesidePages(this, header, Pages);
 
     SourceList = MakeUnmarkedSourceList(this, QStringLiteral("b0309"));
+    DBGrid->ListOnEnter = true;
     GroupList = MakeLookupList(this, DataSource, QStringLiteral("select * from spr01 where id=14 order by VAL"),
                                QStringLiteral("KOD,VAL"), QStringLiteral("\"Код группы\",\"Наименование группы мероприятий\""),
                                QStringLiteral("VAL;NAME"));

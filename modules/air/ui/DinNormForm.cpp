@@ -218,6 +218,8 @@ void TDinNormForm::makePickers()
         data->Open();
         return list;
     };
+    PointGrid->ListOnEnter = true;
+    VkladGrid->ListOnEnter = true;
     PointGrid->OnSelectedList = [this, opened](QObject*, TLookupList*& list) {
         if (PointGrid->SelectedColumn() && PointGrid->SelectedColumn()->FieldName() == QLatin1String("KIND"))
             list = opened(KindList, {});

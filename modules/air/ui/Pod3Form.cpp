@@ -92,6 +92,7 @@ TPod3Form::TPod3Form(QObject* caller) : TKvForm(caller)
 
     CleaningTypes = MakeLookupList(this, DataSource, QStringLiteral("select val,name from spr01 where id=4"),
                                    QStringLiteral("ZADEZ,VAL"), QStringLiteral("\"Тип очистки\""), QStringLiteral("NAME"));
+    DBGrid->ListOnEnter = true;
     DBGrid->OnSelectedList = [this](QObject*, TLookupList*& list) {
         if (ReadOnlyMode || DBGrid->SelectedIndex() != 1)
             return;

@@ -39,6 +39,7 @@ TPollutantPanel MakePollutantPanel(TVestraForm* form, QWidget* parent, const QSt
     TLookupList* pollutantList =
         MakeLookupList(form, pollutants, QStringLiteral("select kdzv, namek from klzav order by kdzv"),
                        QStringLiteral("KDZV,KDZV"), QStringLiteral("Код,Наименование"), QStringLiteral("KDZV;NAMEK"));
+    grid->ListOnEnter = true;
     grid->OnSelectedList = [grid, pollutantList](QObject*, TLookupList*& list) {
         if (ReadOnlyMode || grid->SelectedIndex() > 1)
             return;

@@ -67,6 +67,7 @@ TSvedTomPDVFormN::TSvedTomPDVFormN(QObject* caller) : TKvForm(caller)
 
     RegionList = MakeLookupList(this, DataSource, QStringLiteral("select reg, name from getregionsall(:KODP)"),
                                 QStringLiteral("REG,REG"), QStringLiteral("Наименование"), QStringLiteral("NAME"));
+    DBGrid->ListOnEnter = true;
     DBGrid->OnSelectedList = [this](QObject*, TLookupList*& list) {
         if (ReadOnlyMode || !DBGrid->SelectedColumn() || DBGrid->SelectedColumn()->FieldName() != QLatin1String("NREG"))
             return;

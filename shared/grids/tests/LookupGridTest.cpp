@@ -328,6 +328,45 @@ TEST_F(LookupFixture, TheGridOpensTheListInItsCellEditorAndAClickReturnsTheFocus
     EXPECT_EQ(window->focusWidget(), grid);
 }
 
+// Enter (and Ctrl+Space where asked) outside the cell editor opens the grid's list; a grid not set
+// for it, or a column with no list, keeps Enter's usual meaning.
+TEST_F(LookupFixture, AGridSetToPickByKeyOpensItsListOnEnterOrCtrlSpace)
+{
+    auto* grid = new TLookupGrid(window.get());
+    grid->setGeometry(10, 50, 380, 200);
+    grid->SetDataSource(targetSource.get());
+    grid->show();
+    grid->SetSelectedIndex(1);
+    grid->setFocus();
+    int offered = 0;
+    bool hasList = true;
+    grid->OnSelectedList = [&](QObject*, TLookupList*& chosen) {
+        ++offered;
+        chosen = hasList ? list : nullptr;
+    };
+    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        grid->SetEditorMode(false);
+        grid->setFocus();
+        int shown = 0;
+        WhenModal([&](QWidget*) { ++shown; QTest::keyClick(list, Qt::Key_Escape); });
+        QTest::keyClick(grid, key, modifiers);
+        ForgetModalWatches();
+        return shown;
+    };
+    EXPECT_EQ(press(Qt::Key_Return, Qt::NoModifier), 0);
+    EXPECT_EQ(offered, 0);
+    grid->ListOnEnter = true;
+    EXPECT_EQ(press(Qt::Key_Return, Qt::NoModifier), 1);
+    EXPECT_EQ(press(Qt::Key_Space, Qt::ControlModifier), 0);
+    grid->ListOnCtrlSpace = true;
+    EXPECT_EQ(press(Qt::Key_Space, Qt::ControlModifier), 1);
+    EXPECT_EQ(target->FieldByName("REGNAME")->AsString(), QStringLiteral("Московская обл."));   // no space typed
+    hasList = false;
+    offered = 0;
+    EXPECT_EQ(press(Qt::Key_Return, Qt::NoModifier), 0);
+    EXPECT_EQ(offered, 1);
+}
+
 TEST_F(LookupFixture, EnterInTheMemoOpensTheListWithoutANewLine)
 {
     auto* memo = new TLookupDBMemo(window.get());
