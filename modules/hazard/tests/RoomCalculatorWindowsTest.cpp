@@ -289,6 +289,11 @@ TEST_F(HeldraRoomCalculators, DustHeaderFollowsTheModeAndEntriesWithoutIdsFreeTh
             EXPECT_EQ(w.TimeEdit->text(), QString::fromUtf8(shown));
             EXPECT_EQ(w.findChild<QLineEdit*>(QStringLiteral("PlaceEdit"))->text(), QStringLiteral("Цех 3"));
             EXPECT_EQ(w.findChild<QLineEdit*>(QStringLiteral("SignaEdit"))->text(), QStringLiteral("C-1"));
+            w.AddManualEquipment();
+            w.resize(900, 600);
+            QApplication::processEvents();
+            TKVGrid* grid = w.Equipment()->Grid;
+            EXPECT_EQ(grid->Columns()[0]->Width(), grid->viewport()->width() - 70 - 70 - 18);   // kind 1: two value columns
             w.close();
         });
         EXPECT_TRUE(ShowDustMassCalc(nullptr, method, QStringLiteral("dh1"), QStringLiteral("dh1")).isEmpty());

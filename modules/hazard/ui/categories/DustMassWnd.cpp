@@ -16,11 +16,14 @@
 #include "shared/formula/ui/MathLabel.h"
 #include "shared/grids/KVGrid.h"
 
+#include "platform/ui/DBGridColumns.h"
+
 #include "platform/data/Field.h"
 #include "platform/host/PluginExports.h"
 #include "platform/text/Encoding.h"
 #include "platform/ui/MessageBoxes.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDate>
 #include <QGridLayout>
@@ -82,6 +85,8 @@ TDustMassWnd::TDustMassWnd()
     : TCalculatorWnd(QStringLiteral("DustMassWnd"), QStringLiteral("Расчет массы взвешенной в объеме помещения пыли"))
 {
     AddSubstanceLine(QStringLiteral("Пылящее вещество:"), false);
+    findChild<QAction*>(QStringLiteral("ZVInfoItem"))->setText(QStringLiteral("Доп. инф."));
+    findChild<QAction*>(QStringLiteral("ZVFillItem"))->setVisible(false);   // the window takes nothing from the reference
     FormulaBox()->addWidget(new QLabel(QStringLiteral("Расчетную массу взвешенной в объеме помещения пыли m, кг, образовавшейся "
                                                       "в результате аварийной ситуации, определяют по формуле"),
                                        this));
@@ -145,9 +150,11 @@ TDustMassWnd::TDustMassWnd()
                        ShowingErrors(this, [this] { AddEquipmentFromReference(); }));
     addMenu->addAction(QStringLiteral("Ручной ввод"), this, ShowingErrors(this, [this] { AddManualEquipment(); }));
     addButton->setMenu(addMenu);
+    addButton->setShortcut(QKeySequence(Qt::Key_Insert));
     equipmentButtons->addWidget(addButton);
     auto* deleteButton = new QPushButton(QStringLiteral("Удалить"), this);
     deleteButton->setObjectName(QStringLiteral("DelAct"));
+    deleteButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
     connect(deleteButton, &QPushButton::clicked, this, ShowingErrors(this, [this] { DelActExecute(); }));
     equipmentButtons->addWidget(deleteButton);
     equipmentButtons->addStretch(1);
@@ -264,6 +271,23 @@ void TDustMassWnd::addHelpButton(const QString& objectName, int tag, QGridLayout
     connect(button, &QToolButton::clicked, this, [this, tag] { OpenHelp(DustMassHelpTopic(tag)); });
 }
 
+void TDustMassWnd::ResizeColumns()
+{
+    TDBGridColumns& columns = equipment_->Grid->Columns();
+    if (columns.Count() < 2)
+        return;
+    int others = 0;
+    for (int i = 1; i < columns.Count(); ++i)
+        others += columns[i]->Width();
+    columns[0]->SetWidth(std::max(60, equipment_->Grid->viewport()->width() - others - 18));
+}
+
+void TDustMassWnd::resizeEvent(QResizeEvent* event)
+{
+    TCalculatorWnd::resizeEvent(event);
+    ResizeColumns();
+}
+
 void TDustMassWnd::showHeader()
 {
     // The header is the accident's own only when the window hangs under the accident.
@@ -373,6 +397,7 @@ void TDustMassWnd::setClcMode()
     for (const char* column : {"TOP_", "LEFT_"})
         SetLineVisible(settlingGrid_, findChild<TKVDBEdit*>(QLatin1String(column) + QStringLiteral("Edit")), measured);
     lockSettledMasses();
+    ResizeColumns();
 }
 
 // With equipment the settled masses come from step 1 only.
@@ -473,6 +498,7 @@ void TDustMassWnd::AddManualEquipment()
     rows->FieldByName(QStringLiteral("NAME"))->SetAsString(QStringLiteral("Пылящее оборудование"));
     rows->Post();
     lockSettledMasses();
+    ResizeColumns();
 }
 
 void TDustMassWnd::AddEquipmentFromReference()
@@ -500,6 +526,7 @@ void TDustMassWnd::AddEquipmentFromReference()
         rows->Post();
     }
     lockSettledMasses();
+    ResizeColumns();
 }
 
 void TDustMassWnd::DelActExecute()
@@ -511,6 +538,7 @@ void TDustMassWnd::DelActExecute()
         return;
     rows->Delete();
     lockSettledMasses();
+    ResizeColumns();
     CntByNmb(0);
 }
 

@@ -35,6 +35,8 @@ public:
     void DustZCntExecute();
     // The print items: "Заголовок" (0) or the page's own (1).
     void PrintItemClick(int item);
+    // "Наименование" takes the width the value columns leave.
+    void ResizeColumns();
 
     QString AccidentId;
     QString ResultId;
@@ -50,6 +52,7 @@ protected:
     void OkExecute() override;       // "Сохранить"
     void CancelExecute() override;   // "Назад"
     void SubstanceInfoExecute() override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void setClcMode();

@@ -23,6 +23,7 @@
 #include "platform/ui/DBGridColumns.h"
 #include "platform/ui/MessageBoxes.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QResizeEvent>
 #include <QDate>
@@ -237,6 +238,11 @@ TDeltaPrSumWnd::TDeltaPrSumWnd(int methodCode, const QString& accidentId, const 
     auto* columnTitle = new QLineEdit(this);
     columnTitle->setReadOnly(true);
     KVGrid->SetColumnLabel(columnTitle);
+    // Another control in focus shows its hint there.
+    connect(qApp, &QApplication::focusChanged, this, [this, columnTitle](QWidget*, QWidget* now) {
+        if (now && now != KVGrid && isAncestorOf(now) && !KVGrid->isAncestorOf(now))
+            columnTitle->setText(now->toolTip());
+    });
     status->addWidget(columnTitle, 1);
     status->addWidget(new QLabel(QStringLiteral("  Всего записей:"), this));
     countLabel_ = new QLabel(this);
