@@ -4,6 +4,7 @@
 #include "CalculatorWindowTesting.h"
 #include "HazardFixture.h"
 
+#include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/ui/WindowEntries.h"
 #include "modules/hazard/ui/categories/DustMassWnd.h"
 #include "modules/hazard/ui/categories/MixturePressureWnd.h"
@@ -12,6 +13,7 @@
 #include "modules/hazard/ui/categories/ZCoefficientPicks.h"
 #include "modules/hazard/ui/releases/DetailTable.h"
 
+#include "shared/data/debugUnit.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/grids/KVGrid.h"
 
@@ -24,6 +26,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 using namespace heldra;
 
@@ -189,6 +192,11 @@ TEST_F(HeldraRoomCalculators, MixtureSumsItsComponentsAndSignalsFromFiveKilopasc
         EXPECT_EQ(w->dPEdit->text(), QStringLiteral("4"));
         w->resize(900, 500);
         QApplication::processEvents();
+        // "Описание" takes half of what the first four columns leave, "Расчет по:" the rest.
+        TDBGridColumns& columns = w->KVGrid->Columns();
+        const int left = w->KVGrid->viewport()->width() - 20 - 40 - 150 - 110;
+        EXPECT_EQ(columns[4]->Width(), (left - 11) / 2);
+        EXPECT_EQ(columns[5]->Width(), left - columns[4]->Width() - 18);
         const QImage image = w->KVGrid->viewport()->grab().toImage();
         for (int row = 0; row < 3; ++row)
             colours << image.pixelColor(w->KVGrid->visualRect(w->KVGrid->model()->index(row, 0)).center());
@@ -210,4 +218,93 @@ TEST_F(HeldraRoomCalculators, MixtureSumsItsComponentsAndSignalsFromFiveKilopasc
     // Without an accident the entry opens nothing.
     call.AccidentId.clear();
     EXPECT_TRUE(OpenWindowEntry(MixturePressureEntry, call).isEmpty());
+}
+
+// Each help button opens its own section; opened with the task of the later standard, the dust and
+// mixture windows read that standard instead of the order.
+TEST_F(HeldraRoomCalculators, EachHelpButtonOpensItsOwnSectionOfTheDocumentItsTaskReads)
+{
+    exec(QStringLiteral("insert into HELDRA_INFO (ID, IDM, PKIND) values ('zo1', '103', 16)"));
+    exec(QStringLiteral("insert into HELDRA_FAILURE (ID, KODP, REG, KIND) values ('mx9', '0000001', '50', 18)"));
+    const auto helpOf = [](const QStringList& buttons, const std::function<void()>& open) {
+        QStringList traced;
+        WhenModal([&](QWidget* window) {
+            SetTraceSink([&traced](const QString& line) {
+                const qsizetype call = line.indexOf(QLatin1String("ShowHelp("));
+                if (call >= 0)
+                    traced << line.mid(call).section(QLatin1Char('"'), 3, 3);
+            });
+            for (const QString& name : buttons) {
+                auto* button = window->findChild<QAbstractButton*>(name);
+                EXPECT_NE(button, nullptr) << qPrintable(name);
+                if (button)
+                    button->click();
+            }
+            SetTraceSink({});
+            window->close();
+        });
+        open();
+        return traced;
+    };
+    TWindowCall zCall;
+    zCall.AccidentId = QStringLiteral("103");
+    zCall.ObjectText = QStringLiteral("zo1");
+    EXPECT_EQ(helpOf({"NMDAct", "Local01NMDAct", "Local02NMDAct", "Local03NMDAct", "Local04NMDAct"},
+                     [&] { OpenWindowEntry(ZCoefficientEntry, zCall); }),
+              (QStringList{"182.htm#sub_5000", "182.htm#sub_5001", "182.htm#sub_5012", "182.htm#sub_5018", "182.htm#sub_5001"}));
+
+    const QStringList dustButtons{"NMDAct", "Local01Hlp", "Local02Hlp", "Local03Hlp", "Local05Hlp", "Local04Hlp"};
+    TWindowCall dustCall;
+    dustCall.MethodCode = 41;
+    dustCall.AccidentId = QStringLiteral("103");
+    const QStringList mixtureButtons{"NMDAct", "ShowMetAct", "LocalHlp01Act"};
+    TWindowCall mixtureCall;
+    mixtureCall.MethodCode = 18;
+    mixtureCall.AccidentId = QStringLiteral("mx9");
+    EXPECT_EQ(helpOf(dustButtons, [&] { OpenWindowEntry(DustMassEntry, dustCall); }),
+              (QStringList{"182.htm#sub_1032", "182.htm#sub_1035", "182.htm#sub_1033", "182.htm#sub_1034", "182.htm#sub_1036",
+                           "182.htm#sub_1033"}));
+    EXPECT_EQ(helpOf(mixtureButtons, [&] { OpenWindowEntry(MixturePressureEntry, mixtureCall); }),
+              (QStringList{"182.htm", "182.htm#sub_1400", "182.htm#sub_1400"}));
+    Heldra.TaskNumber = 5011;
+    EXPECT_EQ(helpOf(dustButtons, [&] { OpenWindowEntry(DustMassEntry, dustCall); }),
+              (QStringList{"GOST047_12.htm#p06", "GOST047_12.htm#p23", "GOST047_12.htm#p24", "GOST047_12.htm#p26",
+                           "GOST047_12.htm#p22", "GOST047_12.htm#p25"}));
+    Heldra.TaskNumber = 5075;
+    EXPECT_EQ(helpOf(mixtureButtons, [&] { OpenWindowEntry(MixturePressureEntry, mixtureCall); }),
+              (QStringList{"GOST047_12.htm", "GOST047_12.htm#p27", "GOST047_12.htm#p27"}));
+    Heldra.TaskNumber = 0;
+    exec(QStringLiteral("delete from HELDRA_FAILURE where ID='mx9'"));
+}
+
+// The dust window heads with its accident (the calculation number in the project mode); an entry
+// called without an id opens nothing and frees the wait window it was given.
+TEST_F(HeldraRoomCalculators, DustHeaderFollowsTheModeAndEntriesWithoutIdsFreeTheWaitWindow)
+{
+    exec(QStringLiteral("insert into HELDRA_FAILURE (ID, KODP, REG, KIND, FTIME, COUNT_NMB, PLACE, SIGNA) "
+                        "values ('dh1', '0000001', '50', 41, '10:15:00', 7, 'Цех 3', 'C-1')"));
+    for (const auto& [method, label, shown] : {std::tuple{41, "Время:", "10:15:00"}, {1041, "№ расч.", "7"}}) {
+        WhenCalculator<TDustMassWnd>([label = label, shown = shown](TDustMassWnd& w) {
+            EXPECT_EQ(w.TimeLabel->text(), QString::fromUtf8(label));
+            EXPECT_EQ(w.TimeEdit->text(), QString::fromUtf8(shown));
+            EXPECT_EQ(w.findChild<QLineEdit*>(QStringLiteral("PlaceEdit"))->text(), QStringLiteral("Цех 3"));
+            EXPECT_EQ(w.findChild<QLineEdit*>(QStringLiteral("SignaEdit"))->text(), QStringLiteral("C-1"));
+            w.AddManualEquipment();
+            w.resize(900, 600);
+            QApplication::processEvents();
+            TKVGrid* grid = w.Equipment()->Grid;
+            EXPECT_EQ(grid->Columns()[0]->Width(), grid->viewport()->width() - 70 - 70 - 18);   // kind 1: two value columns
+            w.close();
+        });
+        EXPECT_TRUE(ShowDustMassCalc(nullptr, method, QStringLiteral("dh1"), QStringLiteral("dh1")).isEmpty());
+    }
+    exec(QStringLiteral("delete from HELDRA_INFO where IDM='dh1'"));
+    exec(QStringLiteral("delete from HELDRA_FAILURE where ID='dh1'"));
+
+    QPointer<QWidget> wait = new QWidget;
+    EXPECT_TRUE(ShowZCoefficientCalc(wait, QString(), QStringLiteral("103")).isEmpty());
+    EXPECT_TRUE(wait.isNull());
+    wait = new QWidget;
+    EXPECT_TRUE(ShowDustMassCalc(wait, 41, QStringLiteral("103"), QString()).isEmpty());
+    EXPECT_TRUE(wait.isNull());
 }

@@ -12,15 +12,20 @@
 #include "shared/data/JavaReport.h"
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/forms/WaitWindow.h"
 #include "shared/formula/ui/MathLabel.h"
 #include "shared/grids/KVGrid.h"
+
+#include "platform/ui/DBGridColumns.h"
 
 #include "platform/data/Field.h"
 #include "platform/host/PluginExports.h"
 #include "platform/text/Encoding.h"
 #include "platform/ui/MessageBoxes.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QDate>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,21 +66,54 @@ void SetEquipmentColumns(TKVGrid* grid, TDustFormation kind)
                                "пылеуборками, кг", 70}});
 }
 
+QString DustMassHelpTopic(int tag)
+{
+    // Opened with task 5011 the module reads the later standard, otherwise the order.
+    static const std::pair<const char*, const char*> topics[] = {
+        {"GOST047_12.htm#p06", "182.htm#sub_1032"}, {"GOST047_12.htm#p23", "182.htm#sub_1035"},
+        {"GOST047_12.htm#p24", "182.htm#sub_1033"}, {"GOST047_12.htm#p26", "182.htm#sub_1034"},
+        {"GOST047_12.htm#p22", "182.htm#sub_1036"}, {"GOST047_12.htm#p25", "182.htm#sub_1033"}};
+    if (tag < 1 || tag > 6)
+        return QString();
+    const auto& [standard, order] = topics[tag - 1];
+    return QString::fromLatin1(Heldra.TaskNumber == 5011 ? standard : order);
+}
+
 }   // namespace
 
 TDustMassWnd::TDustMassWnd()
     : TCalculatorWnd(QStringLiteral("DustMassWnd"), QStringLiteral("Расчет массы взвешенной в объеме помещения пыли"))
 {
     AddSubstanceLine(QStringLiteral("Пылящее вещество:"), false);
+    findChild<QAction*>(QStringLiteral("ZVInfoItem"))->setText(QStringLiteral("Доп. инф."));
+    findChild<QAction*>(QStringLiteral("ZVFillItem"))->setVisible(false);   // the window takes nothing from the reference
     FormulaBox()->addWidget(new QLabel(QStringLiteral("Расчетную массу взвешенной в объеме помещения пыли m, кг, образовавшейся "
                                                       "в результате аварийной ситуации, определяют по формуле"),
                                        this));
     AddFormula(QStringLiteral("MainFormula"),
                QStringLiteral("m \\ = \\ min \\{ m _вз + m _ав ; \\ \\rho _ст \\cdot V _ав / Z \\}"));
 
+    auto* header = new QGridLayout;
+    const auto headerEdit = [this, header](int row, int column, const QString& caption, const char* objectName) {
+        auto* label = new QLabel(caption, this);
+        header->addWidget(label, row, column);
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QLatin1String(objectName));
+        edit->setReadOnly(true);
+        header->addWidget(edit, row, column + 1);
+        return std::pair{label, edit};
+    };
+    signaEdit_ = headerEdit(0, 0, QStringLiteral("Шифр аварии:"), "SignaEdit").second;
+    dateEdit_ = headerEdit(0, 2, QStringLiteral("Дата:"), "DateEdit").second;
+    std::tie(TimeLabel, TimeEdit) = headerEdit(0, 4, QStringLiteral("Время:"), "TimeEdit");
+    placeEdit_ = headerEdit(1, 0, QStringLiteral("Место аварии:"), "PlaceEdit").second;
+    noteEdit_ = headerEdit(2, 0, QStringLiteral("Описание:"), "NoteEdit").second;
+    header->setColumnStretch(1, 1);
+    InputGrid()->addLayout(header, 0, 0, 1, 4);
+
     Pages = new QTabWidget(this);
     Pages->setObjectName(QStringLiteral("PageControl"));
-    InputGrid()->addWidget(Pages, 0, 0, 1, 4);
+    InputGrid()->addWidget(Pages, 1, 0, 1, 4);
 
     settlingGrid_ = AddInputPage(Pages, QStringLiteral("Пылеобразование"));
     auto* kindLine = new QHBoxLayout;
@@ -85,6 +123,11 @@ TDustMassWnd::TDustMassWnd()
     KindBox->addItems({QStringLiteral("от единицы оборудования"), QStringLiteral("экспериментально")});
     KindBox->setCurrentIndex(-1);
     kindLine->addWidget(KindBox, 1);
+    auto* kindHelp = new QToolButton(this);
+    kindHelp->setObjectName(QStringLiteral("Local05Hlp"));
+    kindHelp->setText(QStringLiteral("?"));
+    connect(kindHelp, &QToolButton::clicked, this, [this] { OpenHelp(DustMassHelpTopic(5)); });
+    kindLine->addWidget(kindHelp);
     settlingGrid_->addLayout(kindLine, 0, 0, 1, 4);
     firstFormula_ = new TMathLabel(this);
     secondFormula_ = new TMathLabel(this);
@@ -107,9 +150,11 @@ TDustMassWnd::TDustMassWnd()
                        ShowingErrors(this, [this] { AddEquipmentFromReference(); }));
     addMenu->addAction(QStringLiteral("Ручной ввод"), this, ShowingErrors(this, [this] { AddManualEquipment(); }));
     addButton->setMenu(addMenu);
+    addButton->setShortcut(QKeySequence(Qt::Key_Insert));
     equipmentButtons->addWidget(addButton);
     auto* deleteButton = new QPushButton(QStringLiteral("Удалить"), this);
     deleteButton->setObjectName(QStringLiteral("DelAct"));
+    deleteButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
     connect(deleteButton, &QPushButton::clicked, this, ShowingErrors(this, [this] { DelActExecute(); }));
     equipmentButtons->addWidget(deleteButton);
     equipmentButtons->addStretch(1);
@@ -146,11 +191,14 @@ TDustMassWnd::TDustMassWnd()
     }, whirledGrid_);
     AddEdit(QStringLiteral("QE1Edit"), QStringLiteral("mп - масса отложившейся пыли к моменту аварии:"), QStringLiteral("QE1"),
             QStringLiteral("кг"), true, whirledGrid_);
+    addHelpButton(QStringLiteral("Local01Hlp"), 2, whirledGrid_);
     AddEdit(QStringLiteral("K5Edit"), QStringLiteral("Kвз - доля отложений, способных перейти во взвешенное состояние:"),
             QStringLiteral("K5"), QString(), false, whirledGrid_);
+    addHelpButton(QStringLiteral("Local04Hlp"), 6, whirledGrid_);
     AddEdit(QStringLiteral("QE2Edit"), QStringLiteral("mвз - масса взвихрившейся пыли:"), QStringLiteral("QE2"), QStringLiteral("кг"), true,
             whirledGrid_);
     AddLineButton(QStringLiteral("Local01Cnt"), QStringLiteral("="), [this] { CntByNmb(1); }, whirledGrid_);
+    addHelpButton(QStringLiteral("Local02Hlp"), 3, whirledGrid_);
 
     apparatusGrid_ = AddInputPage(Pages, QStringLiteral("Пыль из аппарата"));
     AddEdit(QStringLiteral("K6Edit"), QStringLiteral("mап - масса пыли, выброшенной из аппарата:"), QStringLiteral("K6"),
@@ -175,6 +223,7 @@ TDustMassWnd::TDustMassWnd()
     AddEdit(QStringLiteral("Q0Edit"), QStringLiteral("mав - масса пыли, поступившей при аварии:"), QStringLiteral("Q0"),
             QStringLiteral("кг"), true, apparatusGrid_);
     AddLineButton(QStringLiteral("Local02Cnt"), QStringLiteral("="), [this] { CntByNmb(2); }, apparatusGrid_);
+    addHelpButton(QStringLiteral("Local03Hlp"), 4, apparatusGrid_);
 
     massGrid_ = AddInputPage(Pages, QStringLiteral("Масса взвешенной пыли"));
     AddEdit(QStringLiteral("G1Edit"), QStringLiteral("mвз + mав:"), QStringLiteral("G1"), QStringLiteral("кг"), true, massGrid_);
@@ -206,12 +255,53 @@ TDustMassWnd::TDustMassWnd()
         menu.addAction(Pages->tabText(Pages->currentIndex()), this, [this] { PrintItemClick(1); });
         menu.exec(PrintButton->mapToGlobal(QPoint(0, PrintButton->height())));
     }));
-    connect(NMDButton, &QPushButton::clicked, this, [this] { OpenHelp(QStringLiteral("182.htm#sub_1032")); });
+    connect(NMDButton, &QPushButton::clicked, this, [this] { OpenHelp(DustMassHelpTopic(1)); });
     connect(KindBox, &QComboBox::activated, this,
             [this](int item) { ShowingErrors(this, [this, item] { ComboBoxChange(item); })(); });
 }
 
 TDustMassWnd::~TDustMassWnd() = default;
+
+void TDustMassWnd::addHelpButton(const QString& objectName, int tag, QGridLayout* grid)
+{
+    auto* button = new QToolButton(this);
+    button->setObjectName(objectName);
+    button->setText(QStringLiteral("?"));
+    grid->addWidget(button, std::max(grid->rowCount() - 1, 0), 4);
+    connect(button, &QToolButton::clicked, this, [this, tag] { OpenHelp(DustMassHelpTopic(tag)); });
+}
+
+void TDustMassWnd::ResizeColumns()
+{
+    TDBGridColumns& columns = equipment_->Grid->Columns();
+    if (columns.Count() < 2)
+        return;
+    int others = 0;
+    for (int i = 1; i < columns.Count(); ++i)
+        others += columns[i]->Width();
+    columns[0]->SetWidth(std::max(60, equipment_->Grid->viewport()->width() - others - 18));
+}
+
+void TDustMassWnd::resizeEvent(QResizeEvent* event)
+{
+    TCalculatorWnd::resizeEvent(event);
+    ResizeColumns();
+}
+
+void TDustMassWnd::showHeader()
+{
+    // The header is the accident's own only when the window hangs under the accident.
+    const bool numbered = MethodCode > 1000;
+    TimeLabel->setText(numbered ? QStringLiteral("№ расч.") : QStringLiteral("Время:"));
+    const auto rows = DM->GetRows(QStringLiteral("select FDATE, FTIME, COUNT_NMB, PLACE, NOTE, SIGNA from HELDRA_FAILURE where ID=?"),
+                                  {OwnerId});
+    const QVariantList row = rows.empty() ? QVariantList(6) : rows.front();
+    dateEdit_->setText(row.value(0).toDate().toString(QStringLiteral("dd.MM.yyyy")));
+    TimeEdit->setText(row.value(numbered ? 2 : 1).toString());
+    placeEdit_->setText(row.value(3).toString());
+    noteEdit_->setText(row.value(4).toString());
+    signaEdit_->setText(row.value(5).toString());
+}
 
 void TDustMassWnd::coefficientMenu(const QString& column, std::initializer_list<std::pair<const char*, double>> items)
 {
@@ -235,6 +325,7 @@ void TDustMassWnd::UpdateData(int methodCode, const QString& ownerId, const QStr
     MethodCode = methodCode;
     OwnerId = ownerId;
     AccidentId = accidentId;
+    showHeader();
     const QString select = QStringLiteral("select * from HELDRA_INFO where IDM=? and PKIND=?");
     BindOwnRow(select, {OwnerId, MethodCode}, false);
     if (!HasRow()) {
@@ -306,6 +397,7 @@ void TDustMassWnd::setClcMode()
     for (const char* column : {"TOP_", "LEFT_"})
         SetLineVisible(settlingGrid_, findChild<TKVDBEdit*>(QLatin1String(column) + QStringLiteral("Edit")), measured);
     lockSettledMasses();
+    ResizeColumns();
 }
 
 // With equipment the settled masses come from step 1 only.
@@ -406,6 +498,7 @@ void TDustMassWnd::AddManualEquipment()
     rows->FieldByName(QStringLiteral("NAME"))->SetAsString(QStringLiteral("Пылящее оборудование"));
     rows->Post();
     lockSettledMasses();
+    ResizeColumns();
 }
 
 void TDustMassWnd::AddEquipmentFromReference()
@@ -433,6 +526,7 @@ void TDustMassWnd::AddEquipmentFromReference()
         rows->Post();
     }
     lockSettledMasses();
+    ResizeColumns();
 }
 
 void TDustMassWnd::DelActExecute()
@@ -444,6 +538,7 @@ void TDustMassWnd::DelActExecute()
         return;
     rows->Delete();
     lockSettledMasses();
+    ResizeColumns();
     CntByNmb(0);
 }
 
@@ -514,12 +609,13 @@ void TDustMassWnd::SubstanceInfoExecute()
 
 QString ShowDustMassCalc(QPointer<QWidget> waitForm, int methodCode, const QString& ownerId, const QString& accidentId)
 {
-    if (ownerId.isEmpty() || accidentId.isEmpty())
+    if (ownerId.isEmpty() || accidentId.isEmpty()) {
+        FreeWaitForm(waitForm);
         return QString();
+    }
     TDustMassWnd window;
     window.UpdateData(methodCode, ownerId, accidentId);
-    if (waitForm)
-        delete waitForm.data();
+    FreeWaitForm(waitForm);
     if (Heldra.PrintMode)
         window.PrintButton->click();   // the print menu instead of the window
     else

@@ -35,23 +35,32 @@ public:
     void DustZCntExecute();
     // The print items: "Заголовок" (0) or the page's own (1).
     void PrintItemClick(int item);
+    // "Наименование" takes the width the value columns leave.
+    void ResizeColumns();
 
     QString AccidentId;
     QString ResultId;
     QComboBox* KindBox = nullptr;
     QTabWidget* Pages = nullptr;
     QLabel* SignLabel = nullptr;
+    // The owner accident's header: date, time (or the calculation number), place, description, code.
+    QLabel* TimeLabel = nullptr;
+    QLineEdit* TimeEdit = nullptr;
     TDetailTable* Equipment() const { return equipment_.get(); }
 
 protected:
     void OkExecute() override;       // "Сохранить"
     void CancelExecute() override;   // "Назад"
     void SubstanceInfoExecute() override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void setClcMode();
     void showSign();
     void lockSettledMasses();
+    void showHeader();
+    // A help button at the end of the last line of the grid (Tag 1 to 6 of the dust method's topics).
+    void addHelpButton(const QString& objectName, int tag, QGridLayout* grid);
     // Drops a menu of the values; the chosen one goes into the column (a negative one empties it).
     void coefficientMenu(const QString& column, std::initializer_list<std::pair<const char*, double>> items);
 
@@ -64,6 +73,10 @@ private:
     TMathLabel* secondFormula_ = nullptr;
     TMathLabel* legend_ = nullptr;
     bool suppress_ = false;
+    QLineEdit* dateEdit_ = nullptr;
+    QLineEdit* placeEdit_ = nullptr;
+    QLineEdit* noteEdit_ = nullptr;
+    QLineEdit* signaEdit_ = nullptr;
 };
 
 // Answers the id of the calculation row after "Сохранить", else an empty text.

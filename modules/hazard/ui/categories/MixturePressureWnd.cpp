@@ -14,6 +14,7 @@
 #include "shared/data/kvIBDataSet.h"
 #include "shared/grids/GridColumnSpecs.h"
 #include "shared/grids/KVGrid.h"
+#include "shared/formula/ui/MathLabel.h"
 
 #include "platform/data/DataSource.h"
 #include "platform/data/FieldClasses.h"
@@ -22,7 +23,9 @@
 #include "platform/ui/DBGridColumns.h"
 #include "platform/ui/MessageBoxes.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QResizeEvent>
 #include <QDate>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -53,6 +56,16 @@ constexpr std::pair<const char*, int> ComponentMethods[] = {
      19},
 };
 
+// Opened with task 5075 the module reads the later standard, otherwise the order.
+void OpenMixtureHelp(int tag)
+{
+    const bool standard = Heldra.TaskNumber == 5075;
+    if (tag == 1)
+        OpenHelpTopic(standard ? QStringLiteral("heldra.chm#GOST047_12.htm") : QStringLiteral("heldra.chm#182.htm"));
+    else
+        OpenHelpTopic(standard ? QStringLiteral("heldra.chm#GOST047_12.htm#p27") : QStringLiteral("heldra.chm#182.htm#sub_1400"));
+}
+
 QColor SignalColour(double pressure, const QColor& window)
 {
     switch (ExcessPressureSignal(pressure)) {
@@ -74,11 +87,29 @@ TDeltaPrSumWnd::TDeltaPrSumWnd(int methodCode, const QString& accidentId, const 
     column->addWidget(new QLabel(QStringLiteral("Расчетное избыточное давление  для гибридных смесей, содержащих горючие газы "
                                                 "(пары) и пыли, определяется по формуле:"),
                                  this));
-    column->addWidget(new QLabel(QStringLiteral("ΔP = ΔP1 + ΔP2"), this));
-    column->addWidget(new QLabel(QStringLiteral("ΔP1 - избыточное давление, вычисленное для горючего газа (пара)"), this));
-    column->addWidget(new QLabel(QStringLiteral("ΔP2 - избыточное давление, вычисленное для горючей пыли"), this));
+    const auto formula = [this](const QString& text) {
+        auto* label = new TMathLabel(this);
+        label->setText(text);
+        return label;
+    };
+    auto* formulaLine = new QHBoxLayout;
+    formulaLine->addWidget(formula(QStringLiteral("\\Delta P \\ = \\ \\Delta P _1 \\ + \\ \\Delta P _2")));
+    auto* formulaHelp = new QToolButton(this);
+    formulaHelp->setObjectName(QStringLiteral("LocalHlp01Act"));
+    formulaHelp->setText(QStringLiteral("?"));
+    connect(formulaHelp, &QToolButton::clicked, this, [] { OpenMixtureHelp(3); });
+    formulaLine->addWidget(formulaHelp);
+    formulaLine->addStretch(1);
+    column->addLayout(formulaLine);
+    for (const auto& [symbol, legend] : {std::pair{"\\Delta P _1", "- избыточное давление, вычисленное для горючего газа (пара)"},
+                                         {"\\Delta P _2", "избыточное давление, вычисленное для горючей пыли"}}) {
+        auto* line = new QHBoxLayout;
+        line->addWidget(formula(QString::fromUtf8(symbol)));
+        line->addWidget(new QLabel(QString::fromUtf8(legend), this), 1);
+        column->addLayout(line);
+    }
     auto* resultLine = new QHBoxLayout;
-    resultLine->addWidget(new QLabel(QStringLiteral("ΔP, кПа"), this));
+    resultLine->addWidget(formula(QStringLiteral("\\Delta P \\ , \\ кПа")));
     dPEdit = new QLineEdit(this);
     dPEdit->setObjectName(QStringLiteral("dPEdit"));
     dPEdit->setReadOnly(true);
@@ -96,8 +127,11 @@ TDeltaPrSumWnd::TDeltaPrSumWnd(int methodCode, const QString& accidentId, const 
     };
     AddButton = button("AddAct", "Ввод", [this] { InsertMaterial(0); });
     AddButton->setToolTip(QStringLiteral("Добавить расчет"));
+    AddButton->setShortcut(QKeySequence(Qt::Key_Insert));
     button("SelectAct", "Выбор", [this] { InsertMaterial(1); });
-    button("DelAct", "Удалить", [this] { DelActExecute(); })->setToolTip(QStringLiteral("Удалить расчет"));
+    QPushButton* deleteButton = button("DelAct", "Удалить", [this] { DelActExecute(); });
+    deleteButton->setToolTip(QStringLiteral("Удалить расчет"));
+    deleteButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
     ParametersButton = new QToolButton(this);
     ParametersButton->setObjectName(QStringLiteral("ParametersButton"));
     ParametersButton->setText(QStringLiteral("Расчет параметров"));
@@ -112,6 +146,8 @@ TDeltaPrSumWnd::TDeltaPrSumWnd(int methodCode, const QString& accidentId, const 
     CalcButton = button("CalcAct", "Расчет", [this] { CalcActExecute(); });
     button("ShowInfoAct", "Информация", [this] { ShowInfoActExecute(); });
     button("PrintAct", "Печать", {})->setEnabled(false);
+    button("NMDAct", "Нормативная документация", [] { OpenMixtureHelp(1); });
+    button("ShowMetAct", "Методика", [] { OpenMixtureHelp(2); });
     tools->addStretch(1);
     CloseButton = button("CloseAct", "Назад", [this] { close(); });
     CloseButton->setToolTip(QStringLiteral("Закрыть окно"));
@@ -148,9 +184,11 @@ TDeltaPrSumWnd::TDeltaPrSumWnd(int methodCode, const QString& accidentId, const 
         if (row->FieldByName(QStringLiteral("KIND"))->IsNull())
             row->FieldByName(QStringLiteral("KIND"))->SetAsInteger(methodCode_);
     };
+    // A second row or the last but one leaves the grid's scroll bar: the widths are fitted again.
     const auto commit = [this](TDataSet*) {
         DM->MainTR.CommitRetaining();
         updateActions();
+        ResizeColumns();
     };
     components_->AfterPost = commit;
     components_->AfterDelete = commit;
@@ -187,12 +225,24 @@ TDeltaPrSumWnd::TDeltaPrSumWnd(int methodCode, const QString& accidentId, const 
     memo->SetDataField(QStringLiteral("NOTE"));
     memo->setMaximumHeight(60);
     note->addWidget(memo, 1);
+    auto* method = new TKVDBEdit(this);
+    method->setObjectName(QStringLiteral("ClcModeEdit"));
+    method->SetDataSource(source_.get());
+    method->SetDataField(QStringLiteral("CLC_MODE"));
+    method->setReadOnly(true);
+    note->addWidget(new QLabel(QStringLiteral("Характеристики расчитаны по:"), this));
+    note->addWidget(method, 1);
     column->addLayout(note);
     auto* status = new QHBoxLayout;
     status->addWidget(new QLabel(QStringLiteral("Наименование графы:"), this));
     auto* columnTitle = new QLineEdit(this);
     columnTitle->setReadOnly(true);
     KVGrid->SetColumnLabel(columnTitle);
+    // Another control in focus shows its hint there.
+    connect(qApp, &QApplication::focusChanged, this, [this, columnTitle](QWidget*, QWidget* now) {
+        if (now && now != KVGrid && isAncestorOf(now) && !KVGrid->isAncestorOf(now))
+            columnTitle->setText(now->toolTip());
+    });
     status->addWidget(columnTitle, 1);
     status->addWidget(new QLabel(QStringLiteral("  Всего записей:"), this));
     countLabel_ = new QLabel(this);
@@ -206,7 +256,28 @@ TDeltaPrSumWnd::~TDeltaPrSumWnd()
     KVGrid->SetDataSource(nullptr);
     for (TKVDBMemo* memo : findChildren<TKVDBMemo*>())
         memo->SetDataSource(nullptr);
+    for (TKVDBEdit* edit : findChildren<TKVDBEdit*>())
+        edit->SetDataSource(nullptr);
     components_->Close();
+}
+
+void TDeltaPrSumWnd::ResizeColumns()
+{
+    TDBGridColumns& columns = KVGrid->Columns();
+    if (columns.Count() < 6)
+        return;
+    const int client = KVGrid->viewport()->width();
+    int fixed = 0;
+    for (int i = 0; i < 4; ++i)
+        fixed += columns[i]->Width();
+    columns[4]->SetWidth(std::max(20, (client - fixed - 11) / 2));
+    columns[5]->SetWidth(std::max(20, client - fixed - columns[4]->Width() - 18));
+}
+
+void TDeltaPrSumWnd::resizeEvent(QResizeEvent* event)
+{
+    TVestraForm::resizeEvent(event);
+    ResizeColumns();
 }
 
 void TDeltaPrSumWnd::UpdateData()

@@ -37,6 +37,8 @@ public:
     void CalcActExecute();
     void DelActExecute();
     void ShowInfoActExecute();
+    // "Описание" and "Расчет по:" share the width the first four columns leave.
+    void ResizeColumns();
 
     TkvIBDataSet* Components() const { return components_.get(); }
     TKVGrid* KVGrid = nullptr;
@@ -49,6 +51,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void showMainDP();

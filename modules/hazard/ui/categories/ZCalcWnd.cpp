@@ -9,12 +9,14 @@
 #include "modules/hazard/ui/register/ArchivePicker.h"
 
 #include "shared/data/ModuleSettings.h"
+#include "shared/forms/WaitWindow.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/formula/ui/MathLabel.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/ui/MessageBoxes.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -31,6 +33,16 @@ namespace heldra {
 
 namespace {
 
+// A help button at a formula or a page: its own section of the normative document.
+QToolButton* ZHelpButton(TZClcFormWnd* window, const QString& name, const QString& topic)
+{
+    auto* button = new QToolButton(window);
+    button->setObjectName(name);
+    button->setText(QStringLiteral("?"));
+    QObject::connect(button, &QToolButton::clicked, window, [window, topic] { window->OpenHelp(topic); });
+    return button;
+}
+
 }   // namespace
 
 TZClcFormWnd::TZClcFormWnd()
@@ -38,12 +50,16 @@ TZClcFormWnd::TZClcFormWnd()
 {
     MethodCode = ZCoefficientMethod;
     AddSubstanceLine(QStringLiteral("Вещество:"), false);
+    findChild<QAction*>(QStringLiteral("ZVInfoItem"))->setText(QStringLiteral("Информация о веществе"));
+    // Which parameters the reference could bring is not settled: no fill is offered.
+    findChild<QAction*>(QStringLiteral("ZVFillItem"))->setVisible(false);
     FormulaBox()->addWidget(new QLabel(QStringLiteral("Расчетное определение коэффициента Z участия в горении горючих газов "
                                                       "и паров ненагретых легковоспламеняющихся жидкостей"),
                                        this));
     FormulaBox()->addWidget(new QLabel(QStringLiteral("Расчетные формулы применяются для случая : "), this));
     AddFormula(QStringLiteral("ApplicabilityFormula"),
                QStringLiteral("100 \\cdot m / ( \\rho _г,п \\cdot V _св ) \\ < \\ 0.5 \\cdot C _нкпр"));
+    FormulaBox()->addWidget(ZHelpButton(this, QStringLiteral("Local01NMDAct"), QStringLiteral("182.htm#sub_5001")));
 
     auto* header = new QGridLayout;
     header->addWidget(new QLabel(QStringLiteral("Подвижность воздушной среды:"), this), 0, 0);
@@ -65,7 +81,8 @@ TZClcFormWnd::TZClcFormWnd()
     coGrid_ = AddInputPage(Pages, QStringLiteral("Расчет Co"));
     CoFormula = new TMathLabel(this);
     CoFormula->setObjectName(QStringLiteral("CoFormula"));
-    coGrid_->addWidget(CoFormula, 0, 0, 1, 4);
+    coGrid_->addWidget(CoFormula, 0, 0, 1, 3);
+    coGrid_->addWidget(ZHelpButton(this, QStringLiteral("Local03NMDAct"), QStringLiteral("182.htm#sub_5018")), 0, 3);
     AddEdit(QStringLiteral("K3Edit"), QStringLiteral("m - масса газа или паров ЛВЖ:"), QStringLiteral("K3"), QStringLiteral("кг"), false, coGrid_);
     AddEdit(QStringLiteral("DEdit"), QStringLiteral("ρг - плотность газа:"), QStringLiteral("D"), QStringLiteral("кг/м3"), false, coGrid_);
     densityLabel_ = CaptionOf(edit(QStringLiteral("D")));
@@ -98,7 +115,8 @@ TZClcFormWnd::TZClcFormWnd()
     distanceGrid_ = AddInputPage(Pages, QStringLiteral("Расчет Xнкпр, Yнкпр, Zнкпр"));
     auto* distanceFormula = new TMathLabel(this);
     distanceFormula->setText(QStringLiteral("X _нкпр \\ = \\ K _1 \\cdot L \\cdot ( K _2 \\cdot ln ( \\delta \\cdot C _o / C _нкпр ) ) ^ 0.5"));
-    distanceGrid_->addWidget(distanceFormula, 0, 0, 1, 4);
+    distanceGrid_->addWidget(distanceFormula, 0, 0, 1, 3);
+    distanceGrid_->addWidget(ZHelpButton(this, QStringLiteral("Local02NMDAct"), QStringLiteral("182.htm#sub_5012")), 0, 3);
     AddEdit(QStringLiteral("N2Edit"), QStringLiteral("Co - предэкспоненциальный множитель:"), QStringLiteral("N"), QStringLiteral("% (об.)"),
             true, distanceGrid_);
     AddEdit(QStringLiteral("K1Edit"), QStringLiteral("K1:"), QStringLiteral("K1"), QString(), false, distanceGrid_);
@@ -136,7 +154,8 @@ TZClcFormWnd::TZClcFormWnd()
     zGrid_ = AddInputPage(Pages, QStringLiteral("Расчет Z"));
     ZFormula = new TMathLabel(this);
     ZFormula->setObjectName(QStringLiteral("ZFormula"));
-    zGrid_->addWidget(ZFormula, 0, 0, 1, 4);
+    zGrid_->addWidget(ZFormula, 0, 0, 1, 3);
+    zGrid_->addWidget(ZHelpButton(this, QStringLiteral("Local04NMDAct"), QStringLiteral("182.htm#sub_5001")), 0, 3);
     AddEdit(QStringLiteral("XEdit"), QStringLiteral("где: F - площадь пола помещения, м2: "), QStringLiteral("X"), QString(), false, zGrid_);
     floorLabel_ = CaptionOf(edit(QStringLiteral("X")));
     AddEdit(QStringLiteral("TOXEdit"), QStringLiteral("Z:"), QStringLiteral("TOX"), QString(), true, zGrid_);
@@ -350,13 +369,14 @@ void TZClcFormWnd::SubstanceInfoExecute()
 
 QString ShowZCoefficientCalc(QPointer<QWidget> waitForm, const QString& ownerId, const QString& accidentId)
 {
-    if (ownerId.isEmpty() || accidentId.isEmpty())
+    if (ownerId.isEmpty() || accidentId.isEmpty()) {
+        FreeWaitForm(waitForm);
         return QString();
+    }
     TZClcFormWnd window;
     window.UpdateData(ownerId, accidentId);
     window.Pages->setCurrentIndex(0);
-    if (waitForm)
-        delete waitForm.data();
+    FreeWaitForm(waitForm);
     window.ExecMaximised();
     return window.ResultId;
 }
