@@ -59,6 +59,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace heldra {
 
@@ -254,9 +255,16 @@ void TMapCalcWnd::buildFrame()
     PrintAct = action(QStringLiteral("PrintAct"), settings_.Caption, [this] { PrintItemClick(); });
     HelpAct = action(QStringLiteral("HelpAct"), QStringLiteral("Помощь"),
                      [this] { openHelp(QStringLiteral("heldra_um"), settings_.HelpTopic); });
-    ShowSignAct = action(QStringLiteral("ShowSignAct"), QStringLiteral("Ситуационный план"), [this] { ShowSignActExecute(); });
+    ShowSignAct = action(QStringLiteral("ShowSignAct"), QStringLiteral("Показать схему аварии"), [this] { ShowSignActExecute(); });
     NmdAct = action(QStringLiteral("NmdAct"), QStringLiteral("Нормативная документация"),
                     [this] { openHelp(QStringLiteral("heldra"), settings_.StandardsTopic); });
+    for (const auto& [act, hint] : {std::pair{SaveAct, "Сохранить результаты расчета"}, std::pair{CloseAct, "Закрыть"},
+                                    std::pair{SetPointAct, "Расположить на схеме"}, std::pair{DelPointAct, "Удалить со схемы"},
+                                    std::pair{MovePointAct, "Переместить по схеме"}, std::pair{ZoomResetAct, "Исходный размер"},
+                                    std::pair{SaveImageAct, "Сохранить карту-схему с нанесенной на нее зоной поражения"},
+                                    std::pair{SaveChartAct, "Сохранить выбранную диаграмму"}, std::pair{HelpAct, "Нормативная документация"},
+                                    std::pair{ShowSignAct, "Ситуационный план"}})
+        act->setToolTip(QString::fromUtf8(hint));
 
     // The upper tool bar: the file menu, help and the close action.
     auto* upper = new QToolBar(this);
