@@ -31,6 +31,8 @@
 #include "platform/text/DateTime.h"
 
 #include <QAction>
+#include <QImageReader>
+#include <QStandardPaths>
 #include <QApplication>
 #include <QBuffer>
 #include <QCloseEvent>
@@ -265,6 +267,11 @@ void TMapCalcWnd::buildFrame()
                                     std::pair{SaveChartAct, "Сохранить выбранную диаграмму"}, std::pair{HelpAct, "Нормативная документация"},
                                     std::pair{ShowSignAct, "Ситуационный план"}})
         act->setToolTip(QString::fromUtf8(hint));
+    if (settings_.ShockWaveFrame) {
+        LoadFromInternetAct->setText(QStringLiteral("Загрузить карту из интернета"));
+        LoadImageAct->setText(QStringLiteral("Загрузить карту-схему из файла"));
+        SaveImageAct->setText(QStringLiteral("Сохранить карту схему"));
+    }
 
     // The upper tool bar: the file menu, help and the close action.
     auto* upper = new QToolBar(this);
@@ -675,8 +682,12 @@ void TMapCalcWnd::LoadImage()
     const QString path = MapFolderPath() + MapFileName;
     QImage picture;
     if (!MapFileName.isEmpty() && QFileInfo::exists(path)) {
-        if (!picture.load(path)) {
-            MessageBox(QStringLiteral("Ошибка"), QStringLiteral("Изображение не может быть отображено"), true);
+        QImageReader reader(path);
+        if (!reader.read(&picture)) {
+            MessageBox(QStringLiteral("Ошибка"),
+                       settings_.ShockWaveFrame ? QStringLiteral("Изображение не может быть отображено по причине\n\r") + reader.errorString()
+                                                : QStringLiteral("Изображение не может быть отображено"),
+                       true);
             return;
         }
         MapLoaded = true;
@@ -702,7 +713,11 @@ QSize TMapCalcWnd::MapDisplaySize() const
 void TMapCalcWnd::LoadImageFile(const QString& path)
 {
     if (!QDir().mkpath(MapFolderPath())) {
-        MessageBox(QStringLiteral("Ошибка"), QStringLiteral("Изображение не может быть отображено"), true);
+        const QString moduleFolder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QLatin1Char('/');
+        MessageBox(QStringLiteral("Ошибка"),
+                   settings_.ShockWaveFrame ? QStringLiteral("Каталог сохранения файлов карт-схем") + moduleFolder + QStringLiteral("Failure не обнаружен")
+                                            : QStringLiteral("Изображение не может быть отображено"),
+                   true);
         return;
     }
     const QFileInfo chosen(path);
@@ -718,7 +733,8 @@ void TMapCalcWnd::LoadImageFile(const QString& path)
     const QString target = MapFolderPath() + name;
     QFile::remove(target);
     if (!QFile::copy(path, target)) {
-        MessageBox(QStringLiteral("Ошибка"), QStringLiteral("Изображение не может быть отображено"), true);
+        MessageBox(QStringLiteral("Ошибка"),
+                   settings_.ShockWaveFrame ? QStringLiteral("Файл не выбран") : QStringLiteral("Изображение не может быть отображено"), true);
         return;
     }
     takeMapFile(name);

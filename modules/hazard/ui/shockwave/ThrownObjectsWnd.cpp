@@ -28,7 +28,7 @@ namespace {
 
 TMapWindowSettings thrownSettings()
 {
-    TMapWindowSettings settings = ShockWaveSettings(QStringLiteral("RGB05039Form04Wnd"),
+    TMapWindowSettings settings = ShockWaveMethodSettings(QStringLiteral("RGB05039Form04Wnd"),
                                                     QStringLiteral("Кинематические параметры летящих предметов при взрывах"));
     settings.StandardsTopic = QStringLiteral("0503996.htm#i731083");
     settings.ZoneItems.clear();
