@@ -21,6 +21,7 @@
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -206,6 +207,24 @@ TEST_F(HeldraRoomPressure, TheMassComesFromAnEarlierCalculationAndZFromTheDustWi
     TAccidentSource accident(QStringLiteral("103"));
     EXPECT_EQ(ShowDustZCoefficientCalc(accident.Source()), 0);
     EXPECT_EQ(value(QStringLiteral("select count(*) from HELDRA_INFO where IDM='103' and PKIND=8017")), QStringLiteral("0"));
+}
+
+TEST_F(HeldraRoomPressure, HeatOfCombustionMenuOffersTheCalculatorsAndACancelKeepsTheValue)
+{
+    WhenCalculator<TDeltaPrCalkWnd>([](TDeltaPrCalkWnd& w) {
+        QStringList items;
+        for (QAction* act : w.HeatMenu->actions())
+            items << act->text();
+        EXPECT_EQ(items.size(), 7);
+        EXPECT_EQ(items.value(4), QStringLiteral("Для индивидуальных горючих веществ по ТКП 474-2013"));
+        EXPECT_EQ(items.value(6), QStringLiteral("Для смесей ГГ и паров ЛВЖ по ТКП 474-2013"));
+        w.SetValue(QStringLiteral("Q0"), 123);
+        WhenModal([](QWidget* window) { static_cast<TCalculatorWnd*>(window)->CancelButton->click(); });
+        w.HtClick(102);
+        EXPECT_EQ(w.Value(QStringLiteral("Q0")), 123);
+        w.CloseButton->click();
+    });
+    ShowExcessPressureCalc(nullptr, 31, QStringLiteral("103"), QString());
 }
 
 TEST_F(HeldraRoomPressure, PrintsReachTheBridgeWithTheResult)

@@ -12,6 +12,7 @@
 #include "modules/hazard/ui/calculators/MassCalculatorSupport.h"
 #include "modules/hazard/ui/categories/RoomCalculatorEntries.h"
 #include "modules/hazard/ui/categories/ZCoefficientPicks.h"
+#include "modules/hazard/ui/pipeline/PipelineMenus.h"
 #include "modules/hazard/ui/register/ArchivePicker.h"
 
 #include "shared/data/ModuleSettings.h"
@@ -120,7 +121,9 @@ TDeltaPrCalkWnd::TDeltaPrCalkWnd()
                                                        QStringLiteral("Вычислить стехиометрическую концентрацию"));
     addInput(QStringLiteral("WIND_TEMP"), QStringLiteral("Kн - коэффициент, учитывающий негерметичность помещения и "
                                                           "неадиабатичность процесса горения:"));
-    heat_ << addInput(QStringLiteral("Q0"), QStringLiteral("Hт - теплота сгорания, Дж/кг:"));
+    TKVDBEdit* heatOfCombustion = addInput(QStringLiteral("Q0"), QStringLiteral("Hт - теплота сгорания, Дж/кг:"));
+    heat_ << heatOfCombustion;
+    QToolButton* heatButton = addInputButton(heatOfCombustion, QStringLiteral("GetHtAct"), QStringLiteral("Вычислить теплоту сгорания"));
     heat_ << addInput(QStringLiteral("T"), QStringLiteral("T0 - начальная температура воздуха, K:"));
     heat_ << addInput(QStringLiteral("X"), QStringLiteral("Cp - теплоемкость воздуха, Дж/(кг·К):"));
     heat_ << addInput(QStringLiteral("H"), QStringLiteral("ρв - плотность воздуха до взрыва при начальной температуре T0, кг/м3:"));
@@ -189,7 +192,43 @@ TDeltaPrCalkWnd::TDeltaPrCalkWnd()
         ensureRow();
         stoichiometricMenu->exec(stoichiometricButton->mapToGlobal(QPoint(0, stoichiometricButton->height())));
     }));
+    HeatMenu = new QMenu(this);
+    TMenuItems heatItems = CombustionHeatMenu();
+    // The substance reference of the heat is not offered here: it needs the fill from the reference.
+    heatItems.removeIf([](const std::pair<QString, int>& item) { return item.second == 3; });
+    heatItems << std::pair{QStringLiteral("Для индивидуальных горючих веществ по ТКП 474-2013"), 101}
+              << std::pair{QStringLiteral("Для смесей ГЖ и нефтепродуктов по ТКП 474-2013"), 102}
+              << std::pair{QStringLiteral("Для смесей ГГ и паров ЛВЖ по ТКП 474-2013"), 103};
+    for (const auto& item : heatItems)
+        HeatMenu->addAction(item.first, this, ShowingErrors(this, [this, tag = item.second] { HtClick(tag); }));
+    connect(heatButton, &QToolButton::clicked, this, ShowingErrors(this, [this, heatButton] {
+        ensureRow();
+        HeatMenu->exec(heatButton->mapToGlobal(QPoint(0, heatButton->height())));
+    }));
     connect(ComboBox, &QComboBox::activated, this, [this](int item) { ShowingErrors(this, [this, item] { ComboBoxChange(item); })(); });
+}
+
+void TDeltaPrCalkWnd::HtClick(int tag)
+{
+    ensureRow();
+    const QString rowId = RowData()->FieldByName(QStringLiteral("ID"))->AsString();
+    if (tag == 0) {
+        ShowGasCombustionHeatCalc(RowSource(), 2, 0);
+        PostRow();
+        return;
+    }
+    double heat = -1;
+    if (tag == 101)
+        heat = ShowSubstanceCombustionHeatCalc(rowId, AccidentId, tag);
+    else if (tag == 102)
+        heat = ShowLiquidMixtureCombustionHeatCalc(rowId, AccidentId, tag);
+    else if (tag == 103)
+        heat = ShowGasMixtureCombustionHeatCalc(rowId, AccidentId, tag);
+    else
+        heat = PickValueFromArchive(rowId, AccidentId, tag, QStringLiteral("0"), QString());
+    // Cancelled calculators answer -1, an empty choice 0: the heat stays as it was.
+    if (heat > 0)
+        storeValue(QStringLiteral("Q0"), 1000 * heat);
 }
 
 TKVDBEdit* TDeltaPrCalkWnd::addInput(const QString& column, const QString& caption)

@@ -38,6 +38,9 @@ public:
     QToolButton* MassButton = nullptr;
     QMenu* ZMenu = nullptr;
     QMenu* MassMenu = nullptr;
+    QMenu* HeatMenu = nullptr;   // the ways to Hт
+    // Hт by the menu's tag: 0 typical hydrocarbons, 31-33 an archived calculation, 101-103 by ТКП 474-2013.
+    void HtClick(int tag);
 
 protected:
     void ApplyConfiguration() override;

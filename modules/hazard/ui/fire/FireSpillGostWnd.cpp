@@ -40,6 +40,7 @@ TMapWindowSettings FireSpillGostSettings()
     settings.Caption = QStringLiteral("Методика расчета формы и излучающей способности поверхности пламени пожара разлития");
     settings.HelpTopic = QStringLiteral("teplovoi_potok.htm");
     settings.StandardsTopic = QStringLiteral("gp2233512009.htm#pr99");
+    settings.AngleCaption = QStringLiteral("Угол:");
     settings.CuttingNeedsMap = true;
     settings.ZoneItems = {QStringLiteral("- области интенсивности теплового излучения "),
                           QStringLiteral("- изолинии интенсивности теплового излучения")};

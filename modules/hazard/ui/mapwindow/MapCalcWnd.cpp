@@ -430,6 +430,8 @@ QWidget* TMapCalcWnd::buildMapPage()
     angleRow->setGeometry(0, 100, 100, 30);
     auto* angleLayout = new QHBoxLayout(angleRow);
     angleLayout->setContentsMargins(2, 2, 2, 2);
+    if (!settings_.AngleCaption.isEmpty())
+        angleLayout->addWidget(new QLabel(settings_.AngleCaption, angleRow));
     AngleEdit = new TKVDBEdit(angleRow);
     AngleEdit->setObjectName(QStringLiteral("AngleEdit"));
     AngleEdit->setToolTip(QStringLiteral("Угол поворота карты"));

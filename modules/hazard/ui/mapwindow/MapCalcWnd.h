@@ -67,6 +67,7 @@ struct TMapWindowSettings
     bool HeaderPickers = false;   // the declaration and substance pickers of the header
     QString PictureRowTitle;      // NAME of the description's picture row 1000
     bool CuttingNeedsMap = false; // "Разбить карту-схему для печати" only while the method row has a map
+    QString AngleCaption;         // the label before the compass's angle edit, none when empty
 
     // ---- options of the shock-wave windows ----
     // The file menu's own captions, and map errors that give their reason.
