@@ -209,8 +209,12 @@ TEST_F(HeldraRoomPressure, TheMassComesFromAnEarlierCalculationAndZFromTheDustWi
     EXPECT_EQ(value(QStringLiteral("select count(*) from HELDRA_INFO where IDM='103' and PKIND=8017")), QStringLiteral("0"));
 }
 
-TEST_F(HeldraRoomPressure, HeatOfCombustionMenuOffersTheCalculatorsAndACancelKeepsTheValue)
+TEST_F(HeldraRoomPressure, HeatAndAirInputsComeFromTheirCalculatorsAndTheAirTable)
 {
+    DM->ExecSql(QStringLiteral("delete from KLAIRPAR where TK in (300, 320)"));
+    DM->ExecSql(QStringLiteral("insert into KLAIRPAR (ID, TK, C0, RHO) values (9300, 300, 1010, 1.16)"));
+    DM->ExecSql(QStringLiteral("insert into KLAIRPAR (ID, TK, C0, RHO) values (9320, 320, 1012, 1.09)"));
+    DM->MainTR.CommitRetaining();
     WhenCalculator<TDeltaPrCalkWnd>([](TDeltaPrCalkWnd& w) {
         QStringList items;
         for (QAction* act : w.HeatMenu->actions())
@@ -222,6 +226,15 @@ TEST_F(HeldraRoomPressure, HeatOfCombustionMenuOffersTheCalculatorsAndACancelKee
         WhenModal([](QWidget* window) { static_cast<TCalculatorWnd*>(window)->CancelButton->click(); });
         w.HtClick(102);
         EXPECT_EQ(w.Value(QStringLiteral("Q0")), 123);
+
+        // Leaving T0 takes the air row of the nearest tabulated temperature.
+        auto* t0 = w.findChild<QLineEdit*>(QStringLiteral("TEdit"));
+        ASSERT_NE(t0, nullptr);
+        t0->setText(QStringLiteral("304"));
+        emit t0->editingFinished();
+        EXPECT_EQ(w.Value(QStringLiteral("T")), 300);
+        EXPECT_EQ(w.Value(QStringLiteral("X")), 1010);
+        EXPECT_EQ(w.Value(QStringLiteral("H")), 1.16);
         w.CloseButton->click();
     });
     ShowExcessPressureCalc(nullptr, 31, QStringLiteral("103"), QString());

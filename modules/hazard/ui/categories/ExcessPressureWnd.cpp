@@ -124,9 +124,27 @@ TDeltaPrCalkWnd::TDeltaPrCalkWnd()
     TKVDBEdit* heatOfCombustion = addInput(QStringLiteral("Q0"), QStringLiteral("Hт - теплота сгорания, Дж/кг:"));
     heat_ << heatOfCombustion;
     QToolButton* heatButton = addInputButton(heatOfCombustion, QStringLiteral("GetHtAct"), QStringLiteral("Вычислить теплоту сгорания"));
-    heat_ << addInput(QStringLiteral("T"), QStringLiteral("T0 - начальная температура воздуха, K:"));
+    TKVDBEdit* airTemperature = addInput(QStringLiteral("T"), QStringLiteral("T0 - начальная температура воздуха, K:"));
+    heat_ << airTemperature;
+    QToolButton* airButton = addInputButton(airTemperature, QStringLiteral("GetAirPar"), QString());
+    airButton->setText(QStringLiteral("..."));
     heat_ << addInput(QStringLiteral("X"), QStringLiteral("Cp - теплоемкость воздуха, Дж/(кг·К):"));
-    heat_ << addInput(QStringLiteral("H"), QStringLiteral("ρв - плотность воздуха до взрыва при начальной температуре T0, кг/м3:"));
+    TKVDBEdit* airDensity = addInput(QStringLiteral("H"), QStringLiteral("ρв - плотность воздуха до взрыва при начальной температуре T0, кг/м3:"));
+    heat_ << airDensity;
+    QToolButton* airDensityButton = addInputButton(airDensity, QStringLiteral("GetAirRho"), QString());
+    connect(airButton, &QToolButton::clicked, this, ShowingErrors(this, [this] { GetAirParExecute(); }));
+    connect(airTemperature, &QLineEdit::editingFinished, this, ShowingErrors(this, [this, airTemperature] {
+        // The edit's own text: the row may not have taken it yet.
+        const QString typed = airTemperature->text().trimmed();
+        if (!typed.isEmpty())
+            ApplyAirRow(NearestAirRow(static_cast<double>(ParseNumberText(typed, ENumberSigns::Kept))));
+    }));
+    connect(airDensityButton, &QToolButton::clicked, this, ShowingErrors(this, [this] {
+        ensureRow();
+        const double rho = ShowAirDensityCalc(RowData()->FieldByName(QStringLiteral("ID"))->AsString(), AccidentId, MethodCode);
+        if (rho >= 0)
+            storeValue(QStringLiteral("H"), rho);
+    }));
     TKVDBEdit* result = AddEdit(QStringLiteral("GEdit"), QStringLiteral("G"), true);
     LabelOf(this, result)->setText(QStringLiteral("ΔP - избыточное давление взрыва, кПа:"));
 
@@ -206,6 +224,33 @@ TDeltaPrCalkWnd::TDeltaPrCalkWnd()
         HeatMenu->exec(heatButton->mapToGlobal(QPoint(0, heatButton->height())));
     }));
     connect(ComboBox, &QComboBox::activated, this, [this](int item) { ShowingErrors(this, [this, item] { ComboBoxChange(item); })(); });
+}
+
+QString TDeltaPrCalkWnd::NearestAirRow(double temperature) const
+{
+    const int nearest = DM->GetNearestAirTemperature(static_cast<int>(temperature));
+    return DM->GetSqlValue(QStringLiteral("select first 1 ID from KLAIRPAR where TK=?"), {nearest});
+}
+
+void TDeltaPrCalkWnd::GetAirParExecute()
+{
+    if (!Libraries.CatShowKl)
+        return;
+    ApplyAirRow(PickClassifierCode(QStringLiteral("KLAIRPAR"), NearestAirRow(Value(QStringLiteral("T")))));
+}
+
+void TDeltaPrCalkWnd::ApplyAirRow(const QString& airId)
+{
+    if (airId.isEmpty())
+        return;
+    const auto rows = DM->GetRows(QStringLiteral("select TK, C0, RHO from KLAIRPAR where ID=?"), {airId});
+    if (rows.empty())
+        return;
+    ensureRow();
+    SetValue(QStringLiteral("T"), rows.front().value(0).toDouble());
+    SetValue(QStringLiteral("X"), rows.front().value(1).toDouble());
+    SetValue(QStringLiteral("H"), rows.front().value(2).toDouble());
+    PostRow();
 }
 
 void TDeltaPrCalkWnd::HtClick(int tag)

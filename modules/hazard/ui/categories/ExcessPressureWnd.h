@@ -41,6 +41,10 @@ public:
     QMenu* HeatMenu = nullptr;   // the ways to Hт
     // Hт by the menu's tag: 0 typical hydrocarbons, 31-33 an archived calculation, 101-103 by ТКП 474-2013.
     void HtClick(int tag);
+    // T0, Cp and ρв from the air table: the row picked in the classifier, or the one nearest to T0.
+    void GetAirParExecute();
+    void ApplyAirRow(const QString& airId);
+    QString NearestAirRow(double temperature) const;
 
 protected:
     void ApplyConfiguration() override;
