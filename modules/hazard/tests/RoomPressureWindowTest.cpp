@@ -7,6 +7,7 @@
 #include "HazardFixture.h"
 
 #include "modules/hazard/core/HeldraState.h"
+#include "modules/hazard/ui/SiblingLibraries.h"
 #include "modules/hazard/ui/WindowEntries.h"
 #include "modules/hazard/ui/calculators/MassCalculatorSupport.h"
 #include "modules/hazard/ui/categories/DustZWnd.h"
@@ -23,6 +24,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -219,9 +221,10 @@ TEST_F(HeldraRoomPressure, HeatAndAirInputsComeFromTheirCalculatorsAndTheAirTabl
         QStringList items;
         for (QAction* act : w.HeatMenu->actions())
             items << act->text();
-        EXPECT_EQ(items.size(), 7);
-        EXPECT_EQ(items.value(4), QStringLiteral("Для индивидуальных горючих веществ по ТКП 474-2013"));
-        EXPECT_EQ(items.value(6), QStringLiteral("Для смесей ГГ и паров ЛВЖ по ТКП 474-2013"));
+        EXPECT_EQ(items.size(), 8);
+        EXPECT_EQ(items.value(4), QStringLiteral("Из справочника веществ"));
+        EXPECT_EQ(items.value(5), QStringLiteral("Для индивидуальных горючих веществ по ТКП 474-2013"));
+        EXPECT_EQ(items.value(7), QStringLiteral("Для смесей ГГ и паров ЛВЖ по ТКП 474-2013"));
         w.SetValue(QStringLiteral("Q0"), 123);
         WhenModal([](QWidget* window) { static_cast<TCalculatorWnd*>(window)->CancelButton->click(); });
         w.HtClick(102);
@@ -238,6 +241,34 @@ TEST_F(HeldraRoomPressure, HeatAndAirInputsComeFromTheirCalculatorsAndTheAirTabl
         w.CloseButton->click();
     });
     ShowExcessPressureCalc(nullptr, 31, QStringLiteral("103"), QString());
+}
+
+TEST_F(HeldraRoomPressure, TheSubstanceReferenceFillsTheHeatAndTheDensity)
+{
+    DM->ExecSql(QStringLiteral("delete from KLSVPAR where KOD='0415'"));
+    DM->ExecSql(QStringLiteral("update or insert into KLSV (KOD, NAME) values ('0415', 'Пропан') matching (KOD)"));
+    DM->ExecSql(QStringLiteral("insert into KLSVPAR (KOD, PARID, EI, COND, VAL) values ('0415', 541, 16, '1=216;-5|2=402;760', 46353000)"));
+    DM->ExecSql(QStringLiteral("insert into KLSVPAR (KOD, PARID, EI, COND, VAL) values ('0415', 312, 107, '1=216;-5|2=402;760', 1.9)"));
+    DM->ExecSql(QStringLiteral("update HELDRA_FAILURE set KOD='0415', ZV_SIGN=' ' where ID='103'"));
+    DM->MainTR.CommitRetaining();
+    QTemporaryDir folder;
+    ASSERT_TRUE(QFile::copy(BuildPath(QStringLiteral(TEST_CATLIB)), folder.filePath(QStringLiteral("catlib.so"))));
+    const QString savedPath = ProgramPath;
+    ProgramPath = folder.path() + QLatin1Char('/');
+    BindSiblingLibraries();
+    WhenCalculator<TDeltaPrCalkWnd>([](TDeltaPrCalkWnd& w) {
+        w.findChild<QPushButton*>(QStringLiteral("GetParamact"))->click();
+        EXPECT_EQ(w.Value(QStringLiteral("Q0")), 46353000);
+        EXPECT_DOUBLE_EQ(w.Value(QStringLiteral("D")), 1.9);
+        w.CloseButton->click();
+    });
+    ShowExcessPressureCalc(nullptr, 31, QStringLiteral("103"), QString());
+    FreeSiblingLibraries();
+    ProgramPath = savedPath;
+    DM->ExecSql(QStringLiteral("update HELDRA_FAILURE set KOD=null, ZV_SIGN=null where ID='103'"));
+    DM->ExecSql(QStringLiteral("delete from KLSVPAR where KOD='0415'"));
+    DM->ExecSql(QStringLiteral("delete from KLSV where KOD='0415'"));
+    DM->MainTR.CommitRetaining();
 }
 
 TEST_F(HeldraRoomPressure, PrintsReachTheBridgeWithTheResult)

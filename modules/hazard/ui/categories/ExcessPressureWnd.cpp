@@ -4,6 +4,7 @@
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/core/register/ArchivePicks.h"
 #include "modules/hazard/ui/ModuleCalls.h"
+#include "modules/hazard/ui/ReferenceValues.h"
 #include "modules/hazard/ui/SiblingLibraries.h"
 #include "shared/forms/WaitWindow.h"
 #include "modules/hazard/ui/WindowEntries.h"
@@ -88,6 +89,12 @@ TDeltaPrCalkWnd::TDeltaPrCalkWnd()
     recommended->setAutoDefault(false);
     connect(recommended, &QPushButton::clicked, this, ShowingErrors(this, [this] { GetRecValActExecute(); }));
     FormulaPanel()->addWidget(recommended, 0, Qt::AlignLeft);
+    auto* fill = new QPushButton(QStringLiteral("Заполнить параметры из справочника"), this);
+    fill->setObjectName(QStringLiteral("GetParamact"));
+    fill->setAutoDefault(false);
+    fill->setEnabled(static_cast<bool>(Libraries.CatGetKlSVPar));
+    connect(fill, &QPushButton::clicked, this, ShowingErrors(this, [this] { GetParamactExecute(); }));
+    FormulaPanel()->addWidget(fill, 0, Qt::AlignLeft);
 
     auto* classLine = new QHBoxLayout;
     classLine->addWidget(new QLabel(QStringLiteral("Расчет для:"), this));
@@ -212,8 +219,6 @@ TDeltaPrCalkWnd::TDeltaPrCalkWnd()
     }));
     HeatMenu = new QMenu(this);
     TMenuItems heatItems = CombustionHeatMenu();
-    // The substance reference of the heat is not offered here: it needs the fill from the reference.
-    heatItems.removeIf([](const std::pair<QString, int>& item) { return item.second == 3; });
     heatItems << std::pair{QStringLiteral("Для индивидуальных горючих веществ по ТКП 474-2013"), 101}
               << std::pair{QStringLiteral("Для смесей ГЖ и нефтепродуктов по ТКП 474-2013"), 102}
               << std::pair{QStringLiteral("Для смесей ГГ и паров ЛВЖ по ТКП 474-2013"), 103};
@@ -224,6 +229,17 @@ TDeltaPrCalkWnd::TDeltaPrCalkWnd()
         HeatMenu->exec(heatButton->mapToGlobal(QPoint(0, heatButton->height())));
     }));
     connect(ComboBox, &QComboBox::activated, this, [this](int item) { ShowingErrors(this, [this, item] { ComboBoxChange(item); })(); });
+}
+
+void TDeltaPrCalkWnd::GetParamactExecute()
+{
+    if (AccidentId.isEmpty() || !Libraries.CatGetKlSVPar)
+        return;
+    if (Libraries.CatSetFactory)
+        Libraries.CatSetFactory(ToWin1251(CurKODP).constData());
+    const QString code = DM->GetAccidentSubstanceCode(AccidentId);
+    storeValue(QStringLiteral("Q0"), SubstanceReferenceNumber(code, ReferenceConditionsCold, 541, 16).value_or(0));
+    storeValue(QStringLiteral("D"), SubstanceReferenceNumber(code, ReferenceConditionsCold, 312, 107).value_or(0));
 }
 
 QString TDeltaPrCalkWnd::NearestAirRow(double temperature) const
@@ -260,6 +276,10 @@ void TDeltaPrCalkWnd::HtClick(int tag)
     if (tag == 0) {
         ShowGasCombustionHeatCalc(RowSource(), 2, 0);
         PostRow();
+        return;
+    }
+    if (tag == 3) {
+        GetParamactExecute();
         return;
     }
     double heat = -1;

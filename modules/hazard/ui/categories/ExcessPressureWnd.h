@@ -39,8 +39,11 @@ public:
     QMenu* ZMenu = nullptr;
     QMenu* MassMenu = nullptr;
     QMenu* HeatMenu = nullptr;   // the ways to Hт
-    // Hт by the menu's tag: 0 typical hydrocarbons, 31-33 an archived calculation, 101-103 by ТКП 474-2013.
+    // Hт by the menu's tag: 0 typical hydrocarbons, 31-33 an archived calculation, 3 the substance
+    // reference, 101-103 by ТКП 474-2013.
     void HtClick(int tag);
+    // Hт and ρг,п of the accident's substance from the classifier's reference.
+    void GetParamactExecute();
     // T0, Cp and ρв from the air table: the row picked in the classifier, or the one nearest to T0.
     void GetAirParExecute();
     void ApplyAirRow(const QString& airId);
