@@ -271,6 +271,27 @@ TEST_F(HeldraRoomPressure, TheSubstanceReferenceFillsTheHeatAndTheDensity)
     DM->MainTR.CommitRetaining();
 }
 
+TEST(HeldraRoomPressureHelp, TopicsFollowTheCodeTheTaskAndTheClassEntry)
+{
+    using H = TRoomPressureHelp;
+    const struct
+    {
+        H Help;
+        int Code, Task, Entry;
+        const char* Topic;
+    } cases[] = {{H::Documents, 19, 0, 0, "182.htm"},          {H::Documents, 1017, 5077, 0, "GOST047_12.htm"},
+                 {H::Documents, 3001, 0, 0, "GOST047_12.htm"}, {H::Documents, 21, 0, 0, ""},
+                 {H::Reference, 1019, 0, 2, "182.htm#sub_1500"}, {H::Reference, 19, 5077, 0, "GOST047_12.htm#p29"},
+                 {H::Reference, 3001, 0, 1, "GOST047_12.htm#p02"}, {H::Reference, 3001, 0, 2, "GOST047_12.htm#p06"},
+                 {H::Reference, 31, 0, 1, "GOST047_12.htm#p16"}, {H::Method, 19, 0, 0, "182.htm#sub_1500"},
+                 {H::Method, 31, 0, 0, "GOST047_12.htm#p01"},     {H::Leakage, 16, 0, 0, "182.htm#b200"},
+                 {H::Leakage, 16, 5077, 0, "GOST047_12.htm#p30"}, {H::Leakage, 31, 0, 0, "GOST047_12.htm#p30"},
+                 {H::AirTemperature, 31, 0, 0, "182.htm#sub_1022"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(RoomPressureHelpTopic(c.Help, c.Code, c.Task, c.Entry), QString::fromLatin1(c.Topic))
+            << int(c.Help) << ' ' << c.Code << ' ' << c.Task << ' ' << c.Entry;
+}
+
 TEST_F(HeldraRoomPressure, PrintsReachTheBridgeWithTheResult)
 {
     const QString savedProgramPath = ProgramPath;

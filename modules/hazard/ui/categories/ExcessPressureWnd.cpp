@@ -89,6 +89,11 @@ TDeltaPrCalkWnd::TDeltaPrCalkWnd()
     recommended->setAutoDefault(false);
     connect(recommended, &QPushButton::clicked, this, ShowingErrors(this, [this] { GetRecValActExecute(); }));
     FormulaPanel()->addWidget(recommended, 0, Qt::AlignLeft);
+    auto* method = new QPushButton(QStringLiteral("Методика"), this);
+    method->setObjectName(QStringLiteral("ShowMetAct"));
+    method->setAutoDefault(false);
+    connect(method, &QPushButton::clicked, this, [this] { openHelp(TRoomPressureHelp::Method); });
+    FormulaPanel()->addWidget(method, 0, Qt::AlignLeft);
     auto* fill = new QPushButton(QStringLiteral("Заполнить параметры из справочника"), this);
     fill->setObjectName(QStringLiteral("GetParamact"));
     fill->setAutoDefault(false);
@@ -112,11 +117,13 @@ TDeltaPrCalkWnd::TDeltaPrCalkWnd()
 
     individual_ << addInput(QStringLiteral("TG"), QStringLiteral("Pmax - максимальное давление взрыва стехиометрической "
                                                                    "газовоздушной или паровоздушной смеси в замкнутом объеме, кПа:"));
+    addHelpButton(individual_.back(), TRoomPressureHelp::Reference, QStringLiteral("GetLocalHelp01"));
     MassEdit = addInput(QStringLiteral("K3"), GasMassLabel);
     MassButton = addInputButton(MassEdit, QStringLiteral("Sel05Act"), QStringLiteral("Вычислить массу горючего вещества"));
     addInput(QStringLiteral("METEO_PPA"), QStringLiteral("P0 - начальное давление, кПа:"));
     ZEdit = addInput(QStringLiteral("WIND_DEGREE"), QStringLiteral("Z - коэффициент участия горючего во взрыве:"));
     ZButton = addInputButton(ZEdit, QStringLiteral("Sel02Act"), QStringLiteral("Коэффициент участия горючего во взрыве"));
+    addHelpButton(ZEdit, TRoomPressureHelp::Reference, QStringLiteral("GetLocalHelp01Z"));
     addInput(QStringLiteral("CP"), QStringLiteral("Vсв - свободный объем помещения, м3:"));
     TKVDBEdit* density = addInput(QStringLiteral("D"), QStringLiteral("ρг,п - плотность газа или пара при расчетной температуре, кг/м3:"));
     individual_ << density;
@@ -126,8 +133,9 @@ TDeltaPrCalkWnd::TDeltaPrCalkWnd()
     individual_ << stoichiometric;
     QToolButton* stoichiometricButton = addInputButton(stoichiometric, QStringLiteral("Sel04Act"),
                                                        QStringLiteral("Вычислить стехиометрическую концентрацию"));
-    addInput(QStringLiteral("WIND_TEMP"), QStringLiteral("Kн - коэффициент, учитывающий негерметичность помещения и "
-                                                          "неадиабатичность процесса горения:"));
+    TKVDBEdit* leakage = addInput(QStringLiteral("WIND_TEMP"), QStringLiteral("Kн - коэффициент, учитывающий негерметичность помещения и "
+                                                                             "неадиабатичность процесса горения:"));
+    addHelpButton(leakage, TRoomPressureHelp::Leakage, QStringLiteral("Local01Hlp"));
     TKVDBEdit* heatOfCombustion = addInput(QStringLiteral("Q0"), QStringLiteral("Hт - теплота сгорания, Дж/кг:"));
     heat_ << heatOfCombustion;
     QToolButton* heatButton = addInputButton(heatOfCombustion, QStringLiteral("GetHtAct"), QStringLiteral("Вычислить теплоту сгорания"));
@@ -135,6 +143,7 @@ TDeltaPrCalkWnd::TDeltaPrCalkWnd()
     heat_ << airTemperature;
     QToolButton* airButton = addInputButton(airTemperature, QStringLiteral("GetAirPar"), QString());
     airButton->setText(QStringLiteral("..."));
+    addHelpButton(airTemperature, TRoomPressureHelp::AirTemperature, QStringLiteral("Local02Hlp"));
     heat_ << addInput(QStringLiteral("X"), QStringLiteral("Cp - теплоемкость воздуха, Дж/(кг·К):"));
     TKVDBEdit* airDensity = addInput(QStringLiteral("H"), QStringLiteral("ρв - плотность воздуха до взрыва при начальной температуре T0, кг/м3:"));
     heat_ << airDensity;
@@ -301,6 +310,21 @@ TKVDBEdit* TDeltaPrCalkWnd::addInput(const QString& column, const QString& capti
     TKVDBEdit* edit = AddEdit(column + QStringLiteral("Edit"), column);
     LabelOf(this, edit)->setText(caption);
     return edit;
+}
+
+void TDeltaPrCalkWnd::openHelp(TRoomPressureHelp help)
+{
+    const QString topic = RoomPressureHelpTopic(help, MethodCode, Heldra.TaskNumber, ComboBox->currentIndex());
+    if (!topic.isEmpty())
+        OpenHelpTopic(QStringLiteral("heldra.chm#") + topic);
+}
+
+void TDeltaPrCalkWnd::addHelpButton(TKVDBEdit* edit, TRoomPressureHelp help, const QString& name)
+{
+    QToolButton* button = addInputButton(edit, name, help == TRoomPressureHelp::Reference ? QStringLiteral("Ссылка на нормативную документацию")
+                                                                                          : QString());
+    button->setText(QStringLiteral("?"));
+    connect(button, &QToolButton::clicked, this, [this, help] { openHelp(help); });
 }
 
 QToolButton* TDeltaPrCalkWnd::addInputButton(TKVDBEdit* edit, const QString& name, const QString& hint)
@@ -588,11 +612,38 @@ QStringList TDeltaPrCalkWnd::PrintVariables() const
 
 QString TDeltaPrCalkWnd::DocumentTopic() const
 {
-    switch (MethodCode) {
-    case 16: case 17: case 19: case 1016: case 1017: case 1019: return QStringLiteral("182.htm");
-    case 31: case 32: case 1031: case 1032: case 3001: return QStringLiteral("GOST047_12.htm");
-    default: return QString();
+    return RoomPressureHelpTopic(TRoomPressureHelp::Documents, MethodCode, Heldra.TaskNumber, ComboBox->currentIndex());
+}
+
+QString RoomPressureHelpTopic(TRoomPressureHelp help, int methodCode, int task, int entry)
+{
+    const int base = methodCode > 1000 && methodCode < 3000 ? methodCode - 1000 : methodCode;
+    const bool ownStandard = base == 16 || base == 17 || base == 19;
+    const bool waterReactive = base == 19;
+    const bool gost = task == 5077;
+    const auto reference = [&] {
+        if (waterReactive)
+            return gost ? QStringLiteral("GOST047_12.htm#p29") : QStringLiteral("182.htm#sub_1500");
+        if (methodCode == 3001)
+            return entry <= 1 ? QStringLiteral("GOST047_12.htm#p02") : QStringLiteral("GOST047_12.htm#p06");
+        return entry == 0 ? QStringLiteral("GOST047_12.htm#p15") : entry == 1 ? QStringLiteral("GOST047_12.htm#p16")
+                                                                   : QStringLiteral("GOST047_12.htm#p06");
+    };
+    switch (help) {
+    case TRoomPressureHelp::Documents:
+        if (ownStandard)
+            return gost ? QStringLiteral("GOST047_12.htm") : QStringLiteral("182.htm");
+        return base == 31 || base == 32 || methodCode == 3001 ? QStringLiteral("GOST047_12.htm") : QString();
+    case TRoomPressureHelp::Reference:
+        return reference();
+    case TRoomPressureHelp::Method:
+        return waterReactive ? reference() : QStringLiteral("GOST047_12.htm#p01");
+    case TRoomPressureHelp::Leakage:
+        return ownStandard && !gost ? QStringLiteral("182.htm#b200") : QStringLiteral("GOST047_12.htm#p30");
+    case TRoomPressureHelp::AirTemperature:
+        return QStringLiteral("182.htm#sub_1022");
     }
+    return QString();
 }
 
 QString ShowExcessPressureCalc(QPointer<QWidget> waitForm, int methodCode, const QString& accidentId, const QString&)

@@ -14,6 +14,12 @@ class TMathLabel;
 
 namespace heldra {
 
+// The help topics of the window in "heldra.chm": the standards, the references beside Pmax and Z
+// (by the class entry chosen), the method, and the buttons beside Kн and T0; task 5077 opens the
+// window under the other standard.
+enum class TRoomPressureHelp { Documents, Reference, Method, Leakage, AirTemperature };
+QString RoomPressureHelpTopic(TRoomPressureHelp help, int methodCode, int task, int entry);
+
 class TDeltaPrCalkWnd final : public TAccidentWnd
 {
     Q_OBJECT
@@ -74,6 +80,8 @@ private:
     TExcessPressureInputs inputs() const;
     TKVDBEdit* addInput(const QString& column, const QString& caption);
     QToolButton* addInputButton(TKVDBEdit* edit, const QString& name, const QString& hint);
+    void addHelpButton(TKVDBEdit* edit, TRoomPressureHelp help, const QString& name);
+    void openHelp(TRoomPressureHelp help);
 
     QList<TKVDBEdit*> individual_;
     QList<TKVDBEdit*> heat_;
