@@ -32,7 +32,7 @@ constexpr int WrittenByCalculation = 1;
 
 TMapWindowSettings ruptureSettings(const TRuptureKind& kind)
 {
-    TMapWindowSettings settings = ShockWaveMethodSettings(
+    TMapWindowSettings settings = ShockWaveSettings(
         kind.Code() == PipelineRuptureCode ? QStringLiteral("AnaliticMet01Wnd") : QStringLiteral("AnaliticMet02Wnd"),
         QStringLiteral("Основа"));
     settings.Compass = true;
