@@ -295,10 +295,20 @@ void TMapCalcWnd::buildFrame()
         zoomMenu->addActions({ZoomInAct, ZoomOutAct, ZoomResetAct});
         MenuButton(tools, QStringLiteral("Масштаб"), zoomMenu);
         auto* infoMenu = new QMenu(this);
-        for (const auto& [text, tag] : {std::pair{"по перекачиваемому веществу", 0}, {"по трубопроводу", 1}})
-            connect(infoMenu->addAction(QString::fromUtf8(text)), &QAction::triggered, this,
-                    [this, tag = tag] { InfotemClick(tag); });
+        infoMenu->setObjectName(QStringLiteral("InfoMenu"));
+        if (!settings_.SituationPlanInfo)
+            for (const auto& [text, tag] : {std::pair{"по перекачиваемому веществу", 0}, {"по трубопроводу", 1}})
+                connect(infoMenu->addAction(QString::fromUtf8(text)), &QAction::triggered, this,
+                        [this, tag = tag] { InfotemClick(tag); });
         infoMenu->addAction(ShowSignAct);
+        if (settings_.SituationPlanInfo)
+            // The plan has nothing to load for these methods yet: the question is asked and nothing follows.
+            connect(infoMenu->addAction(QStringLiteral("Заполнить параметры расчета из ситуационного плана")), &QAction::triggered, this, [this] {
+                QMessageBox box(QMessageBox::Question, QStringLiteral("Вопрос..."),
+                                QStringLiteral("Загрузить карту схему и количество выброшенного\r\n(разлитого) вещества из ситуационного плана?"),
+                                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+                box.exec();
+            });
         MenuButton(tools, QStringLiteral("Доп. инф."), infoMenu);
     }
     tools->addAction(CalcAct);

@@ -72,6 +72,8 @@ struct TMapWindowSettings
     // ---- options of the shock-wave windows ----
     // The file menu's own captions, and map errors that give their reason.
     bool ShockWaveFrame = false;
+    // "Доп. инф." holds the situation plan and its fill instead of the pipeline's information.
+    bool SituationPlanInfo = false;
 };
 
 // The settings the heat-radiation windows share (the fireball, the pool fire): the heat-flux zones,
