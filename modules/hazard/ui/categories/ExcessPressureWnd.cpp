@@ -299,9 +299,9 @@ void TDeltaPrCalkWnd::HtClick(int tag)
     else if (tag == 103)
         heat = ShowGasMixtureCombustionHeatCalc(rowId, AccidentId, tag);
     else
-        heat = PickValueFromArchive(rowId, AccidentId, tag, QStringLiteral("0"), QString());
-    // Cancelled calculators answer -1, an empty choice 0: the heat stays as it was.
-    if (heat > 0)
+        heat = PickValueFromArchive(rowId, AccidentId, tag, QStringLiteral("0"), QString());   // 0 when nothing is picked
+    // A cancelled calculator answers -1 and leaves the heat as it was.
+    if (heat != -1)
         storeValue(QStringLiteral("Q0"), 1000 * heat);
 }
 
