@@ -7,10 +7,13 @@
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/grids/KVGrid.h"
 
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 
 #include <cmath>
@@ -106,4 +109,33 @@ TEST_F(HeldraRiskCalcWindow, PointModeComputesOnlyTheChosenPoints)
     // The tank itself stands at distance 0, where the factors give nothing.
     EXPECT_EQ(number(QStringLiteral("select count(*) from POJRISK where IDROOM='701' and R=0")), 1);
     EXPECT_EQ(number(QStringLiteral("select count(*) from FAILURE_PROBABILITY where IDM='703' and IDSC='W' and IDS='700'")), 1);
+
+    // The results grid switched to the chosen points lists them with their P(a); back on the nodes the filter works again.
+    w.ComboBoxPoints->setCurrentIndex(1);
+    w.PrepareFGrid();
+    QStringList shown;
+    for (w.POJRISK->First(); !w.POJRISK->Eof(); w.POJRISK->Next())
+        shown << w.POJRISK->FieldByName(QStringLiteral("IDROOM"))->AsString();
+    shown.sort();
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("701"), QStringLiteral("703"), QStringLiteral("704")}));
+    EXPECT_FALSE(w.CheckBox1->isEnabled());
+    EXPECT_EQ(w.FGrid->Column(0)->Title(), QStringLiteral("№ точки"));
+    w.ComboBoxPoints->setCurrentIndex(0);
+    w.PrepareFGrid();
+    EXPECT_TRUE(w.CheckBox1->isEnabled());
+    EXPECT_EQ(w.FGrid->Column(2)->FieldName(), QStringLiteral("PA"));
+}
+
+TEST_F(HeldraRiskCalcWindow, PointsViewWithoutPointsWarns)
+{
+    TRiskFieldsWnd w(ParseRiskObjectList(QStringLiteral("700")), 0, -1);
+    w.UpdateData();
+    w.LocalPoints.clear();
+    TMessageBoxSeen seen;
+    WhenMessageBox(seen);
+    w.ComboBoxPoints->setCurrentIndex(1);
+    w.PrepareFGrid();
+    EXPECT_EQ(seen.Caption, QStringLiteral("Предупреждение..."));
+    EXPECT_EQ(seen.Text, QStringLiteral("Проверьте параметры расчетных точек"));
+    EXPECT_FALSE(w.POJRISK->Active());
 }

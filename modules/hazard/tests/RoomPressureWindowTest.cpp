@@ -7,6 +7,7 @@
 #include "HazardFixture.h"
 
 #include "modules/hazard/core/HeldraState.h"
+#include "modules/hazard/ui/SiblingLibraries.h"
 #include "modules/hazard/ui/WindowEntries.h"
 #include "modules/hazard/ui/calculators/MassCalculatorSupport.h"
 #include "modules/hazard/ui/categories/DustZWnd.h"
@@ -21,7 +22,9 @@
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -206,6 +209,87 @@ TEST_F(HeldraRoomPressure, TheMassComesFromAnEarlierCalculationAndZFromTheDustWi
     TAccidentSource accident(QStringLiteral("103"));
     EXPECT_EQ(ShowDustZCoefficientCalc(accident.Source()), 0);
     EXPECT_EQ(value(QStringLiteral("select count(*) from HELDRA_INFO where IDM='103' and PKIND=8017")), QStringLiteral("0"));
+}
+
+TEST_F(HeldraRoomPressure, HeatAndAirInputsComeFromTheirCalculatorsAndTheAirTable)
+{
+    DM->ExecSql(QStringLiteral("delete from KLAIRPAR where TK in (300, 320)"));
+    DM->ExecSql(QStringLiteral("insert into KLAIRPAR (ID, TK, C0, RHO) values (9300, 300, 1010, 1.16)"));
+    DM->ExecSql(QStringLiteral("insert into KLAIRPAR (ID, TK, C0, RHO) values (9320, 320, 1012, 1.09)"));
+    DM->MainTR.CommitRetaining();
+    WhenCalculator<TDeltaPrCalkWnd>([](TDeltaPrCalkWnd& w) {
+        QStringList items;
+        for (QAction* act : w.HeatMenu->actions())
+            items << act->text();
+        EXPECT_EQ(items.size(), 8);
+        EXPECT_EQ(items.value(4), QStringLiteral("Из справочника веществ"));
+        EXPECT_EQ(items.value(5), QStringLiteral("Для индивидуальных горючих веществ по ТКП 474-2013"));
+        EXPECT_EQ(items.value(7), QStringLiteral("Для смесей ГГ и паров ЛВЖ по ТКП 474-2013"));
+        w.SetValue(QStringLiteral("Q0"), 123);
+        WhenModal([](QWidget* window) { static_cast<TCalculatorWnd*>(window)->CancelButton->click(); });
+        w.HtClick(102);
+        EXPECT_EQ(w.Value(QStringLiteral("Q0")), 123);
+
+        // Leaving T0 takes the air row of the nearest tabulated temperature.
+        auto* t0 = w.findChild<QLineEdit*>(QStringLiteral("TEdit"));
+        ASSERT_NE(t0, nullptr);
+        t0->setText(QStringLiteral("304"));
+        emit t0->editingFinished();
+        EXPECT_EQ(w.Value(QStringLiteral("T")), 300);
+        EXPECT_EQ(w.Value(QStringLiteral("X")), 1010);
+        EXPECT_EQ(w.Value(QStringLiteral("H")), 1.16);
+        w.CloseButton->click();
+    });
+    ShowExcessPressureCalc(nullptr, 31, QStringLiteral("103"), QString());
+}
+
+TEST_F(HeldraRoomPressure, TheSubstanceReferenceFillsTheHeatAndTheDensity)
+{
+    DM->ExecSql(QStringLiteral("delete from KLSVPAR where KOD='0415'"));
+    DM->ExecSql(QStringLiteral("update or insert into KLSV (KOD, NAME) values ('0415', 'Пропан') matching (KOD)"));
+    DM->ExecSql(QStringLiteral("insert into KLSVPAR (KOD, PARID, EI, COND, VAL) values ('0415', 541, 16, '1=216;-5|2=402;760', 46353000)"));
+    DM->ExecSql(QStringLiteral("insert into KLSVPAR (KOD, PARID, EI, COND, VAL) values ('0415', 312, 107, '1=216;-5|2=402;760', 1.9)"));
+    DM->ExecSql(QStringLiteral("update HELDRA_FAILURE set KOD='0415', ZV_SIGN=' ' where ID='103'"));
+    DM->MainTR.CommitRetaining();
+    QTemporaryDir folder;
+    ASSERT_TRUE(QFile::copy(BuildPath(QStringLiteral(TEST_CATLIB)), folder.filePath(QStringLiteral("catlib.so"))));
+    const QString savedPath = ProgramPath;
+    ProgramPath = folder.path() + QLatin1Char('/');
+    BindSiblingLibraries();
+    WhenCalculator<TDeltaPrCalkWnd>([](TDeltaPrCalkWnd& w) {
+        w.findChild<QPushButton*>(QStringLiteral("GetParamact"))->click();
+        EXPECT_EQ(w.Value(QStringLiteral("Q0")), 46353000);
+        EXPECT_DOUBLE_EQ(w.Value(QStringLiteral("D")), 1.9);
+        w.CloseButton->click();
+    });
+    ShowExcessPressureCalc(nullptr, 31, QStringLiteral("103"), QString());
+    FreeSiblingLibraries();
+    ProgramPath = savedPath;
+    DM->ExecSql(QStringLiteral("update HELDRA_FAILURE set KOD=null, ZV_SIGN=null where ID='103'"));
+    DM->ExecSql(QStringLiteral("delete from KLSVPAR where KOD='0415'"));
+    DM->ExecSql(QStringLiteral("delete from KLSV where KOD='0415'"));
+    DM->MainTR.CommitRetaining();
+}
+
+TEST(HeldraRoomPressureHelp, TopicsFollowTheCodeTheTaskAndTheClassEntry)
+{
+    using H = TRoomPressureHelp;
+    const struct
+    {
+        H Help;
+        int Code, Task, Entry;
+        const char* Topic;
+    } cases[] = {{H::Documents, 19, 0, 0, "182.htm"},          {H::Documents, 1017, 5077, 0, "GOST047_12.htm"},
+                 {H::Documents, 3001, 0, 0, "GOST047_12.htm"}, {H::Documents, 21, 0, 0, ""},
+                 {H::Reference, 1019, 0, 2, "182.htm#sub_1500"}, {H::Reference, 19, 5077, 0, "GOST047_12.htm#p29"},
+                 {H::Reference, 3001, 0, 1, "GOST047_12.htm#p02"}, {H::Reference, 3001, 0, 2, "GOST047_12.htm#p06"},
+                 {H::Reference, 31, 0, 1, "GOST047_12.htm#p16"}, {H::Method, 19, 0, 0, "182.htm#sub_1500"},
+                 {H::Method, 31, 0, 0, "GOST047_12.htm#p01"},     {H::Leakage, 16, 0, 0, "182.htm#b200"},
+                 {H::Leakage, 16, 5077, 0, "GOST047_12.htm#p30"}, {H::Leakage, 31, 0, 0, "GOST047_12.htm#p30"},
+                 {H::AirTemperature, 31, 0, 0, "182.htm#sub_1022"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(RoomPressureHelpTopic(c.Help, c.Code, c.Task, c.Entry), QString::fromLatin1(c.Topic))
+            << int(c.Help) << ' ' << c.Code << ' ' << c.Task << ' ' << c.Entry;
 }
 
 TEST_F(HeldraRoomPressure, PrintsReachTheBridgeWithTheResult)

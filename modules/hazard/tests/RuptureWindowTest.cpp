@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -190,6 +191,17 @@ TEST_F(HeldraRuptureWindows, VesselKeepsOneIsolineSetAndCropsItsPicture)
         const auto stored = DM->GetRows(QStringLiteral("select IMG from HELDRA_DESCR where IDM='V1' and ID=1000"));
         ASSERT_EQ(stored.size(), 1u);
         EXPECT_EQ(QImage::fromData(stored.front().value(0).toByteArray()).size(), QSize(232, 232));
+
+        // "Доп. инф." offers the situation plan and its fill, which only asks.
+        auto* info = w.findChild<QMenu*>(QStringLiteral("InfoMenu"));
+        ASSERT_NE(info, nullptr);
+        ASSERT_EQ(info->actions().size(), 2);
+        EXPECT_EQ(info->actions().at(0)->text(), QStringLiteral("Показать схему аварии"));
+        TMessageBoxSeen asked;
+        WhenMessageBox(asked);
+        info->actions().at(1)->trigger();
+        EXPECT_EQ(asked.Caption, QStringLiteral("Вопрос..."));
+        EXPECT_EQ(asked.Text, QStringLiteral("Загрузить карту схему и количество выброшенного\r\n(разлитого) вещества из ситуационного плана?"));
 
         SetInputs(w, {{"P", 1.6}, {"D", 10}, {"G2_1", 1.4}, {"V", 0.65}, {"T", 30}, {"WIND_DEGREE", 10}});
         w.CalcActExecute();

@@ -191,6 +191,20 @@ TEST_F(HeldraShockWaveWindows, UndergroundTankMapRulesAndItsTable)
         w.LoadImageFile(over);
         EXPECT_EQ(text, QStringLiteral("Размер загружаемого файла не может превышать 3 МБ"));
         EXPECT_FALSE(w.MapLoaded);
+        // A file that cannot be copied is not chosen; a picture that cannot be read says why.
+        AnswerNextBox(QMessageBox::Ok, &text);
+        w.LoadImageFile(maps.filePath(QStringLiteral("missing.png")));
+        EXPECT_EQ(text, QStringLiteral("Файл не выбран"));
+        QFile broken(maps.filePath(QStringLiteral("broken.png")));
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write("not a picture");
+        broken.close();
+        w.MapFileName = QStringLiteral("broken.png");
+        AnswerNextBox(QMessageBox::Ok, &text);
+        w.LoadImage();
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Изображение не может быть отображено по причине\n\r"))) << text.toStdString();
+        EXPECT_GT(text.size(), QStringLiteral("Изображение не может быть отображено по причине\n\r").size());
+        EXPECT_FALSE(w.MapLoaded);
         w.LoadImageFile(exact);
         EXPECT_TRUE(w.MapLoaded);
 

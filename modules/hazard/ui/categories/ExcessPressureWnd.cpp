@@ -4,6 +4,7 @@
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/core/register/ArchivePicks.h"
 #include "modules/hazard/ui/ModuleCalls.h"
+#include "modules/hazard/ui/ReferenceValues.h"
 #include "modules/hazard/ui/SiblingLibraries.h"
 #include "shared/forms/WaitWindow.h"
 #include "modules/hazard/ui/WindowEntries.h"
@@ -12,6 +13,7 @@
 #include "modules/hazard/ui/calculators/MassCalculatorSupport.h"
 #include "modules/hazard/ui/categories/RoomCalculatorEntries.h"
 #include "modules/hazard/ui/categories/ZCoefficientPicks.h"
+#include "modules/hazard/ui/pipeline/PipelineMenus.h"
 #include "modules/hazard/ui/register/ArchivePicker.h"
 
 #include "shared/data/ModuleSettings.h"
@@ -87,6 +89,17 @@ TDeltaPrCalkWnd::TDeltaPrCalkWnd()
     recommended->setAutoDefault(false);
     connect(recommended, &QPushButton::clicked, this, ShowingErrors(this, [this] { GetRecValActExecute(); }));
     FormulaPanel()->addWidget(recommended, 0, Qt::AlignLeft);
+    auto* method = new QPushButton(QStringLiteral("Методика"), this);
+    method->setObjectName(QStringLiteral("ShowMetAct"));
+    method->setAutoDefault(false);
+    connect(method, &QPushButton::clicked, this, [this] { openHelp(TRoomPressureHelp::Method); });
+    FormulaPanel()->addWidget(method, 0, Qt::AlignLeft);
+    auto* fill = new QPushButton(QStringLiteral("Заполнить параметры из справочника"), this);
+    fill->setObjectName(QStringLiteral("GetParamact"));
+    fill->setAutoDefault(false);
+    fill->setEnabled(static_cast<bool>(Libraries.CatGetKlSVPar));
+    connect(fill, &QPushButton::clicked, this, ShowingErrors(this, [this] { GetParamactExecute(); }));
+    FormulaPanel()->addWidget(fill, 0, Qt::AlignLeft);
 
     auto* classLine = new QHBoxLayout;
     classLine->addWidget(new QLabel(QStringLiteral("Расчет для:"), this));
@@ -104,11 +117,13 @@ TDeltaPrCalkWnd::TDeltaPrCalkWnd()
 
     individual_ << addInput(QStringLiteral("TG"), QStringLiteral("Pmax - максимальное давление взрыва стехиометрической "
                                                                    "газовоздушной или паровоздушной смеси в замкнутом объеме, кПа:"));
+    addHelpButton(individual_.back(), TRoomPressureHelp::Reference, QStringLiteral("GetLocalHelp01"));
     MassEdit = addInput(QStringLiteral("K3"), GasMassLabel);
     MassButton = addInputButton(MassEdit, QStringLiteral("Sel05Act"), QStringLiteral("Вычислить массу горючего вещества"));
     addInput(QStringLiteral("METEO_PPA"), QStringLiteral("P0 - начальное давление, кПа:"));
     ZEdit = addInput(QStringLiteral("WIND_DEGREE"), QStringLiteral("Z - коэффициент участия горючего во взрыве:"));
     ZButton = addInputButton(ZEdit, QStringLiteral("Sel02Act"), QStringLiteral("Коэффициент участия горючего во взрыве"));
+    addHelpButton(ZEdit, TRoomPressureHelp::Reference, QStringLiteral("GetLocalHelp01Z"));
     addInput(QStringLiteral("CP"), QStringLiteral("Vсв - свободный объем помещения, м3:"));
     TKVDBEdit* density = addInput(QStringLiteral("D"), QStringLiteral("ρг,п - плотность газа или пара при расчетной температуре, кг/м3:"));
     individual_ << density;
@@ -118,12 +133,34 @@ TDeltaPrCalkWnd::TDeltaPrCalkWnd()
     individual_ << stoichiometric;
     QToolButton* stoichiometricButton = addInputButton(stoichiometric, QStringLiteral("Sel04Act"),
                                                        QStringLiteral("Вычислить стехиометрическую концентрацию"));
-    addInput(QStringLiteral("WIND_TEMP"), QStringLiteral("Kн - коэффициент, учитывающий негерметичность помещения и "
-                                                          "неадиабатичность процесса горения:"));
-    heat_ << addInput(QStringLiteral("Q0"), QStringLiteral("Hт - теплота сгорания, Дж/кг:"));
-    heat_ << addInput(QStringLiteral("T"), QStringLiteral("T0 - начальная температура воздуха, K:"));
+    TKVDBEdit* leakage = addInput(QStringLiteral("WIND_TEMP"), QStringLiteral("Kн - коэффициент, учитывающий негерметичность помещения и "
+                                                                             "неадиабатичность процесса горения:"));
+    addHelpButton(leakage, TRoomPressureHelp::Leakage, QStringLiteral("Local01Hlp"));
+    TKVDBEdit* heatOfCombustion = addInput(QStringLiteral("Q0"), QStringLiteral("Hт - теплота сгорания, Дж/кг:"));
+    heat_ << heatOfCombustion;
+    QToolButton* heatButton = addInputButton(heatOfCombustion, QStringLiteral("GetHtAct"), QStringLiteral("Вычислить теплоту сгорания"));
+    TKVDBEdit* airTemperature = addInput(QStringLiteral("T"), QStringLiteral("T0 - начальная температура воздуха, K:"));
+    heat_ << airTemperature;
+    QToolButton* airButton = addInputButton(airTemperature, QStringLiteral("GetAirPar"), QString());
+    airButton->setText(QStringLiteral("..."));
+    addHelpButton(airTemperature, TRoomPressureHelp::AirTemperature, QStringLiteral("Local02Hlp"));
     heat_ << addInput(QStringLiteral("X"), QStringLiteral("Cp - теплоемкость воздуха, Дж/(кг·К):"));
-    heat_ << addInput(QStringLiteral("H"), QStringLiteral("ρв - плотность воздуха до взрыва при начальной температуре T0, кг/м3:"));
+    TKVDBEdit* airDensity = addInput(QStringLiteral("H"), QStringLiteral("ρв - плотность воздуха до взрыва при начальной температуре T0, кг/м3:"));
+    heat_ << airDensity;
+    QToolButton* airDensityButton = addInputButton(airDensity, QStringLiteral("GetAirRho"), QString());
+    connect(airButton, &QToolButton::clicked, this, ShowingErrors(this, [this] { GetAirParExecute(); }));
+    connect(airTemperature, &QLineEdit::editingFinished, this, ShowingErrors(this, [this, airTemperature] {
+        // The edit's own text: the row may not have taken it yet.
+        const QString typed = airTemperature->text().trimmed();
+        if (!typed.isEmpty())
+            ApplyAirRow(NearestAirRow(static_cast<double>(ParseNumberText(typed, ENumberSigns::Kept))));
+    }));
+    connect(airDensityButton, &QToolButton::clicked, this, ShowingErrors(this, [this] {
+        ensureRow();
+        const double rho = ShowAirDensityCalc(RowData()->FieldByName(QStringLiteral("ID"))->AsString(), AccidentId, MethodCode);
+        if (rho >= 0)
+            storeValue(QStringLiteral("H"), rho);
+    }));
     TKVDBEdit* result = AddEdit(QStringLiteral("GEdit"), QStringLiteral("G"), true);
     LabelOf(this, result)->setText(QStringLiteral("ΔP - избыточное давление взрыва, кПа:"));
 
@@ -189,7 +226,83 @@ TDeltaPrCalkWnd::TDeltaPrCalkWnd()
         ensureRow();
         stoichiometricMenu->exec(stoichiometricButton->mapToGlobal(QPoint(0, stoichiometricButton->height())));
     }));
+    HeatMenu = new QMenu(this);
+    TMenuItems heatItems = CombustionHeatMenu();
+    heatItems << std::pair{QStringLiteral("Для индивидуальных горючих веществ по ТКП 474-2013"), 101}
+              << std::pair{QStringLiteral("Для смесей ГЖ и нефтепродуктов по ТКП 474-2013"), 102}
+              << std::pair{QStringLiteral("Для смесей ГГ и паров ЛВЖ по ТКП 474-2013"), 103};
+    for (const auto& item : heatItems)
+        HeatMenu->addAction(item.first, this, ShowingErrors(this, [this, tag = item.second] { HtClick(tag); }));
+    connect(heatButton, &QToolButton::clicked, this, ShowingErrors(this, [this, heatButton] {
+        ensureRow();
+        HeatMenu->exec(heatButton->mapToGlobal(QPoint(0, heatButton->height())));
+    }));
     connect(ComboBox, &QComboBox::activated, this, [this](int item) { ShowingErrors(this, [this, item] { ComboBoxChange(item); })(); });
+}
+
+void TDeltaPrCalkWnd::GetParamactExecute()
+{
+    if (AccidentId.isEmpty() || !Libraries.CatGetKlSVPar)
+        return;
+    if (Libraries.CatSetFactory)
+        Libraries.CatSetFactory(ToWin1251(CurKODP).constData());
+    const QString code = DM->GetAccidentSubstanceCode(AccidentId);
+    storeValue(QStringLiteral("Q0"), SubstanceReferenceNumber(code, ReferenceConditionsCold, 541, 16).value_or(0));
+    storeValue(QStringLiteral("D"), SubstanceReferenceNumber(code, ReferenceConditionsCold, 312, 107).value_or(0));
+}
+
+QString TDeltaPrCalkWnd::NearestAirRow(double temperature) const
+{
+    const int nearest = DM->GetNearestAirTemperature(static_cast<int>(temperature));
+    return DM->GetSqlValue(QStringLiteral("select first 1 ID from KLAIRPAR where TK=?"), {nearest});
+}
+
+void TDeltaPrCalkWnd::GetAirParExecute()
+{
+    if (!Libraries.CatShowKl)
+        return;
+    ApplyAirRow(PickClassifierCode(QStringLiteral("KLAIRPAR"), NearestAirRow(Value(QStringLiteral("T")))));
+}
+
+void TDeltaPrCalkWnd::ApplyAirRow(const QString& airId)
+{
+    if (airId.isEmpty())
+        return;
+    const auto rows = DM->GetRows(QStringLiteral("select TK, C0, RHO from KLAIRPAR where ID=?"), {airId});
+    if (rows.empty())
+        return;
+    ensureRow();
+    SetValue(QStringLiteral("T"), rows.front().value(0).toDouble());
+    SetValue(QStringLiteral("X"), rows.front().value(1).toDouble());
+    SetValue(QStringLiteral("H"), rows.front().value(2).toDouble());
+    PostRow();
+}
+
+void TDeltaPrCalkWnd::HtClick(int tag)
+{
+    ensureRow();
+    const QString rowId = RowData()->FieldByName(QStringLiteral("ID"))->AsString();
+    if (tag == 0) {
+        ShowGasCombustionHeatCalc(RowSource(), 2, 0);
+        PostRow();
+        return;
+    }
+    if (tag == 3) {
+        GetParamactExecute();
+        return;
+    }
+    double heat = -1;
+    if (tag == 101)
+        heat = ShowSubstanceCombustionHeatCalc(rowId, AccidentId, tag);
+    else if (tag == 102)
+        heat = ShowLiquidMixtureCombustionHeatCalc(rowId, AccidentId, tag);
+    else if (tag == 103)
+        heat = ShowGasMixtureCombustionHeatCalc(rowId, AccidentId, tag);
+    else
+        heat = PickValueFromArchive(rowId, AccidentId, tag, QStringLiteral("0"), QString());   // 0 when nothing is picked
+    // A cancelled calculator answers -1 and leaves the heat as it was.
+    if (heat != -1)
+        storeValue(QStringLiteral("Q0"), 1000 * heat);
 }
 
 TKVDBEdit* TDeltaPrCalkWnd::addInput(const QString& column, const QString& caption)
@@ -197,6 +310,21 @@ TKVDBEdit* TDeltaPrCalkWnd::addInput(const QString& column, const QString& capti
     TKVDBEdit* edit = AddEdit(column + QStringLiteral("Edit"), column);
     LabelOf(this, edit)->setText(caption);
     return edit;
+}
+
+void TDeltaPrCalkWnd::openHelp(TRoomPressureHelp help)
+{
+    const QString topic = RoomPressureHelpTopic(help, MethodCode, Heldra.TaskNumber, ComboBox->currentIndex());
+    if (!topic.isEmpty())
+        OpenHelpTopic(QStringLiteral("heldra.chm#") + topic);
+}
+
+void TDeltaPrCalkWnd::addHelpButton(TKVDBEdit* edit, TRoomPressureHelp help, const QString& name)
+{
+    QToolButton* button = addInputButton(edit, name, help == TRoomPressureHelp::Reference ? QStringLiteral("Ссылка на нормативную документацию")
+                                                                                          : QString());
+    button->setText(QStringLiteral("?"));
+    connect(button, &QToolButton::clicked, this, [this, help] { openHelp(help); });
 }
 
 QToolButton* TDeltaPrCalkWnd::addInputButton(TKVDBEdit* edit, const QString& name, const QString& hint)
@@ -484,11 +612,38 @@ QStringList TDeltaPrCalkWnd::PrintVariables() const
 
 QString TDeltaPrCalkWnd::DocumentTopic() const
 {
-    switch (MethodCode) {
-    case 16: case 17: case 19: case 1016: case 1017: case 1019: return QStringLiteral("182.htm");
-    case 31: case 32: case 1031: case 1032: case 3001: return QStringLiteral("GOST047_12.htm");
-    default: return QString();
+    return RoomPressureHelpTopic(TRoomPressureHelp::Documents, MethodCode, Heldra.TaskNumber, ComboBox->currentIndex());
+}
+
+QString RoomPressureHelpTopic(TRoomPressureHelp help, int methodCode, int task, int entry)
+{
+    const int base = methodCode > 1000 && methodCode < 3000 ? methodCode - 1000 : methodCode;
+    const bool ownStandard = base == 16 || base == 17 || base == 19;
+    const bool waterReactive = base == 19;
+    const bool gost = task == 5077;
+    const auto reference = [&] {
+        if (waterReactive)
+            return gost ? QStringLiteral("GOST047_12.htm#p29") : QStringLiteral("182.htm#sub_1500");
+        if (methodCode == 3001)
+            return entry <= 1 ? QStringLiteral("GOST047_12.htm#p02") : QStringLiteral("GOST047_12.htm#p06");
+        return entry == 0 ? QStringLiteral("GOST047_12.htm#p15") : entry == 1 ? QStringLiteral("GOST047_12.htm#p16")
+                                                                   : QStringLiteral("GOST047_12.htm#p06");
+    };
+    switch (help) {
+    case TRoomPressureHelp::Documents:
+        if (ownStandard)
+            return gost ? QStringLiteral("GOST047_12.htm") : QStringLiteral("182.htm");
+        return base == 31 || base == 32 || methodCode == 3001 ? QStringLiteral("GOST047_12.htm") : QString();
+    case TRoomPressureHelp::Reference:
+        return reference();
+    case TRoomPressureHelp::Method:
+        return waterReactive ? reference() : QStringLiteral("GOST047_12.htm#p01");
+    case TRoomPressureHelp::Leakage:
+        return ownStandard && !gost ? QStringLiteral("182.htm#b200") : QStringLiteral("GOST047_12.htm#p30");
+    case TRoomPressureHelp::AirTemperature:
+        return QStringLiteral("182.htm#sub_1022");
     }
+    return QString();
 }
 
 QString ShowExcessPressureCalc(QPointer<QWidget> waitForm, int methodCode, const QString& accidentId, const QString&)

@@ -14,6 +14,12 @@ class TMathLabel;
 
 namespace heldra {
 
+// The help topics of the window in "heldra.chm": the standards, the references beside Pmax and Z
+// (by the class entry chosen), the method, and the buttons beside Kн and T0; task 5077 opens the
+// window under the other standard.
+enum class TRoomPressureHelp { Documents, Reference, Method, Leakage, AirTemperature };
+QString RoomPressureHelpTopic(TRoomPressureHelp help, int methodCode, int task, int entry);
+
 class TDeltaPrCalkWnd final : public TAccidentWnd
 {
     Q_OBJECT
@@ -38,6 +44,16 @@ public:
     QToolButton* MassButton = nullptr;
     QMenu* ZMenu = nullptr;
     QMenu* MassMenu = nullptr;
+    QMenu* HeatMenu = nullptr;   // the ways to Hт
+    // Hт by the menu's tag: 0 typical hydrocarbons, 31-33 an archived calculation, 3 the substance
+    // reference, 101-103 by ТКП 474-2013.
+    void HtClick(int tag);
+    // Hт and ρг,п of the accident's substance from the classifier's reference.
+    void GetParamactExecute();
+    // T0, Cp and ρв from the air table: the row picked in the classifier, or the one nearest to T0.
+    void GetAirParExecute();
+    void ApplyAirRow(const QString& airId);
+    QString NearestAirRow(double temperature) const;
 
 protected:
     void ApplyConfiguration() override;
@@ -64,6 +80,8 @@ private:
     TExcessPressureInputs inputs() const;
     TKVDBEdit* addInput(const QString& column, const QString& caption);
     QToolButton* addInputButton(TKVDBEdit* edit, const QString& name, const QString& hint);
+    void addHelpButton(TKVDBEdit* edit, TRoomPressureHelp help, const QString& name);
+    void openHelp(TRoomPressureHelp help);
 
     QList<TKVDBEdit*> individual_;
     QList<TKVDBEdit*> heat_;

@@ -8,6 +8,7 @@
 #include "modules/hazard/ui/fire/SpillWindowParts.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/forms/WaitWindow.h"
 #include "shared/formula/ui/MathLabel.h"
 #include "shared/grids/GridColumnSpecs.h"
 #include "shared/grids/KVGrid.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <memory>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -40,6 +42,7 @@ TMapWindowSettings FireSpillGostSettings()
     settings.Caption = QStringLiteral("Методика расчета формы и излучающей способности поверхности пламени пожара разлития");
     settings.HelpTopic = QStringLiteral("teplovoi_potok.htm");
     settings.StandardsTopic = QStringLiteral("gp2233512009.htm#pr99");
+    settings.AngleCaption = QStringLiteral("Угол:");
     settings.CuttingNeedsMap = true;
     settings.ZoneItems = {QStringLiteral("- области интенсивности теплового излучения "),
                           QStringLiteral("- изолинии интенсивности теплового излучения")};
@@ -395,8 +398,11 @@ void TFireSpillGostWnd::CalcActExecute()
     if (HELDRA_INFO->IsEmpty() || !SaveAll())
         return;
     TMethodRow row = CurrentRow();
+    std::unique_ptr<QWidget> wait(BuildWaitWindow(QStringLiteral("Подождите, идет расчет...")));
     const QList<TFireMessage> messages = shapeMethod().shape.Calculate(row);
     StoreRow(row);
+    if (!messages.isEmpty())
+        wait.reset();
     for (const TFireMessage& message : messages)
         MessageBox(WarningCaption, message.Text, !message.Information);
     SetAngleOfFire();

@@ -47,6 +47,7 @@ TMapWindowSettings FireSpillSettings()
     settings.StandardsTopic = QStringLiteral("mintr.htm#p0001");
     settings.PrintTemplate = QStringLiteral("heldra_calcsto15.jdbr");
     settings.CuttingNeedsMap = true;
+    settings.AngleCaption = QStringLiteral("Угол:");
     settings.ZoneItems = {QStringLiteral("- проекция факела на  местность"),
                           QStringLiteral("- области интенсивности теплового излучения "),
                           QStringLiteral("- изолинии интенсивности теплового излучения")};

@@ -31,6 +31,8 @@
 #include "platform/text/DateTime.h"
 
 #include <QAction>
+#include <QImageReader>
+#include <QStandardPaths>
 #include <QApplication>
 #include <QBuffer>
 #include <QCloseEvent>
@@ -59,6 +61,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace heldra {
 
@@ -255,9 +258,20 @@ void TMapCalcWnd::buildFrame()
     HelpAct = action(QStringLiteral("HelpAct"), QStringLiteral("Помощь"),
                      [this] { openHelp(QStringLiteral("heldra_um"), settings_.HelpTopic); });
     ShowSignAct = action(QStringLiteral("ShowSignAct"), QStringLiteral("Показать схему аварии"), [this] { ShowSignActExecute(); });
-    ShowSignAct->setToolTip(QStringLiteral("Ситуационный план"));
     NmdAct = action(QStringLiteral("NmdAct"), QStringLiteral("Нормативная документация"),
                     [this] { openHelp(QStringLiteral("heldra"), settings_.StandardsTopic); });
+    for (const auto& [act, hint] : {std::pair{SaveAct, "Сохранить результаты расчета"}, std::pair{CloseAct, "Закрыть"},
+                                    std::pair{SetPointAct, "Расположить на схеме"}, std::pair{DelPointAct, "Удалить со схемы"},
+                                    std::pair{MovePointAct, "Переместить по схеме"}, std::pair{ZoomResetAct, "Исходный размер"},
+                                    std::pair{SaveImageAct, "Сохранить карту-схему с нанесенной на нее зоной поражения"},
+                                    std::pair{SaveChartAct, "Сохранить выбранную диаграмму"}, std::pair{HelpAct, "Нормативная документация"},
+                                    std::pair{ShowSignAct, "Ситуационный план"}})
+        act->setToolTip(QString::fromUtf8(hint));
+    if (settings_.ShockWaveFrame) {
+        LoadFromInternetAct->setText(QStringLiteral("Загрузить карту из интернета"));
+        LoadImageAct->setText(QStringLiteral("Загрузить карту-схему из файла"));
+        SaveImageAct->setText(QStringLiteral("Сохранить карту схему"));
+    }
 
     // The upper tool bar: the file menu, help and the close action.
     auto* upper = new QToolBar(this);
@@ -281,10 +295,20 @@ void TMapCalcWnd::buildFrame()
         zoomMenu->addActions({ZoomInAct, ZoomOutAct, ZoomResetAct});
         MenuButton(tools, QStringLiteral("Масштаб"), zoomMenu);
         auto* infoMenu = new QMenu(this);
-        for (const auto& [text, tag] : {std::pair{"по перекачиваемому веществу", 0}, {"по трубопроводу", 1}})
-            connect(infoMenu->addAction(QString::fromUtf8(text)), &QAction::triggered, this,
-                    [this, tag = tag] { InfotemClick(tag); });
+        infoMenu->setObjectName(QStringLiteral("InfoMenu"));
+        if (!settings_.SituationPlanInfo)
+            for (const auto& [text, tag] : {std::pair{"по перекачиваемому веществу", 0}, {"по трубопроводу", 1}})
+                connect(infoMenu->addAction(QString::fromUtf8(text)), &QAction::triggered, this,
+                        [this, tag = tag] { InfotemClick(tag); });
         infoMenu->addAction(ShowSignAct);
+        if (settings_.SituationPlanInfo)
+            // The plan has nothing to load for these methods yet: the question is asked and nothing follows.
+            connect(infoMenu->addAction(QStringLiteral("Заполнить параметры расчета из ситуационного плана")), &QAction::triggered, this, [this] {
+                QMessageBox box(QMessageBox::Question, QStringLiteral("Вопрос..."),
+                                QStringLiteral("Загрузить карту схему и количество выброшенного\r\n(разлитого) вещества из ситуационного плана?"),
+                                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+                box.exec();
+            });
         MenuButton(tools, QStringLiteral("Доп. инф."), infoMenu);
     }
     tools->addAction(CalcAct);
@@ -416,6 +440,8 @@ QWidget* TMapCalcWnd::buildMapPage()
     angleRow->setGeometry(0, 100, 100, 30);
     auto* angleLayout = new QHBoxLayout(angleRow);
     angleLayout->setContentsMargins(2, 2, 2, 2);
+    if (!settings_.AngleCaption.isEmpty())
+        angleLayout->addWidget(new QLabel(settings_.AngleCaption, angleRow));
     AngleEdit = new TKVDBEdit(angleRow);
     AngleEdit->setObjectName(QStringLiteral("AngleEdit"));
     AngleEdit->setToolTip(QStringLiteral("Угол поворота карты"));
@@ -668,8 +694,12 @@ void TMapCalcWnd::LoadImage()
     const QString path = MapFolderPath() + MapFileName;
     QImage picture;
     if (!MapFileName.isEmpty() && QFileInfo::exists(path)) {
-        if (!picture.load(path)) {
-            MessageBox(QStringLiteral("Ошибка"), QStringLiteral("Изображение не может быть отображено"), true);
+        QImageReader reader(path);
+        if (!reader.read(&picture)) {
+            MessageBox(QStringLiteral("Ошибка"),
+                       settings_.ShockWaveFrame ? QStringLiteral("Изображение не может быть отображено по причине\n\r") + reader.errorString()
+                                                : QStringLiteral("Изображение не может быть отображено"),
+                       true);
             return;
         }
         MapLoaded = true;
@@ -695,7 +725,11 @@ QSize TMapCalcWnd::MapDisplaySize() const
 void TMapCalcWnd::LoadImageFile(const QString& path)
 {
     if (!QDir().mkpath(MapFolderPath())) {
-        MessageBox(QStringLiteral("Ошибка"), QStringLiteral("Изображение не может быть отображено"), true);
+        const QString moduleFolder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QLatin1Char('/');
+        MessageBox(QStringLiteral("Ошибка"),
+                   settings_.ShockWaveFrame ? QStringLiteral("Каталог сохранения файлов карт-схем") + moduleFolder + QStringLiteral("Failure не обнаружен")
+                                            : QStringLiteral("Изображение не может быть отображено"),
+                   true);
         return;
     }
     const QFileInfo chosen(path);
@@ -711,7 +745,8 @@ void TMapCalcWnd::LoadImageFile(const QString& path)
     const QString target = MapFolderPath() + name;
     QFile::remove(target);
     if (!QFile::copy(path, target)) {
-        MessageBox(QStringLiteral("Ошибка"), QStringLiteral("Изображение не может быть отображено"), true);
+        MessageBox(QStringLiteral("Ошибка"),
+                   settings_.ShockWaveFrame ? QStringLiteral("Файл не выбран") : QStringLiteral("Изображение не может быть отображено"), true);
         return;
     }
     takeMapFile(name);

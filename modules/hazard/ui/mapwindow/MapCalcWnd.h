@@ -69,6 +69,13 @@ struct TMapWindowSettings
     bool HeaderPickers = false;   // the declaration and substance pickers of the header
     QString PictureRowTitle;      // NAME of the description's picture row 1000
     bool CuttingNeedsMap = false; // "Разбить карту-схему для печати" only while the method row has a map
+    QString AngleCaption;         // the label before the compass's angle edit, none when empty
+
+    // ---- options of the shock-wave windows ----
+    // The file menu's own captions, and map errors that give their reason.
+    bool ShockWaveFrame = false;
+    // "Доп. инф." holds the situation plan and its fill instead of the pipeline's information.
+    bool SituationPlanInfo = false;
 };
 
 // The settings the heat-radiation windows share (the fireball, the pool fire): the heat-flux zones,

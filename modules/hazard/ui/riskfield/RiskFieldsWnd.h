@@ -75,6 +75,8 @@ public:
     // ---- data ----
     std::unique_ptr<TkvIBDataSet> HELDRA_FAILURE, HELDRA_INFO, HELDRA_ADDONS, FAILURE_FIELDS;
     std::unique_ptr<TDataSource> DataSourceF, DataSourceInfo, DataSourceADD, DataSourceFields;
+    std::unique_ptr<TkvIBDataSet> POJRISK;   // P(a) at the chosen points, shown in the results grid
+    std::unique_ptr<TDataSource> DataSourcePoints;
 
     // ---- controls ----
     QLabel* HeaderLabel = nullptr;
@@ -89,6 +91,7 @@ public:
     TRiskPlotPage* PlotPage = nullptr;
     QCheckBox* CheckBox1 = nullptr;
     QComboBox* ViewComboBox = nullptr;
+    QComboBox* ComboBoxPoints = nullptr;   // the grid nodes or the chosen points in the results grid
     QLabel* InstructionLabel = nullptr;
     TKVDBEdit* ScaleEdit = nullptr;   // VAR1, metres in one screen centimetre
     TKVDBEdit* StepEdit = nullptr;    // VAR3, the calculation step
@@ -153,6 +156,8 @@ public:
     void HelpActExecute(int tag);
     // Gives the stretching columns of a grid (0 sources, 1 results, 2 scenarios) the width left.
     void ResizeColumns(int which);
+    // The results grid on the grid nodes (0) or on the chosen points (1) of ComboBoxPoints.
+    void PrepareFGrid();
     // The full name of the focused grid's column, or the focused control's hint.
     void CountRecActUpdate();
 
@@ -184,6 +189,7 @@ private:
     void updateActions();
     void openSources();
     void openFields();
+    void setGridFieldColumns();
     void rebuildPlaceMenu();
     bool imagePressed(QPoint pixel);
     void storeArea();

@@ -15,7 +15,7 @@ namespace {
 
 TMapWindowSettings detonationSettings()
 {
-    TMapWindowSettings settings = ShockWaveSettings(
+    TMapWindowSettings settings = ShockWaveMethodSettings(
         QStringLiteral("RGB05039Form02Wnd"), QStringLiteral("Параметры воздушной ударной волны при детонации взрывчатых веществ"));
     settings.StandardsTopic = QStringLiteral("0503996.htm#i267213");
     settings.ChartItems = {QStringLiteral("Избыточное давление"), QStringLiteral("Импульс фазы сжатия"),

@@ -22,7 +22,7 @@ const QString UnreachablePressure =
 
 TMapWindowSettings estimateSettings()
 {
-    TMapWindowSettings settings = ShockWaveSettings(QStringLiteral("RGB05039Form01Wnd"),
+    TMapWindowSettings settings = ShockWaveMethodSettings(QStringLiteral("RGB05039Form01Wnd"),
                                                     QStringLiteral("Предварительная оценка опасности взрыва"));
     settings.StandardsTopic = QStringLiteral("0503996.htm#i228807");
     // The estimate keeps the map it was given, not the site object's.

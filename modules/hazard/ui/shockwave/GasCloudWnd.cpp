@@ -18,7 +18,7 @@ namespace {
 TMapWindowSettings gasCloudSettings()
 {
     TMapWindowSettings settings =
-        ShockWaveSettings(QStringLiteral("RGB05039Form03Wnd"), QStringLiteral("Параметры ВУВ при взрыве облаков ГВС (ТВС)"));
+        ShockWaveMethodSettings(QStringLiteral("RGB05039Form03Wnd"), QStringLiteral("Параметры ВУВ при взрыве облаков ГВС (ТВС)"));
     settings.StandardsTopic = QStringLiteral("0503996.htm#i566955");
     settings.ZoneItems.prepend(QStringLiteral("- радиус облака"));
     settings.ZoneItems.last() += QLatin1Char(' ');

@@ -37,6 +37,7 @@ TMapWindowSettings ruptureSettings(const TRuptureKind& kind)
         QStringLiteral("Основа"));
     settings.Compass = true;
     settings.SiteTools = true;
+    settings.SituationPlanInfo = true;
     settings.ObjectMap = false;
     settings.StandardsTopic = QStringLiteral("pr454_22122022.htm#Par7410");
     settings.ZoneItems.clear();

@@ -41,6 +41,13 @@ TMapWindowSettings ShockWaveSettings(const QString& name, const QString& caption
     return settings;
 }
 
+TMapWindowSettings ShockWaveMethodSettings(const QString& name, const QString& caption)
+{
+    TMapWindowSettings settings = ShockWaveSettings(name, caption);
+    settings.ShockWaveFrame = true;
+    return settings;
+}
+
 TWaveChart QuantityChart(const QString& title, const QString& leftAxis, const QString& column)
 {
     TWaveChart chart;

@@ -30,6 +30,8 @@ TWaveChart QuantityChart(const QString& title, const QString& leftAxis, const QS
 
 // The settings every shock-wave window shares; the member adds its own.
 TMapWindowSettings ShockWaveSettings(const QString& name, const QString& caption);
+// Those of the shock-wave methods' own windows, with their file menu and map errors.
+TMapWindowSettings ShockWaveMethodSettings(const QString& name, const QString& caption);
 
 // The five probability charts of the damage probabilities (chart kinds 4 to 8).
 QList<TWaveChart> DamageCharts();

@@ -28,7 +28,7 @@ namespace {
 
 TMapWindowSettings thrownSettings()
 {
-    TMapWindowSettings settings = ShockWaveSettings(QStringLiteral("RGB05039Form04Wnd"),
+    TMapWindowSettings settings = ShockWaveMethodSettings(QStringLiteral("RGB05039Form04Wnd"),
                                                     QStringLiteral("Кинематические параметры летящих предметов при взрывах"));
     settings.StandardsTopic = QStringLiteral("0503996.htm#i731083");
     settings.ZoneItems.clear();
@@ -136,6 +136,11 @@ void TRGB05039Form04Wnd::buildSpeedPage2()
     AddFormula(page, QStringLiteral("P \\ = \\ \\Delta P _ф  / P _o"), QStringLiteral("Безразмерное давление:"));
     AddEdit(page, QStringLiteral("METEO_PPAEdit2"), QStringLiteral("где, Po - атмосферное давление, кПа:"), QStringLiteral("METEO_PPA"));
     AddEdit(page, QStringLiteral("G1_2Edit"), QStringLiteral("P - безразмерное давление:"), QStringLiteral("G1_2"), true);
+    auto* checkNote = new QLabel(QStringLiteral("Значение скорости определяется автоматически при расчете приведенного давления, но может "
+                                                "быть проверено при помощи номограммы"),
+                                 page);
+    checkNote->setWordWrap(true);
+    static_cast<QFormLayout*>(page->layout())->addRow(checkNote);
     AddEdit(page, QStringLiteral("K4Edit2"), QStringLiteral("Определение приведенной скорости U"), QStringLiteral("K4"), true);
     AddMenuButton(page, QStringLiteral("SelU2Button"), {{QStringLiteral("Номограмма (рис.7.3)"), 5}}, [this](int tag) { SelActExecute(tag); });
     AddFormula(page, QStringLiteral("U \\ = \\ (M*U*a _o) / (P _o * A * (K*H + X))"));

@@ -16,7 +16,7 @@ namespace {
 
 TMapWindowSettings tankSettings()
 {
-    TMapWindowSettings settings = ShockWaveSettings(QStringLiteral("RGB05039Form05Wnd"),
+    TMapWindowSettings settings = ShockWaveMethodSettings(QStringLiteral("RGB05039Form05Wnd"),
                                                     QStringLiteral("Параметры ВУВ при взрыве ГВС (ТВС) в подземном резервуаре"));
     settings.StandardsTopic = QStringLiteral("0503996.htm#i706874");
     settings.ChartItems = {QStringLiteral("Избыточное давление, кПа")};
