@@ -23,9 +23,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 using namespace heldra;
 
@@ -206,7 +208,21 @@ TEST_F(HeldraRuptureWindows, EntriesTitlesAndHeadlessRuns)
 {
     ExecAndCommit({"insert into HELDRA_FAILURE (ID, KODP, REG) values ('E1', '0000001', '50')"});
     // Another code keeps the plain caption; the launch table's names reach the windows.
-    WhenWindow([](TAnaliticMetWnd& w) { EXPECT_EQ(w.windowTitle(), QStringLiteral("Основа")); });
+    WhenWindow([](TAnaliticMetWnd& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Основа"));
+        // "Доп. инф." holds the plan and the fill from it; the fill only asks.
+        QMenu* plan = nullptr;
+        for (auto* button : w.findChildren<QToolButton*>())
+            if (button->text() == QStringLiteral("Доп. инф."))
+                plan = button->menu();
+        ASSERT_NE(plan, nullptr);
+        EXPECT_EQ(plan->actions(), (QList<QAction*>{w.ShowSignAct, w.FillFromSPAct}));
+        TMessageBoxSeen seen;
+        WhenMessageBox(seen);
+        w.FillFromSPAct->trigger();
+        EXPECT_EQ(seen.Caption, QStringLiteral("Вопрос..."));
+        EXPECT_TRUE(seen.Text.startsWith(QStringLiteral("Загрузить карту схему")));
+    });
     RegisterShockWaveEntries();
     TWindowCall call;
     call.AccidentId = QStringLiteral("E1");

@@ -98,6 +98,7 @@ TEST_F(HeldraShockWaveWindows, DetonationDrawsItsZonesChartsAndPrints)
     ProgramPath = BuildPath(QStringLiteral("bin")) + QLatin1Char('/');
     WhenWindow<TRGB05039Form02Wnd>([&](TRGB05039Form02Wnd& w) {
         EXPECT_FALSE(w.CompasPanel->isVisible());
+        EXPECT_FALSE(w.CuttingAct->isVisible());
         EXPECT_EQ(w.Value(QStringLiteral("METEO_PPA")), 101.325);
         for (const auto& [column, number] : {std::pair{"K1", 0.0}, {"K2", 1.0}, {"K3", 1000.0}, {"TG", 0.0},
                                              {"WIND_TEMP", 100.0}, {"WIND_DEGREE", 10.0}, {"LEFT_", 350.0}, {"TOP_", 250.0}})

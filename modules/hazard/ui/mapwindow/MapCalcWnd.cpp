@@ -331,7 +331,7 @@ void TMapCalcWnd::buildFrame()
     ObjectCodeLabel = new QLabel(captionPanel);
     ObjectCodeLabel->setObjectName(QStringLiteral("ObjectCodeLabel"));
     captionLayout->addWidget(ObjectCodeLabel);
-    captionLayout->addWidget(new QLabel(QStringLiteral("Вещество:"), captionPanel));
+    captionLayout->addWidget(new QLabel(settings_.SubstanceCaption, captionPanel));
     SubstanceLabel = new QLabel(captionPanel);
     SubstanceLabel->setObjectName(QStringLiteral("SubstanceLabel"));
     captionLayout->addWidget(SubstanceLabel, 1);

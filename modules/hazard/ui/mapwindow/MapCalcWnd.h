@@ -55,6 +55,7 @@ struct TMapWindowSettings
     double CompassStep = 5;    // degrees a spinner click turns the north
     bool SiteTools = true;     // the zoom and additional-information menus
     bool ObjectMap = false;    // the map of the accident's site object, when it has one, is shown
+    QString SubstanceCaption = QStringLiteral("Вещество:");   // the header's caption of the substance
     QStringList ZoneItems;     // the zone selector on the map page
     QStringList ChartItems;    // the chart selector
     // The detail rows of the method row shown in the grid and the charts (parameter :ID).

@@ -20,7 +20,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QMenu>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace heldra {
@@ -63,6 +65,30 @@ TAnaliticMetWnd::TAnaliticMetWnd(std::unique_ptr<TRuptureKind> kind)
     HELDRA_ADDITION = NewDetailData(QStringLiteral("HELDRA_ADDITION"));
     DataSourceIso = std::make_unique<TDataSource>(HELDRA_ADDITION.get());
     LegendPanel->hide();
+    buildPlanMenu();
+}
+
+void TAnaliticMetWnd::buildPlanMenu()
+{
+    ShowSignAct->setText(QStringLiteral("Показать схему аварии"));
+    FillFromSPAct = new QAction(QStringLiteral("Заполнить параметры расчета из ситуационного плана"), this);
+    FillFromSPAct->setObjectName(QStringLiteral("FillFromSPAct"));
+    connect(FillFromSPAct, &QAction::triggered, this, [this] { FillFromSPActExecute(); });
+    for (auto* button : findChildren<QToolButton*>())
+        if (button->text() == QStringLiteral("Доп. инф.")) {
+            auto* menu = new QMenu(this);
+            menu->addActions({ShowSignAct, FillFromSPAct});
+            button->setMenu(menu);
+        }
+}
+
+void TAnaliticMetWnd::FillFromSPActExecute()
+{
+    // The plan gives these windows nothing to load yet: the question is asked and every answer keeps the inputs.
+    QMessageBox(QMessageBox::Question, QStringLiteral("Вопрос..."),
+                QStringLiteral("Загрузить карту схему и количество выброшенного\r\n(разлитого) вещества из ситуационного плана?"),
+                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this)
+        .exec();
 }
 
 TAnaliticMetWnd::~TAnaliticMetWnd() = default;

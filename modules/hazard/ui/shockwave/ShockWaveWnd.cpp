@@ -37,6 +37,7 @@ TMapWindowSettings ShockWaveSettings(const QString& name, const QString& caption
     settings.SiteTools = false;
     settings.ObjectMap = true;
     settings.CompassRedrawsZones = false;
+    settings.SubstanceCaption = QStringLiteral("Горючее вещество:");
     settings.ZoneItems = {QStringLiteral("- области избыточного давления "), QStringLiteral("- изолинии избыточного давления")};
     return settings;
 }
@@ -82,6 +83,18 @@ TShockWaveWnd::TShockWaveWnd(const TMapWindowSettings& settings, std::unique_ptr
     : TMapCalcWnd(settings, std::move(method))
 {
     PrintAct->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
+    // The shock-wave windows' own captions and hints of the shared map actions.
+    LoadFromInternetAct->setText(QStringLiteral("Загрузить карту из интернета"));
+    SaveChartAct->setToolTip(QStringLiteral("Сохранить выбранную диаграмму"));
+    SetPointAct->setToolTip(QStringLiteral("Расположить на схеме"));
+    DelPointAct->setToolTip(QStringLiteral("Удалить со схемы"));
+    MovePointAct->setToolTip(QStringLiteral("Переместить по схеме"));
+    if (!settings.SiteTools) {
+        // The guide's forms (the windows without the site tools) name their file menu so and cut no map.
+        LoadImageAct->setText(QStringLiteral("Загрузить карту-схему из файла"));
+        SaveImageAct->setText(QStringLiteral("Сохранить карту схему"));
+        CuttingAct->setVisible(false);
+    }
     ChartComboBox->disconnect(this);
     connect(ChartComboBox, &QComboBox::activated, this, [this](int item) { ChangeChart(item); });
     connect(PageControl, &QTabWidget::currentChanged, this, [this](int index) { pageChanged(index); });
