@@ -7,10 +7,13 @@
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/grids/KVGrid.h"
 
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 
 #include <cmath>
@@ -106,4 +109,16 @@ TEST_F(HeldraRiskCalcWindow, PointModeComputesOnlyTheChosenPoints)
     // The tank itself stands at distance 0, where the factors give nothing.
     EXPECT_EQ(number(QStringLiteral("select count(*) from POJRISK where IDROOM='701' and R=0")), 1);
     EXPECT_EQ(number(QStringLiteral("select count(*) from FAILURE_PROBABILITY where IDM='703' and IDSC='W' and IDS='700'")), 1);
+
+    // The result grid shows the points' risk in their order, without the positive-only filter.
+    w.ComboBoxPoints->setCurrentIndex(1);
+    w.PrepareFGrid();
+    EXPECT_FALSE(w.CheckBox1->isEnabled());
+    w.POJRISK->Last();
+    EXPECT_EQ(w.POJRISK->RecordCount(), number(QStringLiteral("select count(*) from POJRISK where IDROOM in ('701', '703', '704')")));
+    EXPECT_EQ(w.FGrid->DataSource(), w.DataSourcePoints.get());
+    w.ComboBoxPoints->setCurrentIndex(0);
+    w.PrepareFGrid();
+    EXPECT_TRUE(w.CheckBox1->isEnabled());
+    EXPECT_EQ(w.FGrid->DataSource(), w.DataSourceFields.get());
 }

@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFormLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -246,6 +247,11 @@ TEST_F(HeldraShockWaveWindows, EstimateSwitchesModesAndFindsTheDistance)
     WhenWindow<TRGB05039Form01Wnd>([&](TRGB05039Form01Wnd& w) {
         EXPECT_EQ(w.Value(QStringLiteral("CL01")), 1);
         EXPECT_FALSE(w.GivenInputs->isVisibleTo(&w));
+        // The inputs are captioned by their formula labels.
+        auto* pressure = w.findChild<QWidget*>(QStringLiteral("METEO_PPAEdit"));
+        auto* caption = qobject_cast<TMathLabel*>(static_cast<QFormLayout*>(w.InputPanel->layout())->labelForField(pressure));
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->text(), QStringLiteral("P _o , \\ кПа "));
         for (const auto& [column, number] : {std::pair{"Q0", 2763.0}, {"K3", 100.0}, {"WIND_TEMP", 35.0}, {"WIND_DEGREE", 10.0}})
             w.SetValue(QLatin1String(column), number);
         w.CalcActExecute();

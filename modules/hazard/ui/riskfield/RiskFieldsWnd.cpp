@@ -169,6 +169,8 @@ void TRiskFieldsWnd::buildData()
     DataSourceInfo = std::make_unique<TDataSource>(HELDRA_INFO.get());
     DataSourceADD = std::make_unique<TDataSource>(HELDRA_ADDONS.get());
     DataSourceFields = std::make_unique<TDataSource>(FAILURE_FIELDS.get());
+    POJRISK = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
+    DataSourcePoints = std::make_unique<TDataSource>(POJRISK.get());
 }
 
 QString TRiskFieldsWnd::CurrentScenarioId() const
@@ -237,6 +239,39 @@ void TRiskFieldsWnd::openFields()
     FAILURE_FIELDS->Open();
     if (TField* pa = FAILURE_FIELDS->FindField(QStringLiteral("PA")))
         pa->DisplayFormat = QStringLiteral("#0.000000000");
+}
+
+void TRiskFieldsWnd::PrepareFGrid()
+{
+    const bool points = ComboBoxPoints->currentIndex() == 1;
+    CheckBox1->setEnabled(!points);
+    if (!points) {
+        FGrid->SetDataSource(DataSourceFields.get());
+        SetGridColumns(FGrid, {{"XM", "Расстояние по оси X от реперной точки, м", "Расстояние по оси X от реперной точки, м", 230},
+                               {"YM", "Расстояние по оси Y от реперной точки, м", "Расстояние по оси Y от реперной точки, м", 230},
+                               {"PA", "P(a)", "Потенциальный риск P(a), 1/год", 120}});
+        return;
+    }
+    POJRISK->Close();
+    if (LocalPoints.isEmpty()) {
+        tell(QStringLiteral("Предупреждение..."), QStringLiteral("Проверьте параметры расчетных точек"));
+    } else {
+        QStringList marks;
+        for (int i = 0; i < LocalPoints.size(); ++i)
+            marks << QStringLiteral(":P%1").arg(i);
+        POJRISK->SelectSQL().SetText(QStringLiteral("select P.IDROOM, P.R, O.NAME, O.OBOZN as NUM, O.NUM as ORD from POJRISK P "
+                                                    "join OBJSTR O on O.ID=P.IDROOM where P.IDROOM in (%1) order by O.NUM")
+                                         .arg(marks.join(QLatin1Char(','))));
+        for (int i = 0; i < LocalPoints.size(); ++i)
+            POJRISK->Params().ParamByName(QStringLiteral("P%1").arg(i)).SetAsString(LocalPoints[i].Id);
+        POJRISK->Open();
+        if (TField* risk = POJRISK->FindField(QStringLiteral("R")))
+            risk->DisplayFormat = QStringLiteral("#0.000000000");
+    }
+    FGrid->SetDataSource(DataSourcePoints.get());
+    SetGridColumns(FGrid, {{"NUM", "№ точки", "№ точки", 50},
+                           {"NAME", "Расчетная точка", "Расчетная точка", 230},
+                           {"R", "P(a)", "Потенциальный риск P(a), 1/год", 120}});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -464,6 +499,12 @@ void TRiskFieldsWnd::buildWindow()
     ViewComboBox->addItems({QStringLiteral("Изолинии"), QStringLiteral("Области"), QStringLiteral("Области (интерполяция)"),
                             QStringLiteral("Изолинии и области (интерполяция)")});
     resultTools->addWidget(ViewComboBox);
+    ComboBoxPoints = new QComboBox(resultPage);
+    ComboBoxPoints->setObjectName(QStringLiteral("ComboBoxPoints"));
+    ComboBoxPoints->addItems({QStringLiteral("Значения P(a) в узлах расчетной сетки"),
+                              QStringLiteral("Значения P(a) в точках расчета риска")});
+    connect(ComboBoxPoints, &QComboBox::activated, this, ShowingErrors(this, [this] { PrepareFGrid(); }));
+    resultTools->addWidget(ComboBoxPoints);
     CheckBox1 = new QCheckBox(QStringLiteral("Показать только точки с P(a)>0"), resultPage);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     connect(CheckBox1, &QCheckBox::toggled, this, ShowingErrors(this, [this] { openFields(); }));
@@ -479,11 +520,9 @@ void TRiskFieldsWnd::buildWindow()
     FGrid->setObjectName(QStringLiteral("FGrid"));
     FGrid->SetDataSource(DataSourceFields.get());
     FGrid->ReadOnly = true;
-    SetGridColumns(FGrid, {{"XM", "Расстояние по оси X от реперной точки, м", "Расстояние по оси X от реперной точки, м", 230},
-                           {"YM", "Расстояние по оси Y от реперной точки, м", "Расстояние по оси Y от реперной точки, м", 230},
-                           {"PA", "P(a)", "Потенциальный риск P(a), 1/год", 120}});
+    PrepareFGrid();
     FGrid->OnGetCellParams = [this](QObject*, TField*, QFont&, QColor&, QColor& background, bool) {
-        if (FAILURE_FIELDS->Active() && !FAILURE_FIELDS->IsEmpty() && FAILURE_FIELDS->FieldByName(QStringLiteral("PA"))->AsFloat() != 0)
+        if (ComboBoxPoints->currentIndex() == 0 && FAILURE_FIELDS->Active() && !FAILURE_FIELDS->IsEmpty() && FAILURE_FIELDS->FieldByName(QStringLiteral("PA"))->AsFloat() != 0)
             background = TintColour;
     };
     resultLayout->addWidget(FGrid, 1);

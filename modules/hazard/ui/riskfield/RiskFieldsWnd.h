@@ -58,6 +58,9 @@ public:
     // Draws the isoline overlay again after the map was redrawn.
     static std::function<void(TRiskFieldsWnd& window)> RedrawOverlay;
 
+    // The result grid on the set ComboBoxPoints chooses.
+    void PrepareFGrid();
+
     // ---- state ----
     TRiskFieldSite Site;
     const int Mode;                 // the working mode
@@ -74,7 +77,9 @@ public:
 
     // ---- data ----
     std::unique_ptr<TkvIBDataSet> HELDRA_FAILURE, HELDRA_INFO, HELDRA_ADDONS, FAILURE_FIELDS;
-    std::unique_ptr<TDataSource> DataSourceF, DataSourceInfo, DataSourceADD, DataSourceFields;
+    // The risk at the calculation points, read for the result grid.
+    std::unique_ptr<TkvIBDataSet> POJRISK;
+    std::unique_ptr<TDataSource> DataSourceF, DataSourceInfo, DataSourceADD, DataSourceFields, DataSourcePoints;
 
     // ---- controls ----
     QLabel* HeaderLabel = nullptr;
@@ -89,6 +94,7 @@ public:
     TRiskPlotPage* PlotPage = nullptr;
     QCheckBox* CheckBox1 = nullptr;
     QComboBox* ViewComboBox = nullptr;
+    QComboBox* ComboBoxPoints = nullptr;   // the grid's set: the grid nodes (0) or the calculation points (1)
     QLabel* InstructionLabel = nullptr;
     TKVDBEdit* ScaleEdit = nullptr;   // VAR1, metres in one screen centimetre
     TKVDBEdit* StepEdit = nullptr;    // VAR3, the calculation step

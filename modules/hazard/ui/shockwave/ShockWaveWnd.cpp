@@ -124,6 +124,24 @@ TMathLabel* TShockWaveWnd::AddFormula(QWidget* page, const QString& formula, con
     return math;
 }
 
+TKVDBEdit* TShockWaveWnd::AddFormulaEdit(QWidget* page, const QString& objectName, const QString& formula,
+                                         const QString& column, bool readOnly, const QString& legend)
+{
+    auto* form = static_cast<QFormLayout*>(page->layout());
+    if (!legend.isEmpty())
+        form->addRow(new QLabel(legend, page));
+    // An empty caption leaves the row's label cell free for the formula.
+    TKVDBEdit* edit = AddEdit(page, objectName, QString(), column, readOnly);
+    int row = -1;
+    QFormLayout::ItemRole role{};
+    form->getWidgetPosition(edit, &row, &role);
+    auto* math = new TMathLabel(page);
+    math->setText(formula);
+    math->setMinimumHeight(26);
+    form->setWidget(row, QFormLayout::LabelRole, math);
+    return edit;
+}
+
 void TShockWaveWnd::BuildResultPages(const QString& chartsTitle, bool probabilities, const QString& probitTopic)
 {
     ChartPanel = new QWidget(this);

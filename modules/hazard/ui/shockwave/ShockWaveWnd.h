@@ -86,6 +86,9 @@ protected:
     QWidget* AddInputPanel(const QString& title = QStringLiteral("Исходные данные для расчета"));
     // A formula line of the input panel.
     TMathLabel* AddFormula(QWidget* page, const QString& formula, const QString& label = QString());
+    // An edit of the input panel captioned by a formula label (a plain legend row above it when given).
+    TKVDBEdit* AddFormulaEdit(QWidget* page, const QString& objectName, const QString& formula, const QString& column,
+                              bool readOnly = false, const QString& legend = QString());
     // The chart page and, when asked, the probability page; the grid columns are the member's.
     void BuildResultPages(const QString& chartsTitle, bool probabilities, const QString& probitTopic = QString());
     // Print menu items by caption and template; "Печать" prints the first.

@@ -79,7 +79,8 @@ void TRGB05039Form04Wnd::buildSpeedPage1()
     AddEdit(page, QStringLiteral("PEdit1"), QStringLiteral("P - внутреннее давление в сосуде, кПа:"), QStringLiteral("P"));
     AddFormula(page, QStringLiteral("a _1 \\ = \\ 91.18 \\  \\sqrt \\gamma _1 T _1 / \\mu _1"),
                QStringLiteral("a1 - скорость звука в газе, определяемая по  формуле (при T1 = To)"));
-    AddEdit(page, QStringLiteral("K2Edit1"), QStringLiteral("μ1 - молекулярный вес газа в сосуде:"), QStringLiteral("K2"));
+    AddFormulaEdit(page, QStringLiteral("K2Edit1"), QStringLiteral("\\mu _1 - молекулярный \\ вес \\ газа \\ в \\ сосуде:"),
+                   QStringLiteral("K2"));
     AddMenuButton(page, QStringLiteral("SelGasButton"), {{QStringLiteral("Выбор из справочника"), 1}}, [this](int tag) { SelActExecute(tag); });
     AddEdit(page, QStringLiteral("K3Edit1"), QStringLiteral("γ1 - показатель адиабаты"), QStringLiteral("K3"));
     AddMenuButton(page, QStringLiteral("CalcKButton"),
@@ -96,7 +97,7 @@ void TRGB05039Form04Wnd::buildSpeedPage1()
     ShapeComboBox->addItems({QStringLiteral("Цилиндр"), QStringLiteral("Сфера")});
     connect(ShapeComboBox, &QComboBox::activated, this, [this](int item) { StoreInput(QStringLiteral("CL01"), item + 1); });
     static_cast<QFormLayout*>(page->layout())->addRow(QStringLiteral("Форма сосуда"), ShapeComboBox);
-    AddEdit(page, QStringLiteral("K1Edit"), QStringLiteral("a1, м/с :"), QStringLiteral("K1"), true);
+    AddFormulaEdit(page, QStringLiteral("K1Edit"), QStringLiteral("a _1 \\ м/с :"), QStringLiteral("K1"), true);
     AddEdit(page, QStringLiteral("QE1Edit"), QStringLiteral("P:"), QStringLiteral("QE1"), true);
     auto* note = new QLabel(QStringLiteral("Значение скорости определяется автоматически при расчете приведенного давления, но может быть "
                                            "выбрано при помощи номограммы"),
