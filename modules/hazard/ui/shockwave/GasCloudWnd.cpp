@@ -46,7 +46,8 @@ void TRGB05039Form03Wnd::BuildPages()
             QStringLiteral("K2"));
     AddMenuButton(page, QStringLiteral("Sel01Button"), {{QStringLiteral("Выбор из справочника"), 0}},
                   [this](int) { Sel01ActExecute(); });
-    AddEdit(page, QStringLiteral("K4Edit"), QStringLiteral("μ - молекулярная масса горючего"), QStringLiteral("K4"));
+    AddFormulaEdit(page, QStringLiteral("K4Edit"), QStringLiteral("\\mu "), QStringLiteral("K4"), false,
+                   QStringLiteral("- молекулярная масса горючего"));
     AddMenuButton(page, QStringLiteral("Sel03Button"), {{QStringLiteral("Выбор из справочника"), 0}},
                   [this](int) { Sel02ActExecute(); });
     AddEdit(page, QStringLiteral("K5Edit"), QStringLiteral("Сстх - концентрации горючего в стехиометрической смеси, %"),
@@ -62,13 +63,16 @@ void TRGB05039Form03Wnd::BuildPages()
     AddFormulaEdit(page, QStringLiteral("XEdit"), QStringLiteral("r _o , \\ м:"), QStringLiteral("X"), true);
     AddFormula(page, QStringLiteral("Р _дет = 2,586 ( \\gamma _l - 1) q _m"),
                QStringLiteral("В пределах облака ТВС давление на фронте детонационной волны"));
-    AddEdit(page, QStringLiteral("K6Edit"), QStringLiteral("γl - показатель адиабаты исходной смеси"), QStringLiteral("K6"));
+    AddFormulaEdit(page, QStringLiteral("K6Edit"), QStringLiteral("\\gamma _l  "), QStringLiteral("K6"), false,
+                   QStringLiteral("- показатель адиабаты исходной смеси"));
     AddMenuButton(page, QStringLiteral("CalcKButton"),
                   {{QStringLiteral("Определение коэффициента адиабаты по ГОСТ 30319.3-2015"), 45},
                    {QStringLiteral("Определение коэффициента адиабаты по формуле Кобза ГОСТ 30319.2-2015"), 46}},
                   [this](int tag) { AdiabadClick(tag); });
-    AddEdit(page, QStringLiteral("K7Edit"), QStringLiteral("qm - удельная массовая энергия взрыва, кДж/кг"), QStringLiteral("K7"));
-    AddEdit(page, QStringLiteral("K8Edit"), QStringLiteral("qv - удельная объемная энергия взрыва, кДж/м3"), QStringLiteral("K8"));
+    AddFormulaEdit(page, QStringLiteral("K7Edit"), QStringLiteral("q _m  "), QStringLiteral("K7"), false,
+                   QStringLiteral("- удельная массовая энергия взрыва, кДж/кг"));
+    AddFormulaEdit(page, QStringLiteral("K8Edit"), QStringLiteral("q _y  "), QStringLiteral("K8"), false,
+                   QStringLiteral("- удельная объемная энергия взрыва, кДж/м"));
     AddFormulaEdit(page, QStringLiteral("QE1Edit"), QStringLiteral("Р _дет , \\ кПа :"), QStringLiteral("QE1"), true);
     AddFormula(page, QStringLiteral("\\Delta Р _дет  \\ = \\ Р _дет \\ - \\ Р _o"),
                QStringLiteral("Избыточное давление на фронте детонационной волны:"));
