@@ -17,9 +17,11 @@
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/formula/ui/MathLabel.h"
+#include "shared/grids/KVGrid.h"
 
 #include "platform/chart/DBChart.h"
 #include "platform/testing/PdfText.h"
+#include "platform/ui/DBGridColumns.h"
 #include "platform/testing/TestPaths.h"
 #include "platform/ui/testing/ModalWindows.h"
 
@@ -109,6 +111,11 @@ TEST_F(HeldraShockWaveWindows, DetonationDrawsItsZonesChartsAndPrints)
         w.SetValue(QStringLiteral("MAP_STEP"), 0);
         w.CalcActExecute();
         ASSERT_EQ(w.HELDRA_ADDONS->RecordCount(), 10);
+        // The map page's grid shows the same rows: the colour, R, ΔP, τ+ and I+.
+        ASSERT_NE(w.MapGrid, nullptr);
+        EXPECT_EQ(w.MapGrid->DataSource(), w.KVGrid->DataSource());
+        EXPECT_EQ(w.MapGrid->Columns().Count(), 5);
+        EXPECT_TRUE(w.MapGrid->isVisibleTo(w.MapPage));
         const QColor map(235, 240, 225);
         EXPECT_EQ(w.MapCanvas().pixelColor(350 + 20, 250), map);
 
@@ -185,6 +192,7 @@ TEST_F(HeldraShockWaveWindows, UndergroundTankMapRulesAndItsTable)
     ExecAndCommit({"insert into HELDRA_FAILURE (ID, KODP, REG) values ('U1', '0000001', '50')"});
     WhenWindow<TRGB05039Form05Wnd>([&](TRGB05039Form05Wnd& w) {
         EXPECT_EQ(w.Value(QStringLiteral("K4")), 3.46);
+        EXPECT_EQ(w.MapGrid, nullptr);
         QString text;
         AnswerNextBox(QMessageBox::Ok, &text);
         w.SetPointActExecute();

@@ -1262,16 +1262,18 @@ void TMapCalcWnd::ResizeColumns()
     columns[3]->SetWidth(std::max(40, client - fixed - columns[2]->Width() - 20));
 }
 
-void TMapCalcWnd::StretchGridColumn(int index, int minimum, int margin)
+void TMapCalcWnd::StretchGridColumn(int index, int minimum, int margin, TKVGrid* grid)
 {
-    TDBGridColumns& columns = KVGrid->Columns();
+    if (!grid)
+        grid = KVGrid;
+    TDBGridColumns& columns = grid->Columns();
     if (columns.Count() <= index)
         return;
     int others = 0;
     for (int i = 0; i < columns.Count(); ++i)
         if (i != index)
             others += columns[i]->Width();
-    columns[index]->SetWidth(std::max(minimum, KVGrid->viewport()->width() - others - margin));
+    columns[index]->SetWidth(std::max(minimum, grid->viewport()->width() - others - margin));
 }
 
 void TMapCalcWnd::resizeEvent(QResizeEvent* event)

@@ -298,7 +298,7 @@ protected:
     // Columns 2 and 3 of the detail grid share the width the others leave.
     virtual void ResizeColumns();
     // Widens the grid's column Index to the width the others leave less Margin, at least Minimum.
-    void StretchGridColumn(int index, int minimum, int margin = 20);
+    void StretchGridColumn(int index, int minimum, int margin = 20, TKVGrid* grid = nullptr);
     // The picture of the accident's description (row 1000): the drawn map around the point.
     virtual QImage DescriptorPicture() const;
     // The square of the drawn map around the point that holds a circle of the radius; none without a

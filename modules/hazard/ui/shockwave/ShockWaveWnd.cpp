@@ -196,7 +196,7 @@ void TShockWaveWnd::placeGrid(QWidget* page)
     QWidget* holder = underMap ? LegendPanel : page;
     KVGrid->setParent(holder);
     static_cast<QBoxLayout*>(holder->layout())->addWidget(KVGrid, 1);
-    LegendPanel->setFixedHeight(underMap ? 220 : 64);
+    LegendPanel->setFixedHeight(underMap || MapGrid ? 220 : 64);
     KVGrid->show();
     ResizeColumns();
 }
@@ -353,6 +353,23 @@ void TShockWaveWnd::SetWaveColumns(const char* durationTitle)
                       {"VAR9", "I+, кПа*с", "Импульс фазы сжаия", 70},
                       {"VAR3", durationTitle, "Длительность фазы сжатия", 60}});
     AddDamageColumns();
+    AddMapGrid();
+}
+
+void TShockWaveWnd::AddMapGrid()
+{
+    MapGrid = new TKVGrid(LegendPanel);
+    MapGrid->setObjectName(QStringLiteral("DBGrid"));
+    MapGrid->SetDataSource(KVGrid->DataSource());
+    MapGrid->ReadOnly = true;
+    MapGrid->OnDrawColumnCell = KVGrid->OnDrawColumnCell;
+    SetGridColumns(MapGrid, {{"VAR2", "", "", 20},
+                             {"VAR1", "R, м", "Расстояние от эпицентра, м", 60},
+                             {"VAR4", "dP, Па", "Избыточное давление, Па", 80},
+                             {"VAR3", "т+, мс", "Длительность фазы сжатия", 60},
+                             {"VAR9", "I+, кПа*с", "Импульс фазы сжаия", 70}});
+    static_cast<QBoxLayout*>(LegendPanel->layout())->addWidget(MapGrid, 1);
+    LegendPanel->setFixedHeight(220);
 }
 
 void TShockWaveWnd::AddDamageColumns()
@@ -389,7 +406,9 @@ QList<TMapZone> TShockWaveWnd::Zones(int item) const
 void TShockWaveWnd::ResizeColumns()
 {
     // The second column (the distance's main quantity) takes the width the others leave.
-    StretchGridColumn(2, 60);
+    StretchGridColumn(2, 60, 21);
+    if (MapGrid)
+        StretchGridColumn(2, 60, 20, MapGrid);
 }
 
 }   // namespace heldra

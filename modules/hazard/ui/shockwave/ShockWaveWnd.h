@@ -63,6 +63,8 @@ public:
     QComboBox* ProbabilityComboBox = nullptr;
     TMathLabel* ProbitLabel1 = nullptr;
     TMathLabel* ProbitLabel2 = nullptr;
+    // The grid under the map of the windows whose map page shows the wave (DBGrid); null elsewhere.
+    TKVGrid* MapGrid = nullptr;
     // The print menu's items besides "Печать".
     QList<QAction*> PrintItems;
 
@@ -105,6 +107,8 @@ protected:
     // The columns of a wave with its damage probabilities: R, ΔP, I+, τ+ (its caption given) and the
     // five probabilities.
     void SetWaveColumns(const char* durationTitle);
+    // The grid under the map with the colour, R, ΔP, τ+ and I+ of the table.
+    void AddMapGrid();
     // The five probability columns after the member's own.
     void AddDamageColumns();
     // A shock-wave row takes nothing from the declared object: its inputs are the method's own.
