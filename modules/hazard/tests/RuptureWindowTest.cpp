@@ -216,6 +216,7 @@ TEST_F(HeldraRuptureWindows, EntriesTitlesAndHeadlessRuns)
             if (button->text() == QStringLiteral("Доп. инф."))
                 plan = button->menu();
         ASSERT_NE(plan, nullptr);
+        EXPECT_NE(w.findChild<QToolButton*>(QStringLiteral("SubstanceButton")), nullptr);
         EXPECT_EQ(plan->actions(), (QList<QAction*>{w.ShowSignAct, w.FillFromSPAct}));
         TMessageBoxSeen seen;
         WhenMessageBox(seen);

@@ -201,6 +201,10 @@ TEST_F(HeldraShockWaveWindows, UndergroundTankMapRulesAndItsTable)
         w.LoadImageFile(over);
         EXPECT_EQ(text, QStringLiteral("Размер загружаемого файла не может превышать 3 МБ"));
         EXPECT_FALSE(w.MapLoaded);
+        // A file that cannot be copied is told as not chosen.
+        AnswerNextBox(QMessageBox::Ok, &text);
+        w.LoadImageFile(maps.filePath(QStringLiteral("gone.png")));
+        EXPECT_EQ(text, QStringLiteral("Файл не выбран"));
         w.LoadImageFile(exact);
         EXPECT_TRUE(w.MapLoaded);
 

@@ -693,8 +693,15 @@ QSize TMapCalcWnd::MapDisplaySize() const
 
 void TMapCalcWnd::LoadImageFile(const QString& path)
 {
+    const QString pictureError = QStringLiteral("Изображение не может быть отображено");
     if (!QDir().mkpath(MapFolderPath())) {
-        MessageBox(QStringLiteral("Ошибка"), QStringLiteral("Изображение не может быть отображено"), true);
+        MessageBox(QStringLiteral("Ошибка"),
+                   settings_.NamedMapFileErrors
+                       ? QStringLiteral("Каталог сохранения файлов карт-схем")
+                             + QFileInfo(QDir::cleanPath(MapFolderPath())).path() + QDir::separator()
+                             + QStringLiteral("Failure не обнаружен")
+                       : pictureError,
+                   true);
         return;
     }
     const QFileInfo chosen(path);
@@ -710,7 +717,7 @@ void TMapCalcWnd::LoadImageFile(const QString& path)
     const QString target = MapFolderPath() + name;
     QFile::remove(target);
     if (!QFile::copy(path, target)) {
-        MessageBox(QStringLiteral("Ошибка"), QStringLiteral("Изображение не может быть отображено"), true);
+        MessageBox(QStringLiteral("Ошибка"), settings_.NamedMapFileErrors ? QStringLiteral("Файл не выбран") : pictureError, true);
         return;
     }
     takeMapFile(name);

@@ -40,6 +40,7 @@ TMapWindowSettings ruptureSettings(const TRuptureKind& kind)
     settings.Compass = true;
     settings.SiteTools = true;
     settings.ObjectMap = false;
+    settings.NamedMapFileErrors = false;
     settings.StandardsTopic = QStringLiteral("pr454_22122022.htm#Par7410");
     settings.ZoneItems.clear();
     settings.ChartItems = {QStringLiteral("Избыточное давление"), QStringLiteral("Импульс фазы сжатия"),
@@ -70,6 +71,8 @@ TAnaliticMetWnd::TAnaliticMetWnd(std::unique_ptr<TRuptureKind> kind)
 
 void TAnaliticMetWnd::buildPlanMenu()
 {
+    // The method takes no substance values: the fill item stays disabled beside the substance information.
+    AddSubstanceMenu()->addAction(QStringLiteral("Заполнить параметры для расчета"))->setEnabled(false);
     ShowSignAct->setText(QStringLiteral("Показать схему аварии"));
     FillFromSPAct = new QAction(QStringLiteral("Заполнить параметры расчета из ситуационного плана"), this);
     FillFromSPAct->setObjectName(QStringLiteral("FillFromSPAct"));

@@ -64,7 +64,7 @@ protected:
 
 private:
     void buildInputPage();
-    // "Доп. инф.": the accident's plan and the fill from it.
+    // "Горюч. вещ-во" and "Доп. инф.": the substance, the accident's plan and the fill from it.
     void buildPlanMenu();
     void buildFormulaPages();
     void buildIsolinePanel();

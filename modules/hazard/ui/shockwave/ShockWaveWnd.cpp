@@ -38,6 +38,7 @@ TMapWindowSettings ShockWaveSettings(const QString& name, const QString& caption
     settings.ObjectMap = true;
     settings.CompassRedrawsZones = false;
     settings.SubstanceCaption = QStringLiteral("Горючее вещество:");
+    settings.NamedMapFileErrors = true;
     settings.ZoneItems = {QStringLiteral("- области избыточного давления "), QStringLiteral("- изолинии избыточного давления")};
     return settings;
 }
