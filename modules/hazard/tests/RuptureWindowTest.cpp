@@ -159,6 +159,9 @@ TEST_F(HeldraRuptureWindows, PipelineIsolinesCompassZoomAndPrints)
                 QApplication::processEvents();
             w.grab().save(pictures + QStringLiteral("/hazard-gas-pipeline-rupture-window.png"));
         }
+        // The analytic templates take the accident and the row, not the method code.
+        EXPECT_EQ(w.PrintVariables(QStringLiteral("BlastMapRM.jdbr")),
+                  (QStringList{QStringLiteral("PID=G1"), QStringLiteral("PIDM=") + w.HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString()}));
         PrintShownReportInto(scalePdf);
         w.PrintAct->trigger();
         ASSERT_EQ(w.PrintItems.size(), 1);

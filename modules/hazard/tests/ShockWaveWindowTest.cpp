@@ -116,6 +116,7 @@ TEST_F(HeldraShockWaveWindows, DetonationDrawsItsZonesChartsAndPrints)
         EXPECT_EQ(w.MapGrid->DataSource(), w.KVGrid->DataSource());
         EXPECT_EQ(w.MapGrid->Columns().Count(), 5);
         EXPECT_TRUE(w.MapGrid->isVisibleTo(w.MapPage));
+        EXPECT_TRUE(w.PrintVariables(QStringLiteral("RGB05039_02.jdbr")).contains(QStringLiteral("TTYPE=%1").arg(w.MethodCode)));
         const QColor map(235, 240, 225);
         EXPECT_EQ(w.MapCanvas().pixelColor(350 + 20, 250), map);
 

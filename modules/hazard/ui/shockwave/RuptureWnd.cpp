@@ -66,6 +66,7 @@ TAnaliticMetWnd::TAnaliticMetWnd(std::unique_ptr<TRuptureKind> kind)
     HELDRA_ADDITION = NewDetailData(QStringLiteral("HELDRA_ADDITION"));
     DataSourceIso = std::make_unique<TDataSource>(HELDRA_ADDITION.get());
     LegendPanel->hide();
+    PrintsMethodCode = false;
     buildPlanMenu();
 }
 

@@ -326,10 +326,16 @@ void TShockWaveWnd::PrintReport(const QString& templateName)
         return;
     Heldra.ReportType = QString::number(MethodCode);
     Heldra.ReportObject = AccidentId;
-    PrintTemplate(templateName, QStringList{QStringLiteral("PID=") + AccidentId,
-                                            QStringLiteral("PIDM=") + HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString(),
-                                            QStringLiteral("TTYPE=") + QString::number(MethodCode)}
-                                    + ExtraPrintVariables(templateName));
+    PrintTemplate(templateName, PrintVariables(templateName));
+}
+
+QStringList TShockWaveWnd::PrintVariables(const QString& templateName) const
+{
+    QStringList variables{QStringLiteral("PID=") + AccidentId,
+                          QStringLiteral("PIDM=") + HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString()};
+    if (PrintsMethodCode)
+        variables << QStringLiteral("TTYPE=") + QString::number(MethodCode);
+    return variables + ExtraPrintVariables(templateName);
 }
 
 void TShockWaveWnd::FormatFields(TkvIBDataSet* data, const QStringList& columns, const QString& format)

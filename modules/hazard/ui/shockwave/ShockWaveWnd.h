@@ -54,6 +54,8 @@ public:
     void ResetZones();
     // Prints a template with the accident, the method row and the method code.
     void PrintReport(const QString& templateName);
+    // The variables a template of the window gets (the row must exist).
+    QStringList PrintVariables(const QString& templateName) const;
 
     QTabWidget* InputPages = nullptr;
     QWidget* InputPanel = nullptr;
@@ -71,6 +73,8 @@ public:
 protected:
     // The check runs before the stored rows go, so that a refused calculation keeps them.
     bool KeepRowsOnRefusal = false;
+    // The templates get the method code as TTYPE (the analytic windows' templates take none).
+    bool PrintsMethodCode = true;
     // The table stands under the map on the map page and under the chart on the other pages.
     bool GridUnderMap = false;
     // The chart kinds of the method (index = kind; an empty title marks an unused kind).
