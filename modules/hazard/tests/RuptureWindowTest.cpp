@@ -27,6 +27,7 @@
 #include <QMessageBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 using namespace heldra;
 
@@ -158,6 +159,9 @@ TEST_F(HeldraRuptureWindows, PipelineIsolinesCompassZoomAndPrints)
                 QApplication::processEvents();
             w.grab().save(pictures + QStringLiteral("/hazard-gas-pipeline-rupture-window.png"));
         }
+        // The analytic templates take the accident and the row, not the method code.
+        EXPECT_EQ(w.PrintVariables(QStringLiteral("BlastMapRM.jdbr")),
+                  (QStringList{QStringLiteral("PID=G1"), QStringLiteral("PIDM=") + w.HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString()}));
         PrintShownReportInto(scalePdf);
         w.PrintAct->trigger();
         ASSERT_EQ(w.PrintItems.size(), 1);
@@ -218,7 +222,22 @@ TEST_F(HeldraRuptureWindows, EntriesTitlesAndHeadlessRuns)
 {
     ExecAndCommit({"insert into HELDRA_FAILURE (ID, KODP, REG) values ('E1', '0000001', '50')"});
     // Another code keeps the plain caption; the launch table's names reach the windows.
-    WhenWindow([](TAnaliticMetWnd& w) { EXPECT_EQ(w.windowTitle(), QStringLiteral("Основа")); });
+    WhenWindow([](TAnaliticMetWnd& w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Основа"));
+        // "Доп. инф." holds the plan and the fill from it; the fill only asks.
+        QMenu* plan = nullptr;
+        for (auto* button : w.findChildren<QToolButton*>())
+            if (button->text() == QStringLiteral("Доп. инф."))
+                plan = button->menu();
+        ASSERT_NE(plan, nullptr);
+        EXPECT_NE(w.findChild<QToolButton*>(QStringLiteral("SubstanceButton")), nullptr);
+        EXPECT_EQ(plan->actions(), (QList<QAction*>{w.ShowSignAct, w.FillFromSPAct}));
+        TMessageBoxSeen seen;
+        WhenMessageBox(seen);
+        w.FillFromSPAct->trigger();
+        EXPECT_EQ(seen.Caption, QStringLiteral("Вопрос..."));
+        EXPECT_TRUE(seen.Text.startsWith(QStringLiteral("Загрузить карту схему")));
+    });
     RegisterShockWaveEntries();
     TWindowCall call;
     call.AccidentId = QStringLiteral("E1");

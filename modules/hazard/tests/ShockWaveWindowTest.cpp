@@ -17,9 +17,11 @@
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/formula/ui/MathLabel.h"
+#include "shared/grids/KVGrid.h"
 
 #include "platform/chart/DBChart.h"
 #include "platform/testing/PdfText.h"
+#include "platform/ui/DBGridColumns.h"
 #include "platform/testing/TestPaths.h"
 #include "platform/ui/testing/ModalWindows.h"
 
@@ -28,6 +30,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFormLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -98,6 +101,7 @@ TEST_F(HeldraShockWaveWindows, DetonationDrawsItsZonesChartsAndPrints)
     ProgramPath = BuildPath(QStringLiteral("bin")) + QLatin1Char('/');
     WhenWindow<TRGB05039Form02Wnd>([&](TRGB05039Form02Wnd& w) {
         EXPECT_FALSE(w.CompasPanel->isVisible());
+        EXPECT_FALSE(w.CuttingAct->isVisible());
         EXPECT_EQ(w.Value(QStringLiteral("METEO_PPA")), 101.325);
         for (const auto& [column, number] : {std::pair{"K1", 0.0}, {"K2", 1.0}, {"K3", 1000.0}, {"TG", 0.0},
                                              {"WIND_TEMP", 100.0}, {"WIND_DEGREE", 10.0}, {"LEFT_", 350.0}, {"TOP_", 250.0}})
@@ -107,6 +111,12 @@ TEST_F(HeldraShockWaveWindows, DetonationDrawsItsZonesChartsAndPrints)
         w.SetValue(QStringLiteral("MAP_STEP"), 0);
         w.CalcActExecute();
         ASSERT_EQ(w.HELDRA_ADDONS->RecordCount(), 10);
+        // The map page's grid shows the same rows: the colour, R, ΔP, τ+ and I+.
+        ASSERT_NE(w.MapGrid, nullptr);
+        EXPECT_EQ(w.MapGrid->DataSource(), w.KVGrid->DataSource());
+        EXPECT_EQ(w.MapGrid->Columns().Count(), 5);
+        EXPECT_TRUE(w.MapGrid->isVisibleTo(w.MapPage));
+        EXPECT_TRUE(w.PrintVariables(QStringLiteral("RGB05039_02.jdbr")).contains(QStringLiteral("TTYPE=%1").arg(w.MethodCode)));
         const QColor map(235, 240, 225);
         EXPECT_EQ(w.MapCanvas().pixelColor(350 + 20, 250), map);
 
@@ -183,6 +193,7 @@ TEST_F(HeldraShockWaveWindows, UndergroundTankMapRulesAndItsTable)
     ExecAndCommit({"insert into HELDRA_FAILURE (ID, KODP, REG) values ('U1', '0000001', '50')"});
     WhenWindow<TRGB05039Form05Wnd>([&](TRGB05039Form05Wnd& w) {
         EXPECT_EQ(w.Value(QStringLiteral("K4")), 3.46);
+        EXPECT_EQ(w.MapGrid, nullptr);
         QString text;
         AnswerNextBox(QMessageBox::Ok, &text);
         w.SetPointActExecute();
@@ -259,6 +270,11 @@ TEST_F(HeldraShockWaveWindows, EstimateSwitchesModesAndFindsTheDistance)
     WhenWindow<TRGB05039Form01Wnd>([&](TRGB05039Form01Wnd& w) {
         EXPECT_EQ(w.Value(QStringLiteral("CL01")), 1);
         EXPECT_FALSE(w.GivenInputs->isVisibleTo(&w));
+        // The inputs are captioned by their formula labels.
+        auto* pressure = w.findChild<QWidget*>(QStringLiteral("METEO_PPAEdit"));
+        auto* caption = qobject_cast<TMathLabel*>(static_cast<QFormLayout*>(w.InputPanel->layout())->labelForField(pressure));
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->text(), QStringLiteral("P _o , \\ кПа "));
         for (const auto& [column, number] : {std::pair{"Q0", 2763.0}, {"K3", 100.0}, {"WIND_TEMP", 35.0}, {"WIND_DEGREE", 10.0}})
             w.SetValue(QLatin1String(column), number);
         w.CalcActExecute();

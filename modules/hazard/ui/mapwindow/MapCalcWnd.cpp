@@ -724,11 +724,14 @@ QSize TMapCalcWnd::MapDisplaySize() const
 
 void TMapCalcWnd::LoadImageFile(const QString& path)
 {
+    const QString pictureError = QStringLiteral("Изображение не может быть отображено");
     if (!QDir().mkpath(MapFolderPath())) {
-        const QString moduleFolder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QLatin1Char('/');
         MessageBox(QStringLiteral("Ошибка"),
-                   settings_.ShockWaveFrame ? QStringLiteral("Каталог сохранения файлов карт-схем") + moduleFolder + QStringLiteral("Failure не обнаружен")
-                                            : QStringLiteral("Изображение не может быть отображено"),
+                   settings_.NamedMapFileErrors
+                       ? QStringLiteral("Каталог сохранения файлов карт-схем")
+                             + QFileInfo(QDir::cleanPath(MapFolderPath())).path() + QDir::separator()
+                             + QStringLiteral("Failure не обнаружен")
+                       : pictureError,
                    true);
         return;
     }
@@ -745,8 +748,7 @@ void TMapCalcWnd::LoadImageFile(const QString& path)
     const QString target = MapFolderPath() + name;
     QFile::remove(target);
     if (!QFile::copy(path, target)) {
-        MessageBox(QStringLiteral("Ошибка"),
-                   settings_.ShockWaveFrame ? QStringLiteral("Файл не выбран") : QStringLiteral("Изображение не может быть отображено"), true);
+        MessageBox(QStringLiteral("Ошибка"), settings_.NamedMapFileErrors ? QStringLiteral("Файл не выбран") : pictureError, true);
         return;
     }
     takeMapFile(name);
@@ -1298,16 +1300,18 @@ void TMapCalcWnd::ResizeColumns()
     columns[3]->SetWidth(std::max(40, client - fixed - columns[2]->Width() - 20));
 }
 
-void TMapCalcWnd::StretchGridColumn(int index, int minimum, int margin)
+void TMapCalcWnd::StretchGridColumn(int index, int minimum, int margin, TKVGrid* grid)
 {
-    TDBGridColumns& columns = KVGrid->Columns();
+    if (!grid)
+        grid = KVGrid;
+    TDBGridColumns& columns = grid->Columns();
     if (columns.Count() <= index)
         return;
     int others = 0;
     for (int i = 0; i < columns.Count(); ++i)
         if (i != index)
             others += columns[i]->Width();
-    columns[index]->SetWidth(std::max(minimum, KVGrid->viewport()->width() - others - margin));
+    columns[index]->SetWidth(std::max(minimum, grid->viewport()->width() - others - margin));
 }
 
 void TMapCalcWnd::resizeEvent(QResizeEvent* event)

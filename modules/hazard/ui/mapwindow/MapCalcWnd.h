@@ -55,6 +55,9 @@ struct TMapWindowSettings
     double CompassStep = 5;    // degrees a spinner click turns the north
     bool SiteTools = true;     // the zoom and additional-information menus
     bool ObjectMap = false;    // the map of the accident's site object, when it has one, is shown
+    QString SubstanceCaption = QStringLiteral("Вещество:");   // the header's caption of the substance
+    // A loaded map file's folder and copy failures named as such rather than as a picture error.
+    bool NamedMapFileErrors = false;
     QStringList ZoneItems;     // the zone selector on the map page
     QStringList ChartItems;    // the chart selector
     QString SubstanceCaption = QStringLiteral("Вещество:");             // the header's substance label
@@ -306,7 +309,7 @@ protected:
     // Columns 2 and 3 of the detail grid share the width the others leave.
     virtual void ResizeColumns();
     // Widens the grid's column Index to the width the others leave less Margin, at least Minimum.
-    void StretchGridColumn(int index, int minimum, int margin = 20);
+    void StretchGridColumn(int index, int minimum, int margin = 20, TKVGrid* grid = nullptr);
     // The picture of the accident's description (row 1000): the drawn map around the point.
     virtual QImage DescriptorPicture() const;
     // The square of the drawn map around the point that holds a circle of the radius; none without a

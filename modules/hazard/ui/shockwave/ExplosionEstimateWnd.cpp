@@ -55,13 +55,15 @@ void TRGB05039Form01Wnd::BuildPages()
     form->addRow(QStringLiteral("Вид расчета:"), ModeComboBox);
     AddFormula(page, QStringLiteral("\\Delta P _ф \\ = \\ P _o \\cdot (0.8 \\cdot m \\ + \\ 2.2 \\cdot m ^2 \\ + \\ 1.2 \\cdot m ^3 )"));
     AddFormula(page, QStringLiteral("m \\ = \\ 0.0605 \\ * \\ ^3 \\sqrt q _m m _r / R "));
-    AddEdit(page, QStringLiteral("METEO_PPAEdit"), QStringLiteral("Pо, кПа - атмосферное давление:"), QStringLiteral("METEO_PPA"));
-    AddEdit(page, QStringLiteral("Q0Edit"),
-            QStringLiteral("qm, кДж/кг - удельная энергия взрыва стехиометрической смеси газа с воздухом:"),
-            QStringLiteral("Q0"));
+    form->addRow(new QLabel(QStringLiteral("- расстояние от центра облака (за его пределами), м"), page));
+    AddFormulaEdit(page, QStringLiteral("METEO_PPAEdit"), QStringLiteral("P _o , \\ кПа "), QStringLiteral("METEO_PPA"), false,
+                   QStringLiteral("- атмосферное давление"));
+    AddFormulaEdit(page, QStringLiteral("Q0Edit"), QStringLiteral("q _m , \\ кДж/кг"), QStringLiteral("Q0"), false,
+                   QStringLiteral("- удельная энергия взрыва стехиометрической смеси газа с воздухом, Дж/кг"));
     AddMenuButton(page, QStringLiteral("Sel01Button"), {{QStringLiteral("Выбор из справочника"), 0}},
                   [this](int) { Sel01ActExecute(); });
-    AddEdit(page, QStringLiteral("K3Edit"), QStringLiteral("mr, кг - масса газа:"), QStringLiteral("K3"));
+    AddFormulaEdit(page, QStringLiteral("K3Edit"), QStringLiteral("m _r , \\ кг"), QStringLiteral("K3"), false,
+                   QStringLiteral("- масса газа, кг"));
     auto* help = new QPushButton(QStringLiteral("?"), page);
     help->setObjectName(QStringLiteral("NmdButton"));
     connect(help, &QPushButton::clicked, this, [] { OpenModuleHelp(QStringLiteral("heldra"), QStringLiteral("0503996.htm#i606344")); });

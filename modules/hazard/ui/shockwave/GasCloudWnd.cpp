@@ -46,7 +46,8 @@ void TRGB05039Form03Wnd::BuildPages()
             QStringLiteral("K2"));
     AddMenuButton(page, QStringLiteral("Sel01Button"), {{QStringLiteral("Выбор из справочника"), 0}},
                   [this](int) { Sel01ActExecute(); });
-    AddEdit(page, QStringLiteral("K4Edit"), QStringLiteral("μ - молекулярная масса горючего"), QStringLiteral("K4"));
+    AddFormulaEdit(page, QStringLiteral("K4Edit"), QStringLiteral("\\mu "), QStringLiteral("K4"), false,
+                   QStringLiteral("- молекулярная масса горючего"));
     AddMenuButton(page, QStringLiteral("Sel03Button"), {{QStringLiteral("Выбор из справочника"), 0}},
                   [this](int) { Sel02ActExecute(); });
     AddEdit(page, QStringLiteral("K5Edit"), QStringLiteral("Сстх - концентрации горючего в стехиометрической смеси, %"),
@@ -58,28 +59,32 @@ void TRGB05039Form03Wnd::BuildPages()
     auto* reference = new QLabel(QStringLiteral("273"), page);
     reference->setObjectName(QStringLiteral("ToLabel"));
     form->addRow(QStringLiteral("To, °К"), reference);
-    AddEdit(page, QStringLiteral("VEdit"), QStringLiteral("Vтвс, м3:"), QStringLiteral("V"), true);
-    AddEdit(page, QStringLiteral("XEdit"), QStringLiteral("rо, м:"), QStringLiteral("X"), true);
+    AddFormulaEdit(page, QStringLiteral("VEdit"), QStringLiteral("V _твс , \\ м ^3 :"), QStringLiteral("V"), true);
+    AddFormulaEdit(page, QStringLiteral("XEdit"), QStringLiteral("r _o , \\ м:"), QStringLiteral("X"), true);
     AddFormula(page, QStringLiteral("Р _дет = 2,586 ( \\gamma _l - 1) q _m"),
                QStringLiteral("В пределах облака ТВС давление на фронте детонационной волны"));
-    AddEdit(page, QStringLiteral("K6Edit"), QStringLiteral("γl - показатель адиабаты исходной смеси"), QStringLiteral("K6"));
+    AddFormulaEdit(page, QStringLiteral("K6Edit"), QStringLiteral("\\gamma _l  "), QStringLiteral("K6"), false,
+                   QStringLiteral("- показатель адиабаты исходной смеси"));
     AddMenuButton(page, QStringLiteral("CalcKButton"),
                   {{QStringLiteral("Определение коэффициента адиабаты по ГОСТ 30319.3-2015"), 45},
                    {QStringLiteral("Определение коэффициента адиабаты по формуле Кобза ГОСТ 30319.2-2015"), 46}},
                   [this](int tag) { AdiabadClick(tag); });
-    AddEdit(page, QStringLiteral("K7Edit"), QStringLiteral("qm - удельная массовая энергия взрыва, кДж/кг"), QStringLiteral("K7"));
-    AddEdit(page, QStringLiteral("K8Edit"), QStringLiteral("qv - удельная объемная энергия взрыва, кДж/м3"), QStringLiteral("K8"));
-    AddEdit(page, QStringLiteral("QE1Edit"), QStringLiteral("Рдет, кПа:"), QStringLiteral("QE1"), true);
+    AddFormulaEdit(page, QStringLiteral("K7Edit"), QStringLiteral("q _m  "), QStringLiteral("K7"), false,
+                   QStringLiteral("- удельная массовая энергия взрыва, кДж/кг"));
+    AddFormulaEdit(page, QStringLiteral("K8Edit"), QStringLiteral("q _y  "), QStringLiteral("K8"), false,
+                   QStringLiteral("- удельная объемная энергия взрыва, кДж/м"));
+    AddFormulaEdit(page, QStringLiteral("QE1Edit"), QStringLiteral("Р _дет , \\ кПа :"), QStringLiteral("QE1"), true);
     AddFormula(page, QStringLiteral("\\Delta Р _дет  \\ = \\ Р _дет \\ - \\ Р _o"),
                QStringLiteral("Избыточное давление на фронте детонационной волны:"));
     AddEdit(page, QStringLiteral("METEO_PPAEdit"), QStringLiteral("Po - атмосферное давление, кПа"), QStringLiteral("METEO_PPA"));
-    AddEdit(page, QStringLiteral("QE2Edit"), QStringLiteral("ΔРдет, кПа:"), QStringLiteral("QE2"), true);
+    AddFormulaEdit(page, QStringLiteral("QE2Edit"), QStringLiteral("\\Delta Р _дет , \\ кПа :"), QStringLiteral("QE2"), true);
     AddFormula(page, QStringLiteral("E \\nu в \\ = \\ 2 \\eta q \\nu V _твс"), QStringLiteral("Энергия взрыва перешедшая в ВУВ:"));
     AddFormula(page, QStringLiteral("\\eta \\ = \\ 1 \\ - \\ (2 P _o / P _дет ) ^(\\gamma _l \\ - \\ 1) / \\gamma _l"),
                QStringLiteral("где:"));
-    AddEdit(page, QStringLiteral("Q0Edit"), QStringLiteral("η - доля полной энергии взрыва, перешедшей в ВУВ:"), QStringLiteral("Q0"),
-            true);
-    AddEdit(page, QStringLiteral("G1Edit"), QStringLiteral("Eув, кДж:"), QStringLiteral("G1"), true);
+    AddFormulaEdit(page, QStringLiteral("Q0Edit"),
+                   QStringLiteral("\\eta \\ - \\ доля \\ полной \\ энергии \\ взрыва, \\ перешедшей \\ в \\ ВУВ :"),
+                   QStringLiteral("Q0"), true);
+    AddFormulaEdit(page, QStringLiteral("G1Edit"), QStringLiteral("E \\nu в , \\ кДж :"), QStringLiteral("G1"), true);
     AddFormula(page, QStringLiteral("Величины \\ \\Delta P _ф \\ и \\ \\tau _+ \\ расчитываются в зависимости от расстояния"));
     AddEdit(page, QStringLiteral("WIND_TEMPEdit"), QStringLiteral("Расчет до удаления от эпицентра, м:"), QStringLiteral("WIND_TEMP"));
     AddEdit(page, QStringLiteral("WIND_DEGREEEdit"), QStringLiteral("с шагом, м"), QStringLiteral("WIND_DEGREE"));

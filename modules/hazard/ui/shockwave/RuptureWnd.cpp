@@ -20,7 +20,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QMenu>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace heldra {
@@ -39,6 +41,7 @@ TMapWindowSettings ruptureSettings(const TRuptureKind& kind)
     settings.SiteTools = true;
     settings.SituationPlanInfo = true;
     settings.ObjectMap = false;
+    settings.NamedMapFileErrors = false;
     settings.StandardsTopic = QStringLiteral("pr454_22122022.htm#Par7410");
     settings.ZoneItems.clear();
     settings.ChartItems = {QStringLiteral("Избыточное давление"), QStringLiteral("Импульс фазы сжатия"),
@@ -64,6 +67,33 @@ TAnaliticMetWnd::TAnaliticMetWnd(std::unique_ptr<TRuptureKind> kind)
     HELDRA_ADDITION = NewDetailData(QStringLiteral("HELDRA_ADDITION"));
     DataSourceIso = std::make_unique<TDataSource>(HELDRA_ADDITION.get());
     LegendPanel->hide();
+    PrintsMethodCode = false;
+    buildPlanMenu();
+}
+
+void TAnaliticMetWnd::buildPlanMenu()
+{
+    // The method takes no substance values: the fill item stays disabled beside the substance information.
+    AddSubstanceMenu()->addAction(QStringLiteral("Заполнить параметры для расчета"))->setEnabled(false);
+    ShowSignAct->setText(QStringLiteral("Показать схему аварии"));
+    FillFromSPAct = new QAction(QStringLiteral("Заполнить параметры расчета из ситуационного плана"), this);
+    FillFromSPAct->setObjectName(QStringLiteral("FillFromSPAct"));
+    connect(FillFromSPAct, &QAction::triggered, this, [this] { FillFromSPActExecute(); });
+    for (auto* button : findChildren<QToolButton*>())
+        if (button->text() == QStringLiteral("Доп. инф.")) {
+            auto* menu = new QMenu(this);
+            menu->addActions({ShowSignAct, FillFromSPAct});
+            button->setMenu(menu);
+        }
+}
+
+void TAnaliticMetWnd::FillFromSPActExecute()
+{
+    // The plan gives these windows nothing to load yet: the question is asked and every answer keeps the inputs.
+    QMessageBox(QMessageBox::Question, QStringLiteral("Вопрос..."),
+                QStringLiteral("Загрузить карту схему и количество выброшенного\r\n(разлитого) вещества из ситуационного плана?"),
+                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this)
+        .exec();
 }
 
 TAnaliticMetWnd::~TAnaliticMetWnd() = default;

@@ -28,6 +28,8 @@ public:
     void LocalAddActExecute();
     void LocalDelActExecute();
     void SetcolorActExecute();
+    // "Заполнить параметры расчета из ситуационного плана": asks its question and loads nothing.
+    void FillFromSPActExecute();
     // The trestle box of the pipeline: checked, the soil share goes.
     void CheckBox1Click(bool checked);
     // The soil share is read-only on a trestle.
@@ -47,7 +49,7 @@ public:
     QCheckBox* CheckBox1 = nullptr;
     QWidget* SadovskyPage = nullptr;
     QWidget* DimensionlessPage = nullptr;
-    QAction *LocalAddAct = nullptr, *LocalDelAct = nullptr, *SetcolorAct = nullptr;
+    QAction *LocalAddAct = nullptr, *LocalDelAct = nullptr, *SetcolorAct = nullptr, *FillFromSPAct = nullptr;
 
 protected:
     void BuildPages() override;
@@ -62,6 +64,8 @@ protected:
 
 private:
     void buildInputPage();
+    // "Горюч. вещ-во" and "Доп. инф.": the substance, the accident's plan and the fill from it.
+    void buildPlanMenu();
     void buildFormulaPages();
     void buildIsolinePanel();
     // Writes the isolines of a calculation: the radii of the user's overpressures, or one per

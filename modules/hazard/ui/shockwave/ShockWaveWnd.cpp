@@ -37,6 +37,8 @@ TMapWindowSettings ShockWaveSettings(const QString& name, const QString& caption
     settings.SiteTools = false;
     settings.ObjectMap = true;
     settings.CompassRedrawsZones = false;
+    settings.SubstanceCaption = QStringLiteral("Горючее вещество:");
+    settings.NamedMapFileErrors = true;
     settings.ZoneItems = {QStringLiteral("- области избыточного давления "), QStringLiteral("- изолинии избыточного давления")};
     return settings;
 }
@@ -89,6 +91,18 @@ TShockWaveWnd::TShockWaveWnd(const TMapWindowSettings& settings, std::unique_ptr
     : TMapCalcWnd(settings, std::move(method))
 {
     PrintAct->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
+    // The shock-wave windows' own captions and hints of the shared map actions.
+    LoadFromInternetAct->setText(QStringLiteral("Загрузить карту из интернета"));
+    SaveChartAct->setToolTip(QStringLiteral("Сохранить выбранную диаграмму"));
+    SetPointAct->setToolTip(QStringLiteral("Расположить на схеме"));
+    DelPointAct->setToolTip(QStringLiteral("Удалить со схемы"));
+    MovePointAct->setToolTip(QStringLiteral("Переместить по схеме"));
+    if (!settings.SiteTools) {
+        // The guide's forms (the windows without the site tools) name their file menu so and cut no map.
+        LoadImageAct->setText(QStringLiteral("Загрузить карту-схему из файла"));
+        SaveImageAct->setText(QStringLiteral("Сохранить карту схему"));
+        CuttingAct->setVisible(false);
+    }
     ChartComboBox->disconnect(this);
     connect(ChartComboBox, &QComboBox::activated, this, [this](int item) { ChangeChart(item); });
     connect(PageControl, &QTabWidget::currentChanged, this, [this](int index) { pageChanged(index); });
@@ -116,6 +130,24 @@ TMathLabel* TShockWaveWnd::AddFormula(QWidget* page, const QString& formula, con
     math->setMinimumHeight(26);
     static_cast<QFormLayout*>(page->layout())->addRow(label, math);
     return math;
+}
+
+TKVDBEdit* TShockWaveWnd::AddFormulaEdit(QWidget* page, const QString& objectName, const QString& formula,
+                                         const QString& column, bool readOnly, const QString& legend)
+{
+    auto* form = static_cast<QFormLayout*>(page->layout());
+    if (!legend.isEmpty())
+        form->addRow(new QLabel(legend, page));
+    // An empty caption leaves the row's label cell free for the formula.
+    TKVDBEdit* edit = AddEdit(page, objectName, QString(), column, readOnly);
+    int row = -1;
+    QFormLayout::ItemRole role{};
+    form->getWidgetPosition(edit, &row, &role);
+    auto* math = new TMathLabel(page);
+    math->setText(formula);
+    math->setMinimumHeight(26);
+    form->setWidget(row, QFormLayout::LabelRole, math);
+    return edit;
 }
 
 void TShockWaveWnd::BuildResultPages(const QString& chartsTitle, bool probabilities, const QString& probitTopic)
@@ -172,7 +204,7 @@ void TShockWaveWnd::placeGrid(QWidget* page)
     QWidget* holder = underMap ? LegendPanel : page;
     KVGrid->setParent(holder);
     static_cast<QBoxLayout*>(holder->layout())->addWidget(KVGrid, 1);
-    LegendPanel->setFixedHeight(underMap ? 220 : 64);
+    LegendPanel->setFixedHeight(underMap || MapGrid ? 220 : 64);
     KVGrid->show();
     ResizeColumns();
 }
@@ -301,10 +333,16 @@ void TShockWaveWnd::PrintReport(const QString& templateName)
         return;
     Heldra.ReportType = QString::number(MethodCode);
     Heldra.ReportObject = AccidentId;
-    PrintTemplate(templateName, QStringList{QStringLiteral("PID=") + AccidentId,
-                                            QStringLiteral("PIDM=") + HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString(),
-                                            QStringLiteral("TTYPE=") + QString::number(MethodCode)}
-                                    + ExtraPrintVariables(templateName));
+    PrintTemplate(templateName, PrintVariables(templateName));
+}
+
+QStringList TShockWaveWnd::PrintVariables(const QString& templateName) const
+{
+    QStringList variables{QStringLiteral("PID=") + AccidentId,
+                          QStringLiteral("PIDM=") + HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString()};
+    if (PrintsMethodCode)
+        variables << QStringLiteral("TTYPE=") + QString::number(MethodCode);
+    return variables + ExtraPrintVariables(templateName);
 }
 
 void TShockWaveWnd::FormatFields(TkvIBDataSet* data, const QStringList& columns, const QString& format)
@@ -329,6 +367,23 @@ void TShockWaveWnd::SetWaveColumns(const char* durationTitle)
                       {"VAR9", "I+, кПа*с", "Импульс фазы сжаия", 70},
                       {"VAR3", durationTitle, "Длительность фазы сжатия", 60}});
     AddDamageColumns();
+    AddMapGrid();
+}
+
+void TShockWaveWnd::AddMapGrid()
+{
+    MapGrid = new TKVGrid(LegendPanel);
+    MapGrid->setObjectName(QStringLiteral("DBGrid"));
+    MapGrid->SetDataSource(KVGrid->DataSource());
+    MapGrid->ReadOnly = true;
+    MapGrid->OnDrawColumnCell = KVGrid->OnDrawColumnCell;
+    SetGridColumns(MapGrid, {{"VAR2", "", "", 20},
+                             {"VAR1", "R, м", "Расстояние от эпицентра, м", 60},
+                             {"VAR4", "dP, Па", "Избыточное давление, Па", 80},
+                             {"VAR3", "т+, мс", "Длительность фазы сжатия", 60},
+                             {"VAR9", "I+, кПа*с", "Импульс фазы сжаия", 70}});
+    static_cast<QBoxLayout*>(LegendPanel->layout())->addWidget(MapGrid, 1);
+    LegendPanel->setFixedHeight(220);
 }
 
 void TShockWaveWnd::AddDamageColumns()
@@ -365,7 +420,9 @@ QList<TMapZone> TShockWaveWnd::Zones(int item) const
 void TShockWaveWnd::ResizeColumns()
 {
     // The second column (the distance's main quantity) takes the width the others leave.
-    StretchGridColumn(2, 60);
+    StretchGridColumn(2, 60, 21);
+    if (MapGrid)
+        StretchGridColumn(2, 60, 20, MapGrid);
 }
 
 }   // namespace heldra

@@ -56,6 +56,8 @@ public:
     void ResetZones();
     // Prints a template with the accident, the method row and the method code.
     void PrintReport(const QString& templateName);
+    // The variables a template of the window gets (the row must exist).
+    QStringList PrintVariables(const QString& templateName) const;
 
     QTabWidget* InputPages = nullptr;
     QWidget* InputPanel = nullptr;
@@ -65,12 +67,16 @@ public:
     QComboBox* ProbabilityComboBox = nullptr;
     TMathLabel* ProbitLabel1 = nullptr;
     TMathLabel* ProbitLabel2 = nullptr;
+    // The grid under the map of the windows whose map page shows the wave (DBGrid); null elsewhere.
+    TKVGrid* MapGrid = nullptr;
     // The print menu's items besides "Печать".
     QList<QAction*> PrintItems;
 
 protected:
     // The check runs before the stored rows go, so that a refused calculation keeps them.
     bool KeepRowsOnRefusal = false;
+    // The templates get the method code as TTYPE (the analytic windows' templates take none).
+    bool PrintsMethodCode = true;
     // The table stands under the map on the map page and under the chart on the other pages.
     bool GridUnderMap = false;
     // The chart kinds of the method (index = kind; an empty title marks an unused kind).
@@ -88,6 +94,9 @@ protected:
     QWidget* AddInputPanel(const QString& title = QStringLiteral("Исходные данные для расчета"));
     // A formula line of the input panel.
     TMathLabel* AddFormula(QWidget* page, const QString& formula, const QString& label = QString());
+    // An edit of the input panel captioned by a formula label (a plain legend row above it when given).
+    TKVDBEdit* AddFormulaEdit(QWidget* page, const QString& objectName, const QString& formula, const QString& column,
+                              bool readOnly = false, const QString& legend = QString());
     // The chart page and, when asked, the probability page; the grid columns are the member's.
     void BuildResultPages(const QString& chartsTitle, bool probabilities, const QString& probitTopic = QString());
     // Print menu items by caption and template; "Печать" prints the first.
@@ -104,6 +113,8 @@ protected:
     // The columns of a wave with its damage probabilities: R, ΔP, I+, τ+ (its caption given) and the
     // five probabilities.
     void SetWaveColumns(const char* durationTitle);
+    // The grid under the map with the colour, R, ΔP, τ+ and I+ of the table.
+    void AddMapGrid();
     // The five probability columns after the member's own.
     void AddDamageColumns();
     // A shock-wave row takes nothing from the declared object: its inputs are the method's own.

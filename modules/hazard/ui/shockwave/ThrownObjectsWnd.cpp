@@ -77,11 +77,14 @@ void TRGB05039Form04Wnd::buildSpeedPage1()
     AddFormula(page, QStringLiteral("P \\ = \\ ( P \\ - \\ P_o ) \\cdot V _o / M _c a _1 ^2 "), QStringLiteral("1. Приведенное давление:"));
     AddEdit(page, QStringLiteral("METEO_PPAEdit1"), QStringLiteral("Где: Po - атмосферное давление, кПа:"), QStringLiteral("METEO_PPA"));
     AddEdit(page, QStringLiteral("PEdit1"), QStringLiteral("P - внутреннее давление в сосуде, кПа:"), QStringLiteral("P"));
-    AddFormula(page, QStringLiteral("a _1 \\ = \\ 91.18 \\  \\sqrt \\gamma _1 T _1 / \\mu _1"),
-               QStringLiteral("a1 - скорость звука в газе, определяемая по  формуле (при T1 = To)"));
-    AddEdit(page, QStringLiteral("K2Edit1"), QStringLiteral("μ1 - молекулярный вес газа в сосуде:"), QStringLiteral("K2"));
+    AddFormula(page, QStringLiteral("a _1 "), QStringLiteral("- скорость звука в газе, определяемая по  формуле"));
+    AddFormula(page, QStringLiteral("a _1 \\ = \\ 91.18 \\  \\sqrt \\gamma _1 T _1 / \\mu _1"));
+    AddFormula(page, QStringLiteral("при \\ Т _1 = Т _о"));
+    AddFormulaEdit(page, QStringLiteral("K2Edit1"), QStringLiteral("\\mu _1 - молекулярный \\ вес \\ газа \\ в \\ сосуде:"),
+                   QStringLiteral("K2"));
     AddMenuButton(page, QStringLiteral("SelGasButton"), {{QStringLiteral("Выбор из справочника"), 1}}, [this](int tag) { SelActExecute(tag); });
-    AddEdit(page, QStringLiteral("K3Edit1"), QStringLiteral("γ1 - показатель адиабаты"), QStringLiteral("K3"));
+    AddFormulaEdit(page, QStringLiteral("K3Edit1"), QStringLiteral("\\gamma _l  "), QStringLiteral("K3"), false,
+                   QStringLiteral("- показатель адиабаты "));
     AddMenuButton(page, QStringLiteral("CalcKButton"),
                   {{QStringLiteral("Определение коэффициента адиабаты по ГОСТ 30319.3-2015"), 45},
                    {QStringLiteral("Определение коэффициента адиабаты по формуле Кобза ГОСТ 30319.2-2015"), 46}},
@@ -96,7 +99,7 @@ void TRGB05039Form04Wnd::buildSpeedPage1()
     ShapeComboBox->addItems({QStringLiteral("Цилиндр"), QStringLiteral("Сфера")});
     connect(ShapeComboBox, &QComboBox::activated, this, [this](int item) { StoreInput(QStringLiteral("CL01"), item + 1); });
     static_cast<QFormLayout*>(page->layout())->addRow(QStringLiteral("Форма сосуда"), ShapeComboBox);
-    AddEdit(page, QStringLiteral("K1Edit"), QStringLiteral("a1, м/с :"), QStringLiteral("K1"), true);
+    AddFormulaEdit(page, QStringLiteral("K1Edit"), QStringLiteral("a _1 \\ м/с :"), QStringLiteral("K1"), true);
     AddEdit(page, QStringLiteral("QE1Edit"), QStringLiteral("P:"), QStringLiteral("QE1"), true);
     auto* note = new QLabel(QStringLiteral("Значение скорости определяется автоматически при расчете приведенного давления, но может быть "
                                            "выбрано при помощи номограммы"),
@@ -156,9 +159,13 @@ void TRGB05039Form04Wnd::buildRangePage()
     QWidget* page = RangePage;
     AddFormula(page, QStringLiteral("C _LD \\ = \\  ( C _L1 * A _1 \\ + \\ C _L2 * A _2  ) / ( C _D1 * A _1 \\ + \\ C _D2 * A _2 )"),
                QStringLiteral("Отношение подъемной силы к силе сопротивления:"));
-    AddEdit(page, QStringLiteral("K6Edit"), QStringLiteral("α1 - угол атаки:"), QStringLiteral("K6"));
-    AddEdit(page, QStringLiteral("Z1Edit"), QStringLiteral("A1 - площадь наибольшей несущей поверхности, м2:"), QStringLiteral("Z1"));
-    AddEdit(page, QStringLiteral("Z2Edit"), QStringLiteral("A2 - площадь наименьшей несущей поверхности, м2:"), QStringLiteral("Z2"));
+    static_cast<QFormLayout*>(page->layout())->addRow(new QLabel(QStringLiteral("где:"), page));
+    AddFormulaEdit(page, QStringLiteral("K6Edit"), QStringLiteral("\\alpha _1"), QStringLiteral("K6"), false,
+                   QStringLiteral("- угол атаки:"));
+    AddFormulaEdit(page, QStringLiteral("Z1Edit"), QStringLiteral("A _1"), QStringLiteral("Z1"), false,
+                   QStringLiteral("- площадь наибольшей несущей поверхности, м2:"));
+    AddFormulaEdit(page, QStringLiteral("Z2Edit"), QStringLiteral("A _2"), QStringLiteral("Z2"), false,
+                   QStringLiteral("- площадь наименьшей несущей поверхности, м2:"));
     AddEdit(page, QStringLiteral("ZIEdit"), QStringLiteral("CL1 - коэфф. подъемной силы наибольшей несущей поверхности:"), QStringLiteral("ZI"));
     AddMenuButton(page, QStringLiteral("SelCLButton"), {{QStringLiteral("Выбор из справочника"), 6}}, [this](int tag) { SelActExecute(tag); });
     AddEdit(page, QStringLiteral("XIEdit"), QStringLiteral("CD1 - коэфф. лобового сопротивления наибольшей несущей поверхности:"),
