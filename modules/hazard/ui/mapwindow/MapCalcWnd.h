@@ -55,7 +55,6 @@ struct TMapWindowSettings
     double CompassStep = 5;    // degrees a spinner click turns the north
     bool SiteTools = true;     // the zoom and additional-information menus
     bool ObjectMap = false;    // the map of the accident's site object, when it has one, is shown
-    QString SubstanceCaption = QStringLiteral("Вещество:");   // the header's caption of the substance
     // A loaded map file's folder and copy failures named as such rather than as a picture error.
     bool NamedMapFileErrors = false;
     QStringList ZoneItems;     // the zone selector on the map page
