@@ -56,6 +56,15 @@ private:
     QTemporaryDir folder_;
 };
 
+// The CSV register loads after "ОК" on one day; a cancel or an interval refuses.
+TEST(PArrivalCsvDay, OnlyOneDayConfirmedLoads)
+{
+    const QDate day(2020, 6, 10);
+    EXPECT_EQ(CsvLoadDayRefusal(0, day, day), QString());
+    EXPECT_EQ(CsvLoadDayRefusal(-1, day, day), QStringLiteral("Данные не загружены"));
+    EXPECT_EQ(CsvLoadDayRefusal(0, day, day.addDays(1)), QStringLiteral("Необходимо выбрать день, а не интервал"));
+}
+
 TEST_F(PArrivalLoadingTest, AFolderOfStatementsLoadsAndShowsItsResult)
 {
     const QString files = Subfolder(QStringLiteral("in"));

@@ -262,6 +262,15 @@ void TPArrivalWnd::LoadXmlFolder(int tag, const QString& folder)
     raise();
 }
 
+QString CsvLoadDayRefusal(int periodAnswer, const QDate& start, const QDate& end)
+{
+    if (periodAnswer != 0)
+        return QStringLiteral("Данные не загружены");
+    if (start != end)
+        return QStringLiteral("Необходимо выбрать день, а не интервал");
+    return {};
+}
+
 void TPArrivalWnd::LoadCSVActExecute()
 {
     QMessageBox question(QMessageBox::Question, QStringLiteral("Вопрос..."),
@@ -278,12 +287,8 @@ void TPArrivalWnd::LoadCSVActExecute()
          QStringLiteral("Выберите дату поступления платежей (поле \"день\" окна выбора периода).\nЕсли в строке данных "
                         "не указана дата поступления платежей,\nто будет использована выбранная дата"));
     TDateTime start = DateFromQt(PeriodStart), end = DateFromQt(PeriodEnd);
-    QString refusal;
-    if (SelectPeriodWithPresets(start, end) == 0)
-        refusal = QStringLiteral("Данные не загружены");
-    else if (DateToQt(start) != DateToQt(end))
-        refusal = QStringLiteral("Необходимо выбрать день, а не интервал");
-    if (!refusal.isEmpty()) {
+    const int answer = SelectPeriodWithPresets(start, end);
+    if (const QString refusal = CsvLoadDayRefusal(answer, DateToQt(start), DateToQt(end)); !refusal.isEmpty()) {
         Show(this, QMessageBox::Warning, QStringLiteral("Отказ..."), refusal);
         return;
     }

@@ -187,4 +187,8 @@ int ShowPArrivalWindow(int viewMode);
 
 void RegisterPArrivalWindow(TOpenerTable& openers);
 
+// Why the CSV register is not loaded after the period dialog answered (0 "ОК", else cancelled) with
+// the two dates: it needs one day; empty when it can be loaded.
+QString CsvLoadDayRefusal(int periodAnswer, const QDate& start, const QDate& end);
+
 }   // namespace feecalc
