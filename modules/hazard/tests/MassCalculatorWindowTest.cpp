@@ -302,9 +302,11 @@ TEST_F(HeldraMassWindows, UnheatedLiquidIntensityNamesItsMissingInputsAndCancelW
         w.SetValue(QStringLiteral("P"), 10);
         w.CalcActExecute();
         EXPECT_EQ(w.ResultEdit->text(), QStringLiteral("0,000152"));
+        // Edited after the calculation: the result line keeps the shown value, the caller gets the fields' W.
+        w.SetValue(QStringLiteral("P"), 20);
         w.OkButton->click();
     });
-    EXPECT_NEAR(ShowUnheatedLiquidEvaporationCalc(QStringLiteral("103"), QStringLiteral("103"), 221), 1.5242e-4, 5e-9);
+    EXPECT_NEAR(ShowUnheatedLiquidEvaporationCalc(QStringLiteral("103"), QStringLiteral("103"), 221), 3.0484e-4, 5e-9);
     EXPECT_EQ(descriptor("103"), QStringLiteral("Интенсивность испарения для ненагретых жидкостей:|кг/м2*с|0,000152"));
     EXPECT_EQ(value(QStringLiteral("select KIND from HELDRA_FAILURE where ID='103'")), QStringLiteral("221"));
 

@@ -91,9 +91,10 @@ void TLocalCalc08Wnd::CalcActExecute()
 void TLocalCalc08Wnd::OkExecute()
 {
     PostRow();
+    // The result line shows the value last calculated and shown; the caller gets W of the fields as they stand.
     if (!AccidentMadeHere)
         WriteDescriptor(InfoId, {QStringLiteral("Интенсивность испарения для ненагретых жидкостей:"), QStringLiteral("кг/м2*с"),
-                                 intensity(), 6, MethodCode});
+                                 Result, 6, MethodCode});
     Result = intensity();
     TCalculatorWnd::OkExecute();
 }
