@@ -15,6 +15,8 @@
 #include "shared/data/kvIBDataSet.h"
 #include "shared/grids/KVGrid.h"
 
+#include "platform/host/Library.h"
+#include "platform/testing/TestPaths.h"
 #include "platform/text/Exception.h"
 #include "platform/ui/testing/ModalWindows.h"
 
@@ -28,6 +30,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace heldra;
@@ -319,4 +322,37 @@ TEST_F(HeldraRiskFieldWindow, SourcesAreTiedToObjectsGivenAFactorAndSwitched)
     EXPECT_TRUE(w.Map->Marks().isEmpty());   // an excluded source has no mark
     w.CheckActExecute();
     EXPECT_TRUE(w.Map->Marks().contains(QStringLiteral("704")));
+}
+
+TEST_F(HeldraRiskFieldWindow, ACalculationOfAnotherModuleOpensInItsLibrary)
+{
+    // The calculation behind the source belongs to a library that is neither this module nor the
+    // oil-spill-response one: that library is asked to show it.
+    QTemporaryDir folder;
+    ASSERT_TRUE(QFile::copy(BuildPath(QStringLiteral(TEST_RECORDING)), folder.filePath(QStringLiteral("othercalc.so"))));
+    const LibraryHandle recording = LoadLibraryFile(folder.filePath(QStringLiteral("othercalc.so")));
+    ASSERT_TRUE(recording);
+    const QString savedPath = ProgramPath;
+    ProgramPath = folder.path() + QLatin1Char('/');
+    DM->ExecSql(QStringLiteral("insert into HELDRA_METODICS (ID, NAME, LIB, TASK) values (7777, 'Другая методика', 'othercalc.dll', 4321)"));
+    DM->ExecSql(QStringLiteral("insert into HELDRA_FAILURE (ID, KIND) values ('OC1', 8776)"));   // method 8776 - 999
+
+    TRiskFieldsWnd w(ParseRiskObjectList(QStringLiteral("700")), 0, -1);
+    w.UpdateData();
+    w.AddFreeScenario();
+    w.PlaceItemClick(QStringLiteral("704"));
+    const QString source = w.HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString();
+    DM->ExecSql(QStringLiteral("update HELDRA_INFO set ADD_ID='OC1' where ID=?"), {source});
+    w.RereadSources(source);
+    ASSERT_TRUE(w.AdvSDataAct->isEnabled());
+    w.AdvSDataActExecute();
+
+    const QString calls = QString::fromLocal8Bit(LibraryFunction<const char* (*)()>(recording, "RecordedCalls")());
+    ProgramPath = savedPath;
+    FreeLibraryHandle(recording);
+    const QStringList shows = calls.split(QLatin1Char('\n')).filter(QStringLiteral("Show|"));
+    ASSERT_EQ(shows.size(), 1) << qPrintable(calls);
+    EXPECT_TRUE(shows[0].contains(QStringLiteral("|") + CurKODP + QStringLiteral("|"))) << qPrintable(shows[0]);
+    EXPECT_TRUE(shows[0].contains(QStringLiteral("4321"))) << qPrintable(shows[0]);
+    EXPECT_TRUE(shows[0].contains(QStringLiteral("OC1"))) << qPrintable(shows[0]);
 }

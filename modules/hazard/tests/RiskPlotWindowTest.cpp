@@ -19,6 +19,7 @@
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QTabWidget>
@@ -98,7 +99,13 @@ TEST_F(HeldraRiskPlotWindow, PrintsReachTheBridgeWithTheirLines)
 
     const QString fields = folder.filePath(QStringLiteral("fields.pdf"));
     PrintShownReportInto(fields);
+    Heldra.ReportParentObject.clear();
+    Heldra.ReportType = QStringLiteral("5");
+    w.CheckBox1->setChecked(true);
     w.PrintItemClick(0);
+    EXPECT_EQ(Heldra.ReportParentObject, QStringLiteral("700"));
+    EXPECT_EQ(Heldra.ReportType, QStringLiteral("1"));
+    w.CheckBox1->setChecked(false);
     const QStringList fieldLines = PdfTextLines(fields);
     EXPECT_TRUE(fieldLines.contains(QStringLiteral("Величина потенциального риска в узлах расчетной сетки")));
     EXPECT_TRUE(fieldLines.contains(QStringLiteral("Объект: 700"))) << fieldLines.join('\n').toStdString();

@@ -194,7 +194,8 @@ void TRiskFieldsWnd::AdvSDataActExecute()
     const auto method = DM->GetRows(QStringLiteral("select LIB, TASK from HELDRA_METODICS where ID=?"), {MethodNumberOfKind(kind)});
     if (method.empty())
         return;
-    const QString library = method[0].value(0).toString().trimmed().toUpper();
+    const QString libraryFile = method[0].value(0).toString().trimmed();
+    const QString library = libraryFile.toUpper();
     const int task = method[0].value(1).toInt();
     QPointer<QWidget> wait = BuildWaitWindow(SearchingDataText);
     if (library == QLatin1String("HELDRA.DLL")) {
@@ -215,7 +216,9 @@ void TRiskFieldsWnd::AdvSDataActExecute()
             return;
         ShowVuraCalculation(task, kind, calculation);
     } else {
+        // A calculation of another module is shown by that module's library.
         FreeWaitForm(wait);
+        ShowModuleWithParams(libraryFile, calculation, task, QStringLiteral("1"), CurKODP);
     }
     RereadSources();
 }

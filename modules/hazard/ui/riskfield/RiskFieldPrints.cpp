@@ -4,6 +4,7 @@
 #include "modules/hazard/ui/riskfield/RiskFieldsWnd.h"
 
 #include "modules/hazard/core/DM.h"
+#include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/core/riskfield/RiskPrints.h"
 #include "modules/hazard/ui/ModuleCalls.h"
 #include "modules/hazard/ui/riskfield/RiskFieldPlot.h"
@@ -70,6 +71,9 @@ void TRiskFieldsWnd::printTemplate(const QString& name, const QStringList& lines
 void TRiskFieldsWnd::PrintItemClick(int tag)
 {
     const bool positiveOnly = CheckBox1->isChecked();
+    // The module's report parameters follow the print, for templates that read them instead of the lines.
+    Heldra.ReportParentObject = Site.SiteId();
+    Heldra.ReportType = QString::number(positiveOnly ? 1 : 0);
     TkvIBDataSet points(&DM->MainDB, &DM->MainTR);
     points.SelectSQL().SetText(QStringLiteral("select O.OBOZN as NUM, O.NAME, P.R from POJRISK P join OBJSTR O on O.ID=P.IDROOM "
                                               "where O.ID1=:SITE order by O.NUM, O.ID"));
