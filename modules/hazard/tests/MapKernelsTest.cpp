@@ -138,6 +138,17 @@ TEST(MapGeometry, ScaleCompassAndPictureCut)
     EXPECT_LT(upperRight, 90);
     EXPECT_EQ(CompassAngleAt(-3, 20), 0);
     EXPECT_EQ(CompassNeedleEnd(90), QPoint(94, 49));
+    // The needle ends are truncated: 45·sin 10° = 7.81 and 45·cos 10° = 44.32.
+    EXPECT_EQ(CompassNeedleEnd(10), QPoint(56, 5));
+    EXPECT_EQ(CompassNeedleEnd(350), QPoint(42, 5));
+    // Halves go to the even neighbour: 2.5 m and 7.5 m at 1 km/cm and 1000 px/cm are 2.5 and 7.5 px.
+    EXPECT_EQ(MetresToPixels(2.5, 1, 1000), 2);
+    EXPECT_EQ(MetresToPixels(7.5, 1, 1000), 8);
+    EXPECT_EQ(MetresToPixels(0.5, 1, 1000), 0);
+    // A zoom step is a truncated tenth of the unzoomed side.
+    EXPECT_EQ(ZoomStep(805), 80);
+    EXPECT_EQ(ZoomStep(809), 80);
+    EXPECT_EQ(ZoomStep(9), 0);
 
     EXPECT_EQ(PictureRadius({0, 0, 0}), 200);
     EXPECT_EQ(PictureCut(QSize(1000, 1000), QPoint(500, 500), 76), QRect(384, 384, 232, 232));

@@ -37,7 +37,7 @@ double FlameAngleToGround(double tiltFromVertical)
 int TiltedZoneReach(int b, double lengthPixels, double angleToGround)
 {
     const int a = angleToGround == 90 ? b
-                                      : static_cast<int>(std::lround(lengthPixels * std::cos(angleToGround * std::numbers::pi / 180)));
+                                      : static_cast<int>(std::nearbyint(lengthPixels * std::cos(angleToGround * std::numbers::pi / 180)));
     return b > a ? 2 * b : a;
 }
 

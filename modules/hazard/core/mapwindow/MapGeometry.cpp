@@ -9,16 +9,17 @@ namespace {
 constexpr int CompassCentre = 49;
 }
 
+// Rounding to the nearest integer takes halves to the even neighbour, as every map measure does.
 int PixelsPerCm(int pixelsPerInch)
 {
-    return static_cast<int>(std::lround(pixelsPerInch / 2.54));
+    return static_cast<int>(std::nearbyint(pixelsPerInch / 2.54));
 }
 
 int MetresToPixels(double metres, double mapStep, int pixelsPerCm)
 {
     if (mapStep == 0)
         return 0;
-    return static_cast<int>(std::lround(metres / 1000 / mapStep * pixelsPerCm));
+    return static_cast<int>(std::nearbyint(metres / 1000 / mapStep * pixelsPerCm));
 }
 
 double SpinNorthAngle(double angle, bool up, double step)
@@ -46,9 +47,15 @@ double CompassAngleAt(int x, int y)
 QPoint CompassNeedleEnd(double angleDeg)
 {
     const double angle = angleDeg * std::numbers::pi / 180;
-    const int a = static_cast<int>(std::lround(45 * std::cos(angle)));
-    const int b = static_cast<int>(std::lround(45 * std::sin(angle)));
+    // The needle's ends are truncated towards the centre.
+    const int a = static_cast<int>(std::trunc(45 * std::cos(angle)));
+    const int b = static_cast<int>(std::trunc(45 * std::sin(angle)));
     return {CompassCentre + b, CompassCentre - a};
+}
+
+int ZoomStep(int unzoomedSize)
+{
+    return static_cast<int>(std::trunc(0.1 * unzoomedSize));
 }
 
 QRect PictureCut(const QSize& map, const QPoint& point, int radiusPixels)

@@ -19,6 +19,9 @@ double CompassAngleAt(int x, int y);
 // The needle's north end from the centre (49, 49) for the angle, in image pixels.
 QPoint CompassNeedleEnd(double angleDeg);
 
+// One zoom step of the map picture: a tenth of its unzoomed side, truncated.
+int ZoomStep(int unzoomedSize);
+
 // The square of side 2r + 80 around the point when the map holds it, else the whole map.
 QRect PictureCut(const QSize& map, const QPoint& point, int radiusPixels);
 // The radius of the stored picture: the largest of the values (in order, a later one only when

@@ -400,7 +400,7 @@ void TFireSpillWnd::ResizeColumns()
         fixed += columns[i]->Width();
     const int rest = KVGrid->viewport()->width() - fixed;
     // A narrow grid keeps the two columns readable.
-    columns[2]->SetWidth(std::max(60, static_cast<int>(std::lround((rest - 16) / 2.0))));
+    columns[2]->SetWidth(std::max(60, static_cast<int>(std::nearbyint((rest - 16) / 2.0))));
     columns[3]->SetWidth(std::max(60, rest - columns[2]->Width() - 20));
 }
 

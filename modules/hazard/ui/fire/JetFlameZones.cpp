@@ -48,7 +48,7 @@ void DrowJetZones(QImage& map, const TMethodRow& row, int ppcm, const QColor& fi
     const int b = MetresToPixels(row.Value(QStringLiteral("QE2")), mapStep, ppcm);
     int a = b;
     if (inclination != 90)
-        a = static_cast<int>(std::lround(ppcm * (1 / mapStep)
+        a = static_cast<int>(std::nearbyint(ppcm * (1 / mapStep)
                                          * (std::cos(inclination * std::numbers::pi / 180) * row.Value(QStringLiteral("QE1")) / 1000)));
     if (a < b)
         a = 2 * b;

@@ -3,6 +3,7 @@
 #include "modules/hazard/core/calculators/CalculationRows.h"
 #include "modules/hazard/core/fire/FireCalculatorFormulas.h"
 
+#include "shared/formula/ui/MathLabel.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/ui/MessageBoxes.h"
@@ -20,7 +21,7 @@ namespace heldra {
 TM05CalcWnd::TM05CalcWnd()
     : TBurningRateWnd(TBurningRateKind::StableHydrocarbon)
 {
-    FormulaBox()->addWidget(new QLabel(QStringLiteral("Величина m _f определяется по расчетной формуле:"), this));
+    AddFormula(QStringLiteral("RateTitle"), QStringLiteral("Величина \\ m _f \\ определяется \\ по \\ расчетной \\ формуле:"));
     AddFormula(QStringLiteral("RateNumerator"), QStringLiteral("m _f \\ = \\ 10 ^-3 \\  \\Delta H _с "));
     AddFormula(QStringLiteral("RateDenominator"), QStringLiteral("\\Delta H _v \\ + \\ C _p \\ \\cdot \\ ( T _b \\ - \\ T _a ) "));
     AddHeatBalanceInputs(QStringLiteral("Tb - температура кипения при атмосферном давлении, К:"));
@@ -31,9 +32,17 @@ TM05CalcWnd::TM05CalcWnd()
                                this);
     efTitle->setWordWrap(true);
     InputGrid()->addWidget(efTitle, InputGrid()->rowCount(), 0, 1, 4);
-    auto* efFormula = new QLabel(QStringLiteral("Ef = 10³ · Fs · ΔHс · mf / (1 + 4 (Lf / Dэф.f))"), this);
-    efFormula->setObjectName(QStringLiteral("EfFormula"));
-    InputGrid()->addWidget(efFormula, InputGrid()->rowCount(), 0, 1, 4);
+    const int efRow = InputGrid()->rowCount();
+    const std::pair<const char*, QString> efLabels[] = {
+        {"EfFactor", QStringLiteral("E _f \\ = \\ 10 ^3")},
+        {"EfNumerator", QStringLiteral("F _s \\cdot \\Delta H _с \\cdot m _f")},
+        {"EfDenominator", QStringLiteral("1 \\ + \\ 4 ( L _f / D _эф.f)")}};
+    for (int i = 0; i < 3; ++i) {
+        auto* label = new TMathLabel(this);
+        label->setObjectName(QLatin1String(efLabels[i].first));
+        label->setText(efLabels[i].second);
+        InputGrid()->addWidget(label, efRow, i, 1, i == 2 ? 2 : 1);
+    }
     AddEdit(QStringLiteral("EditS1"), QStringLiteral("Dэф.f - эффективный диаметр пролива, м:"), QStringLiteral("S1"));
     AddEdit(QStringLiteral("EditS2"), QStringLiteral("Lэф.f - длина пламени, м:"), QStringLiteral("S2"));
     AddEdit(QStringLiteral("EditK4"), QStringLiteral("Fs - доля излучаемого тепла"), QStringLiteral("K4"));

@@ -33,7 +33,7 @@ QList<TMapZone> TiltedTableZones(const QString& methodRowId, double angleToGroun
          DM->GetRows(QStringLiteral("select VAR1, VAR2 from HELDRA_ADDONS where IDM=? order by VAR1 desc"), {methodRowId})) {
         const double distance = row.value(0).toDouble();
         TMapZone zone;
-        zone.B = static_cast<int>(std::lround(MapPixels(distance * acrossShare, mapStep, pixelsPerCm)));
+        zone.B = static_cast<int>(std::nearbyint(MapPixels(distance * acrossShare, mapStep, pixelsPerCm)));
         zone.A = TiltedZoneReach(zone.B, MapPixels(distance, mapStep, pixelsPerCm), angleToGround);
         zone.Colour = ColourOfLabel(row.value(1).toInt());
         zone.Filled = filled;

@@ -783,8 +783,8 @@ void TMapCalcWnd::MActExecute(QAction* sender)
         return;
     }
     const int sign = sender == ZoomInAct ? 1 : -1;
-    displayWidth_ += sign * static_cast<int>(std::lround(0.1 * PictureWidth));
-    displayHeight_ += sign * static_cast<int>(std::lround(0.1 * PictureHeight));
+    displayWidth_ += sign * ZoomStep(PictureWidth);
+    displayHeight_ += sign * ZoomStep(PictureHeight);
     showCanvas();
 }
 
