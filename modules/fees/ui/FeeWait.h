@@ -2,6 +2,8 @@
 // The fee module's one wait window, which its windows show before their data opens and hide before
 // they show themselves.
 
+#include <Qt>
+
 namespace feecalc {
 
 // "Подождите, идет обработка данных..." with the hourglass; a wait window still shown goes first.
@@ -29,5 +31,19 @@ public:
 private:
     bool shown_;
 };
+
+// A module window shown modally and maximised, the wait window up while it is built; 1 as the
+// window openers answer.
+template <class TWindow>
+int ShowMaximisedModal()
+{
+    ShowWaitWindow();
+    TWindow window;
+    window.setWindowState(Qt::WindowMaximized);
+    HideWaitWindow();
+    window.raise();
+    window.exec();
+    return 1;
+}
 
 }   // namespace feecalc

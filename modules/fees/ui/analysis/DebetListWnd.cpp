@@ -554,13 +554,7 @@ void TDebetListWnd::resizeEvent(QResizeEvent* event)
 
 int ShowDebetListWindow()
 {
-    ShowWaitWindow();
-    TDebetListWnd window;
-    window.setWindowState(Qt::WindowMaximized);
-    HideWaitWindow();
-    window.raise();
-    window.exec();
-    return 1;
+    return ShowMaximisedModal<TDebetListWnd>();
 }
 
 void RegisterDebetListWindow(TOpenerTable& openers)

@@ -506,13 +506,7 @@ void TDownloadToDBFWnd::resizeEvent(QResizeEvent* event)
 
 int ShowDownloadToDBFWindow()
 {
-    ShowWaitWindow();
-    TDownloadToDBFWnd window;
-    window.setWindowState(Qt::WindowMaximized);
-    HideWaitWindow();
-    window.raise();
-    window.exec();
-    return 1;
+    return ShowMaximisedModal<TDownloadToDBFWnd>();
 }
 
 void RegisterDownloadToDBFWindow(TOpenerTable& openers)

@@ -381,13 +381,7 @@ void TOldTimerWnd::resizeEvent(QResizeEvent* event)
 
 int ShowOldTimerWindow()
 {
-    ShowWaitWindow();
-    TOldTimerWnd window;
-    window.setWindowState(Qt::WindowMaximized);
-    HideWaitWindow();
-    window.raise();
-    window.exec();
-    return 1;
+    return ShowMaximisedModal<TOldTimerWnd>();
 }
 
 void RegisterOldTimerWindow(TOpenerTable& openers)

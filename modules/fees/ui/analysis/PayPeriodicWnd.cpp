@@ -325,13 +325,7 @@ void TPayPeriodicWnd::resizeEvent(QResizeEvent* event)
 
 int ShowPayPeriodicWindow()
 {
-    ShowWaitWindow();
-    TPayPeriodicWnd window;
-    window.setWindowState(Qt::WindowMaximized);
-    HideWaitWindow();
-    window.raise();
-    window.exec();
-    return 1;
+    return ShowMaximisedModal<TPayPeriodicWnd>();
 }
 
 void RegisterPayPeriodicWindow(TOpenerTable& openers)

@@ -447,13 +447,7 @@ void TPaymentAddingWnd::resizeEvent(QResizeEvent* event)
 
 int ShowPaymentAddingWindow()
 {
-    ShowWaitWindow();
-    TPaymentAddingWnd window;
-    window.setWindowState(Qt::WindowMaximized);
-    HideWaitWindow();
-    window.raise();
-    window.exec();
-    return 1;
+    return ShowMaximisedModal<TPaymentAddingWnd>();
 }
 
 void RegisterPaymentAddingWindow(TOpenerTable& openers)
