@@ -2,7 +2,8 @@
 # Times a clean build of the test configuration and its tests, as CI runs them on a small machine:
 #   scripts/build-time.sh [cores]      (default 2)
 # The committed tree (HEAD) is exported to a temporary folder and built there without the compiler
-# cache. Prints the minutes of configuring, building and testing, and the lines of C++ built.
+# cache. Prints the minutes of configuring, building and testing, the lines of C++ built, the sum of
+# the test programs' own times and the five slowest of them.
 set -eu
 cd "$(dirname "$0")/.."
 cores="${1:-2}"
@@ -36,4 +37,9 @@ echo "configure: $(minutes $((configured - start))) min"
 echo "build: $(minutes $((built - configured))) min"
 echo "tests: $(minutes $((tested - built))) min"
 echo "total: $(minutes $((tested - start))) min"
+# ctest's lines "n/N Test #k: name .... Passed 12.34 sec": the programs' times, summed and the slowest
+times="$(grep -E 'Test +#[0-9]+: ' "$work/ctest.log" | awk '{ print $(NF-1), $4 }')"
+echo "sum of test times: $(echo "$times" | awk '{ s += $1 } END { printf "%.1f", s / 60 }') min"
+echo "slowest tests:"
+echo "$times" | sort -rn | head -5 | awk '{ printf "  %8.1f s  %s\n", $1, $2 }'
 exit "$status"

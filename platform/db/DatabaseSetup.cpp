@@ -31,15 +31,37 @@ QString ProgramDatabaseFolder()
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("db"));
 }
 
-void RunScriptFolder(TIBDatabase& database, const QString& folder)
+namespace {
+
+// The scripts of a folder in name order; raises when it has none.
+QStringList folderScripts(const QString& folder)
 {
     const QDir dir(folder);
-    const QStringList files = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+    QStringList files = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
     if (files.isEmpty())
         throw EIBError(QStringLiteral("В папке %1 нет сценариев SQL").arg(QDir::toNativeSeparators(folder)));
+    for (QString& file : files)
+        file = dir.filePath(file);
+    return files;
+}
+
+void runScripts(TIBDatabase& database, const QStringList& files, const TScriptProgress& progress, int done, int total)
+{
     TSqlScript script(database);
-    for (const QString& file : files)
-        script.ExecuteFile(dir.filePath(file));
+    for (const QString& file : files) {
+        if (progress)
+            progress(done, total, QFileInfo(file).fileName());
+        script.ExecuteFile(file);
+        ++done;
+    }
+}
+
+}
+
+void RunScriptFolder(TIBDatabase& database, const QString& folder)
+{
+    const QStringList files = folderScripts(folder);
+    runScripts(database, files, {}, 0, static_cast<int>(files.size()));
 }
 
 void ApplySchema(TIBDatabase& database, const QString& schemaFolder)
@@ -58,8 +80,19 @@ void CreateDatabaseWithSchema(TIBDatabase& database, const QString& dbFolder)
     }
 }
 
+void SetForcedWrites(const QString& path, const QString& user, const QString& password, bool on)
+{
+    TIBDatabase database;
+    database.DatabaseName = path;
+    database.UserName = user;
+    database.Password = password;
+    database.ForcedWrites = on;
+    database.Open();
+    database.Close();
+}
+
 QString EnsureDemoDatabase(const QString& path, const QString& user, const QString& password,
-                           const QString& dbFolder)
+                           const QString& dbFolder, const TScriptProgress& progress)
 {
     if (QFileInfo::exists(path))
         return {};
@@ -71,21 +104,30 @@ QString EnsureDemoDatabase(const QString& path, const QString& user, const QStri
         // killed, the machine off) never leaves a half-filled file that later starts would take.
         const QString unfinished = path + QStringLiteral(".unfinished");
         QFile::remove(unfinished);
+        const QDir db(dbFolder);
+        const QStringList schema = folderScripts(db.filePath(QStringLiteral("schema")));
+        QStringList data;
+        if (db.exists(QStringLiteral("reference")))
+            data = folderScripts(db.filePath(QStringLiteral("reference")));
+        data += folderScripts(db.filePath(QStringLiteral("demo")));
+        const int total = static_cast<int>(schema.size() + data.size());
         TIBDatabase database;
         database.DatabaseName = unfinished;
         database.UserName = user;
         database.Password = password;
-        CreateDatabaseWithSchema(database, dbFolder);
+        database.ForcedWrites = false;
+        database.CreateDatabase();
         try {
-            const QString reference = QDir(dbFolder).filePath(QStringLiteral("reference"));
-            if (QDir(reference).exists())
-                RunScriptFolder(database, reference);
-            RunScriptFolder(database, QDir(dbFolder).filePath(QStringLiteral("demo")));
+            runScripts(database, schema, progress, 0, total);
+            runScripts(database, data, progress, static_cast<int>(schema.size()), total);
         } catch (...) {
             dropUnfinished(database);
             throw;
         }
         database.Close();
+        SetForcedWrites(unfinished, user, password, true);
+        if (progress)
+            progress(total, total, QString());
         if (!QFile::rename(unfinished, path)) {
             QFile::remove(unfinished);
             throw EIBError(QStringLiteral("Не удалось переименовать %1").arg(QDir::toNativeSeparators(unfinished)));

@@ -83,6 +83,8 @@ QByteArray TIBDatabase::buildDpb(bool forCreate) const
         AppendBlockItem(dpb, isc_dpb_sql_role_name, RoleName.toUtf8());
     AppendBlockItem(dpb, isc_dpb_lc_ctype, LcCtype.trimmed().toUpper().toUtf8());
     AppendBlockItem(dpb, isc_dpb_sql_dialect, QByteArray(1, static_cast<char>(SQLDialect)));
+    if (ForcedWrites)
+        AppendBlockItem(dpb, isc_dpb_force_write, QByteArray(1, *ForcedWrites ? '\1' : '\0'));
     if (forCreate) {
         const int pageSize = 8192;
         QByteArray size(4, '\0');

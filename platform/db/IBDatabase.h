@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
+#include <optional>
 #include <vector>
 
 class TIBTransaction;
@@ -27,6 +28,10 @@ public:
     QString RoleName;
     QString LcCtype = QStringLiteral("UTF8");   // the connection's character set: UTF8 or WIN1251
     int SQLDialect = 3;
+    // When set, the creation or the attachment switches the file's forced writes (kept in the file
+    // until switched again; needs the owner's rights). Off, a commit no longer waits for the disk:
+    // for files that are made and thrown away, never for a user's database.
+    std::optional<bool> ForcedWrites;
 
     bool Connected() const { return handle_ != 0; }
     void SetConnected(bool value);

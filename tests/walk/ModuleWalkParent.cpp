@@ -7,6 +7,7 @@
 #include "outside/host/ModuleCatalog.h"
 
 #include "platform/db/DatabaseSetup.h"
+#include "platform/db/IBError.h"
 #include "platform/files/Folders.h"
 
 #include <QCoreApplication>
@@ -147,10 +148,16 @@ QString MakeDemoDatabase(const QString& path)
     QDir().mkpath(QFileInfo(path).absolutePath());
     const THostSettings settings = ReadHostSettings(HostIniFileName(), QString());
     const QString error = EnsureDemoDatabase(path, settings.DBUser, settings.DBPassword, ProgramDatabaseFolder());
+    if (!error.isEmpty())
+        return error;
+    try {
+        // the walks' copies are thrown away: their commits need not wait for the disk
+        SetForcedWrites(path, settings.DBUser, settings.DBPassword, false);
+    } catch (const EIBError& failure) {
+        return failure.Message;
+    }
     // as the host's first start: the document store beside it, named in the module folder's paperflow.ini
-    return error.isEmpty() ? EnsureDemoDocumentStore(path, settings.DBUser, settings.DBPassword, ProgramDatabaseFolder(),
-                                                     HostProgramFolder())
-                           : error;
+    return EnsureDemoDocumentStore(path, settings.DBUser, settings.DBPassword, ProgramDatabaseFolder(), HostProgramFolder());
 }
 
 int WalkModule(const QString& library, const QString& demoDatabase)

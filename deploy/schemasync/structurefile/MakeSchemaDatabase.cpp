@@ -22,6 +22,7 @@ int main(int argc, char** argv)
         TIBDatabase database;
         database.DatabaseName = arguments.at(1);
         database.UserName = QStringLiteral("SYSDBA");
+        database.ForcedWrites = false;   // thrown away once the structure file is written
         CreateDatabaseWithSchema(database, arguments.at(2));
         database.Close();
     } catch (const EIBError& error) {

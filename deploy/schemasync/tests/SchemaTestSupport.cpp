@@ -16,6 +16,7 @@ QString CreateScriptDatabase(const QTemporaryDir& folder, const QString& file, c
     database.DatabaseName = path;
     database.UserName = QStringLiteral("SYSDBA");
     database.LcCtype = QStringLiteral("WIN1251");
+    database.ForcedWrites = false;
     database.CreateDatabase();
     TSqlScript(database).ExecuteFile(SourcePath(QStringLiteral("db/schema/001-functions.sql")));
     TSqlScript(database).Execute(script);

@@ -5,7 +5,7 @@
 #include "modules/air/core/F2tpChecks.h"
 
 #include "platform/data/Params.h"
-#include "platform/db/DatabaseSetup.h"
+#include "platform/db/testing/TestDatabases.h"
 
 namespace {
 
@@ -163,7 +163,7 @@ TEST_F(F2tpDataTest, DemoEnterpriseFormPasses)
     while (ModuleDataUseCount > 0)
         CloseModuleData();
     const QString demo = folder.filePath(QStringLiteral("demo/demo.fdb"));
-    ASSERT_EQ(EnsureDemoDatabase(demo, DBUser, DBPassword, SourcePath(QStringLiteral("db"))), QString());
+    ASSERT_EQ(CopyDemoDatabase(demo), QString());
     SetConnection(DBUser, DBPassword, demo);
     CurKODP = DemoEnterprise;
     FillFromInventory();

@@ -20,7 +20,7 @@
 #include "shared/objpar/ObjParGrid.h"
 
 #include "platform/data/Field.h"
-#include "platform/db/DatabaseSetup.h"
+#include "platform/db/testing/TestDatabases.h"
 #include "platform/db/SqlScript.h"
 #include "platform/db/testing/TempDatabase.h"
 #include "platform/testing/PdfText.h"
@@ -322,7 +322,7 @@ TEST(BrigadeplanDemo, DemoScenarioThroughTheStagesAndPrints)
 {
     QTemporaryDir folder;
     const QString demo = folder.filePath(QStringLiteral("demo.fdb"));
-    ASSERT_EQ(EnsureDemoDatabase(demo, QStringLiteral("SYSDBA"), QString(), SourcePath(QStringLiteral("db"))), QString());
+    ASSERT_EQ(CopyDemoDatabase(demo), QString());
     DBName = demo;
     DBUser = QStringLiteral("SYSDBA");
     InstallModuleHooks();

@@ -15,7 +15,7 @@
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/Field.h"
-#include "platform/db/DatabaseSetup.h"
+#include "platform/db/testing/TestDatabases.h"
 #include "platform/db/SqlScript.h"
 #include "platform/db/testing/TempDatabase.h"
 #include "platform/testing/PdfText.h"
@@ -380,7 +380,7 @@ TEST(FDepoCalcDemo, PrintHoldsTheTotalStaff)
 {
     QTemporaryDir folder;
     const QString demo = folder.filePath(QStringLiteral("demo.fdb"));
-    ASSERT_EQ(EnsureDemoDatabase(demo, QStringLiteral("SYSDBA"), QString(), SourcePath(QStringLiteral("db"))), QString());
+    ASSERT_EQ(CopyDemoDatabase(demo), QString());
     DBName = demo;
     DBUser = QStringLiteral("SYSDBA");
     InstallModuleHooks();

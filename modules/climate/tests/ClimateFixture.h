@@ -8,7 +8,7 @@
 
 #include "shared/data/ModuleSettings.h"
 
-#include "platform/db/DatabaseSetup.h"
+#include "platform/db/testing/TestDatabases.h"
 #include "platform/db/testing/TempDatabase.h"
 #include "platform/testing/TestPaths.h"
 
@@ -46,7 +46,7 @@ public:
     {
         const QString demo = folder.filePath(QStringLiteral("demo.fdb"));
         climate::FreeDM();
-        if (!EnsureDemoDatabase(demo, DBUser, DBPassword, SourcePath(QStringLiteral("db"))).isEmpty())
+        if (!CopyDemoDatabase(demo).isEmpty())
             return false;
         DBName = demo;
         CurYear = QDate::currentDate().year();

@@ -40,6 +40,7 @@ protected:
         TIBDatabase store;
         store.DatabaseName = StoreFolder->filePath(QStringLiteral("docstore.fdb"));
         store.UserName = QStringLiteral("SYSDBA");
+        store.ForcedWrites = false;
         store.CreateDatabase();
         RunScriptFolder(store, SourcePath(QStringLiteral("db/docstore")));
         store.Close();

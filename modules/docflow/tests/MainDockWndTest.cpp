@@ -9,7 +9,7 @@
 
 #include "shared/data/kvIBDataSet.h"
 
-#include "platform/db/DatabaseSetup.h"
+#include "platform/db/testing/TestDatabases.h"
 
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -57,7 +57,7 @@ TEST_F(MainDockWndTest, PictureOnTheDemoDatabaseShowsTheEnterpriseCases)
     QTemporaryDir folder;
     const QString demo = folder.filePath(QStringLiteral("demo.fdb"));
     FreeDataModules();
-    ASSERT_EQ(EnsureDemoDatabase(demo, DBUser, DBPassword, SourcePath(QStringLiteral("db"))), QString());
+    ASSERT_EQ(CopyDemoDatabase(demo), QString());
     DBName = demo;
     CreateDataModules();
     TMainDockWnd window(0, 2);

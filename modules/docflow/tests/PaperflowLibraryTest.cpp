@@ -37,6 +37,7 @@ protected:
         TIBDatabase store;
         store.DatabaseName = StorePath();
         store.UserName = QStringLiteral("SYSDBA");
+        store.ForcedWrites = false;
         store.CreateDatabase();
         RunScriptFolder(store, SourcePath(QStringLiteral("db/docstore")));
         store.Close();

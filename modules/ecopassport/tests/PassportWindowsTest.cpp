@@ -26,7 +26,7 @@
 #include "shared/report/ReportBinding.h"
 
 #include "platform/data/Field.h"
-#include "platform/db/DatabaseSetup.h"
+#include "platform/db/testing/TestDatabases.h"
 #include "platform/testing/PdfText.h"
 #include "platform/testing/TestPaths.h"
 #include "platform/ui/testing/ModalWindows.h"
@@ -97,7 +97,7 @@ TEST_F(PassportWindows, MainWindowShowsTheDemoPassport)
 {
     QTemporaryDir demoFolder;
     const QString demo = demoFolder.filePath(QStringLiteral("demo.fdb"));
-    const QString failure = EnsureDemoDatabase(demo, DBUser, DBPassword, SourcePath(QStringLiteral("db")));
+    const QString failure = CopyDemoDatabase(demo);
     ASSERT_EQ(failure, QString()) << qPrintable(failure);
     FreeDataModule();
     DBName = demo;

@@ -12,7 +12,7 @@
 #include "shared/data/kvIBDataSet.h"
 
 #include "platform/data/Field.h"
-#include "platform/db/DatabaseSetup.h"
+#include "platform/db/testing/TestDatabases.h"
 #include "platform/testing/TestPaths.h"
 #include "platform/text/DateTime.h"
 #include "platform/text/Format.h"
@@ -230,7 +230,7 @@ TEST(PowerdocDemo, MainWindowShowsTheDemoBuildingAndItsPassports)
 {
     QTemporaryDir folder;
     const QString demo = folder.filePath(QStringLiteral("demo.fdb"));
-    ASSERT_EQ(EnsureDemoDatabase(demo, QStringLiteral("SYSDBA"), QString(), SourcePath(QStringLiteral("db"))), QString());
+    ASSERT_EQ(CopyDemoDatabase(demo), QString());
     DBName = demo;
     DBUser = QStringLiteral("SYSDBA");
     InstallModuleHooks();

@@ -18,7 +18,7 @@
 
 #include "shared/data/ColorSettings.h"
 #include "shared/data/kvIBDataSet.h"
-#include "platform/db/DatabaseSetup.h"
+#include "platform/db/testing/TestDatabases.h"
 #include "shared/forms/IntervalDlg.h"
 #include "shared/grids/KVGrid.h"
 #include "shared/report/ReportBinding.h"
@@ -378,7 +378,7 @@ TEST_F(ExpertWindowsTest, RegisterPictureOnTheDemoDatabaseShowsItsCases)
 {
     const QString demo = folder.filePath(QStringLiteral("demo.fdb"));
     FreeDM();
-    ASSERT_EQ(EnsureDemoDatabase(demo, DBUser, DBPassword, SourcePath(QStringLiteral("db"))), QString());
+    ASSERT_EQ(CopyDemoDatabase(demo), QString());
     DBName = demo;
     CurYear = QDate::currentDate().year();
     CreateDM();

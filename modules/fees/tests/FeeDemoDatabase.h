@@ -6,7 +6,7 @@
 
 #include "shared/data/ModuleSettings.h"
 
-#include "platform/db/DatabaseSetup.h"
+#include "platform/db/testing/TestDatabases.h"
 #include "platform/testing/TestPaths.h"
 
 #include <QTemporaryDir>
@@ -16,8 +16,7 @@ class FeeDemoDatabase
 public:
     FeeDemoDatabase()
     {
-        Error = EnsureDemoDatabase(folder_.filePath(QStringLiteral("demo.fdb")), DBUser, DBPassword,
-                                   SourcePath(QStringLiteral("db")));
+        Error = CopyDemoDatabase(folder_.filePath(QStringLiteral("demo.fdb")));
         if (!Error.isEmpty())
             return;
         while (feecalc::DM)

@@ -6,7 +6,7 @@
 #include "modules/impact/core/DM.h"
 #include "modules/impact/core/ImpactState.h"
 
-#include "platform/db/DatabaseSetup.h"
+#include "platform/db/testing/TestDatabases.h"
 #include "platform/testing/TestPaths.h"
 
 #include <QDate>
@@ -27,9 +27,7 @@ public:
     {
         static QTemporaryDir made;
         const QString original = made.filePath(QStringLiteral("demo.fdb"));
-        ASSERT_EQ(EnsureDemoDatabase(original, QStringLiteral("SYSDBA"), QStringLiteral("masterkey"),
-                                     SourcePath(QStringLiteral("db"))),
-                  QString());
+        ASSERT_EQ(CopyDemoDatabase(original), QString());
         Folder = new QTemporaryDir;
         ASSERT_TRUE(QFile::copy(original, path()));
         QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);

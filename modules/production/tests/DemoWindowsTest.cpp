@@ -21,7 +21,7 @@
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/Field.h"
-#include "platform/db/DatabaseSetup.h"
+#include "platform/db/testing/TestDatabases.h"
 #include "platform/testing/TestPaths.h"
 #include "platform/ui/testing/ModalWindows.h"
 
@@ -45,9 +45,7 @@ public:
     static void SetUpTestSuite()
     {
         Folder = new QTemporaryDir;
-        ASSERT_EQ(EnsureDemoDatabase(path(), QStringLiteral("SYSDBA"), QStringLiteral("masterkey"),
-                                     SourcePath(QStringLiteral("db"))),
-                  QString());
+        ASSERT_EQ(CopyDemoDatabase(path()), QString());
     }
     static void TearDownTestSuite()
     {

@@ -13,7 +13,7 @@
 
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
-#include "platform/db/DatabaseSetup.h"
+#include "platform/db/testing/TestDatabases.h"
 
 #include <QDate>
 #include <QMessageBox>
@@ -29,7 +29,7 @@ protected:
         TablesFixture::SetUpTestSuite();
         demo = new QTemporaryDir;
         demoPath = demo->filePath(QStringLiteral("demo.fdb"));
-        made = EnsureDemoDatabase(demoPath, QStringLiteral("SYSDBA"), QString(), SourcePath(QStringLiteral("db")));
+        made = CopyDemoDatabase(demoPath);
     }
     static void TearDownTestSuite()
     {

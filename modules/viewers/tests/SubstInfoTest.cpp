@@ -10,7 +10,7 @@
 #include "shared/data/ModuleSettings.h"
 #include "shared/forms/tests/ShellFixture.h"
 
-#include "platform/db/DatabaseSetup.h"
+#include "platform/db/testing/TestDatabases.h"
 #include "platform/testing/PdfText.h"
 #include "platform/text/Exception.h"
 #include "platform/ui/testing/ModalWindows.h"
@@ -289,7 +289,7 @@ TEST(SubstInfoDemo, BenzeneWithTheReferenceCatalogue)
 {
     QTemporaryDir folder;
     const QString demo = folder.filePath(QStringLiteral("demo.fdb"));
-    ASSERT_EQ(EnsureDemoDatabase(demo, QStringLiteral("SYSDBA"), QString(), SourcePath(QStringLiteral("db"))), QString());
+    ASSERT_EQ(CopyDemoDatabase(demo), QString());
     ProgramPath = folder.path() + QLatin1Char('/');
     TSubstInfoForm w(TSubstInfoArgs{QStringLiteral("SYSDBA"), QString(), demo, QStringLiteral("KLSV"), true,
                                     ParseSubstanceKey(QStringLiteral("'6'"))});

@@ -14,8 +14,7 @@
 #include "shared/forms/DTree.h"
 
 #include "platform/data/Field.h"
-#include "platform/db/DatabaseSetup.h"
-#include "platform/testing/TestPaths.h"
+#include "platform/db/testing/TestDatabases.h"
 
 #include <QApplication>
 #include <QFile>
@@ -29,15 +28,10 @@ using namespace hydrouse;
 
 namespace {
 
-// A copy of the walk's demo database when the build made one, else a demo database made here.
 QString DemoDatabase(const QTemporaryDir& folder)
 {
     const QString copy = folder.filePath(QStringLiteral("demo.fdb"));
-    if (QFile::copy(BuildPath(QStringLiteral(DEMO_DATABASE)), copy))
-        return copy;
-    const QString made = folder.filePath(QStringLiteral("made/demo.fdb"));
-    const QString failure = EnsureDemoDatabase(made, DBUser, DBPassword, SourcePath(QStringLiteral("db")));
-    return failure.isEmpty() ? made : QString();
+    return CopyDemoDatabase(copy).isEmpty() ? copy : QString();
 }
 
 // The module's data open on a copy of the demo database, for the demo enterprise.

@@ -4,7 +4,7 @@
 #include "outside/host/HostSettings.h"
 #include "outside/host/ModuleCatalog.h"
 
-#include "platform/db/DatabaseSetup.h"
+#include "platform/db/testing/TestDatabases.h"
 #include "platform/testing/TestPaths.h"
 
 #include <QAbstractItemView>
@@ -69,8 +69,7 @@ TEST(DemoModules, EachModuleOpensWithRowsOfTheCurrentYear)
 {
     QTemporaryDir dir;
     const QString database = dir.filePath(QStringLiteral("demo.fdb"));
-    ASSERT_EQ(EnsureDemoDatabase(database, QStringLiteral("SYSDBA"), QString(), SourcePath(QStringLiteral("db"))),
-              QString());
+    ASSERT_EQ(CopyDemoDatabase(database), QString());
     std::vector<THostModule> modules = FindModules(BuildPath(QStringLiteral("bin")));
     const QString year = QString::number(QDate::currentDate().year());
     const struct

@@ -4,7 +4,7 @@
 
 #include "shared/nav/RFormObj.h"
 
-#include "platform/db/DatabaseSetup.h"
+#include "platform/db/testing/TestDatabases.h"
 
 #include "platform/text/Encoding.h"
 #include "platform/testing/TestPaths.h"
@@ -83,8 +83,7 @@ TEST(HostWindow, StartsOnTheDemoDatabaseInTheCurrentYear)
     settings.KODP = QStringLiteral("0000001");
     settings.Regions = QStringLiteral("50");
     settings.Year = QStringLiteral("0");
-    ASSERT_EQ(EnsureDemoDatabase(settings.DBName, settings.DBUser, settings.DBPassword, SourcePath(QStringLiteral("db"))),
-              QString());
+    ASSERT_EQ(CopyDemoDatabase(settings.DBName), QString());
     THostWindow window(settings, QString(), FindModules(BuildPath(QStringLiteral("bin"))), dir.path());
     window.resize(420, 300);
     window.show();
@@ -136,8 +135,7 @@ TEST(HostWindow, ShowsTheNavigatorOverTheDemoDatabase)
     settings.DBName = dir.filePath(QStringLiteral("demo.fdb"));
     settings.Regions = QStringLiteral("50");
     settings.Year = QStringLiteral("2024");
-    ASSERT_EQ(EnsureDemoDatabase(settings.DBName, settings.DBUser, settings.DBPassword, SourcePath(QStringLiteral("db"))),
-              QString());
+    ASSERT_EQ(CopyDemoDatabase(settings.DBName), QString());
     THostWindow window(settings, QString(), {}, dir.path());
     bool shown = false;
     ShowHostNavigator(settings, &window, [&](TRFormObj* navigator) {

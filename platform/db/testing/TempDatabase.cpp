@@ -1,5 +1,7 @@
 #include "platform/db/testing/TempDatabase.h"
 
+#include "platform/db/testing/TestDatabases.h"
+
 #include "platform/db/DatabaseSetup.h"
 #include "platform/db/IBError.h"
 #include "platform/db/IBSQL.h"
@@ -20,11 +22,14 @@ QString folderTemplate(const std::optional<TTestServer>& server)
     return QDir(parent).filePath(QStringLiteral("vestra-test-XXXXXX"));
 }
 
-// The schema's scripts run once per test process, into a template database; each database is then a
-// copy of it, which stays quick however many scripts the schema grows to. On the server the template
-// is made through the server (so that its account owns it), in the folder the server may open.
+// Each database is a copy of a template made from the schema's scripts, which stays quick however many
+// scripts the schema grows to. A local template is made once for the build (TestDatabases.h); on the
+// server it is made once per test process through the server (so that its account owns it), in the
+// folder the server may open.
 QString schemaTemplate(const std::optional<TTestServer>& server, const std::function<void(TIBDatabase&)>& login)
 {
+    if (!server)
+        return SchemaTemplateDatabase();
     static QTemporaryDir folder(folderTemplate(server));
     static QString file;
     if (file.isEmpty()) {
@@ -32,8 +37,9 @@ QString schemaTemplate(const std::optional<TTestServer>& server, const std::func
             throw EIBError(QStringLiteral("Не удалось создать временную папку"));
         const QString path = folder.filePath(QStringLiteral("schema.fdb"));
         TIBDatabase database;
-        database.DatabaseName = server ? server->DatabaseName(path) : path;
+        database.DatabaseName = server->DatabaseName(path);
         login(database);
+        database.ForcedWrites = false;
         CreateDatabaseWithSchema(database, SourcePath(QStringLiteral("db")));
         database.Close();
         file = path;

@@ -3,8 +3,10 @@
 #include "platform/db/IBSQL.h"
 #include "platform/db/IBTransaction.h"
 #include "platform/db/testing/TempDatabase.h"
+#include "platform/db/testing/TestDatabases.h"
 #include "platform/testing/TestPaths.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,7 +24,21 @@ TEST(DatabaseSetup, DemoDatabaseIsCreatedOnceAndNeverOverwritten)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("data/demo.fdb");
-    EXPECT_EQ(EnsureDemoDatabase(path, "SYSDBA", "", SourceDbFolder()), QString());
+    std::vector<int> done;
+    int total = 0;
+    const TScriptProgress progress = [&](int scripts, int of, const QString&) {
+        done.push_back(scripts);
+        total = of;
+    };
+    EXPECT_EQ(EnsureDemoDatabase(path, "SYSDBA", "", SourceDbFolder(), progress), QString());
+    // told of every script of the three folders in turn, and once more when finished
+    const qsizetype scripts = QDir(SourceDbFolder() + "/schema").entryList({"*.sql"}).size()
+                              + QDir(SourceDbFolder() + "/reference").entryList({"*.sql"}).size()
+                              + QDir(SourceDbFolder() + "/demo").entryList({"*.sql"}).size();
+    EXPECT_EQ(total, scripts);
+    ASSERT_EQ(done.size(), std::size_t(scripts + 1));
+    for (std::size_t i = 0; i < done.size(); ++i)
+        EXPECT_EQ(done[i], int(i));
     {
         TIBDatabase db;
         db.DatabaseName = path;
@@ -30,6 +46,10 @@ TEST(DatabaseSetup, DemoDatabaseIsCreatedOnceAndNeverOverwritten)
         db.Open();
         TIBTransaction tr(&db);
         TIBSQL sql(&db, &tr);
+        // filled without waiting on the disk, but the user's file is durable
+        sql.SetSQL("select MON$FORCED_WRITES from MON$DATABASE");
+        sql.ExecQuery();
+        EXPECT_EQ(sql.Fields(0).AsInteger(), 1);
         sql.SetSQL("select SNAZ from B0002");
         sql.ExecQuery();
         EXPECT_EQ(sql.Fields(0).AsString(), QStringLiteral("АО \"Демохимзавод\""));
@@ -86,11 +106,8 @@ TEST(DatabaseSetup, WhatAStoppedStartLeftIsBuiltOverNeverTaken)
 TEST(DatabaseSetup, FailedCreationLeavesNoFileAndSaysWhy)
 {
     QTemporaryDir dir;
-    QDir(dir.path()).mkpath("db/schema");
-    QFile bad(dir.filePath("db/schema/000-bad.sql"));
-    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-    bad.write("create table OK_ (ID integer);\ncreate tablet BAD;\n");
-    bad.close();
+    WriteScript(dir, "db/schema/000-bad.sql", "create table OK_ (ID integer);\ncreate tablet BAD;\n");
+    WriteScript(dir, "db/demo/001-row.sql", "insert into OK_ (ID) values (1);\n");
     const QString path = dir.filePath("demo.fdb");
     const QString error = EnsureDemoDatabase(path, "SYSDBA", "", dir.filePath("db"));
     EXPECT_TRUE(error.contains("000-bad.sql, строка 2")) << error.toStdString();
@@ -122,4 +139,29 @@ TEST(DatabaseSetup, FixturePreparesTextsAndReportsTheFailingOnes)
     EXPECT_TRUE(errors[0].startsWith("select NO_SUCH_COLUMN")) << errors[0].toStdString();
 }
 
+
+TEST(DatabaseSetup, TestDatabasesAreCopiesOfOneTemplateWithoutForcedWrites)
+{
+    TempDatabase first;
+    const QString schema = SchemaTemplateDatabase();
+    const QDateTime made = QFileInfo(schema).lastModified();
+    TempDatabase second;
+    EXPECT_EQ(SchemaTemplateDatabase(), schema);
+    EXPECT_EQ(QFileInfo(schema).lastModified(), made);
+    EXPECT_EQ(second.FirstValue("select MON$FORCED_WRITES from MON$DATABASE"), "0");
+
+    QTemporaryDir dir;
+    const QString demo = dir.filePath("demo.fdb");
+    ASSERT_EQ(CopyDemoDatabase(demo), QString());
+    TIBDatabase db;
+    db.DatabaseName = demo;
+    db.UserName = "SYSDBA";
+    db.Open();
+    TIBTransaction tr(&db);
+    TIBSQL sql(&db, &tr);
+    sql.SetSQL("select MON$FORCED_WRITES, (select SNAZ from B0002 where KOD = '0000001') from MON$DATABASE");
+    sql.ExecQuery();
+    EXPECT_EQ(sql.Fields(0).AsInteger(), 0);
+    EXPECT_EQ(sql.Fields(1).AsString(), QStringLiteral("АО \"Демохимзавод\""));
+}
 }
