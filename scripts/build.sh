@@ -1,8 +1,8 @@
 #!/bin/sh
 # Installs the dependencies and builds one kind of Vestra build (Ninja, incremental):
-#   scripts/build.sh [test]   build/      what the tests need, compiled for speed (the test command)
-#   scripts/build.sh run      build-run/  the optimised host program, modules and stand-ins (the run command)
-#   scripts/build.sh bench    build-run/  the benchmark programs, optimised like the run build
+#   scripts/build.sh [test]   build/      everything the tests need, compiled for build speed (the test command)
+#   scripts/build.sh run      build/      the host program, modules and stand-ins of that build (the run command)
+#   scripts/build.sh bench    build-run/  the benchmark programs, fully optimised
 #   scripts/build.sh asan     build-asan/ the test build with AddressSanitizer and UBSan, with clang
 #   scripts/build.sh fuzz     build-fuzz/ the libFuzzer targets, with clang
 # VESTRA_JOBS sets the number of parallel jobs (default: every core).

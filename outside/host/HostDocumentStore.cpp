@@ -19,6 +19,7 @@ void CreateStore(const QString& path, const QString& user, const QString& passwo
     store.DatabaseName = unfinished;
     store.UserName = user;
     store.Password = password;
+    store.ForcedWrites = false;   // filled without waiting on the disk, made durable before the rename
     store.CreateDatabase();
     try {
         RunScriptFolder(store, QDir(dbFolder).filePath(QStringLiteral("docstore")));
@@ -31,6 +32,7 @@ void CreateStore(const QString& path, const QString& user, const QString& passwo
         throw;
     }
     store.Close();
+    SetForcedWrites(unfinished, user, password, true);
     if (!QFile::rename(unfinished, path)) {
         QFile::remove(unfinished);
         throw EIBError(QStringLiteral("Не удалось переименовать %1").arg(QDir::toNativeSeparators(unfinished)));

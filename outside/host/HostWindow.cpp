@@ -2,6 +2,7 @@
 
 #include "outside/host/ElidedLabel.h"
 #include "outside/host/HostNavigator.h"
+#include "outside/host/ModuleCaptions.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -33,6 +34,10 @@ THostWindow::THostWindow(const THostSettings& settings, const QString& enterpris
         item->setToolTip(module.FileName);
     }
     layout->addWidget(ModuleList, 1);
+    OpenedFromLabel = new QLabel(OpenedFromModulesText(programFolder), central);
+    OpenedFromLabel->setObjectName(QStringLiteral("OpenedFromLabel"));
+    OpenedFromLabel->setVisible(!OpenedFromLabel->text().isEmpty());
+    layout->addWidget(OpenedFromLabel);
     layout->addWidget(new QLabel(QStringLiteral("Задачи модуля:"), central));
     TaskList = new QListWidget(central);
     TaskList->setObjectName(QStringLiteral("TaskList"));

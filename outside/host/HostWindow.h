@@ -30,6 +30,7 @@ public:
     // current one when they give none) and stays when another module is chosen.
     QComboBox* YearBox = nullptr;
     QLabel* EmptyLabel = nullptr;
+    QLabel* OpenedFromLabel = nullptr;   // the libraries beside the program that only other modules open
     QLineEdit* TaskEdit = nullptr;
     QPushButton* RunButton = nullptr;
     QPushButton* NavigatorButton = nullptr;

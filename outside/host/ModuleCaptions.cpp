@@ -1,6 +1,9 @@
 #include "outside/host/ModuleCaptions.h"
 
+#include <QDir>
+#include <QFile>
 #include <QHash>
+#include <QStringList>
 
 QString ModuleCaption(const QString& libraryName)
 {
@@ -37,6 +40,48 @@ QString ModuleCaption(const QString& libraryName)
         {QStringLiteral("airtwo"), QStringLiteral("Разрешения на выбросы в атмосферный воздух")},
         {QStringLiteral("statereg"), QStringLiteral("Государственный учет объектов негативного воздействия")},
         {QStringLiteral("water"), QStringLiteral("Водные объекты")},
+        {QStringLiteral("basicinfo"), QStringLiteral("Общие сведения о природопользователе")},
+        {QStringLiteral("blastlib"), QStringLiteral("Ведомость дефектов")},
+        {QStringLiteral("substinfo"), QStringLiteral("Параметры вещества")},
+        {QStringLiteral("slicer"), QStringLiteral("Разрезка рисунка на листы A4")},
+        {QStringLiteral("dispbridge2"), QStringLiteral("Передача источников в программу расчета рассеивания 2")},
+        {QStringLiteral("dispbridge3"), QStringLiteral("Передача источников в программу расчета рассеивания 3")},
     };
     return captions.value(libraryName.toLower());
+}
+
+QHash<QString, QString> ListedTaskNames(const QString& folder, const QString& libraryName)
+{
+    QHash<QString, QString> names;
+    QFile file(QDir(folder).filePath(QStringLiteral("task-names.tsv")));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return names;
+    const QString library = libraryName.toLower();
+    while (!file.atEnd()) {
+        const QStringList fields = QString::fromUtf8(file.readLine()).trimmed().split(QLatin1Char('\t'));
+        if (fields.size() == 3 && fields.at(0) == library && !fields.at(2).isEmpty())
+            names.insert(fields.at(1), fields.at(2));
+    }
+    return names;
+}
+
+QString OpenedFromModulesText(const QString& folder)
+{
+    static const struct
+    {
+        const char* library;
+        const char* users;
+    } opened[] = {
+        {"substinfo", "heldra, permitload, pipes"},
+        {"slicer", "heldra"},
+        {"dispbridge2", "airguard"},
+        {"dispbridge3", "airguard"},
+    };
+    QStringList lines;
+    for (const auto& library : opened) {
+        const QString name = QString::fromLatin1(library.library);
+        if (QFile::exists(QDir(folder).filePath(name + QStringLiteral(".so"))))
+            lines << QStringLiteral("%1 (%2): из модулей %3").arg(ModuleCaption(name), name, QString::fromLatin1(library.users));
+    }
+    return lines.isEmpty() ? QString() : QStringLiteral("Открываются из других модулей:\n") + lines.join(QLatin1Char('\n'));
 }

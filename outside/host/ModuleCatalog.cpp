@@ -28,6 +28,32 @@ QString SystemUserName()
     return user.isEmpty() ? qEnvironmentVariable("USERNAME") : user;
 }
 
+// The names the module's task tree gives its task numbers; empty when it has no tree.
+QHash<QString, QString> TreeTaskNames(const THostModule& module, const TShowArguments& arguments)
+{
+    QHash<QString, QString> names;
+    if (!module.GetTaskName || !module.GetTaskTree)
+        return names;
+    char caption[GetTaskNameBufferSize] = {};
+    module.GetTaskName(0, caption);
+    caption[GetTaskNameBufferSize - 1] = '\0';
+    const int rootTask = QString::fromLatin1(caption).left(4).toInt();
+    if (rootTask <= 0)
+        return names;
+    const char* tree = module.GetTaskTree(
+        ToWin1251(arguments.User).constData(), ToWin1251(arguments.Password).constData(),
+        ToWin1251(arguments.Database).constData(), ToWin1251(arguments.EnterpriseCode).constData(),
+        ToWin1251(arguments.Year).constData(), ToWin1251(arguments.Region).constData(), "1;1", rootTask);
+    if (!tree)
+        return names;
+    for (const QString& line : FromWin1251(tree).split(LineBreaks, Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch match = TreeLine.match(line);
+        if (match.hasMatch() && match.captured(2) != QLatin1String("0000"))
+            names.insert(match.captured(2), match.captured(1));
+    }
+    return names;
+}
+
 }   // namespace
 
 bool OpenModule(const QString& fileName, THostModule& module)
@@ -95,26 +121,13 @@ std::intptr_t RunModule(const THostModule& module, WindowHandle owner, const TSh
 
 QHash<QString, QString> ModuleTaskNames(const THostModule& module, const TShowArguments& arguments)
 {
-    QHash<QString, QString> names;
-    if (!module.GetTaskName || !module.GetTaskTree)
-        return names;
-    char caption[GetTaskNameBufferSize] = {};
-    module.GetTaskName(0, caption);
-    caption[GetTaskNameBufferSize - 1] = '\0';
-    const int rootTask = QString::fromLatin1(caption).left(4).toInt();
-    if (rootTask <= 0)
-        return names;
-    const char* tree = module.GetTaskTree(
-        ToWin1251(arguments.User).constData(), ToWin1251(arguments.Password).constData(),
-        ToWin1251(arguments.Database).constData(), ToWin1251(arguments.EnterpriseCode).constData(),
-        ToWin1251(arguments.Year).constData(), ToWin1251(arguments.Region).constData(), "1;1", rootTask);
-    if (!tree)
-        return names;
-    for (const QString& line : FromWin1251(tree).split(LineBreaks, Qt::SkipEmptyParts)) {
-        const QRegularExpressionMatch match = TreeLine.match(line);
-        if (match.hasMatch() && match.captured(2) != QLatin1String("0000"))
-            names.insert(match.captured(2), match.captured(1));
-    }
+    // the module's own tree first; the titles of the tasks' windows listed beside the program fill the rest
+    const QHash<QString, QString> tree = TreeTaskNames(module, arguments);
+    QHash<QString, QString> names = tree;
+    const QHash<QString, QString> listed = ListedTaskNames(QFileInfo(module.FileName).absolutePath(), module.Name);
+    for (auto it = listed.begin(); it != listed.end(); ++it)
+        if (TaskName(tree, it.key()).isEmpty())
+            names.insert(it.key(), it.value());
     return names;
 }
 

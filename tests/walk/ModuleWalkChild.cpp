@@ -86,6 +86,8 @@ int WalkModuleTasks(const QString& library, const QString& database, int from)
         const bool passed = walk.WalkTask([&] { RunModule(module, &host, arguments); });
         for (const QString& note : walk.Notes)
             Tell(QStringLiteral("note %1 %2").arg(i).arg(note));
+        if (!walk.Caption.isEmpty())
+            Tell(QStringLiteral("caption %1 %2").arg(i).arg(walk.Caption));
         Tell(QStringLiteral("end %1 %2 %3 %4 %5")
                  .arg(i)
                  .arg(passed ? QStringLiteral("ok") : QStringLiteral("fail"))

@@ -110,6 +110,8 @@ private:
             taskTime.restart();
         } else if (word == QLatin1String("note")) {
             notes_ << line.section(QLatin1Char(' '), 2);
+        } else if (word == QLatin1String("caption")) {
+            caption_ = line.section(QLatin1Char(' '), 2);
         } else if (word == QLatin1String("end")) {
             const bool passed = line.section(QLatin1Char(' '), 2, 2) == QLatin1String("ok");
             const QString windows = line.section(QLatin1Char(' '), 3, 3);
@@ -119,12 +121,15 @@ private:
                                .arg(name(), run.PendingTask, passed ? QStringLiteral("ok") : QStringLiteral("FAILED"),
                                     windows, controls)
                                .arg(double(taskTime.elapsed()) / 1000, 0, 'f', 1);
+            if (!caption_.isEmpty())
+                text += QStringLiteral(" «%1»").arg(caption_);
             if (!problems.isEmpty())
                 text += QStringLiteral(": ") + problems;
             if (!notes_.isEmpty())
                 text += QStringLiteral(" [noted: %1]").arg(notes_.join(QStringLiteral("; ")));
             Print(text);
             notes_.clear();
+            caption_.clear();
             ++run.Tasks;
             run.Failed += passed ? 0 : 1;
             run.Pending.reset();
@@ -138,6 +143,7 @@ private:
     QString library_;
     QString database_;
     QStringList notes_;
+    QString caption_;   // the title of the task's first window
 };
 
 }   // namespace

@@ -138,6 +138,7 @@ bool TWindowWalk::WalkTask(const std::function<void()>& show)
     Notes.clear();
     Windows = 0;
     Controls = 0;
+    Caption.clear();
     walked_.clear();
     const QList<QPointer<QWidget>> before = ShownWindows();
     showing_ = true;
@@ -178,6 +179,8 @@ void TWindowWalk::walkTaskWindow(QPointer<QWidget> window)
 {
     ++Windows;
     walked_ << window;
+    if (Caption.isEmpty())
+        Caption = window->windowTitle().trimmed();
     walkWindow(window);
     if (window && window->isVisible())
         closeWindow(window);

@@ -29,6 +29,7 @@ public:
     QStringList Notes;      // of the last task: what is allowed for now but worth knowing
     int Windows = 0;        // windows of the last task walked
     int Controls = 0;       // grids and edits focused in them
+    QString Caption;        // of the last task: the title of its first window
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -118,6 +118,15 @@ TEST(HostWindow, StartsOnTheDemoDatabaseInTheCurrentYear)
     EXPECT_GE(window.YearBox->findText(thisYear), 0);
     EXPECT_TRUE(window.TaskEdit->text().isEmpty());
     EXPECT_FALSE(window.RunButton->isEnabled());
+    // a task the module's tree does not name is listed by the title of the window it opens
+    const QList<QListWidgetItem*> limits = window.TaskList->findItems(QStringLiteral("3051"), Qt::MatchStartsWith);
+    ASSERT_EQ(limits.size(), 1);
+    EXPECT_EQ(limits.first()->text(), QStringLiteral("3051  Нормативы, лимиты выбросов загрязняющих веществ"));
+
+    // the libraries only other modules open are named under the list, not offered as modules
+    THostWindow beside(settings, QString(), {}, BuildPath(QStringLiteral("bin")));
+    EXPECT_TRUE(beside.OpenedFromLabel->text().contains(QStringLiteral("Параметры вещества (substinfo): из модулей heldra")));
+    EXPECT_TRUE(beside.OpenedFromLabel->text().contains(QStringLiteral("(dispbridge3): из модулей airguard")));
 
     // The whole path of the database is there, shortened in its middle where the bar is narrow.
     EXPECT_EQ(window.DatabaseLabel->FullText(), QStringLiteral("База данных: ") + settings.DBName);
