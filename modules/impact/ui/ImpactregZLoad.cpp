@@ -421,7 +421,7 @@ private:
     {
         return [element](const QDomElement& e) -> std::optional<QStringList> {
             const auto name = value(e, element);
-            return name ? std::optional<QStringList>({*name}) : std::nullopt;
+            return name ? std::optional<QStringList>(QStringList{*name}) : std::nullopt;
         };
     }
 

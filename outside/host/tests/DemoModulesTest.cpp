@@ -109,3 +109,23 @@ TEST(DemoModules, EachModuleOpensWithRowsOfTheCurrentYear)
         EXPECT_GE(rows, c.rows) << c.library << " " << c.task << ": " << qPrintable(title);
     }
 }
+
+// What the host lists: every module by its Russian name, every task it offers by its name.
+TEST(DemoModules, EveryListedModuleAndTaskHasItsRussianName)
+{
+    QTemporaryDir dir;
+    const QString database = dir.filePath(QStringLiteral("demo.fdb"));
+    ASSERT_EQ(CopyDemoDatabase(database), QString());
+    const QString year = QString::number(QDate::currentDate().year());
+    for (const QString& enterprise : {QStringLiteral("0000001"), QString()}) {
+        const TShowArguments arguments{QStringLiteral("SYSDBA"), QString(), database, enterprise, year,
+                                       QStringLiteral("50"), QString()};
+        for (const THostModule& module : FindModules(BuildPath(QStringLiteral("bin")))) {
+            EXPECT_FALSE(module.Caption.isEmpty()) << qPrintable(module.Name);
+            const QStringList tasks = ModuleTasks(module, arguments);
+            const QHash<QString, QString> names = ModuleTaskNames(module, arguments);
+            for (const QString& task : tasks)
+                EXPECT_FALSE(TaskName(names, task.trimmed()).isEmpty()) << qPrintable(module.Name + QLatin1Char(' ') + task);
+        }
+    }
+}
