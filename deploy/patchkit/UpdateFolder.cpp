@@ -1,5 +1,7 @@
 #include "deploy/patchkit/UpdateFolder.h"
 
+#include "deploy/signing/UpdateManifest.h"
+
 #include "platform/db/IBSQLParam.h"
 #include "platform/files/FileMask.h"
 #include "platform/files/FileNames.h"
@@ -130,8 +132,9 @@ void TUpdateFolder::listPendingUpdates()
 bool TUpdateFolder::RunUpdates(const QString& logPath, bool deleteAfter, const TImportPrompts& prompts)
 {
     logPath_ = logPath.isEmpty() ? baseFolder_ + QStringLiteral("update.log") : logPath;
+    checkSignature();
     try {
-        RunScripts(deleteAfter);
+        runScripts(deleteAfter);
         TImportData import(&Database, &Transaction, baseFolder_);
         import.Prompts = prompts;
         import.Log = [this](const QString& text) { WriteLog(text); };
@@ -144,7 +147,20 @@ bool TUpdateFolder::RunUpdates(const QString& logPath, bool deleteAfter, const T
     }
 }
 
-void TUpdateFolder::RunScripts(bool deleteAfter)
+// The scripts and packages the folder has run are deleted from it in the window, so a file the
+// manifest lists may be missing; an empty folder runs nothing and needs no manifest.
+void TUpdateFolder::checkSignature()
+{
+    if (UpdateSetFiles(FolderPath()).isEmpty())
+        return;
+    const QString refusal = CheckUpdateSet(FolderPath(), UpdateKey, TAbsentFiles::Allowed);
+    if (refusal.isEmpty())
+        return;
+    WriteLog(refusal);
+    throw Exception(refusal);
+}
+
+void TUpdateFolder::runScripts(bool deleteAfter)
 {
     while (!pending_.empty()) {
         const TPendingUpdate update = pending_.front();

@@ -3,9 +3,11 @@
 // numbered SQL scripts that the table UPDATEDS does not record yet, in the order of their numbers,
 // each recorded once it has run; then the data packages of the folder. The scripts keep their own
 // statement rules (the terminator "^" at first, SET TERM, COMMIT WORK, RECONNECT, constraint drops
-// described by a comment), which are not those of the schema scripts of db/.
+// described by a comment), which are not those of the schema scripts of db/. A folder that holds
+// anything runs only as an update set signed with the library's key (its manifest inside it).
 
 #include "deploy/patchkit/ImportData.h"
+#include "deploy/signing/SignedSet.h"
 
 #include "platform/db/IBDatabase.h"
 #include "platform/db/IBSQL.h"
@@ -48,11 +50,11 @@ public:
     const std::vector<TPendingUpdate>& Pending() const { return pending_; }
     QStringList PendingNames() const;
 
-    // The scripts, then the packages; the result is the package import's. A failing statement rolls
-    // back, is logged with " Error: " and its message, and goes on to the caller. Without a log path
-    // the log is "update.log" in the base folder.
+    // The scripts, then the packages; the result is the package import's. A folder that is no signed
+    // set runs nothing: the reason is logged and raised. A failing statement rolls back, is logged
+    // with " Error: " and its message, and goes on to the caller. Without a log path the log is
+    // "update.log" in the base folder.
     bool RunUpdates(const QString& logPath, bool deleteAfter, const TImportPrompts& prompts);
-    void RunScripts(bool deleteAfter);
     void ExecuteScript(const QString& text);
     void RecordScript(int number);
     // CONST row 2, "Версия библиотек".
@@ -60,11 +62,16 @@ public:
     // A line of the log with the number of the script last started.
     void WriteLog(const QString& text);
 
+    // The key the folder must be signed with.
+    QByteArray UpdateKey = BuiltInUpdateKey();
+
     TIBDatabase Database;
     TIBTransaction Transaction{&Database};
     TIBSQL Sql{&Database, &Transaction};
 
 private:
+    void checkSignature();
+    void runScripts(bool deleteAfter);
     void openUpdateTable();
     void listPendingUpdates();
     QString queryValue(const QString& select, const QStringList& values);

@@ -106,6 +106,13 @@ bool TUpdateRun::Perform(const TVersionCheck& check)
         WriteLog(QStringLiteral("Обновление закончено"));
         return false;
     }
+    if (const QString refusal = CheckUpdateSet(settings_.InstallerFolder, UpdateKey); !refusal.isEmpty()) {
+        WriteLog(refusal);
+        if (prompts_.ShowError)
+            prompts_.ShowError(QStringLiteral("Обновление не установлено"), refusal);
+        WriteLog(QStringLiteral("Обновление закончено"));
+        return false;
+    }
     bool done = true;
     try {
         if (ServerBox)
