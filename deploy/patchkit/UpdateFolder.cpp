@@ -5,7 +5,6 @@
 #include "platform/db/IBSQLParam.h"
 #include "platform/files/FileMask.h"
 #include "platform/files/FileNames.h"
-#include "platform/files/IniFile.h"
 #include "platform/text/Case.h"
 #include "platform/text/Encoding.h"
 #include "platform/text/Exception.h"
@@ -23,8 +22,6 @@ namespace patchkit {
 
 namespace {
 
-const QString DBParams = QStringLiteral("DBPARAMS");
-
 // The word before Marker in Text (from the blank ahead of it).
 QString wordBefore(const QString& text, qsizetype marker)
 {
@@ -34,21 +31,13 @@ QString wordBefore(const QString& text, qsizetype marker)
 
 }   // namespace
 
-TDatabaseSettings ReadDatabaseSettings(const QString& iniFile, const QString& defaultUser)
-{
-    const TIniFile ini(iniFile);
-    return {ini.ReadString(DBParams, QStringLiteral("DBNAME"), QString()),
-            ini.ReadString(DBParams, QStringLiteral("USER"), defaultUser),
-            ini.ReadString(DBParams, QStringLiteral("PASSWORD"), QString())};
-}
-
-TUpdateFolder::TUpdateFolder(const TDatabaseSettings& settings, const QString& folderName, const QString& baseFolder)
-    : folderName_(folderName),
+TUpdateFolder::TUpdateFolder(const TDatabaseLogin& login, const QString& folderName, const QString& baseFolder)
+    : loginWarning_(login.Warning), folderName_(folderName),
       baseFolder_(IncludeTrailingPathDelimiter(baseFolder.isEmpty() ? QCoreApplication::applicationDirPath() : baseFolder))
 {
-    Database.DatabaseName = settings.DbName;
-    Database.UserName = settings.User;
-    Database.Password = settings.Password;
+    Database.DatabaseName = login.DbName;
+    Database.UserName = login.User;
+    Database.Password = login.Password;
     Database.SetDefaultTransaction(&Transaction);
     Sql.ParamCheck = false;   // script statements hold PSQL bodies with colons
     Database.Open();
@@ -132,6 +121,8 @@ void TUpdateFolder::listPendingUpdates()
 bool TUpdateFolder::RunUpdates(const QString& logPath, bool deleteAfter, const TImportPrompts& prompts)
 {
     logPath_ = logPath.isEmpty() ? baseFolder_ + QStringLiteral("update.log") : logPath;
+    if (!loginWarning_.isEmpty())
+        WriteLog(loginWarning_);
     checkSignature();
     try {
         runScripts(deleteAfter);

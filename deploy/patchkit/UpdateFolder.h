@@ -10,6 +10,7 @@
 #include "deploy/signing/SignedSet.h"
 
 #include "platform/db/IBDatabase.h"
+#include "platform/files/DatabaseLogin.h"
 #include "platform/db/IBSQL.h"
 #include "platform/db/IBTransaction.h"
 
@@ -18,17 +19,6 @@
 #include <vector>
 
 namespace patchkit {
-
-// [DBPARAMS] of the suite's ini file.
-struct TDatabaseSettings
-{
-    QString DbName;
-    QString User;
-    QString Password;
-};
-
-// The user is the given default when the ini file names none; no password is assumed.
-TDatabaseSettings ReadDatabaseSettings(const QString& iniFile, const QString& defaultUser);
 
 // A script whose number the database has not recorded, or a package of the folder.
 struct TPendingUpdate
@@ -43,7 +33,8 @@ class TUpdateFolder
 public:
     // Connects (the connection's error goes on to the caller), opens UPDATEDS (created, or given its
     // UDATE column, when missing) and lists what is pending. An empty base folder is the program's.
-    TUpdateFolder(const TDatabaseSettings& settings, const QString& folderName, const QString& baseFolder);
+    // The login's warning goes to the log of the run.
+    TUpdateFolder(const TDatabaseLogin& login, const QString& folderName, const QString& baseFolder);
 
     QString BaseFolder() const { return baseFolder_; }
     QString FolderPath() const;   // base folder, folder name, separator
@@ -80,6 +71,7 @@ private:
     bool dropDescribedConstraint(const QString& statement, const QString& comment);
     void reconnect();
 
+    QString loginWarning_;
     QString folderName_;
     QString baseFolder_;
     QString logPath_;

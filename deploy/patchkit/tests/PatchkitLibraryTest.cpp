@@ -62,7 +62,7 @@ TEST_F(PatchkitLibraryTest, TheWindowAppliesWhatIsPendingAndDeletesIt)
     Write(QStringLiteral("3.sql"), QStringLiteral("create table T_BY_HAND (N integer)^"));
     {
         // in this process, where the window's folder can be given the fixture's key
-        TUpdateForm form(ReadDatabaseSettings(WriteIni(), QString()), Base());
+        TUpdateForm form(ReadDatabaseLogin(WriteIni(), QString()), Base());
         form.Folder().UpdateKey = Key();
         EXPECT_EQ(form.windowTitle(), QStringLiteral("Обновления"));
         ASSERT_EQ(form.UpdateList->count(), 1);

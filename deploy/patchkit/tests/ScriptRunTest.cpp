@@ -20,7 +20,7 @@ namespace {
 class ScriptRunTest : public ::testing::Test, public testsupport::UpdateFolderFixture
 {
 protected:
-    TDatabaseSettings settings() { return ReadDatabaseSettings(WriteIni(), QString()); }
+    TDatabaseLogin settings() { return ReadDatabaseLogin(WriteIni(), QString()); }
 
     QString log() const
     {
@@ -197,6 +197,24 @@ TEST_F(ScriptRunTest, AFolderWhoseRunScriptsWereDeletedStillRunsTheRest)
     folder.UpdateKey = Key();
     EXPECT_TRUE(folder.RunUpdates(QString(), true, {}));
     EXPECT_EQ(values(QStringLiteral("select N from T_LATER")), QStringLiteral("7"));
+}
+
+TEST_F(ScriptRunTest, AnIniReadableByOthersIsWarnedOfAndItsPasswordNeverLogged)
+{
+    // the embedded engine takes any password; a server the one of the test's login
+    const QString password = Db.Database().Password.isEmpty() ? QStringLiteral("Secret17") : Db.Database().Password;
+    QFile ini(Base() + QStringLiteral("open.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(ToWin1251(QStringLiteral("[DBPARAMS]\r\nDBNAME=") + Db.Path() + QStringLiteral("\r\nUSER=") + Db.Database().UserName
+                        + QStringLiteral("\r\nPASSWORD=") + password + QStringLiteral("\r\n")));
+    ini.close();
+    ini.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+    Write(QStringLiteral("8.sql"), QStringLiteral("create table T_EIGHT (N integer)^"));
+    TUpdateFolder folder(ReadDatabaseLogin(ini.fileName(), QStringLiteral("SYSDBA")), QStringLiteral("updates"), Base());
+    folder.UpdateKey = Key();
+    EXPECT_TRUE(folder.RunUpdates(QString(), false, {}));
+    EXPECT_TRUE(log().contains(QStringLiteral("Файл настроек ") + ini.fileName() + QStringLiteral(" хранит пароль базы данных")));
+    EXPECT_FALSE(log().contains(password));
 }
 
 TEST_F(ScriptRunTest, TheLibraryVersionIsOneRowTwoOfConst)
