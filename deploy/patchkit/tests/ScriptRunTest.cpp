@@ -150,6 +150,7 @@ TEST_F(ScriptRunTest, AFolderThatIsNoSignedSetRunsNothing)
         const char* name;
         std::function<void()> change;
         QString refusal;
+        bool fixtureKey = true;   // else the folder is checked with the library's own key
     };
     const auto file = [this](const QString& name) { return QDir::toNativeSeparators(Updates() + name); };
     const std::vector<Case> cases{
@@ -159,14 +160,14 @@ TEST_F(ScriptRunTest, AFolderThatIsNoSignedSetRunsNothing)
          QStringLiteral("Файл ") + file(QStringLiteral("4.sql")) + QStringLiteral(" не входит в подписанный набор обновления.")},
         {"unsigned", [&] { QFile::remove(Updates() + SignatureFileName); },
          QStringLiteral("Набор обновления в папке ") + QDir::toNativeSeparators(Updates()) + QStringLiteral(" не подписан")},
-        {"signed with the library's own key", [] {}, QStringLiteral("Подпись набора обновления в папке ")},
+        {"not signed with the library's own key", [] {}, QStringLiteral("Подпись набора обновления в папке "), false},
     };
     for (const Case& c : cases) {
         QFile::remove(Updates() + QStringLiteral("4.sql"));
         Write(QStringLiteral("5.sql"), QStringLiteral("create table T_FIVE (N integer)^"));
         c.change();
         TUpdateFolder folder(settings(), QStringLiteral("updates"), Base());
-        if (c.name != std::string("signed with the library's own key"))
+        if (c.fixtureKey)
             folder.UpdateKey = Key();
         try {
             folder.RunUpdates(QString(), false, {});

@@ -112,6 +112,7 @@ TEST_F(UpdateRunTest, AnUnsignedOrChangedSetIsRefusedBeforeAnythingIsUsed)
     struct Case
     {
         const char* name;
+        bool sign;
         std::function<void()> change;
         QString refusal;
     };
@@ -120,16 +121,16 @@ TEST_F(UpdateRunTest, AnUnsignedOrChangedSetIsRefusedBeforeAnythingIsUsed)
     const QString vestra = QDir::toNativeSeparators(installer + QStringLiteral("Install/vestra"));
     const QString added = QDir::toNativeSeparators(installer + QStringLiteral("Tools/updater/extra.so"));
     const std::vector<Case> cases{
-        {"unsigned", [] {}, QStringLiteral("Набор обновления в папке ") + QDir::toNativeSeparators(installer) + QStringLiteral(" не подписан: нет файла manifest.sha256 или manifest.sig.")},
-        {"one byte changed", [&] { write(installer + QStringLiteral("Install/vestra"), FileVersionMark(QStringLiteral("6.6.2.0"))); },
+        {"unsigned", false, [] {}, QStringLiteral("Набор обновления в папке ") + QDir::toNativeSeparators(installer) + QStringLiteral(" не подписан: нет файла manifest.sha256 или manifest.sig.")},
+        {"one byte changed", true, [&] { write(installer + QStringLiteral("Install/vestra"), FileVersionMark(QStringLiteral("6.6.2.0"))); },
          QStringLiteral("Файл ") + vestra + QStringLiteral(" изменён после подписания набора обновления.")},
-        {"a library added", [&] { write(installer + QStringLiteral("Tools/updater/extra.so"), "code"); },
+        {"a library added", true, [&] { write(installer + QStringLiteral("Tools/updater/extra.so"), "code"); },
          QStringLiteral("Файл ") + added + QStringLiteral(" не входит в подписанный набор обновления.")},
     };
     for (const Case& c : cases) {
         errors.clear();
         QFile::remove(program + QStringLiteral("update.log"));
-        TUpdateRun update = c.name == std::string("unsigned") ? unsignedRun() : run();
+        TUpdateRun update = c.sign ? run() : unsignedRun();
         c.change();
         update.ServerBox = false;
         EXPECT_FALSE(update.Perform(update.CheckVersions(installer + QStringLiteral("upgrader")))) << c.name;
