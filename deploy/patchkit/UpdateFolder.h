@@ -10,9 +10,9 @@
 #include "deploy/signing/SignedSet.h"
 
 #include "platform/db/IBDatabase.h"
-#include "platform/files/DatabaseLogin.h"
 #include "platform/db/IBSQL.h"
 #include "platform/db/IBTransaction.h"
+#include "platform/files/DatabaseLogin.h"
 
 #include <QString>
 #include <QStringList>
