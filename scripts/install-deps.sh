@@ -8,7 +8,7 @@ PACKAGES="
   build-essential clang cmake ninja-build ccache mold pkg-config
   qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev qt6-translations-l10n
   firebird-dev firebird3.0-server-core firebird3.0-server firebird3.0-utils
-  zlib1g-dev libzip-dev libxlsxwriter-dev libfreexl-dev libexpat1-dev
+  zlib1g-dev libzip-dev libxlsxwriter-dev libfreexl-dev libexpat1-dev libsodium-dev
   libgtest-dev libgmock-dev poppler-utils
   libreoffice-calc-nogui libreoffice-writer-nogui chromium
   fonts-liberation fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra

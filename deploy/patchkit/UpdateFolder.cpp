@@ -1,9 +1,10 @@
 #include "deploy/patchkit/UpdateFolder.h"
 
+#include "deploy/signing/UpdateManifest.h"
+
 #include "platform/db/IBSQLParam.h"
 #include "platform/files/FileMask.h"
 #include "platform/files/FileNames.h"
-#include "platform/files/IniFile.h"
 #include "platform/text/Case.h"
 #include "platform/text/Encoding.h"
 #include "platform/text/Exception.h"
@@ -21,8 +22,6 @@ namespace patchkit {
 
 namespace {
 
-const QString DBParams = QStringLiteral("DBPARAMS");
-
 // The word before Marker in Text (from the blank ahead of it).
 QString wordBefore(const QString& text, qsizetype marker)
 {
@@ -32,21 +31,13 @@ QString wordBefore(const QString& text, qsizetype marker)
 
 }   // namespace
 
-TDatabaseSettings ReadDatabaseSettings(const QString& iniFile, const QString& defaultUser)
-{
-    const TIniFile ini(iniFile);
-    return {ini.ReadString(DBParams, QStringLiteral("DBNAME"), QString()),
-            ini.ReadString(DBParams, QStringLiteral("USER"), defaultUser),
-            ini.ReadString(DBParams, QStringLiteral("PASSWORD"), QString())};
-}
-
-TUpdateFolder::TUpdateFolder(const TDatabaseSettings& settings, const QString& folderName, const QString& baseFolder)
-    : folderName_(folderName),
+TUpdateFolder::TUpdateFolder(const TDatabaseLogin& login, const QString& folderName, const QString& baseFolder)
+    : loginWarning_(login.Warning), folderName_(folderName),
       baseFolder_(IncludeTrailingPathDelimiter(baseFolder.isEmpty() ? QCoreApplication::applicationDirPath() : baseFolder))
 {
-    Database.DatabaseName = settings.DbName;
-    Database.UserName = settings.User;
-    Database.Password = settings.Password;
+    Database.DatabaseName = login.DbName;
+    Database.UserName = login.User;
+    Database.Password = login.Password;
     Database.SetDefaultTransaction(&Transaction);
     Sql.ParamCheck = false;   // script statements hold PSQL bodies with colons
     Database.Open();
@@ -130,8 +121,11 @@ void TUpdateFolder::listPendingUpdates()
 bool TUpdateFolder::RunUpdates(const QString& logPath, bool deleteAfter, const TImportPrompts& prompts)
 {
     logPath_ = logPath.isEmpty() ? baseFolder_ + QStringLiteral("update.log") : logPath;
+    if (!loginWarning_.isEmpty())
+        WriteLog(loginWarning_);
+    checkSignature();
     try {
-        RunScripts(deleteAfter);
+        runScripts(deleteAfter);
         TImportData import(&Database, &Transaction, baseFolder_);
         import.Prompts = prompts;
         import.Log = [this](const QString& text) { WriteLog(text); };
@@ -144,7 +138,20 @@ bool TUpdateFolder::RunUpdates(const QString& logPath, bool deleteAfter, const T
     }
 }
 
-void TUpdateFolder::RunScripts(bool deleteAfter)
+// The scripts and packages the folder has run are deleted from it in the window, so a file the
+// manifest lists may be missing; an empty folder runs nothing and needs no manifest.
+void TUpdateFolder::checkSignature()
+{
+    if (UpdateSetFiles(FolderPath()).isEmpty())
+        return;
+    const QString refusal = CheckUpdateSet(FolderPath(), UpdateKey, TAbsentFiles::Allowed);
+    if (refusal.isEmpty())
+        return;
+    WriteLog(refusal);
+    throw Exception(refusal);
+}
+
+void TUpdateFolder::runScripts(bool deleteAfter)
 {
     while (!pending_.empty()) {
         const TPendingUpdate update = pending_.front();

@@ -31,10 +31,10 @@ std::uint8_t runFolder(const char* iniFile, const QString& folderName, const QSt
 {
     return GuardedExport<std::uint8_t>([&]() -> std::uint8_t {
         const QString ini = ExportText(iniFile);
-        const TDatabaseSettings settings = ReadDatabaseSettings(ini, defaultUser);
-        if (missingDatabase(settings.DbName))
+        const TDatabaseLogin login = ReadDatabaseLogin(ini, defaultUser);
+        if (missingDatabase(login.DbName))
             return 0;
-        TUpdateFolder folder(settings, folderName, QString());
+        TUpdateFolder folder(login, folderName, QString());
         TImportDataForm importWindow;
         return folder.RunUpdates(IncludeTrailingPathDelimiter(ExtractFilePath(ini)) + QStringLiteral("update.log"), false,
                                  importWindow.Prompts());
@@ -56,10 +56,10 @@ PATCHKIT_EXPORT std::uint8_t RunBeforeUpdate(const char* iniFile)
 PATCHKIT_EXPORT void WriteVersion(const char* iniFile, const char* version)
 {
     GuardedExport<int>([&] {
-        const TDatabaseSettings settings = ReadDatabaseSettings(ExportText(iniFile), QString());
-        if (missingDatabase(settings.DbName))
+        const TDatabaseLogin login = ReadDatabaseLogin(ExportText(iniFile), QString());
+        if (missingDatabase(login.DbName))
             return 0;
-        TUpdateFolder(settings, QStringLiteral("updates"), QString()).WriteLibraryVersion(ExportText(version));
+        TUpdateFolder(login, QStringLiteral("updates"), QString()).WriteLibraryVersion(ExportText(version));
         return 1;
     }, 0, [] { ShowCurrentException(); });
 }
@@ -67,10 +67,10 @@ PATCHKIT_EXPORT void WriteVersion(const char* iniFile, const char* version)
 PATCHKIT_EXPORT std::uint8_t ShowUpdate(const char* database, const char* user, const char* password, const char* baseFolder)
 {
     return GuardedExport<std::uint8_t>([&]() -> std::uint8_t {
-        const TDatabaseSettings settings{ExportText(database), ExportText(user), ExportText(password)};
-        if (missingDatabase(settings.DbName))
+        const TDatabaseLogin login{ExportText(database), ExportText(user), ExportText(password), QString()};
+        if (missingDatabase(login.DbName))
             return 0;
-        TUpdateForm form(settings, ExportText(baseFolder));
+        TUpdateForm form(login, ExportText(baseFolder));
         return form.exec() == QDialog::Accepted ? 1 : 0;
     }, 0, [] { ShowCurrentException(); });
 }

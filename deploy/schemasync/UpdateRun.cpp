@@ -5,7 +5,7 @@
 
 #include "platform/db/IBError.h"
 #include "platform/db/IBServices.h"
-#include "platform/files/IniFile.h"
+#include "platform/files/DatabaseLogin.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,13 +55,11 @@ bool ReadRunSettings(const QString& folder, TRunSettings& settings)
         ini = findIgnoringCase(folder, QStringLiteral("vestra.ini"));
     if (ini.isEmpty())
         return false;
-    const TIniFile file(ini);
-    const QString section = QStringLiteral("DBPARAMS");
-    settings.DbName = file.ReadString(section, QStringLiteral("DBNAME"), QString());
-    settings.UserName = file.ReadString(section, QStringLiteral("USER"), QString());
-    if (settings.UserName.isEmpty())
-        settings.UserName = QStringLiteral("SYSDBA");
-    settings.Password = file.ReadString(section, QStringLiteral("PASSWORD"), QString());
+    const TDatabaseLogin login = ReadDatabaseLogin(ini, QStringLiteral("SYSDBA"));
+    settings.DbName = login.DbName;
+    settings.UserName = login.User;
+    settings.Password = login.Password;
+    settings.LoginWarning = login.Warning;
     return true;
 }
 
@@ -137,6 +135,10 @@ void TUpdateRun::Run()
     for (const QString& argument : settings_.Arguments)
         arguments += QLatin1Char(' ') + argument;
     session_.WriteLog(QStringLiteral(" Запущен процесс обновления структуры базы данных на компьютере ") + localHost + QStringLiteral(" с ключами") + arguments);
+    if (!settings_.LoginWarning.isEmpty()) {
+        session_.WriteLog(QLatin1Char(' ') + settings_.LoginWarning);
+        session_.StepLine(settings_.LoginWarning);
+    }
 
     session_.StepLine(QStringLiteral("Резервируем исходный файл базы"));
     session_.Action(QStringLiteral("Резервное копирование файла базы"));

@@ -18,6 +18,7 @@ struct TRunSettings
     QString DbName;          // [DBPARAMS] DBNAME: a local file or "host[/port]:file"
     QString UserName = QStringLiteral("SYSDBA");
     QString Password;
+    QString LoginWarning;    // the ini file shows its password to other users (TDatabaseLogin)
     QString StructureFile = QStringLiteral("GDBData.dat");
     bool Auto = false;
     bool RepackOnly = false;
@@ -38,8 +39,9 @@ struct TDatabaseLocation
     QString File;
 };
 
-// Reads DBNAME, USER and PASSWORD from the suite's ini file in the folder: "Tarvik.ini" when a
-// tarvik.ini is there, else "Vestra.ini" when a vestra.ini is; false when there is neither.
+// Reads DBNAME, USER and PASSWORD (ReadDatabaseLogin) from the suite's ini file in the folder:
+// "Tarvik.ini" when a tarvik.ini is there, else "Vestra.ini" when a vestra.ini is; false when there
+// is neither.
 bool ReadRunSettings(const QString& folder, TRunSettings& settings);
 
 TDatabaseLocation SplitDatabaseName(const QString& dbName);

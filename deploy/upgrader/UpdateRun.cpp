@@ -1,5 +1,6 @@
 #include "deploy/upgrader/UpdateRun.h"
 
+#include "platform/files/DatabaseLogin.h"
 #include "platform/files/FileNames.h"
 #include "platform/files/FileVersion.h"
 #include "platform/files/IniFile.h"
@@ -103,6 +104,13 @@ bool TUpdateRun::Perform(const TVersionCheck& check)
              + QStringLiteral("\r\nУстановка Java - выкл."));
     if (check.Refused || !check.Found) {
         WriteLog(QStringLiteral("Невозможно обновление данной версии"));
+        WriteLog(QStringLiteral("Обновление закончено"));
+        return false;
+    }
+    if (const QString refusal = CheckUpdateSet(settings_.InstallerFolder, UpdateKey); !refusal.isEmpty()) {
+        WriteLog(refusal);
+        if (prompts_.ShowError)
+            prompts_.ShowError(QStringLiteral("Обновление не установлено"), refusal);
         WriteLog(QStringLiteral("Обновление закончено"));
         return false;
     }
@@ -284,16 +292,16 @@ void TUpdateRun::loadDocumentDesigner()
     }
     if (prompts_.Status)
         prompts_.Status(QStringLiteral("Загрузка документов..."));
-    const TIniFile ini(ProgramIni());
-    const QString dbName = ini.ReadString(QStringLiteral("DBPARAMS"), QStringLiteral("DBNAME"), QString());
-    if (dbName.isEmpty()) {
+    const TDatabaseLogin login = ReadDatabaseLogin(ProgramIni(), QStringLiteral("sysdba"));
+    if (!login.Warning.isEmpty())
+        WriteLog(login.Warning);
+    if (login.DbName.isEmpty()) {
         WriteLog(QStringLiteral("Ошибка при загрузке конструктора документов. Не установлен путь к базе данных"));
         return;
     }
     WriteLog(QStringLiteral("======Вызываем загрузку из vura.dll ======="));
-    const int loaded = afterInstall(ToWin1251(ini.ReadString(QStringLiteral("DBPARAMS"), QStringLiteral("USER"), QStringLiteral("sysdba"))).constData(),
-                                    ToWin1251(ini.ReadString(QStringLiteral("DBPARAMS"), QStringLiteral("PASSWORD"), QString())).constData(),
-                                    ToWin1251(dbName).constData());
+    const int loaded = afterInstall(ToWin1251(login.User).constData(), ToWin1251(login.Password).constData(),
+                                    ToWin1251(login.DbName).constData());
     WriteLog(QStringLiteral("======Закончили загрузку из vura.dll ======="));
     WriteLog((loaded < 0 ? QStringLiteral("Ошибка при загрузке конструктора документов. Загружено: ")
                          : QStringLiteral("Загрузка конструктора документов выполнена. Загружено: "))

@@ -2,8 +2,10 @@
 // One run of the update installer over an installed copy: the database engine check, the scripts
 // of the update library before and after the structure program SchemaSync, the Install tree copied
 // by the version rules, the version recorded, and the document designer data of vura. Every step
-// writes a line to update.log in the program folder.
+// writes a line to update.log in the program folder. Nothing of the installer's folder is used
+// before it is found a whole update set signed with the installer's key.
 
+#include "deploy/signing/SignedSet.h"
 #include "deploy/upgrader/InstallCopy.h"
 #include "deploy/upgrader/VersionRules.h"
 
@@ -43,6 +45,8 @@ public:
 
     bool ServerBox = true;
     bool StructureBox = true;
+    // The key the installer's folder must be signed with before anything of it is loaded, copied or run.
+    QByteArray UpdateKey = BuiltInUpdateKey();
 
     // The installed program's file version against the installer's own (the marks of their files).
     TVersionCheck CheckVersions(const QString& installerFile) const;

@@ -1,8 +1,9 @@
 // The update library as the installer loads it: its exports over a fresh database, the manual run in
-// its window, and the question about a refused row.
+// its window, the refusal of a set its own key did not sign, and the question about a refused row.
 
 #include "deploy/patchkit/tests/PatchkitTestSupport.h"
 #include "deploy/patchkit/ui/ImportDataForm.h"
+#include "deploy/patchkit/ui/UpdateForm.h"
 
 #include "platform/host/Library.h"
 #include "platform/testing/TestPaths.h"
@@ -59,18 +60,19 @@ TEST_F(PatchkitLibraryTest, TheWindowAppliesWhatIsPendingAndDeletesIt)
 {
     ASSERT_NE(library, nullptr) << LibraryError().toStdString();
     Write(QStringLiteral("3.sql"), QStringLiteral("create table T_BY_HAND (N integer)^"));
-    QStringList listed;
-    TMessageBoxSeen done;
-    WhenModal([&](QWidget* window) {
-        listed << window->windowTitle();
-        for (int i = 0; i < window->findChild<QListWidget*>(QStringLiteral("UpdateList"))->count(); ++i)
-            listed << window->findChild<QListWidget*>(QStringLiteral("UpdateList"))->item(i)->text();
+    {
+        // in this process, where the window's folder can be given the fixture's key
+        TUpdateForm form(ReadDatabaseLogin(WriteIni(), QString()), Base());
+        form.Folder().UpdateKey = Key();
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("Обновления"));
+        ASSERT_EQ(form.UpdateList->count(), 1);
+        EXPECT_EQ(form.UpdateList->item(0)->text(), QStringLiteral("3"));
+        TMessageBoxSeen done;
         WhenMessageBox(done);
-        window->findChild<QPushButton*>(QStringLiteral("ApplyButton"))->click();
-    });
-    EXPECT_EQ(showUpdate(), 1);
-    EXPECT_EQ(listed, (QStringList{QStringLiteral("Обновления"), QStringLiteral("3")}));
-    EXPECT_EQ(done.Text, QStringLiteral("Обновления успешно завершены. Перезапустите программу."));
+        form.ApplyButton->click();
+        EXPECT_EQ(form.result(), QDialog::Accepted);
+        EXPECT_EQ(done.Text, QStringLiteral("Обновления успешно завершены. Перезапустите программу."));
+    }
     EXPECT_FALSE(QFile::exists(Updates() + QStringLiteral("3.sql")));
     EXPECT_EQ(Db.FirstValue(QStringLiteral("select count(*) from UPDATEDS where NUM = 3")), QStringLiteral("1"));
 
@@ -81,6 +83,22 @@ TEST_F(PatchkitLibraryTest, TheWindowAppliesWhatIsPendingAndDeletesIt)
     });
     EXPECT_EQ(showUpdate(), 0);
     EXPECT_FALSE(applyEnabled);
+}
+
+TEST_F(PatchkitLibraryTest, TheLoadedLibraryRunsOnlySetsSignedWithItsOwnKey)
+{
+    ASSERT_NE(library, nullptr) << LibraryError().toStdString();
+    Write(QStringLiteral("3.sql"), QStringLiteral("create table T_BY_HAND (N integer)^"));   // the fixture's key
+    TMessageBoxSeen refused;
+    WhenModal([&](QWidget* window) {
+        WhenMessageBox(refused);
+        window->findChild<QPushButton*>(QStringLiteral("ApplyButton"))->click();
+        window->findChild<QPushButton*>(QStringLiteral("CancelButton"))->click();
+    });
+    EXPECT_EQ(showUpdate(), 0);
+    EXPECT_TRUE(refused.Text.startsWith(QStringLiteral("Подпись набора обновления в папке "))) << refused.Text.toStdString();
+    EXPECT_TRUE(QFile::exists(Updates() + QStringLiteral("3.sql")));
+    EXPECT_EQ(Db.FirstValue(QStringLiteral("select count(*) from UPDATEDS")), QStringLiteral("0"));
 }
 
 TEST(ImportQuestion, YesForAllIsItsOwnAnswer)

@@ -1,5 +1,7 @@
 #include "deploy/patchkit/tests/PatchkitTestSupport.h"
 
+#include "deploy/signing/SignedSet.h"
+
 #include "platform/text/Encoding.h"
 #include "platform/zip/ZLIBArchive.h"
 
@@ -8,9 +10,14 @@
 
 namespace patchkit::testsupport {
 
-UpdateFolderFixture::UpdateFolderFixture()
+UpdateFolderFixture::UpdateFolderFixture() : seed_(NewSigningSeed())
 {
     QDir().mkpath(Updates());
+}
+
+QByteArray UpdateFolderFixture::Key() const
+{
+    return PublicKeyOfSeed(seed_);
 }
 
 void UpdateFolderFixture::Write(const QString& name, const QString& text) const
@@ -18,6 +25,8 @@ void UpdateFolderFixture::Write(const QString& name, const QString& text) const
     QFile file(Updates() + name);
     if (file.open(QIODevice::WriteOnly))
         file.write(ToWin1251(text));
+    file.close();
+    SignUpdateSet(Updates(), seed_);
 }
 
 void UpdateFolderFixture::WritePackage(const QString& name, const QStringList& index,
@@ -42,6 +51,7 @@ void UpdateFolderFixture::WritePackage(const QString& name, const QStringList& i
     archive.CreateArchive(Updates() + name);
     archive.AddFiles(files);
     archive.CloseArchive();
+    SignUpdateSet(Updates(), seed_);
 }
 
 QString UpdateFolderFixture::WriteIni()

@@ -1,5 +1,6 @@
 #pragma once
-// An update folder beside a fresh database: script files and ".vestra" packages written into it.
+// An update folder beside a fresh database: script files and ".vestra" packages written into it,
+// the folder signed anew with the fixture's key after each.
 
 #include "platform/db/testing/TempDatabase.h"
 
@@ -22,11 +23,14 @@ public:
     void WritePackage(const QString& name, const QStringList& index, const QMap<QString, QByteArray>& packets) const;
     // An ini file with [DBPARAMS] of the database.
     QString WriteIni();
+    // The public key the folder is signed with.
+    QByteArray Key() const;
 
     TempDatabase Db;
 
 private:
     QTemporaryDir base_;
+    QByteArray seed_;
 };
 
 // An XML data packet of text fields (and blob fields, named in Blobs) with the rows given.

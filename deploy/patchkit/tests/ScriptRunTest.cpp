@@ -1,13 +1,17 @@
 // The numbered scripts of an update folder on a fresh database: their order, their statement rules,
-// the constraint drops a comment describes, a failing script and the library version row.
+// the constraint drops a comment describes, a failing script, the folder's signature and the library
+// version row.
 
 #include "deploy/patchkit/UpdateFolder.h"
 #include "deploy/patchkit/tests/PatchkitTestSupport.h"
+#include "deploy/signing/UpdateManifest.h"
 
 #include "platform/text/Encoding.h"
 #include "platform/text/Exception.h"
 
+#include <QDir>
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace patchkit {
@@ -16,12 +20,19 @@ namespace {
 class ScriptRunTest : public ::testing::Test, public testsupport::UpdateFolderFixture
 {
 protected:
-    TDatabaseSettings settings() { return ReadDatabaseSettings(WriteIni(), QString()); }
+    TDatabaseLogin settings() { return ReadDatabaseLogin(WriteIni(), QString()); }
 
     QString log() const
     {
         QFile file(Base() + QStringLiteral("update.log"));
         return file.open(QIODevice::ReadOnly) ? FromWin1251(file.readAll()) : QString();
+    }
+
+    void writeBytes(const QString& name, const QByteArray& bytes) const
+    {
+        QFile file(Updates() + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
     }
 
     QString values(const QString& select)
@@ -48,6 +59,7 @@ TEST_F(ScriptRunTest, RunsPendingScriptsByNumberWithTheirStatementRules)
     Write(QStringLiteral("x.sql"), QStringLiteral("insert into T_ORDER values (99)^"));
     {
         TUpdateFolder folder(settings(), QStringLiteral("updates"), Base());
+        folder.UpdateKey = Key();
         EXPECT_EQ(folder.PendingNames(), (QStringList{QStringLiteral("2"), QStringLiteral("10"), QStringLiteral("12 ")}));
         EXPECT_TRUE(folder.RunUpdates(QString(), false, {}));
     }
@@ -63,6 +75,8 @@ TEST_F(ScriptRunTest, RunsPendingScriptsByNumberWithTheirStatementRules)
     EXPECT_TRUE(text.contains(QStringLiteral(" NUM:12 - Загрузка успешно завершена\r\n")));
 
     TUpdateFolder again(settings(), QStringLiteral("updates"), Base());
+
+    again.UpdateKey = Key();
     EXPECT_TRUE(again.PendingNames().isEmpty());
 }
 
@@ -74,6 +88,7 @@ TEST_F(ScriptRunTest, AFailingScriptRollsBackIsLoggedAndRunsAgainNextTime)
     Write(QStringLiteral("21.sql"), QStringLiteral("insert into T_FAIL values (21)^"));
     {
         TUpdateFolder folder(settings(), QStringLiteral("updates"), Base());
+        folder.UpdateKey = Key();
         EXPECT_THROW(folder.RunUpdates(QString(), false, {}), EIBError);
     }
     EXPECT_EQ(values(QStringLiteral("select count(*) from T_FAIL")), QStringLiteral("0"));
@@ -82,6 +97,7 @@ TEST_F(ScriptRunTest, AFailingScriptRollsBackIsLoggedAndRunsAgainNextTime)
 
     Write(QStringLiteral("20.sql"), QStringLiteral("insert into T_FAIL values (20)^"));
     TUpdateFolder folder(settings(), QStringLiteral("updates"), Base());
+    folder.UpdateKey = Key();
     EXPECT_EQ(folder.PendingNames(), (QStringList{QStringLiteral("20"), QStringLiteral("21")}));
     EXPECT_TRUE(folder.RunUpdates(QString(), false, {}));
     EXPECT_EQ(values(QStringLiteral("select N from T_FAIL order by N")), QStringLiteral("20,21"));
@@ -101,6 +117,7 @@ TEST_F(ScriptRunTest, ACommentDropsTheConstraintUnderItsRealName)
                                                   "/* primary key */ alter table T_BARE drop constraint PK_T_BARE^\n"
                                                   "insert into T_BARE values (1)^"));
     TUpdateFolder folder(settings(), QStringLiteral("updates"), Base());
+    folder.UpdateKey = Key();
     EXPECT_TRUE(folder.RunUpdates(QString(), false, {}));
     const QString constraints = QStringLiteral("select RDB$CONSTRAINT_NAME from RDB$RELATION_CONSTRAINTS where RDB$RELATION_NAME = '%1' "
                                                "and RDB$CONSTRAINT_TYPE = '%2'");
@@ -120,9 +137,85 @@ TEST_F(ScriptRunTest, AnUpdatesTableWithoutDatesGetsItsDateColumn)
     Write(QStringLiteral("1.sql"), QStringLiteral("create table T_NEVER (N integer)^"));
     Write(QStringLiteral("3.sql"), QStringLiteral("create table T_THREE (N integer)^"));
     TUpdateFolder folder(settings(), QStringLiteral("updates"), Base());
+    folder.UpdateKey = Key();
     EXPECT_EQ(folder.PendingNames(), QStringList{QStringLiteral("3")});
     EXPECT_TRUE(folder.RunUpdates(QString(), false, {}));
     EXPECT_EQ(values(QStringLiteral("select count(*) from UPDATEDS where NUM = 3 and UDATE is not null")), QStringLiteral("1"));
+}
+
+TEST_F(ScriptRunTest, AFolderThatIsNoSignedSetRunsNothing)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void()> change;
+        QString refusal;
+        bool fixtureKey = true;   // else the folder is checked with the library's own key
+    };
+    const auto file = [this](const QString& name) { return QDir::toNativeSeparators(Updates() + name); };
+    const std::vector<Case> cases{
+        {"one byte changed", [&] { writeBytes(QStringLiteral("5.sql"), "create table T_FIVF (N integer)^"); },
+         QStringLiteral("Файл ") + file(QStringLiteral("5.sql")) + QStringLiteral(" изменён после подписания набора обновления.")},
+        {"a script added", [&] { writeBytes(QStringLiteral("4.sql"), "create table T_FOUR (N integer)^"); },
+         QStringLiteral("Файл ") + file(QStringLiteral("4.sql")) + QStringLiteral(" не входит в подписанный набор обновления.")},
+        {"unsigned", [&] { QFile::remove(Updates() + SignatureFileName); },
+         QStringLiteral("Набор обновления в папке ") + QDir::toNativeSeparators(Updates()) + QStringLiteral(" не подписан")},
+        {"not signed with the library's own key", [] {}, QStringLiteral("Подпись набора обновления в папке "), false},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(Updates() + QStringLiteral("4.sql"));
+        Write(QStringLiteral("5.sql"), QStringLiteral("create table T_FIVE (N integer)^"));
+        c.change();
+        TUpdateFolder folder(settings(), QStringLiteral("updates"), Base());
+        if (c.fixtureKey)
+            folder.UpdateKey = Key();
+        try {
+            folder.RunUpdates(QString(), false, {});
+            ADD_FAILURE() << c.name << ": not refused";
+        } catch (const Exception& error) {
+            EXPECT_TRUE(error.Message.startsWith(c.refusal)) << c.name << ": " << error.Message.toStdString();
+        }
+        EXPECT_TRUE(log().contains(c.refusal)) << c.name;
+        EXPECT_EQ(values(QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME starting with 'T_F'")),
+                  QStringLiteral("0")) << c.name;
+        EXPECT_EQ(values(QStringLiteral("select count(*) from UPDATEDS")), QStringLiteral("0")) << c.name;
+    }
+}
+
+TEST_F(ScriptRunTest, AFolderWhoseRunScriptsWereDeletedStillRunsTheRest)
+{
+    Write(QStringLiteral("6.sql"), QStringLiteral("create table T_SIX (N integer)^"));
+    Write(QStringLiteral("7.sql"), QStringLiteral("insert into T_LATER values (7)^"));
+    {
+        TUpdateFolder folder(settings(), QStringLiteral("updates"), Base());
+        folder.UpdateKey = Key();
+        EXPECT_THROW(folder.RunUpdates(QString(), true, {}), EIBError);
+    }
+    EXPECT_FALSE(QFile::exists(Updates() + QStringLiteral("6.sql")));
+    Db.Exec(QStringLiteral("create table T_LATER (N integer)"));
+    Db.Transaction().Commit();
+    TUpdateFolder folder(settings(), QStringLiteral("updates"), Base());
+    folder.UpdateKey = Key();
+    EXPECT_TRUE(folder.RunUpdates(QString(), true, {}));
+    EXPECT_EQ(values(QStringLiteral("select N from T_LATER")), QStringLiteral("7"));
+}
+
+TEST_F(ScriptRunTest, AnIniReadableByOthersIsWarnedOfAndItsPasswordNeverLogged)
+{
+    // the embedded engine takes any password; a server the one of the test's login
+    const QString password = Db.Database().Password.isEmpty() ? QStringLiteral("Secret17") : Db.Database().Password;
+    QFile ini(Base() + QStringLiteral("open.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(ToWin1251(QStringLiteral("[DBPARAMS]\r\nDBNAME=") + Db.Path() + QStringLiteral("\r\nUSER=") + Db.Database().UserName
+                        + QStringLiteral("\r\nPASSWORD=") + password + QStringLiteral("\r\n")));
+    ini.close();
+    ini.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+    Write(QStringLiteral("8.sql"), QStringLiteral("create table T_EIGHT (N integer)^"));
+    TUpdateFolder folder(ReadDatabaseLogin(ini.fileName(), QStringLiteral("SYSDBA")), QStringLiteral("updates"), Base());
+    folder.UpdateKey = Key();
+    EXPECT_TRUE(folder.RunUpdates(QString(), false, {}));
+    EXPECT_TRUE(log().contains(QStringLiteral("Файл настроек ") + ini.fileName() + QStringLiteral(" хранит пароль базы данных")));
+    EXPECT_FALSE(log().contains(password));
 }
 
 TEST_F(ScriptRunTest, TheLibraryVersionIsOneRowTwoOfConst)

@@ -16,7 +16,7 @@
 
 namespace patchkit {
 
-TUpdateForm::TUpdateForm(const TDatabaseSettings& settings, const QString& baseFolder, QWidget* owner)
+TUpdateForm::TUpdateForm(const TDatabaseLogin& settings, const QString& baseFolder, QWidget* owner)
     : QDialog(owner), folder_(std::make_unique<TUpdateFolder>(settings, QStringLiteral("updates"), baseFolder))
 {
     setObjectName(QStringLiteral("UpdateForm"));

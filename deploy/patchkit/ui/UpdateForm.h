@@ -16,7 +16,7 @@ class TUpdateForm : public QDialog
 {
 public:
     // Connects and lists the pending updates; the connection's error goes on to the caller.
-    TUpdateForm(const TDatabaseSettings& settings, const QString& baseFolder, QWidget* owner = nullptr);
+    TUpdateForm(const TDatabaseLogin& settings, const QString& baseFolder, QWidget* owner = nullptr);
 
     TUpdateFolder& Folder() { return *folder_; }
 

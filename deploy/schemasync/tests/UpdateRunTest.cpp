@@ -106,6 +106,25 @@ TEST_F(UpdateRunTest, AMissingStructureFileIsCriticalAndPutsTheCopyBack)
     EXPECT_TRUE(prompts.questions[0].startsWith(QStringLiteral("Нет возможности автоматически сделать резервную копию исходной базы")));
 }
 
+TEST_F(UpdateRunTest, AnIniReadableByOthersIsWarnedOfAndItsPasswordNeverLogged)
+{
+    QFile ini(folder.filePath(QStringLiteral("vestra.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[DBPARAMS]\r\nDBNAME=" + database.toLocal8Bit() + "\r\nUSER=SYSDBA\r\nPASSWORD=Secret17\r\n");
+    ini.close();
+    ini.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    ASSERT_TRUE(ReadRunSettings(folder.path(), settings));
+    EXPECT_EQ(settings.Password, QStringLiteral("Secret17"));
+    QStringList steps;
+    session.OnStepLine = [&](const QString& text) { steps << text; };
+    run();
+    const QString warning = QStringLiteral("Файл настроек ") + ini.fileName() + QStringLiteral(" хранит пароль базы данных");
+    EXPECT_TRUE(ReadLog(session.LogPath()).contains(warning));
+    EXPECT_TRUE(steps.join(QLatin1Char('\n')).contains(warning));
+    for (const QString& file : {session.LogPath(), session.ReportPath()})
+        EXPECT_FALSE(ReadLog(file).contains(QStringLiteral("Secret17"))) << file.toStdString();
+}
+
 TEST_F(UpdateRunTest, AnotherAttachmentRefusesTheUpdateUnlessToldToWait)
 {
     TIBDatabase other;

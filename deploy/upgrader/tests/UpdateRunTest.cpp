@@ -3,6 +3,8 @@
 
 #include "deploy/upgrader/UpdateRun.h"
 
+#include "deploy/signing/UpdateManifest.h"
+
 #include "platform/db/testing/TempDatabase.h"
 #include "platform/files/FileVersion.h"
 #include "platform/testing/TestPaths.h"
@@ -11,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace upgrader {
@@ -49,13 +52,22 @@ protected:
         file.write(bytes);
     }
 
+    // The run over the installer's folder as it is now, signed with the test's key.
     TUpdateRun run()
+    {
+        SignUpdateSet(installer, seed);
+        return unsignedRun();
+    }
+
+    TUpdateRun unsignedRun()
     {
         TInstallSettings settings = ReadInstallSettings(installer, QString());
         settings.ProgramFolder = program.chopped(1);   // typed without its separator
         TUpdatePrompts prompts;
         prompts.ShowError = [this](const QString& caption, const QString& message) { errors << caption + QStringLiteral(": ") + message; };
-        return TUpdateRun(settings, prompts);
+        TUpdateRun update(settings, prompts);
+        update.UpdateKey = PublicKeyOfSeed(seed);
+        return update;
     }
 
     QString log() const
@@ -69,6 +81,7 @@ protected:
     QString installer;
     QString program;
     QStringList errors;
+    QByteArray seed = NewSigningSeed();
 };
 
 TEST_F(UpdateRunTest, WithoutTheStructureBoxTheVersionIsStillRecorded)
@@ -92,6 +105,49 @@ TEST_F(UpdateRunTest, WithoutTheStructureBoxTheVersionIsStillRecorded)
     EXPECT_FALSE(text.contains(QStringLiteral("SQL скриптов")));
     EXPECT_TRUE(text.contains(QStringLiteral(" - Загрузка конструктора документов выполнена. Загружено: 0\r\n")));
     EXPECT_TRUE(text.contains(QStringLiteral(" - Обновление закончено\r\n")));
+}
+
+TEST_F(UpdateRunTest, AnUnsignedOrChangedSetIsRefusedBeforeAnythingIsUsed)
+{
+    struct Case
+    {
+        const char* name;
+        bool sign;
+        std::function<void()> change;
+        QString refusal;
+    };
+    write(installer + QStringLiteral("SchemaSync"), "not a program");   // copied into the program folder by a run
+    write(installer + QStringLiteral("GDBData.dat"), "structure");
+    const QString vestra = QDir::toNativeSeparators(installer + QStringLiteral("Install/vestra"));
+    const QString added = QDir::toNativeSeparators(installer + QStringLiteral("Tools/updater/extra.so"));
+    const std::vector<Case> cases{
+        {"unsigned", false, [] {}, QStringLiteral("Набор обновления в папке ") + QDir::toNativeSeparators(installer) + QStringLiteral(" не подписан: нет файла manifest.sha256 или manifest.sig.")},
+        {"one byte changed", true, [&] { write(installer + QStringLiteral("Install/vestra"), FileVersionMark(QStringLiteral("6.6.2.0"))); },
+         QStringLiteral("Файл ") + vestra + QStringLiteral(" изменён после подписания набора обновления.")},
+        {"a library added", true, [&] { write(installer + QStringLiteral("Tools/updater/extra.so"), "code"); },
+         QStringLiteral("Файл ") + added + QStringLiteral(" не входит в подписанный набор обновления.")},
+    };
+    for (const Case& c : cases) {
+        errors.clear();
+        QFile::remove(program + QStringLiteral("update.log"));
+        TUpdateRun update = c.sign ? run() : unsignedRun();
+        c.change();
+        update.ServerBox = false;
+        EXPECT_FALSE(update.Perform(update.CheckVersions(installer + QStringLiteral("upgrader")))) << c.name;
+        EXPECT_EQ(errors.join(QLatin1Char('\n')).toStdString(), (QStringLiteral("Обновление не установлено: ") + c.refusal).toStdString())
+            << c.name;
+        EXPECT_EQ(ReadFileVersion(program + QStringLiteral("vestra")), QStringLiteral("6.5.0.0")) << c.name;
+        EXPECT_FALSE(QFile::exists(program + QStringLiteral("шаблоны"))) << c.name;
+        EXPECT_FALSE(QFile::exists(program + QStringLiteral("SchemaSync"))) << c.name;
+        const QString text = log();
+        EXPECT_TRUE(text.contains(c.refusal)) << c.name;
+        for (const char* step : {"SQL скриптов", "SchemaSync", "Start FileController", "Копирование", "конструктора документов"})
+            EXPECT_FALSE(text.contains(QString::fromUtf8(step))) << c.name << " " << step;
+        QFile::remove(installer + QStringLiteral("Tools/updater/extra.so"));
+        QFile::remove(installer + ManifestFileName);
+        QFile::remove(installer + SignatureFileName);
+    }
+    EXPECT_EQ(db.FirstValue(QStringLiteral("select count(*) from CONST where ID = 2")), QStringLiteral("0"));
 }
 
 TEST_F(UpdateRunTest, AStructureProgramThatCannotStartFailsTheUpdate)

@@ -35,6 +35,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -365,8 +366,33 @@ TEST_F(LanduseMnTest, APointClickedOnThePlotMapReachesBothSegmentsAndTheOutsideM
     page.karti->Edit();
     page.karti->FieldByName(QStringLiteral("VKART"))->SetAsString(QStringLiteral("vkart -open \"лист 1.map\"; rm x"));
     page.karti->Post();
+    // The command comes from the database: it is shown and asked about until the user allows it.
+    QTemporaryDir home;
+    const QByteArray savedHome = qgetenv("HOME");
+    const auto restoreHome = qScopeGuard([&] { qputenv("HOME", savedHome); });
+    qputenv("HOME", QFile::encodeName(home.path()));
+    QStringList asked;
+    const auto answer = [&](QMessageBox::StandardButton button) {
+        WhenModal([&asked, button](QWidget* window) {
+            auto* box = qobject_cast<QMessageBox*>(window);
+            asked << box->text();
+            box->button(button)->click();
+        });
+    };
+    answer(QMessageBox::No);
     page.Map->ExternalAct->trigger();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked.constFirst().contains(QStringLiteral("\n\nvkart -open \"лист 1.map\"; rm x\n\n"))) << asked.constFirst().toStdString();
+    EXPECT_TRUE(started.isEmpty());
+    answer(QMessageBox::Yes);
+    page.Map->ExternalAct->trigger();
+    EXPECT_EQ(asked.size(), 2);
     EXPECT_EQ(started, QStringList{QStringLiteral("vkart|-open|лист 1.map;|rm|x")});
+    answer(QMessageBox::No);
+    page.Map->ExternalAct->trigger();
+    ForgetModalWatches();
+    EXPECT_EQ(asked.size(), 2);
+    EXPECT_EQ(started.size(), 2);
 }
 
 TEST_F(LanduseMnTest, CopyOfThePreviousYearReopensTheWindowOnTheCopies)

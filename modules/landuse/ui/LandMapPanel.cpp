@@ -1,5 +1,6 @@
 #include "modules/landuse/ui/LandMapPanel.h"
 
+#include "modules/landuse/core/AllowedCommands.h"
 #include "modules/landuse/core/LanduseDM.h"
 #include "modules/landuse/ui/OutsideStarters.h"
 #include "modules/landuse/ui/ZemGrafView.h"
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QScrollBar>
@@ -109,9 +111,21 @@ void TLandMapPanel::Bind(TDataSet& maps)
 
 void TLandMapPanel::RunExternal(TDataSet& maps)
 {
-    const QStringList parts = QProcess::splitCommand(MapText(maps, "VKART"));
+    const QString command = MapText(maps, "VKART").trimmed();
+    const QStringList parts = QProcess::splitCommand(command);
     if (parts.isEmpty())
         return;
+    if (!IsCommandAllowed(command)) {
+        if (QMessageBox::question(window(), QStringLiteral("Открыть внешнюю карту"),
+                                  QStringLiteral("Карта открывается программой по команде, записанной в базе данных:\n\n%1\n\n"
+                                                 "Запустить эту команду? Если ответить «Да», на этом компьютере она "
+                                                 "будет запускаться без вопроса.")
+                                      .arg(command),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            != QMessageBox::Yes)
+            return;
+        AllowCommand(command);
+    }
     StartProgram(parts.constFirst(), parts.mid(1));
 }
 

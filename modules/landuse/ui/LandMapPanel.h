@@ -48,7 +48,8 @@ public:
     void ImportInto(TDataSet& maps);
     // "Привязка карты к координатам местности" on the map record, modal.
     void Bind(TDataSet& maps);
-    // The record's VKART as a program and its arguments; nothing for an empty one.
+    // The record's VKART as a program and its arguments, once the user has allowed that command
+    // line (asked the first time, AllowedCommands); nothing for an empty one.
     void RunExternal(TDataSet& maps);
 
 protected:
