@@ -36,6 +36,7 @@ THostWindow::THostWindow(const THostSettings& settings, const QString& enterpris
     layout->addWidget(ModuleList, 1);
     OpenedFromLabel = new QLabel(OpenedFromModulesText(programFolder), central);
     OpenedFromLabel->setObjectName(QStringLiteral("OpenedFromLabel"));
+    OpenedFromLabel->setWordWrap(true);
     OpenedFromLabel->setVisible(!OpenedFromLabel->text().isEmpty());
     layout->addWidget(OpenedFromLabel);
     layout->addWidget(new QLabel(QStringLiteral("Задачи модуля:"), central));

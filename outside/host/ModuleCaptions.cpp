@@ -83,5 +83,5 @@ QString OpenedFromModulesText(const QString& folder)
         if (QFile::exists(QDir(folder).filePath(name + QStringLiteral(".so"))))
             lines << QStringLiteral("%1 (%2): из модулей %3").arg(ModuleCaption(name), name, QString::fromLatin1(library.users));
     }
-    return lines.isEmpty() ? QString() : QStringLiteral("Открываются из других модулей:\n") + lines.join(QLatin1Char('\n'));
+    return lines.isEmpty() ? QString() : QStringLiteral("Открываются из других модулей: ") + lines.join(QStringLiteral("; "));
 }
