@@ -106,10 +106,11 @@ END^
 
 -- The fee of a calculation row's movement rows for a permit valid PACTIVE of the period's PDAYS days:
 -- per placement kind the amount within the limit (the annual limit scaled by PACTIVE / PDAYS; none in
--- a period without a permit) times the rate and the in-limit product, the rest times the over-limit
--- rate and its product, all times Kot and the indexation coefficient, rounded to kopecks; a kind
--- whose no-fee flag is set costs nothing. Exemptions are not kept yet: the columns with exemptions
--- equal those with all coefficients.
+-- a period without a permit) times the rate and the in-limit product, the rest times the rate, the
+-- law's over-limit coefficient of the row's year (FEE_LAW_COEFFICIENT regime 1) and the over-limit
+-- product, all times Kot and the indexation coefficient, rounded to kopecks; a kind whose no-fee flag
+-- is set costs nothing. A negative amount (a typing error) counts as 0. Exemptions are not kept yet:
+-- the columns with exemptions equal those with all coefficients.
 CREATE PROCEDURE WASTE_RECALC_PROPORTIONAL (PID D_ID, PDAYS INTEGER, PACTIVE INTEGER)
 AS
 DECLARE FUNCTION WITHIN (AMOUNT DOUBLE PRECISION, LIM DOUBLE PRECISION) RETURNS DOUBLE PRECISION
@@ -123,7 +124,7 @@ AS
 BEGIN
   IF (NOFEE = 1) THEN
     RETURN 0;
-  RETURN ROUND(COALESCE(AMOUNT, 0) * COALESCE(RATE, 0) * COALESCE(PRODUCT, 1) * FACTOR, 2);
+  RETURN ROUND(MAXVALUE(COALESCE(AMOUNT, 0), 0) * COALESCE(RATE, 0) * COALESCE(PRODUCT, 1) * FACTOR, 2);
 END
 DECLARE VARIABLE vPLATA DOUBLE PRECISION;
 DECLARE VARIABLE vSVPLATA DOUBLE PRECISION;
@@ -151,6 +152,7 @@ DECLARE VARIABLE vIDNORM D_ID;
 DECLARE VARIABLE vKOT DOUBLE PRECISION;
 DECLARE VARIABLE vNOLIMIT SMALLINT;
 DECLARE VARIABLE vKIND DOUBLE PRECISION;
+DECLARE VARIABLE vOVER DOUBLE PRECISION;
 DECLARE VARIABLE vFACTOR DOUBLE PRECISION;
 DECLARE VARIABLE vRATIO DOUBLE PRECISION;
 DECLARE VARIABLE vFACT D_ID;
@@ -187,6 +189,8 @@ BEGIN
   IF (vKOT IS NULL OR vKOT = 0) THEN
     vKOT = 1;
   SELECT KIND FROM WASTE_INDEXATION(:vIDNORM, :vYEAR, :vCLASS, :vWTYPE) INTO :vKIND;
+  SELECT COEFF FROM FEE_LAW_COEFFICIENT(1, :vYEAR) INTO :vOVER;
+  vSVPLATA = vPLATA * vOVER;
   vFACTOR = vKOT * vKIND;
   vRATIO = IIF(COALESCE(PDAYS, 0) > 0, COALESCE(PACTIVE, PDAYS) / CAST(PDAYS AS DOUBLE PRECISION), 1);
   IF (vNOLIMIT = 1) THEN
@@ -200,13 +204,13 @@ BEGIN
     vINN = WITHIN(vACCUMUL, vLIMITN * vRATIO);
     vINN_CP = WITHIN(vACCUMUL_CP, vLIMITN_CP * vRATIO);
     vL = FEE(vIN, vPLATA, vKMRF, vFACTOR, vNOLIM_CHR);
-    vSV = FEE(COALESCE(vRAZM, 0) - vIN, vSVPLATA, vKMRFSL, vFACTOR, vNOLIM_CHR);
+    vSV = FEE(MAXVALUE(COALESCE(vRAZM, 0), 0) - vIN, vSVPLATA, vKMRFSL, vFACTOR, vNOLIM_CHR);
     vL_CP = FEE(vIN_CP, vPLATA, vKMRF_CP, vFACTOR, vNOLIM_SHR);
-    vSV_CP = FEE(COALESCE(vRAZM_CP, 0) - vIN_CP, vSVPLATA, vKMRFSL_CP, vFACTOR, vNOLIM_SHR);
+    vSV_CP = FEE(MAXVALUE(COALESCE(vRAZM_CP, 0), 0) - vIN_CP, vSVPLATA, vKMRFSL_CP, vFACTOR, vNOLIM_SHR);
     vLN = FEE(vINN, vPLATA, vKMRVF, vFACTOR, vNOLIM);
-    vSVN = FEE(COALESCE(vACCUMUL, 0) - vINN, vSVPLATA, vKMRVFSL, vFACTOR, vNOLIM);
+    vSVN = FEE(MAXVALUE(COALESCE(vACCUMUL, 0), 0) - vINN, vSVPLATA, vKMRVFSL, vFACTOR, vNOLIM);
     vLN_CP = FEE(vINN_CP, vPLATA, vKMRVF_CP, vFACTOR, vNOLIM_CP);
-    vSVN_CP = FEE(COALESCE(vACCUMUL_CP, 0) - vINN_CP, vSVPLATA, vKMRVFSL_CP, vFACTOR, vNOLIM_CP);
+    vSVN_CP = FEE(MAXVALUE(COALESCE(vACCUMUL_CP, 0), 0) - vINN_CP, vSVPLATA, vKMRVFSL_CP, vFACTOR, vNOLIM_CP);
     UPDATE WASTE_FACT SET
       LIMPLATA = :vL, SVLIMPLATA = :vSV, LIMPLATA_CP = :vL_CP, SVLIMPLATA_CP = :vSV_CP,
       LIMPLATAN = :vLN, SVLIMPLATAN = :vSVN, LIMPLATAN_CP = :vLN_CP, SVLIMPLATAN_CP = :vSVN_CP,
@@ -260,7 +264,9 @@ END^
 
 -- The totals of a nature user, region, year and period code for one territory code (null: the rows
 -- without one) and the totals type of CONST 123845 (written to PQ + the type); with the type 0 also
--- the totals of every permit of the rows, in all and for the territory code.
+-- the totals of every permit of the rows, in all and for the territory code. Within the limits
+-- (KLIMPLATA) is burial and storage within them, above them (KSVLIMPLATA, KSVLIMPLATAN) the rest, so
+-- that the two add up to the fee.
 CREATE PROCEDURE WASTE_PCALC (PKODP D_KODP, PREG D_REG, PYEAR INTEGER, PPQ INTEGER, POKATO VARCHAR(11))
 AS
 DECLARE VARIABLE vTYPE INTEGER;
@@ -277,7 +283,7 @@ BEGIN
                          KLIMPLATA, KSVLIMPLATA, KSVLIMPLATAN, LKLIMPLATA, LKSVLIMPLATA, LKSVLIMPLATAN, ISTKO)
     SELECT :PKODP, :PREG, :PYEAR, :PPQ + :vTYPE, :POKATO, LIMPLATA, SVLIMPLATA, LIMPLATAN, SVLIMPLATAN,
            KLIMPLATA_ZX, LKLIMPLATA_ZX, KLIMPLATA_ST, LKLIMPLATA_ST, TPLATA, LTPLATA,
-           LIMPLATA, SVLIMPLATA, KSVLIMPLATAN, LIMPLATA, SVLIMPLATA, KSVLIMPLATAN, :vTYPE
+           LIMPLATA + LIMPLATAN, SVLIMPLATA, KSVLIMPLATAN, LIMPLATA + LIMPLATAN, SVLIMPLATA, KSVLIMPLATAN, :vTYPE
       FROM WASTE_PAY_SUMS(:PKODP, :PREG, :PYEAR, :PPQ, NULL, 1, :POKATO, :vTYPE);
   -- the territory's totals also where the declaration reads them by OKTMO
   DELETE FROM WASTE_PAY_OKATO WHERE KODP = :PKODP AND REG = :PREG AND YEAR_ = :PYEAR AND PQ = :PPQ + :vTYPE
@@ -300,8 +306,8 @@ BEGIN
                                    LKLIMPLATA_ZX, KLIMPLATA_ST, LKLIMPLATA_ST, TPLATA, LTPLATA, KLIMPLATA,
                                    KSVLIMPLATA, KSVLIMPLATAN, LKLIMPLATA, LKSVLIMPLATA, LKSVLIMPLATAN)
       SELECT :vIDM, :PPQ, LIMPLATA, SVLIMPLATA, LIMPLATAN, SVLIMPLATAN, KLIMPLATA_ZX, LKLIMPLATA_ZX,
-             KLIMPLATA_ST, LKLIMPLATA_ST, TPLATA, LTPLATA, LIMPLATA, SVLIMPLATA, KSVLIMPLATAN, LIMPLATA,
-             SVLIMPLATA, KSVLIMPLATAN
+             KLIMPLATA_ST, LKLIMPLATA_ST, TPLATA, LTPLATA, LIMPLATA + LIMPLATAN, SVLIMPLATA, KSVLIMPLATAN,
+             LIMPLATA + LIMPLATAN, SVLIMPLATA, KSVLIMPLATAN
         FROM WASTE_PAY_SUMS(NULL, NULL, :PYEAR, :PPQ, :vIDM, 0, NULL, 0);
     DELETE FROM WASTE_PAY_FOR_LIM_OKATO WHERE ID = :vIDM AND PQ = :PPQ
       AND (OKATO = :POKATO OR (:POKATO IS NULL AND OKATO IS NULL));

@@ -53,6 +53,8 @@ public:
     double GetIndexationCoefficient(int document);
     // KEC of the enterprise's coefficient row as the fee takes it.
     double IncreasingFactor();
+    // The law's coefficients of the calculation's year (FEE_LAW_COEFFICIENT, regimes 2 and 3).
+    TFeeMultipliers Multipliers();
 
     // Completes the row before it is stored: its calculation, its line number, the permit's limits
     // and the fee. A row without pollutant raises "Не выбрано загрязняющее вещество".
@@ -72,6 +74,8 @@ private:
     TRazrVbr permit_;
     int kindDocument_ = -1, kindYear_ = -1;
     double kind_ = 1;
+    int multipliersYear_ = -1;
+    TFeeMultipliers multipliers_;
 };
 
 }   // namespace emissionfee

@@ -3,6 +3,8 @@
 #include "modules/fees/core/waste/WastePeriods.h"
 #include "modules/fees/core/waste/WasteRates.h"
 
+#include "platform/text/Exception.h"
+
 #include <gtest/gtest.h>
 
 using namespace feecalc;
@@ -64,6 +66,17 @@ TEST(WasteRatesTest, KindsCodesAndTheDecreeRate)
     }
     EXPECT_FALSE(DecreeRate(2026));   // the class IV rate of the rate table serves then
     EXPECT_FALSE(DecreeRate(2017));
+}
+
+TEST(WasteRatesTest, ANegativeAmountIsRefused)
+{
+    try {
+        RefuseNegativeAmount(-1.5);
+        ADD_FAILURE() << "no exception";
+    } catch (const Exception& error) {
+        EXPECT_EQ(QString::fromUtf8(error.what()), QStringLiteral("Количество отходов не может быть отрицательным"));
+    }
+    EXPECT_NO_THROW(RefuseNegativeAmount(0));
 }
 
 TEST(WasteRatesTest, ShownIndexation)

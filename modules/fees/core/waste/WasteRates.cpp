@@ -1,5 +1,7 @@
 #include "modules/fees/core/waste/WasteRates.h"
 
+#include "platform/text/Exception.h"
+
 namespace feecalc {
 
 int ChosenWasteKind(int hazardClass, const QString& fkkoCode, int wasteKind, int year)
@@ -29,6 +31,12 @@ std::optional<TDecreeRate> DecreeRate(int year)
         return std::nullopt;
     const double plata = rates[year - 2018];
     return TDecreeRate{plata, plata * 5, QStringLiteral("1031303500")};
+}
+
+void RefuseNegativeAmount(double amount)
+{
+    if (amount < 0)
+        throw Exception(QStringLiteral("Количество отходов не может быть отрицательным"));
 }
 
 double ShownIndexation(std::optional<double> yearKind, int hazardClass, int wasteKind, int rowYear)

@@ -32,6 +32,10 @@ struct TDecreeRate
 // The decree's rate for 2018 to 2025; none for any other year (the class IV rate then serves).
 std::optional<TDecreeRate> DecreeRate(int year);
 
+// The movement of a waste is in tonnes: a typed amount below 0 raises "Количество отходов не может
+// быть отрицательным".
+void RefuseNegativeAmount(double amount);
+
 // The indexation coefficient shown for a row with a rate: the year's KIND (none or 0 reads 1), for a
 // class V waste of the processing industry 2.45 in 2015 and 1 in 2016 and 2017.
 double ShownIndexation(std::optional<double> yearKind, int hazardClass, int wasteKind, int rowYear);
