@@ -118,15 +118,19 @@ double TStationaryFee::IncreasingFactor()
         QStringLiteral("select first 1 kec from bkf where year_=:YEAR_ and kodp=:KODP and reg=:REG"), {year_, kodp_, region_}));
 }
 
+TFeeMultipliers LawMultipliers(TDM& dm, int year)
+{
+    const auto coefficient = [&](int regime) {
+        return dm.GetFloatSQL(QStringLiteral("select coeff from fee_law_coefficient(:REGIME, :YEAR_)"), {regime, year})
+            .value_or(1);
+    };
+    return TFeeMultipliers{coefficient(2), coefficient(3)};
+}
+
 TFeeMultipliers TStationaryFee::Multipliers()
 {
     if (year_ != multipliersYear_) {
-        const auto coefficient = [&](int regime) {
-            return dm_.GetFloatSQL(QStringLiteral("select coeff from fee_law_coefficient(:REGIME, :YEAR_)"),
-                                   {regime, year_})
-                .value_or(1);
-        };
-        multipliers_ = TFeeMultipliers{coefficient(2), coefficient(3)};
+        multipliers_ = LawMultipliers(dm_, year_);
         multipliersYear_ = year_;
     }
     return multipliers_;

@@ -12,6 +12,9 @@ namespace emissionfee {
 
 class TDM;
 
+// The law's coefficients of a year as the database keeps them (FEE_LAW_COEFFICIENT, regimes 2 and 3).
+TFeeMultipliers LawMultipliers(TDM& dm, int year);
+
 // The norm of a pollutant row; Found false leaves the norm fields empty.
 struct TPollutantNorm
 {
@@ -53,7 +56,7 @@ public:
     double GetIndexationCoefficient(int document);
     // KEC of the enterprise's coefficient row as the fee takes it.
     double IncreasingFactor();
-    // The law's coefficients of the calculation's year (FEE_LAW_COEFFICIENT, regimes 2 and 3).
+    // The law's coefficients of the calculation's year; the last year asked is kept.
     TFeeMultipliers Multipliers();
 
     // Completes the row before it is stored: its calculation, its line number, the permit's limits
