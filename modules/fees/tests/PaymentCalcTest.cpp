@@ -29,7 +29,7 @@ protected:
                  "insert into B1100 (ID, KTV, BDATE, EDATE, LIMIT, LIMIT5) values (1, 4, '2003-06-12', '2015-12-31', "
                  "248.4, 1242)",
                  "insert into B1100 (ID, KTV, BDATE, EDATE, LIMIT, LIMIT5) values (2, 4, '2016-01-01', null, 663.2, 3316)",
-                 "insert into B1100 (ID, KTV, BDATE, EDATE, LIMIT, LIMIT5) values (3, 8, '2018-01-01', null, 663.2, 3316)",
+                 "insert into B1100 (ID, KTV, BDATE, EDATE, LIMIT, LIMIT5) values (3, 8, '2018-01-01', '2018-12-31', 95, 475)",
                  "insert into B1100 (ID, KTV, BDATE, EDATE, LIMIT, LIMIT5) values (4, 5, '2003-06-12', '2015-12-31', 0.4, 2)",
                  "insert into B1100 (ID, KTV, BDATE, EDATE, LIMIT, LIMIT5) values (5, 5, '2016-01-01', null, 1.1, 5.5)",
                  "insert into KLOTX (ID, KODP, KTV, KTV786, KL_OP, NAME) values (11, '0000001', '001', "
@@ -107,7 +107,7 @@ TEST_F(PaymentCalcTest, RatesOfChosenWastesFollowTheirYear)
     EXPECT_EQ(First(QStringLiteral("select count(*) from RIZOZUR_UVURE where NOTE like '% добавлен отход 001 %'")),
               QStringLiteral("3"));
 
-    // the decree item: a fixed rate to 2025, the class IV rate of the table after
+    // the decree item: the own rate of solid municipal waste of the year, the class IV rate without one
     Calc.Year = 2026;
     Calc.SetDecreeRate(again);
     EXPECT_EQ(First(QStringLiteral("select cast(PLATA as numeric(18,2)) || ' ' || IDNORM from WASTE_PAYMENT where ID = "
@@ -119,7 +119,7 @@ TEST_F(PaymentCalcTest, RatesOfChosenWastesFollowTheirYear)
     EXPECT_EQ(First(QStringLiteral("select cast(PLATA as numeric(18,2)) || ' ' || cast(SVPLATA as numeric(18,2)) || ' ' "
                                    "|| IDNORM from WASTE_PAYMENT where ID = :pID"),
                     {again}),
-              QStringLiteral("95.00 475.00 1031303500"));
+              QStringLiteral("95.00 475.00 3"));
 }
 
 TEST_F(PaymentCalcTest, OneClassVRatePerPermitPeriod)

@@ -210,12 +210,9 @@ void TPaymentCalc::SetSolidMunicipal(const QString& rowId, bool mark)
 
 void TPaymentCalc::SetDecreeRate(const QString& rowId)
 {
-    if (const auto decree = DecreeRate(Year)) {
-        WriteRate(rowId, TWasteRate{decree->IdNorm, decree->Plata,
-                                    decree->Plata * LawCoefficient(TFeeRegime::WasteOverLimit, Year)});
-        return;
-    }
-    WriteRate(rowId, RateFor(4, QDate(Year, 1, 1), QDate(Year, 12, 31)));
+    const QDate from(Year, 1, 1), to(Year, 12, 31);
+    const auto own = RateFor(SolidMunicipalRateCode, from, to);
+    WriteRate(rowId, own ? own : RateFor(4, from, to));
 }
 
 void TPaymentCalc::StoreProducts(const QString& rowId, int placeKind, const QString& factors, bool keepOverLimitFrom03,

@@ -24,15 +24,6 @@ QString WasteKindName(int hazardClass, int wasteKind)
     return QStringLiteral("---");
 }
 
-std::optional<TDecreeRate> DecreeRate(int year)
-{
-    static const double rates[] = {95.0, 194.5, 293.9, 393.4, 492.9, 592.4, 691.9, 791.3};
-    if (year < 2018 || year > 2025)
-        return std::nullopt;
-    const double plata = rates[year - 2018];
-    return TDecreeRate{plata, plata * 5, QStringLiteral("1031303500")};
-}
-
 void RefuseNegativeAmount(double amount)
 {
     if (amount < 0)
