@@ -49,15 +49,15 @@ CREATE TABLE FEE_LAW_COEFF (
   CONSTRAINT PK_FEE_LAW_COEFF PRIMARY KEY (REGIME, FIRST_YEAR)
 );
 
--- Federal law of 10.01.2002 N 7-FZ "Об охране окружающей среды", art. 16.3 p. 5 (the 1 January 2020
--- coefficients by the law of 21.07.2014 N 219-FZ); the earlier ones by the rules of calculating the
--- fee, Government decree of 03.03.2017 N 255, and the norms of decree of 12.06.2003 N 344.
+-- Federal law of 10.01.2002 N 7-FZ "Об охране окружающей среды", art. 16.3, from 1 January 2020; the
+-- earlier ones by the rules of calculating the fee, Government decree of 03.03.2017 N 255, and the
+-- norms of decree of 12.06.2003 N 344.
 INSERT INTO FEE_LAW_COEFF (REGIME, FIRST_YEAR, COEFF, DOC) VALUES (1, 1900, 5, 'Постановление Правительства РФ от 03.03.2017 N 255');
-INSERT INTO FEE_LAW_COEFF (REGIME, FIRST_YEAR, COEFF, DOC) VALUES (1, 2020, 25, 'Федеральный закон от 10.01.2002 N 7-ФЗ, ст. 16.3 п. 5');
+INSERT INTO FEE_LAW_COEFF (REGIME, FIRST_YEAR, COEFF, DOC) VALUES (1, 2020, 25, 'Федеральный закон от 10.01.2002 N 7-ФЗ, ст. 16.3');
 INSERT INTO FEE_LAW_COEFF (REGIME, FIRST_YEAR, COEFF, DOC) VALUES (2, 1900, 5, 'Постановление Правительства РФ от 03.03.2017 N 255');
-INSERT INTO FEE_LAW_COEFF (REGIME, FIRST_YEAR, COEFF, DOC) VALUES (2, 2020, 25, 'Федеральный закон от 10.01.2002 N 7-ФЗ, ст. 16.3 п. 5');
+INSERT INTO FEE_LAW_COEFF (REGIME, FIRST_YEAR, COEFF, DOC) VALUES (2, 2020, 25, 'Федеральный закон от 10.01.2002 N 7-ФЗ, ст. 16.3');
 INSERT INTO FEE_LAW_COEFF (REGIME, FIRST_YEAR, COEFF, DOC) VALUES (3, 1900, 25, 'Постановление Правительства РФ от 03.03.2017 N 255');
-INSERT INTO FEE_LAW_COEFF (REGIME, FIRST_YEAR, COEFF, DOC) VALUES (3, 2020, 100, 'Федеральный закон от 10.01.2002 N 7-ФЗ, ст. 16.3 п. 5');
+INSERT INTO FEE_LAW_COEFF (REGIME, FIRST_YEAR, COEFF, DOC) VALUES (3, 2020, 100, 'Федеральный закон от 10.01.2002 N 7-ФЗ, ст. 16.3');
 -- Government decree of 08.11.2012 N 1148 on the fee for flaring associated gas, as amended by the
 -- decrees of 17.12.2016 N 1381 and 28.12.2017 N 1676: Кпр 25 from 2016 to 2019 and 100 from 2020
 -- for the gas above the permitted level of flaring (5 per cent of the gas extracted), 120 for all
