@@ -8,7 +8,7 @@ INSERT INTO KINDDOC (IDNMD, DOC, DI, UPD) VALUES (1031300913, 'Постанов�
 INSERT INTO KINDDOC (IDNMD, DOC, DI, UPD) VALUES (1031800758, 'Постановление Правительства РФ от 29.06.2018 N 758 (твердые коммунальные отходы IV класса)', '2018-01-01', 0);
 INSERT INTO KINDDOC (IDNMD, DOC, DI, UPD) VALUES (1032502409, 'Распоряжение Правительства РФ от 01.09.2025 N 2409-р (размещение отходов, 2026 - 2030 гг.)', '2026-01-01', 0);
 
--- Government decree of 12.06.2003 N 344, annex 3 as amended by decree of 01.07.2005 N 410: the
+-- Government decree of 12.06.2003 N 344 as amended by decree of 01.07.2005 N 410: the
 -- norms to 2015.
 INSERT INTO B1100 (ID, KTV, NAME, BDATE, EDATE, LIMIT, LIMIT5, IDNMD) VALUES (1100001, 1, 'Отходы I класса опасности', '2003-06-12', '2015-12-31', 1739.2, 8696.0, 1031300344);
 INSERT INTO B1100 (ID, KTV, NAME, BDATE, EDATE, LIMIT, LIMIT5, IDNMD) VALUES (1100002, 2, 'Отходы II класса опасности', '2003-06-12', '2015-12-31', 745.4, 3727.0, 1031300344);
