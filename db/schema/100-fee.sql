@@ -35,3 +35,52 @@ BEGIN
 END^
 
 SET TERM ; ^
+
+-- The coefficients the law puts on a fee rate by the kind of the amount and the year, each row in
+-- force from its first year until the next row of the same regime: 1 waste over its placement
+-- limit, 2 air emissions within the temporarily permitted ones, 3 air emissions above the permitted
+-- (or without a permit), 4 associated gas flared above the permitted level of flaring, 5 associated
+-- gas flared without metering. Amounts within the limits and the permissible emissions carry none.
+CREATE TABLE FEE_LAW_COEFF (
+  REGIME SMALLINT NOT NULL,
+  FIRST_YEAR SMALLINT NOT NULL,
+  COEFF NUMERIC(9, 4) NOT NULL,
+  DOC VARCHAR(250),
+  CONSTRAINT PK_FEE_LAW_COEFF PRIMARY KEY (REGIME, FIRST_YEAR)
+);
+
+-- Federal law of 10.01.2002 N 7-FZ "Об охране окружающей среды", art. 16.3, from 1 January 2020; the
+-- earlier ones by the rules of calculating the fee, Government decree of 03.03.2017 N 255, and the
+-- norms of decree of 12.06.2003 N 344.
+INSERT INTO FEE_LAW_COEFF (REGIME, FIRST_YEAR, COEFF, DOC) VALUES (1, 1900, 5, 'Постановление Правительства РФ от 03.03.2017 N 255');
+INSERT INTO FEE_LAW_COEFF (REGIME, FIRST_YEAR, COEFF, DOC) VALUES (1, 2020, 25, 'Федеральный закон от 10.01.2002 N 7-ФЗ, ст. 16.3');
+INSERT INTO FEE_LAW_COEFF (REGIME, FIRST_YEAR, COEFF, DOC) VALUES (2, 1900, 5, 'Постановление Правительства РФ от 03.03.2017 N 255');
+INSERT INTO FEE_LAW_COEFF (REGIME, FIRST_YEAR, COEFF, DOC) VALUES (2, 2020, 25, 'Федеральный закон от 10.01.2002 N 7-ФЗ, ст. 16.3');
+INSERT INTO FEE_LAW_COEFF (REGIME, FIRST_YEAR, COEFF, DOC) VALUES (3, 1900, 25, 'Постановление Правительства РФ от 03.03.2017 N 255');
+INSERT INTO FEE_LAW_COEFF (REGIME, FIRST_YEAR, COEFF, DOC) VALUES (3, 2020, 100, 'Федеральный закон от 10.01.2002 N 7-ФЗ, ст. 16.3');
+-- Government decree of 08.11.2012 N 1148 on the fee for flaring associated gas, as amended by the
+-- decrees of 17.12.2016 N 1381 and 28.12.2017 N 1676: Кпр 25 from 2016 to 2019 and 100 from 2020
+-- for the gas above the permitted level of flaring (5 per cent of the gas extracted), 120 for all
+-- the gas when there is no metering of it.
+INSERT INTO FEE_LAW_COEFF (REGIME, FIRST_YEAR, COEFF, DOC) VALUES (4, 2016, 25, 'Постановление Правительства РФ от 08.11.2012 N 1148 (ред. от 28.12.2017)');
+INSERT INTO FEE_LAW_COEFF (REGIME, FIRST_YEAR, COEFF, DOC) VALUES (4, 2020, 100, 'Постановление Правительства РФ от 08.11.2012 N 1148 (ред. от 28.12.2017)');
+INSERT INTO FEE_LAW_COEFF (REGIME, FIRST_YEAR, COEFF, DOC) VALUES (5, 2013, 120, 'Постановление Правительства РФ от 08.11.2012 N 1148');
+
+SET TERM ^ ;
+
+-- The law's coefficient of a regime in a year: the row in force then, the earliest row for a year
+-- before every row, 1 for a regime without rows.
+CREATE PROCEDURE FEE_LAW_COEFFICIENT (PREGIME SMALLINT, PYEAR INTEGER)
+RETURNS (COEFF DOUBLE PRECISION)
+AS
+BEGIN
+  COEFF = NULL;
+  SELECT FIRST 1 COEFF FROM FEE_LAW_COEFF WHERE REGIME = :PREGIME AND FIRST_YEAR <= :PYEAR
+    ORDER BY FIRST_YEAR DESC INTO :COEFF;
+  IF (COEFF IS NULL) THEN
+    SELECT FIRST 1 COEFF FROM FEE_LAW_COEFF WHERE REGIME = :PREGIME ORDER BY FIRST_YEAR INTO :COEFF;
+  COEFF = COALESCE(COEFF, 1);
+  SUSPEND;
+END^
+
+SET TERM ; ^

@@ -50,14 +50,102 @@ BEGIN
     SUSPEND;
 END^
 
+-- The fee for the pollutants of the associated gas flared by the nature users (with their
+-- subdivisions) of a region, year and period (PNG_MAIN's PQ: 1 to 4 the quarter; 0 or 5 the year),
+-- by the Government decree of 08.11.2012 N 1148: each flare's emission (PNG_ZVFACT.V2, t; a
+-- negative one counts as none) at the stationary sources' rate of the year (the norm of the year's
+-- regulation in B0306, rounded to kopecks) x the indexation coefficient of the regulation (rounded,
+-- at least 1) x the nature user's increasing coefficient (UPCOEFF, at least 1). With metering
+-- (ISHAVEP 2) the share 5 / I of the emission, I the burning indicator IPG_MAIN in per cent, is within
+-- the permitted level (the whole of it when I is 5 or less) and the rest is above it, times the
+-- law's coefficient of the year (FEE_LAW_COEFFICIENT regime 4); without metering all of it is charged
+-- times regime 5's coefficient. The sums are rounded to kopecks; nothing is within a temporary limit.
+CREATE PROCEDURE PNG_FEE (PYEAR D_YEAR, PKODP D_KODP, PPQ SMALLINT, PREG D_REG)
+RETURNS (SUMPDV NUMERIC(18, 2), SUMVSV NUMERIC(18, 2), SUMSVER NUMERIC(18, 2), SUMALL NUMERIC(18, 2))
+AS
+DECLARE VARIABLE vKODP D_KODP;
+DECLARE VARIABLE vREG D_REG;
+DECLARE VARIABLE vMETERED SMALLINT;
+DECLARE VARIABLE vK DOUBLE PRECISION;
+DECLARE VARIABLE vI DOUBLE PRECISION;
+DECLARE VARIABLE vWITHIN DOUBLE PRECISION;
+DECLARE VARIABLE vOVER DOUBLE PRECISION;
+DECLARE VARIABLE vUNMETERED DOUBLE PRECISION;
+DECLARE VARIABLE vDOC INTEGER;
+DECLARE VARIABLE vFOUND INTEGER;
+DECLARE VARIABLE vKD INTEGER;
+DECLARE VARIABLE vMASS DOUBLE PRECISION;
+DECLARE VARIABLE vRATE DOUBLE PRECISION;
+DECLARE VARIABLE vKIND DOUBLE PRECISION;
+DECLARE VARIABLE vIN DOUBLE PRECISION = 0;
+DECLARE VARIABLE vABOVE DOUBLE PRECISION = 0;
+BEGIN
+  IF (PPQ = 0) THEN
+    PPQ = 5;
+  vDOC = CASE WHEN PYEAR >= 2018 THEN 1020400112 WHEN PYEAR = 2017 THEN 1020400111
+              WHEN PYEAR = 2016 THEN 1020400110 ELSE 1020400100 END;
+  SELECT COEFF FROM FEE_LAW_COEFFICIENT(4, :PYEAR) INTO :vOVER;
+  SELECT COEFF FROM FEE_LAW_COEFFICIENT(5, :PYEAR) INTO :vUNMETERED;
+  FOR SELECT M.KODP, M.REG, COALESCE(M.ISHAVEP, 1), COALESCE(M.UPCOEFF, 0), COALESCE(M.IPG_MAIN, 0)
+        FROM PNG_MAIN M
+        WHERE M.YEAR_ = :PYEAR AND M.PQ = :PPQ AND M.REG STARTING WITH COALESCE(:PREG, '')
+          AND (COALESCE(:PKODP, '') = '' OR M.KODP IN (SELECT KODP FROM SPISOKALLPRNAME(:PKODP)))
+        INTO :vKODP, :vREG, :vMETERED, :vK, :vI
+  DO
+  BEGIN
+    IF (vK < 1) THEN
+      vK = 1;
+    vWITHIN = IIF(vI <= 5, 1, 5 / vI);
+    FOR SELECT Z.KD, MAXVALUE(COALESCE(Z.V2, 0), 0)
+          FROM PNG_SOURCE S JOIN PNG_ZVFACT Z ON Z.IDM = S.ID
+          WHERE S.KODP = :vKODP AND S.REG = :vREG AND S.YEAR_ = :PYEAR AND S.PQ = :PPQ
+          INTO :vKD, :vMASS
+    DO
+    BEGIN
+      vRATE = NULL;
+      vFOUND = NULL;
+      SELECT FIRST 1 ID, ROUND(PDV, 2) FROM B0306
+        WHERE KDZV = :vKD AND ((:PYEAR > 2015 AND ID = :vDOC) OR (:PYEAR <= 2015 AND ID <= :vDOC))
+        ORDER BY ID DESC
+        INTO :vFOUND, :vRATE;
+      vKIND = NULL;
+      SELECT ROUND(KIND, 2) FROM KIND WHERE DOCID = :vFOUND AND YEAR_ = :PYEAR INTO :vKIND;
+      IF (vKIND IS NULL OR vKIND < 1) THEN
+        vKIND = 1;
+      vRATE = COALESCE(vRATE, 0) * vKIND * vK;
+      IF (vMETERED = 2) THEN
+      BEGIN
+        vIN = vIN + vMASS * vWITHIN * vRATE;
+        vABOVE = vABOVE + vMASS * (1 - vWITHIN) * vRATE * vOVER;
+      END
+      ELSE
+        vABOVE = vABOVE + vMASS * vRATE * vUNMETERED;
+    END
+  END
+  SUMPDV = ROUND(vIN, 2);
+  SUMVSV = 0;
+  SUMSVER = ROUND(vABOVE, 2);
+  SUMALL = SUMPDV + SUMSVER;
+  SUSPEND;
+END^
+
 -- The declaration's sums: kind 0 the stationary sources (within the permissible emission, within the
--- temporarily agreed one, over the limit, all, privileges). The flaring of associated gas (kind 1)
--- keeps its rows elsewhere and gives none here.
+-- temporarily agreed one, over the limit, all, privileges), kind 1 the flaring of associated gas
+-- (PNG_FEE; no privileges).
 CREATE PROCEDURE CALC_DECL_SUM (PYEAR D_YEAR, PKODP D_KODP, PPQ SMALLINT, PREG D_REG, PKIND SMALLINT)
 RETURNS (SUMPDV NUMERIC(18, 2), SUMVSV NUMERIC(18, 2), SUMSVER NUMERIC(18, 2), SUMALL NUMERIC(18, 2),
          SUMLRSG NUMERIC(18, 2))
 AS
 BEGIN
+  IF (PKIND = 1) THEN
+  BEGIN
+    SUMLRSG = 0;
+    FOR SELECT SUMPDV, SUMVSV, SUMSVER, SUMALL FROM PNG_FEE(:PYEAR, :PKODP, :PPQ, :PREG)
+        INTO :SUMPDV, :SUMVSV, :SUMSVER, :SUMALL
+    DO
+      SUSPEND;
+    EXIT;
+  END
   IF (PKIND <> 0) THEN
     EXIT;
   FOR SELECT SUMRSG1, SUMRSG2, SUMLIMG, SUMALL, SUMLRSG FROM PRINT308L(:PYEAR, :PKODP, :PPQ, :PREG)

@@ -136,18 +136,26 @@ double IncreasingCoefficient(TOptional stored)
     return Value(stored) < 1 ? 1.0 : *stored;
 }
 
-void ComputePollutantFee(TPollutantFee& row, double normPdv, double k, double kind)
+void RefuseNegativeEmission(TOptional emission)
 {
-    const double fact = Value(row.Fact);
-    const double pdv = Value(row.Pdv);
-    const double vsv = Value(row.Vsv);
+    if (Value(emission) < 0)
+        throw Exception(QStringLiteral("Масса выброса не может быть отрицательной"));
+}
+
+void ComputePollutantFee(TPollutantFee& row, double normPdv, double k, double kind, const TFeeMultipliers& multipliers)
+{
+    const double fact = std::max(Value(row.Fact), 0.0);
+    const double pdv = std::max(Value(row.Pdv), 0.0);
+    const double vsv = std::max(Value(row.Vsv), 0.0);
     row.EmissPdv = std::min(fact, pdv);
     const double over = fact - pdv;
     row.EmissVsv = over <= 0 ? 0 : (over > vsv ? vsv : over);
     row.EmissSlim = over - vsv > 0 ? over - vsv : 0;
     row.SumPdv = normPdv * row.EmissPdv * k * kind;
-    row.SumVsv = normPdv * 5 * row.EmissVsv * k * kind;
-    row.SumSlim = normPdv * 25 * row.EmissSlim * k * kind;
+    row.SumVsv = normPdv * multipliers.Vsv * row.EmissVsv * k * kind;
+    row.SumSlim = normPdv * multipliers.Slim * row.EmissSlim * k * kind;
+    if (Value(row.Priv) < 0)
+        row.Priv = 0.0;
     if (Value(row.Priv) > row.EmissPdv)
         row.Priv = row.EmissPdv;
     row.SumPriv = Value(row.Priv) * normPdv * k * kind;

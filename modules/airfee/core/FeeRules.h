@@ -39,10 +39,19 @@ struct TPollutantFee
     double EmissPdv = 0, EmissVsv = 0, EmissSlim = 0;
     double SumPdv = 0, SumVsv = 0, SumSlim = 0, SumPriv = 0;
 };
+// The law's coefficients on the norm of the part within the temporarily agreed emission and of the
+// part over the limit in the calculation's year (5 and 25 before 2020, 25 and 100 from 2020).
+struct TFeeMultipliers
+{
+    double Vsv = 5, Slim = 25;
+};
 // The split of the actual emission into the part within the permissible emission, the temporarily
-// agreed one and over the limit, the fee of each (norm, 5 x norm, 25 x norm, each x K x KIND, not
-// rounded), the privileged emission lowered to the part within the permit and its fee.
-void ComputePollutantFee(TPollutantFee& row, double normPdv, double k, double kind);
+// agreed one and over the limit, the fee of each (norm, Vsv x norm, Slim x norm, each x K x KIND,
+// not rounded), the privileged emission lowered to the part within the permit and its fee. A
+// negative emission (a typing error) counts as none.
+void ComputePollutantFee(TPollutantFee& row, double normPdv, double k, double kind, const TFeeMultipliers& multipliers);
+// A typed emission or limit below 0 raises "Масса выброса не может быть отрицательной".
+void RefuseNegativeEmission(TOptional emission);
 
 // The term of an emission permit and the part of the period a calculation covers.
 struct TRazrVbr

@@ -118,6 +118,24 @@ double TStationaryFee::IncreasingFactor()
         QStringLiteral("select first 1 kec from bkf where year_=:YEAR_ and kodp=:KODP and reg=:REG"), {year_, kodp_, region_}));
 }
 
+TFeeMultipliers LawMultipliers(TDM& dm, int year)
+{
+    const auto coefficient = [&](int regime) {
+        return dm.GetFloatSQL(QStringLiteral("select coeff from fee_law_coefficient(:REGIME, :YEAR_)"), {regime, year})
+            .value_or(1);
+    };
+    return TFeeMultipliers{coefficient(2), coefficient(3)};
+}
+
+TFeeMultipliers TStationaryFee::Multipliers()
+{
+    if (year_ != multipliersYear_) {
+        multipliers_ = LawMultipliers(dm_, year_);
+        multipliersYear_ = year_;
+    }
+    return multipliers_;
+}
+
 bool TStationaryFee::readPermitPollutant(int code, TPermitPollutant& pollutant)
 {
     auto row = Query(dm_,
@@ -164,7 +182,8 @@ void TStationaryFee::CompleteRow(TPollutantRow& row)
     row.Fact = limits.Fact;
     const TPollutantNorm norm = *row.Num > 0 ? LookupNorm(row.Code, int(*row.Num)) : TPollutantNorm();
     TPollutantFee fee{row.Fact, row.Pdv, row.Vsv, row.Priv};
-    ComputePollutantFee(fee, norm.Found ? norm.NormPdv : 0, IncreasingFactor(), norm.Found ? norm.Kind : 1);
+    ComputePollutantFee(fee, norm.Found ? norm.NormPdv : 0, IncreasingFactor(), norm.Found ? norm.Kind : 1,
+                        Multipliers());
     row.Priv = fee.Priv;
     row.EmissPdv = fee.EmissPdv;
     row.EmissVsv = fee.EmissVsv;

@@ -12,6 +12,9 @@ namespace emissionfee {
 
 class TDM;
 
+// The law's coefficients of a year as the database keeps them (FEE_LAW_COEFFICIENT, regimes 2 and 3).
+TFeeMultipliers LawMultipliers(TDM& dm, int year);
+
 // The norm of a pollutant row; Found false leaves the norm fields empty.
 struct TPollutantNorm
 {
@@ -53,6 +56,8 @@ public:
     double GetIndexationCoefficient(int document);
     // KEC of the enterprise's coefficient row as the fee takes it.
     double IncreasingFactor();
+    // The law's coefficients of the calculation's year; the last year asked is kept.
+    TFeeMultipliers Multipliers();
 
     // Completes the row before it is stored: its calculation, its line number, the permit's limits
     // and the fee. A row without pollutant raises "Не выбрано загрязняющее вещество".
@@ -72,6 +77,8 @@ private:
     TRazrVbr permit_;
     int kindDocument_ = -1, kindYear_ = -1;
     double kind_ = 1;
+    int multipliersYear_ = -1;
+    TFeeMultipliers multipliers_;
 };
 
 }   // namespace emissionfee

@@ -68,10 +68,11 @@ TEST(FeeRules, EmissionSplitAndFee)
         {5, 6, std::nullopt, 8, 5, 0, 0, 5},
         {10, 6, 3, 8, 6, 3, 1, 6},
         {7.5, std::nullopt, std::nullopt, std::nullopt, 0, 0, 7.5, 0},   // without a permit all is over the limit
+        {-4, 6, 3, -1, 0, 0, 0, 0},   // a negative emission or privilege counts as none
     };
     for (const auto& c : cases) {
         TPollutantFee row{c.fact, c.pdv, c.vsv, c.priv};
-        ComputePollutantFee(row, 2, 1.5, 1.1);
+        ComputePollutantFee(row, 2, 1.5, 1.1, TFeeMultipliers{5, 25});
         EXPECT_DOUBLE_EQ(row.EmissPdv, c.emissPdv);
         EXPECT_DOUBLE_EQ(row.EmissVsv, c.emissVsv);
         EXPECT_DOUBLE_EQ(row.EmissSlim, c.emissSlim);
@@ -81,6 +82,10 @@ TEST(FeeRules, EmissionSplitAndFee)
         EXPECT_DOUBLE_EQ(row.SumSlim, 50 * c.emissSlim * 1.5 * 1.1);
         EXPECT_DOUBLE_EQ(row.SumPriv, c.priv2 * 2 * 1.5 * 1.1);
     }
+    // typed, a negative emission is refused
+    EXPECT_THROW(RefuseNegativeEmission(-0.5), Exception);
+    EXPECT_NO_THROW(RefuseNegativeEmission(0));
+    EXPECT_NO_THROW(RefuseNegativeEmission(std::nullopt));
 }
 
 TEST(FeeRules, PermitDaysAndQuarters)

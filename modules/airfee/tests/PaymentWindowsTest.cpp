@@ -126,8 +126,8 @@ TEST_F(PaymentWindowsTest, CalculationsOfTheQuarterPerPermit)
     EXPECT_EQ(window.ZVDS->FieldByName(QStringLiteral("NAMEZV"))->AsString(), QStringLiteral("Аммиак"));
     window.ZVDS->Locate(QStringLiteral("CODE"), 301, {});
     EXPECT_EQ(window.ZVDS->FieldByName(QStringLiteral("EMISS_FACT"))->AsFloat(), 2.25);
-    // Without permit the whole emission is over the limit: 25 x 50 x 2.25.
-    EXPECT_DOUBLE_EQ(window.ZVDS->FieldByName(QStringLiteral("SUM_SLIM"))->AsFloat(), 2812.5);
+    // Without permit the whole emission is over the limit, from 2020 at 100 x the norm: 100 x 50 x 2.25.
+    EXPECT_DOUBLE_EQ(window.ZVDS->FieldByName(QStringLiteral("SUM_SLIM"))->AsFloat(), 11250);
     EXPECT_EQ(window.kvDataSet->FieldByName(QStringLiteral("FORM_KIND"))->AsInteger(), 2);
 
     // A second row of a pollutant is refused and dropped.

@@ -66,15 +66,49 @@ TEST_F(StationaryFeeTest, WithoutPermitTheWholeEmissionIsOverTheLimit)
     TStationaryFee fee(*DM);
     fee.SetCalculation(1);
     fee.Recalculate();
-    // NUM found in the norms of 2020's document; KEC 0.5 counts 1, KIND 1.234 counts 1.23.
+    // NUM found in the norms of 2020's document; KEC 0.5 counts 1, KIND 1.234 counts 1.23; from 2020
+    // the emission without a permit costs 100 x the norm: 100 x 100 x 10 t x 1.23 = 123000.
     EXPECT_EQ(value(QStringLiteral("select NUM || ' ' || coalesce(cast(PDV as numeric(9,1)), '-') || ' ' || "
                                    "cast(EMISS_SLIM as numeric(9,1)) || ' ' || cast(SUM_SLIM as numeric(18,2)) || ' ' || "
                                    "cast(EMISS_PRIV as numeric(9,1)) from PAYMENT_AIR_POLL where ID=1")),
-              QStringLiteral("1 - 10.0 30750.00 0.0"));
+              QStringLiteral("1 - 10.0 123000.00 0.0"));
     DM->ExecSQL(QStringLiteral("update BKF set KEC=2.4"));
     fee.Recalculate();
     EXPECT_EQ(value(QStringLiteral("select '' || cast(SUM_SLIM as numeric(18,2)) from PAYMENT_AIR_POLL where ID=1")),
-              QStringLiteral("73800.00"));
+              QStringLiteral("295200.00"));   // 123000 x KEC 2.4
+}
+
+// The law's coefficients follow the year (Federal law N 7-FZ art. 16.3): within the permissible
+// emission the norm itself, within the temporarily agreed one 5 x the norm to 2019 and 25 x from 2020,
+// above the permit 25 x to 2019 and 100 x from 2020. Norm 100, PDV 6 t, VSV 3 t, 10 t emitted: 6, 3
+// and 1 t. 2019 (no indexation): 600, 3 x 500 = 1500, 1 x 2500 = 2500. 2020 (KIND 1.23):
+// 6 x 100 x 1.23 = 738, 3 x 2500 x 1.23 = 9225, 1 x 10000 x 1.23 = 12300.
+TEST_F(StationaryFeeTest, CoefficientsOfEachRegimeFollowTheYear)
+{
+    for (const char* statement : {
+             "insert into RAZRVBR (ID, KODP, REG, NUMREG, DATEBEGIN, DATEEND) values (71, '0000001', '50', '2/Р', "
+             "'2019-01-01', '2020-12-31')",
+             "insert into VSV (ID, KDZV, YEAR1, YEAR2) values (71, 303, 6, 6)",
+             "insert into PAYMENT_AIR (ID, KODP, REG, YEAR_, KV, PERM_ID) values (21, '0000001', '50', 2019, 0, 71)",
+             "insert into PAYMENT_AIR (ID, KODP, REG, YEAR_, KV, PERM_ID) values (22, '0000001', '50', 2020, 0, 71)",
+             "insert into PAYMENT_AIR_POLL (ID, CODE, PDV, VSV, EMISS_FACT) values (21, 303, 6, 3, 10)",
+             "insert into PAYMENT_AIR_POLL (ID, CODE, PDV, VSV, EMISS_FACT) values (22, 303, 6, 3, 10)",
+         })
+        DM->ExecSQL(QString::fromUtf8(statement));
+    const struct
+    {
+        int id;
+        const char* sums;
+    } cases[] = {{21, "600.00 1500.00 2500.00"}, {22, "738.00 9225.00 12300.00"}};
+    for (const auto& c : cases) {
+        TStationaryFee fee(*DM);
+        fee.SetCalculation(c.id);
+        fee.Recalculate();
+        EXPECT_EQ(value(QStringLiteral("select cast(SUM_PDV as numeric(18,2)) || ' ' || cast(SUM_VSV as numeric(18,2)) "
+                                       "|| ' ' || cast(SUM_SLIM as numeric(18,2)) from PAYMENT_AIR_POLL where ID=%1")
+                            .arg(c.id)),
+                  QLatin1String(c.sums));
+    }
 }
 
 TEST_F(StationaryFeeTest, QuarterTakesWhatTheEarlierQuartersLeft)

@@ -3,6 +3,7 @@
 #include "modules/airfee/core/DM.h"
 #include "modules/airfee/core/FeeRules.h"
 #include "modules/airfee/core/Regulations.h"
+#include "modules/airfee/core/StationaryFee.h"
 #include "modules/airfee/ui/CatlibClassifier.h"
 #include "modules/airfee/ui/FeePrint.h"
 
@@ -89,8 +90,9 @@ TB306Form::TB306Form(QObject* caller, int calculationPeriod) : TKvForm(caller)
         const double pdv = norm.Fields(1).AsDouble();
         d->FieldByName(QStringLiteral("NAMEZV"))->SetAsString(norm.Fields(0).AsString());
         d->FieldByName(QStringLiteral("PDV"))->SetAsFloat(RoundDigits(pdv, 2));
-        d->FieldByName(QStringLiteral("VSV"))->SetAsFloat(RoundDigits(pdv * 5, 2));
-        d->FieldByName(QStringLiteral("SVERX"))->SetAsFloat(RoundDigits(pdv * 25, 2));
+        const TFeeMultipliers multipliers = LawMultipliers(*DM, WorkYear());
+        d->FieldByName(QStringLiteral("VSV"))->SetAsFloat(RoundDigits(pdv * multipliers.Vsv, 2));
+        d->FieldByName(QStringLiteral("SVERX"))->SetAsFloat(RoundDigits(pdv * multipliers.Slim, 2));
     };
     kvDataSet->BeforeOpen = [this](TDataSet* d) {
         BeforeOpen(d);

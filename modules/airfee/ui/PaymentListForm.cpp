@@ -607,8 +607,9 @@ void TPaymentListForm::calcPollutant(TDataSet* d)
         if (norm.Found) {
             d->FieldByName(QStringLiteral("NZV"))->SetAsString(norm.Name);
             d->FieldByName(QStringLiteral("NORMPDV"))->SetAsFloat(norm.NormPdv);
-            d->FieldByName(QStringLiteral("NORMVSV"))->SetAsFloat(norm.NormPdv * 5);
-            d->FieldByName(QStringLiteral("NORMSLIM"))->SetAsFloat(norm.NormPdv * 25);
+            const TFeeMultipliers multipliers = fee_->Multipliers();
+            d->FieldByName(QStringLiteral("NORMVSV"))->SetAsFloat(norm.NormPdv * multipliers.Vsv);
+            d->FieldByName(QStringLiteral("NORMSLIM"))->SetAsFloat(norm.NormPdv * multipliers.Slim);
             d->FieldByName(QStringLiteral("KIND"))->SetAsFloat(norm.Kind);
         }
     }
@@ -635,6 +636,8 @@ void TPaymentListForm::completePollutant(TDataSet* d)
     row.Vsv = FieldValue(d, "VSV");
     row.Fact = FieldValue(d, "EMISS_FACT");
     row.Priv = FieldValue(d, "EMISS_PRIV");
+    for (const TOptional typed : {row.Pdv, row.Vsv, row.Fact, row.Priv})
+        RefuseNegativeEmission(typed);
     fee_->CompleteRow(row);
     d->FieldByName(QStringLiteral("ID"))->SetAsVariant(row.Id);
     SetFieldValue(d, "NUM", row.Num);

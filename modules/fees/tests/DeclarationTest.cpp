@@ -140,6 +140,35 @@ TEST_F(DeclarationTest, CalculationTitleFillsItsOwnLines)
     EXPECT_FALSE(sheet.Lines.contains(QStringLiteral("020")));
 }
 
+// The calculation title's waste lines from the database's fee and totals: within the limits (038) is
+// burial and storage within them, above them (039) the rest, and the two add up to the waste fee.
+// Rate 100 in 2018 (over-limit coefficient 5): burial 12 t with a limit of 10 t gives 10 x 100 = 1000
+// within and 2 x 100 x 5 = 1000 above; storage 3 t within its limit of 5 t gives 3 x 100 = 300. So
+// 038 = 1000 + 300 = 1300 and 039 = 1000.
+TEST_F(DeclarationTest, StorageWithinTheLimitCountsInLine038)
+{
+    for (const char* statement : {
+             "insert into WASTE_PMAIN (ID, KODP, REG, YEAR_, LIMN, LIMD1, LIMD2, IDPOL, KECW) values (801, '0000004', "
+             "'86', 2018, '86-1', '2018-01-01', '2018-12-31', -1, 1)",
+             "insert into WASTE_PAYMENT (ID, IDM, KODP, REG, YEAR_, KL_OP, LIMIT, LIMITN, PLATA) values (802, 801, "
+             "'0000004', '86', 2018, 4, 10, 5, 100)",
+             "insert into WASTE_FACT (IDM, PQ, RAZM, ACCUMUL) values (802, 5, 12, 3)",
+             "execute procedure WASTE_RECALC(802)",
+             "update or insert into CONST (ID, OUT) values (123845, 0) matching (ID)",
+             "execute procedure WASTE_PCALC('0000004', '86', 2018, 5, null)",
+         })
+        Database->Exec(QString::fromUtf8(statement));
+    auto context = Context("0000004", "2018", 5);
+    context.Mode = 0;
+    context.Oktmo.clear();
+    TTitleSheet sheet(query, context);
+    sheet.UpdateData();
+    EXPECT_EQ(sheet.Text("038"), QStringLiteral("1300,00"));
+    EXPECT_EQ(sheet.Text("039"), QStringLiteral("1000,00"));
+    EXPECT_EQ(sheet.Text("030"), QStringLiteral("2300,00"));
+    Database->Exec(QStringLiteral("delete from CONST where ID = 123845"));
+}
+
 TEST_F(DeclarationTest, WasteTotalsByOktmoOnlyForUsersWithTerritoryRows)
 {
     TTitleSheet own(query, Context("0000001", "2019", 5));
@@ -170,8 +199,12 @@ TEST_F(DeclarationTest, OtherOktmoAddsOnlyWaste)
     GetDataForFactory(query, sheet, values, QStringLiteral("0000001"), QStringLiteral("86"), true, false, 5, 2019);
     EXPECT_EQ(values[QStringLiteral("021")], 0);
     EXPECT_EQ(values[QStringLiteral("023")], 0);
-    EXPECT_EQ(values[QStringLiteral("024")], 9);   // the whole year's waste of PQ 17
-    EXPECT_EQ(values[QStringLiteral("020")], 9);
+    // From 2019 line 024 is the waste other than solid municipal waste: the year's totals of type 2000
+    // (PQ 2000 + 17 = 2017: 50), neither the totals of all wastes (PQ 17: 9) nor those of solid
+    // municipal waste (PQ 1017: 7).
+    EXPECT_EQ(values[QStringLiteral("024")], 50);
+    EXPECT_EQ(values[QStringLiteral("101")], 40);
+    EXPECT_EQ(values[QStringLiteral("020")], 50);
 }
 
 TEST_F(DeclarationTest, AdvancesFallInTheirQuarterWindows)

@@ -147,10 +147,11 @@ TEST_F(OtxPlataTest, DepthOneTakesTheFollowingBranches)
 
 TEST_F(OtxPlataTest, SummingTwoSubdivisionsAddsTheirFees)
 {
+    // the year's totals of the wastes other than solid municipal waste (type 2000)
     DM->ExecSqlText(QStringLiteral("insert into WASTE_PAY (KODP, REG, YEAR_, PQ, LTPLATA) values ('0000001001', '46', 2019, "
-                                   "17, 100)"));
+                                   "2017, 100)"));
     DM->ExecSqlText(QStringLiteral("insert into WASTE_PAY (KODP, REG, YEAR_, PQ, LTPLATA) values ('0000002', '46', 2019, "
-                                   "17, 60)"));
+                                   "2017, 60)"));
     TOtxPlata window(3);
     ASSERT_NE(window.TitleWindow, nullptr);
     window.SummPayment({QStringLiteral("0000001001"), QStringLiteral("0000002")}, 1);

@@ -3,6 +3,7 @@
 
 #include "FeeFixture.h"
 
+#include "modules/fees/core/FeeLaw.h"
 #include "modules/fees/core/waste/PaymentCalc.h"
 
 using namespace feecalc;
@@ -28,7 +29,7 @@ protected:
                  "insert into B1100 (ID, KTV, BDATE, EDATE, LIMIT, LIMIT5) values (1, 4, '2003-06-12', '2015-12-31', "
                  "248.4, 1242)",
                  "insert into B1100 (ID, KTV, BDATE, EDATE, LIMIT, LIMIT5) values (2, 4, '2016-01-01', null, 663.2, 3316)",
-                 "insert into B1100 (ID, KTV, BDATE, EDATE, LIMIT, LIMIT5) values (3, 8, '2018-01-01', null, 663.2, 3316)",
+                 "insert into B1100 (ID, KTV, BDATE, EDATE, LIMIT, LIMIT5) values (3, 8, '2018-01-01', '2018-12-31', 95, 475)",
                  "insert into B1100 (ID, KTV, BDATE, EDATE, LIMIT, LIMIT5) values (4, 5, '2003-06-12', '2015-12-31', 0.4, 2)",
                  "insert into B1100 (ID, KTV, BDATE, EDATE, LIMIT, LIMIT5) values (5, 5, '2016-01-01', null, 1.1, 5.5)",
                  "insert into KLOTX (ID, KODP, KTV, KTV786, KL_OP, NAME) values (11, '0000001', '001', "
@@ -106,7 +107,7 @@ TEST_F(PaymentCalcTest, RatesOfChosenWastesFollowTheirYear)
     EXPECT_EQ(First(QStringLiteral("select count(*) from RIZOZUR_UVURE where NOTE like '% добавлен отход 001 %'")),
               QStringLiteral("3"));
 
-    // the decree item: a fixed rate to 2025, the class IV rate of the table after
+    // the decree item: the own rate of solid municipal waste of the year, the class IV rate without one
     Calc.Year = 2026;
     Calc.SetDecreeRate(again);
     EXPECT_EQ(First(QStringLiteral("select cast(PLATA as numeric(18,2)) || ' ' || IDNORM from WASTE_PAYMENT where ID = "
@@ -118,7 +119,7 @@ TEST_F(PaymentCalcTest, RatesOfChosenWastesFollowTheirYear)
     EXPECT_EQ(First(QStringLiteral("select cast(PLATA as numeric(18,2)) || ' ' || cast(SVPLATA as numeric(18,2)) || ' ' "
                                    "|| IDNORM from WASTE_PAYMENT where ID = :pID"),
                     {again}),
-              QStringLiteral("95.00 475.00 1031303500"));
+              QStringLiteral("95.00 475.00 3"));
 }
 
 TEST_F(PaymentCalcTest, OneClassVRatePerPermitPeriod)
@@ -186,6 +187,40 @@ TEST_F(PaymentCalcTest, FeeWithinAndBeyondTheLimitAndItsTotals)
     DM->ExecSqlText(QStringLiteral("update WASTE_PAYMENT set NOLIM_CHR = 1 where ID = :pID"), {row});
     Calc.ReCalc();
     EXPECT_EQ(money("ALLPLATA", "WASTE_FACT where IDM = :pID", {row}), QStringLiteral("0.00"));
+}
+
+// Waste above its limit costs the rate times the law's over-limit coefficient of the row's year (5 to
+// 2019, 25 from 2020, Federal law N 7-FZ art. 16.3), whatever over-limit rate the row keeps. Rate 100,
+// burial limit 10 t, 12 t buried: within 10 x 100 = 1000; above 2 x 100 x 5 = 1000 in 2019 and
+// 2 x 100 x 25 = 5000 in 2020. A negative amount (a typing error) costs nothing.
+TEST_F(PaymentCalcTest, OverTheLimitCoefficientFollowsTheYear)
+{
+    const QString permit = AddPermit("2019-01-01", "2020-12-31");
+    const struct
+    {
+        int id, year;
+        double buried;
+        const char* fee;
+    } cases[] = {{61, 2019, 12, "1000 1000"}, {62, 2020, 12, "1000 5000"}, {63, 2020, -3, "0 0"}};
+    for (const auto& c : cases) {
+        DM->ExecSqlText(QStringLiteral("insert into WASTE_PAYMENT (ID, IDM, KODP, REG, YEAR_, KL_OP, LIMIT, PLATA, SVPLATA) "
+                                       "values (:pID, :pL, '0000001', '46', :pY, 4, 10, 100, 500)"),
+                        {c.id, permit, c.year});
+        DM->ExecSqlText(QStringLiteral("insert into WASTE_FACT (IDM, PQ, RAZM) values (:pID, 5, :pR)"), {c.id, c.buried});
+        DM->ExecSqlText(QStringLiteral("execute procedure WASTE_RECALC(:pID)"), {c.id});
+        EXPECT_EQ(First(QStringLiteral("select cast(LIMPLATA as integer) || ' ' || cast(SVLIMPLATA as integer) from "
+                                       "WASTE_FACT where IDM = :pID"),
+                        {c.id}),
+                  QLatin1String(c.fee))
+            << c.year << " " << c.buried;
+    }
+    // the window's over-limit boxes and the rate it stores read the same coefficient
+    EXPECT_EQ(LawCoefficient(TFeeRegime::WasteOverLimit, 2019), 5);
+    EXPECT_EQ(LawCoefficient(TFeeRegime::WasteOverLimit, 2020), 25);
+    Calc.Year = 2020;
+    const auto rate = Calc.RateFor(4, QDate(2020, 1, 1), QDate(2020, 12, 31));
+    ASSERT_TRUE(rate);
+    EXPECT_DOUBLE_EQ(rate->SvPlata, 663.2 * 25);
 }
 
 TEST_F(PaymentCalcTest, ProportionalRecalculationScalesTheLimit)

@@ -324,8 +324,11 @@ TEST_F(PaymentFormTest, DemoEnterpriseFeeShows)
             EXPECT_EQ(form.Payments->RecordCount(), 2);
             EXPECT_EQ(form.Payments->FieldByName(QStringLiteral("KTV"))->AsString(), QStringLiteral("30531101424"));
             EXPECT_EQ(form.Facts->RecordCount(), 1);
-            EXPECT_EQ(form.WasteTotals.value(12)->text(), QStringLiteral("9749,04"));   // the fabric cuttings' year
-            EXPECT_EQ(form.FactoryTotals.value(12)->text(), QStringLiteral("25400,56"));   // with the office waste
+            // The fabric cuttings' year at 663.2 roubles a tonne: burial 6 t within the limit, 1.5 t above
+            // it at 25 x the rate (from 2020), storage 1.2 t within: 3979.2 + 24870 + 795.84.
+            EXPECT_EQ(form.WasteTotals.value(12)->text(), QStringLiteral("29645,04"));
+            // With the office waste, 23.6 t within its limit: + 15651.52.
+            EXPECT_EQ(form.FactoryTotals.value(12)->text(), QStringLiteral("45296,56"));
             if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty())
                 form.grab().save(shots + QStringLiteral("/fees-waste-payment.png"));
             form.close();

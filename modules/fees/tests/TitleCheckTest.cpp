@@ -70,6 +70,30 @@ TEST_F(TitleCheckTest, ProtocolIsPrintedWithItsVariables)
     EXPECT_TRUE(call.contains(QStringLiteral("\r\n60,00 = 100,00 - 40,00. Условие выполнено.\r\n"))) << qPrintable(call);
 }
 
+// A mass typed below 0 that reached the fee (taken there as 0) is named at the end of the protocol.
+TEST_F(TitleCheckTest, NegativeMassIsNamedInTheProtocol)
+{
+    Database->Exec(QStringLiteral("insert into WASTE_PAYMENT (ID, KODP, REG, YEAR_, NKTV) values (971, '0000002', '46', "
+                                  "2019, 'Шлам очистных')"));
+    Database->Exec(QStringLiteral("insert into WASTE_FACT (ID, IDM, PQ, RAZM) values (971, 971, 5, -2)"));
+    Database->Transaction().Commit();
+    TIBSQL query(&Database->Database(), &Database->Transaction());
+    TDeclarationContext context;
+    context.Kodp = QStringLiteral("0000002");
+    context.YearText = QStringLiteral("2019");
+    TTitleSheet sheet(query, context);
+    {
+        MessageBoxWatch watch(QMessageBox::Ok, true);
+        CheckActExecute(nullptr, sheet, QStringLiteral("ООО Полигон"));
+    }
+    EXPECT_TRUE(LastBridgeCall().contains(
+        QStringLiteral("\r\nМасса отхода \"Шлам очистных\" меньше 0, в расчете платы принята равной 0")))
+        << qPrintable(LastBridgeCall());
+    Database->Exec(QStringLiteral("delete from WASTE_FACT where ID = 971"));
+    Database->Exec(QStringLiteral("delete from WASTE_PAYMENT where ID = 971"));
+    Database->Transaction().Commit();
+}
+
 TEST_F(TitleCheckTest, YearBefore2019PrintsNothing)
 {
     TIBSQL query(&Database->Database(), &Database->Transaction());

@@ -3,6 +3,8 @@
 #include "modules/fees/core/waste/WastePeriods.h"
 #include "modules/fees/core/waste/WasteRates.h"
 
+#include "platform/text/Exception.h"
+
 #include <gtest/gtest.h>
 
 using namespace feecalc;
@@ -37,7 +39,7 @@ TEST(WastePeriodsTest, ProductsOfTheFactors)
     }
 }
 
-TEST(WasteRatesTest, KindsCodesAndTheDecreeRate)
+TEST(WasteRatesTest, KindsAndCodes)
 {
     const QString tko = QStringLiteral("73310001724");
     EXPECT_EQ(ChosenWasteKind(4, tko, OtherKind, 2017), MiningKind);
@@ -49,21 +51,17 @@ TEST(WasteRatesTest, KindsCodesAndTheDecreeRate)
     EXPECT_EQ(WasteKindName(5, ProcessingKind), QStringLiteral("перераб. пром."));
     EXPECT_EQ(WasteKindName(4, ProcessingKind), QStringLiteral("---"));
     EXPECT_EQ(WasteKindName(5, SolidMunicipalKind), QStringLiteral("---"));
+}
 
-    const struct
-    {
-        int year;
-        double plata, svPlata;
-    } decree[] = {{2018, 95.0, 475.0}, {2025, 791.3, 3956.5}};
-    for (const auto& d : decree) {
-        const std::optional<TDecreeRate> rate = DecreeRate(d.year);
-        ASSERT_TRUE(rate) << d.year;
-        EXPECT_DOUBLE_EQ(rate->Plata, d.plata);
-        EXPECT_DOUBLE_EQ(rate->SvPlata, d.svPlata);
-        EXPECT_EQ(rate->IdNorm, QStringLiteral("1031303500"));
+TEST(WasteRatesTest, ANegativeAmountIsRefused)
+{
+    try {
+        RefuseNegativeAmount(-1.5);
+        ADD_FAILURE() << "no exception";
+    } catch (const Exception& error) {
+        EXPECT_EQ(QString::fromUtf8(error.what()), QStringLiteral("Количество отходов не может быть отрицательным"));
     }
-    EXPECT_FALSE(DecreeRate(2026));   // the class IV rate of the rate table serves then
-    EXPECT_FALSE(DecreeRate(2017));
+    EXPECT_NO_THROW(RefuseNegativeAmount(0));
 }
 
 TEST(WasteRatesTest, ShownIndexation)

@@ -114,7 +114,9 @@ void GetDataForFactory(TIBSQL& query, TTitleSheet& sheet, TDeclarationValues& v,
         v.Lines[QStringLiteral("123")] = v[QStringLiteral("080")];
     }
 
-    // waste of the year's declaration totals
+    // waste of the year's declaration totals: from 2019 without solid municipal waste (its own
+    // totals type 2000), which line 024 leaves out
+    const int wasteType = year >= 2019 ? 2000 : 0;
     const bool byOktmo =
         GetSqlValue(query, QStringLiteral("select count(*) from WASTE_PAYMENT where KODP = :KODP and OKATO is not null"),
                     {code})
@@ -122,9 +124,9 @@ void GetDataForFactory(TIBSQL& query, TTitleSheet& sheet, TDeclarationValues& v,
     QString sql = QStringLiteral(
                       "select sum(KLIMPLATA) KLIMPLATA, sum(LTPLATA) LTPLATA from %1 "
                       "where KODP in (select KODP from SPISOKALLPRNAME(:KODP)) "
-                      "and (REG starting with :REG or GETNUMVALUE(:REG) = 0) and YEAR_ = :YEAR_ and PQ = 17")
+                      "and (REG starting with :REG or GETNUMVALUE(:REG) = 0) and YEAR_ = :YEAR_ and PQ = :PQ")
                       .arg(byOktmo ? QStringLiteral("WASTE_PAY_OKATO") : QStringLiteral("WASTE_PAY"));
-    QVariantList params{code, region, year};
+    QVariantList params{code, region, year, wasteType + 17};
     if (byOktmo) {
         sql += QStringLiteral(" and (OKATO = :OKTMO or OKATO is null)");
         params << oktmo;

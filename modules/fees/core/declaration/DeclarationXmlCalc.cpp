@@ -202,6 +202,10 @@ void TDeclarationXml::wastePayment(QStringList& list, const QString& kodp, const
     XmlElement(list, QStringLiteral("NO_EFFECT"), QStringLiteral("false"));
     XmlElement(list, QStringLiteral("WSP_TKO"), QStringLiteral("0"));
 
+    // the law's over-limit coefficient of the year, the one the fee was computed with
+    const double overLimit = FirstRowAmounts(query_, QStringLiteral("select COEFF from FEE_LAW_COEFFICIENT(1, :YEAR_)"),
+                                             {year()})
+                                 .value(QStringLiteral("COEFF"), 5);
     for (const TRowValues& limit : limits)
         for (const TRowValues& w : SelectRows(
                  query_,
@@ -233,13 +237,13 @@ void TDeclarationXml::wastePayment(QStringList& list, const QString& kodp, const
                 XmlOptional(list, QString::fromLatin1(name), PointText(RowNumber(w, column), 6), true);
             XmlElement(list, QStringLiteral("CF_SP"), QStringLiteral("1.00"));
             XmlElement(list, QStringLiteral("CF_WS2016"), QStringLiteral("1.00"));
-            XmlElement(list, QStringLiteral("CF_SL"), QStringLiteral("5.00"));
+            XmlElement(list, QStringLiteral("CF_SL"), PointText(overLimit, 2));
             XmlOptional(list, QStringLiteral("CF_FB"), QStringLiteral("1.00"));
             XmlOptional(list, QStringLiteral("TOTALLCOST_LIM"), Money(RowNumber(w, "LIMCOST")), true);
             XmlOptional(list, QStringLiteral("TOTALLCOST_SVLIM"), Money(RowNumber(w, "SVLIMCOST")), true);
             XmlElement(list, QStringLiteral("S_WASTE"), Money(RowNumber(w, "SWASTE")));
             XmlOptional(list, QStringLiteral("CF_WS2016"), QStringLiteral("1.00"));
-            XmlElement(list, QStringLiteral("CF_SL"), QStringLiteral("5"));
+            XmlElement(list, QStringLiteral("CF_SL"), QString::number(overLimit));
             list << QStringLiteral("<DOC_WASTE_FACT>");
             XmlElement(list, QStringLiteral("ID_WSD"), DigitsToHexId(RowText(limit, "ID"), 32));
             XmlOptional(list, QStringLiteral("RAZM_LIMIT"), PointText(RowNumber(w, "BLIMIT"), 6));

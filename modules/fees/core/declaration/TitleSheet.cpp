@@ -290,6 +290,36 @@ void TTitleSheet::clcTotalSumm()
     set(Code(160, 190), -toRefund);
 }
 
+QStringList TTitleSheet::NegativeMassNotes() const
+{
+    const QVariantList params{Context.Kodp, Context.Year()};
+    const QString users = QStringLiteral("KODP in (select KODP from SPISOKALLPRNAME(:KODP)) and YEAR_ = :YEAR_");
+    QStringList notes;
+    for (const TRowValues& row :
+         SelectRows(query_,
+                    QStringLiteral("select P.NKTV from WASTE_FACT F join WASTE_PAYMENT P on P.ID = F.IDM where P.") + users +
+                        QStringLiteral(" and (F.RAZM < 0 or F.RAZM_CP < 0 or F.ACCUMUL < 0 or F.ACCUMUL_CP < 0) "
+                                       "order by P.NKTV"),
+                    params))
+        notes << QStringLiteral("Масса отхода \"") + RowText(row, "NKTV") +
+                     QStringLiteral("\" меньше 0, в расчете платы принята равной 0");
+    for (const TRowValues& row :
+         SelectRows(query_,
+                    QStringLiteral("select P.CODE from PAYMENT_AIR_POLL P join PAYMENT_AIR A on A.ID = P.ID where A.") +
+                        users + QStringLiteral(" and (P.EMISS_FACT < 0 or P.PDV < 0 or P.VSV < 0) order by P.CODE"),
+                    params))
+        notes << QStringLiteral("Выброс вещества ") + RowText(row, "CODE") +
+                     QStringLiteral(" меньше 0, в расчете платы принят равным 0");
+    for (const TRowValues& row :
+         SelectRows(query_,
+                    QStringLiteral("select Z.KD from PNG_ZVFACT Z join PNG_SOURCE S on S.ID = Z.IDM where S.") + users +
+                        QStringLiteral(" and Z.V2 < 0 order by Z.KD"),
+                    params))
+        notes << QStringLiteral("Выброс вещества ") + RowText(row, "KD") +
+                     QStringLiteral(" при сжигании ПНГ меньше 0, в расчете платы принят равным 0");
+    return notes;
+}
+
 QString TTitleSheet::GetOKATODef(const QString& kodp)
 {
     return GetSqlValue(query_, QStringLiteral("select first 1 OKTMO from ADDRESSES where ID = 2 and NUCODE = :KODP"),

@@ -72,6 +72,9 @@ public:
     // The waste fee sums of kind W (0 before 2019, 2000 production waste, 1000 TKO).
     TWastePay GetWastePay(int w);
     QString GetOKATODef(const QString& kodp);
+    // The control protocol's lines for the masses of the year typed below 0 (waste placed or stored,
+    // pollutants emitted by stationary sources or by flaring), which the fee takes as 0.
+    QStringList NegativeMassNotes() const;
     // Subdivisions: the nature users of a production structure when the sheet is docked in its window.
     void UpdateOKATOCombo(const QStringList& subdivisions = {}, bool docked = false);
 

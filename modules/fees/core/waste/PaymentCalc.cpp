@@ -1,6 +1,7 @@
 #include "modules/fees/core/waste/PaymentCalc.h"
 
 #include "modules/fees/core/DM.h"
+#include "modules/fees/core/FeeLaw.h"
 #include "modules/fees/core/waste/PlacementObjects.h"
 #include "modules/fees/core/waste/WastePeriods.h"
 #include "modules/fees/core/waste/WasteRates.h"
@@ -127,12 +128,13 @@ bool TPaymentCalc::CheckLimits()
 
 std::optional<TWasteRate> TPaymentCalc::RateFor(int rateCode, const QDate& from, const QDate& to) const
 {
-    const auto rows = DM->QueryRows(QStringLiteral("select first 1 ID, LIMIT, LIMIT5 from B1100 where KTV = :pKTV "
+    const auto rows = DM->QueryRows(QStringLiteral("select first 1 ID, LIMIT from B1100 where KTV = :pKTV "
                                                    "and BDATE <= :pTO and (EDATE >= :pFROM or EDATE is null)"),
                                     {rateCode, to, from});
     if (rows.empty())
         return std::nullopt;
-    return TWasteRate{rows.front()[0].toString(), rows.front()[1].toDouble(), rows.front()[2].toDouble()};
+    const double plata = rows.front()[1].toDouble();
+    return TWasteRate{rows.front()[0].toString(), plata, plata * LawCoefficient(TFeeRegime::WasteOverLimit, Year)};
 }
 
 void TPaymentCalc::WriteRate(const QString& rowId, const std::optional<TWasteRate>& rate)
@@ -208,11 +210,9 @@ void TPaymentCalc::SetSolidMunicipal(const QString& rowId, bool mark)
 
 void TPaymentCalc::SetDecreeRate(const QString& rowId)
 {
-    if (const auto decree = DecreeRate(Year)) {
-        WriteRate(rowId, TWasteRate{decree->IdNorm, decree->Plata, decree->SvPlata});
-        return;
-    }
-    WriteRate(rowId, RateFor(4, QDate(Year, 1, 1), QDate(Year, 12, 31)));
+    const QDate from(Year, 1, 1), to(Year, 12, 31);
+    const auto own = RateFor(SolidMunicipalRateCode, from, to);
+    WriteRate(rowId, own ? own : RateFor(4, from, to));
 }
 
 void TPaymentCalc::StoreProducts(const QString& rowId, int placeKind, const QString& factors, bool keepOverLimitFrom03,

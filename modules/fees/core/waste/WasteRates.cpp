@@ -1,5 +1,7 @@
 #include "modules/fees/core/waste/WasteRates.h"
 
+#include "platform/text/Exception.h"
+
 namespace feecalc {
 
 int ChosenWasteKind(int hazardClass, const QString& fkkoCode, int wasteKind, int year)
@@ -22,13 +24,10 @@ QString WasteKindName(int hazardClass, int wasteKind)
     return QStringLiteral("---");
 }
 
-std::optional<TDecreeRate> DecreeRate(int year)
+void RefuseNegativeAmount(double amount)
 {
-    static const double rates[] = {95.0, 194.5, 293.9, 393.4, 492.9, 592.4, 691.9, 791.3};
-    if (year < 2018 || year > 2025)
-        return std::nullopt;
-    const double plata = rates[year - 2018];
-    return TDecreeRate{plata, plata * 5, QStringLiteral("1031303500")};
+    if (amount < 0)
+        throw Exception(QStringLiteral("Количество отходов не может быть отрицательным"));
 }
 
 double ShownIndexation(std::optional<double> yearKind, int hazardClass, int wasteKind, int rowYear)

@@ -1,7 +1,7 @@
 #pragma once
 // How a waste of the placement fee gets its rate: the kind of waste, the rate code that selects the
-// row of the rate table b1100, the rate of solid municipal waste by the Government decree of
-// 29.06.2018 N 758 and the indexation coefficient shown beside a rate.
+// row of the rate table b1100 (code 8 the own rate of solid municipal waste of class IV), the check
+// of a typed amount and the indexation coefficient shown beside a rate.
 
 #include <QString>
 
@@ -23,14 +23,9 @@ inline int RateCode(int hazardClass, int wasteKind) { return hazardClass + waste
 // The kind's caption for class V ("доб. пром.", "перераб. пром.", "прочие"), "---" otherwise.
 QString WasteKindName(int hazardClass, int wasteKind);
 
-struct TDecreeRate
-{
-    double Plata = 0;     // within the limit, roubles per tonne
-    double SvPlata = 0;   // beyond the limit: five times as much
-    QString IdNorm;
-};
-// The decree's rate for 2018 to 2025; none for any other year (the class IV rate then serves).
-std::optional<TDecreeRate> DecreeRate(int year);
+// The movement of a waste is in tonnes: a typed amount below 0 raises "Количество отходов не может
+// быть отрицательным".
+void RefuseNegativeAmount(double amount);
 
 // The indexation coefficient shown for a row with a rate: the year's KIND (none or 0 reads 1), for a
 // class V waste of the processing industry 2.45 in 2015 and 1 in 2016 and 2017.

@@ -24,9 +24,11 @@ void CheckActExecute(QWidget* parent, const TTitleSheet& sheet, const QString& s
             Show(parent, QMessageBox::Critical, QStringLiteral("Ошибка..."), QStringLiteral("Отсутствует шаблон ") + path);
             return;
         }
+        QStringList protocol = ControlProtocol([&](const QString& line) { return sheet.Text(line); });
+        if (const QStringList notes = sheet.NegativeMassNotes(); !notes.isEmpty())
+            protocol << QString() << notes;
         const QStringList variables =
-            ControlVariables(shortName, sheet.Context.Oktmo, sheet.Context.YearText,
-                             ControlProtocol([&](const QString& line) { return sheet.Text(line); }));
+            ControlVariables(shortName, sheet.Context.Oktmo, sheet.Context.YearText, protocol);
         HideWaitWindow();
         JavaPrintTemplate(path, &variables, false);
     } catch (const std::exception& error) {

@@ -2,6 +2,7 @@
 
 
 #include "modules/fees/core/DM.h"
+#include "modules/fees/core/FeeLaw.h"
 #include "modules/fees/core/FeeState.h"
 #include "modules/fees/core/waste/WasteRates.h"
 #include "modules/fees/core/waste/WastePeriods.h"
@@ -55,7 +56,6 @@ const char* const Captions[] = {"Расчет размера платы за р�
                                 "Корректировка расчета размера платы за размещение отходов."};
 const QString FactoryHeading = QStringLiteral("Суммарная плата за размещение отходов по предприятию за период");
 constexpr int FirstYearOfAdditionalKot = 2016;
-constexpr int FirstYearOfMultiplier25 = 2020;
 
 // The movement columns the window edits.
 const char* const MovementColumns[] = {"WBEGIN",   "PBEGIN",     "WBEGIN11",   "FORMING",    "ARRIVAL",
@@ -315,6 +315,8 @@ void TPaymentForm::buildWindow()
             throw EAbort();
     };
     Facts->BeforePost = [this](TDataSet* set) {
+        for (const char* column : MovementColumns)
+            RefuseNegativeAmount(set->FieldByName(QLatin1String(column))->AsFloat());
         if (set->FieldByName(QStringLiteral("ID"))->IsNull())
             set->FieldByName(QStringLiteral("ID"))->SetAsString(DM->NewId());
         set->FieldByName(QStringLiteral("IDM"))->SetAsString(Calc.RowId);
@@ -830,7 +832,7 @@ void TPaymentForm::SetYearLabels()
     KotLabel->setText(year < FirstYearOfAdditionalKot ? QStringLiteral("Коэффициент экологической ситуации:")
                                                       : QStringLiteral("Дополнительный коэффициент, Кот:"));
     for (QLabel* box : OverLimitBoxes)
-        box->setText(year < FirstYearOfMultiplier25 ? QStringLiteral("5") : QStringLiteral("25"));
+        box->setText(QString::number(LawCoefficient(TFeeRegime::WasteOverLimit, year)));
 }
 
 void TPaymentForm::PeriodChanged()

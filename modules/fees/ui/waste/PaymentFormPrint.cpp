@@ -4,6 +4,7 @@
 #include "modules/fees/ui/waste/PaymentForm.h"
 
 #include "modules/fees/core/DM.h"
+#include "modules/fees/core/FeeLaw.h"
 #include "modules/fees/core/FeeState.h"
 #include "modules/fees/ui/FeeMessages.h"
 #include "modules/fees/ui/FeePrint.h"
@@ -205,7 +206,7 @@ QStringList TPaymentForm::PaymentProjectVariables(const QString& territory)
     int year = YearEdit->text().toInt(&number);
     if (!number)
         year = 2019;
-    lines << QStringLiteral("ADD_ID=") + Calc.PermitId << (year < 2020 ? QStringLiteral("Ksl=5") : QStringLiteral("Ksl=25"))
+    lines << QStringLiteral("ADD_ID=") + Calc.PermitId << QStringLiteral("Ksl=") + QString::number(LawCoefficient(TFeeRegime::WasteOverLimit, year))
           << QStringLiteral("KODP=") + Calc.Kodp
           << QStringLiteral("EREN16=") + RegLabel->text().section(QStringLiteral(": "), 1)
           << QStringLiteral("REG=") + Calc.Region << QStringLiteral("GOD=") + YearEdit->text()
