@@ -62,6 +62,13 @@ QString TDM::QueryFirstValue(const QString& sql, const QVariantList& params)
     return value;
 }
 
+double TDM::QueryFirstNumber(const QString& sql, const QVariantList& params)
+{
+    const std::vector<QVariantList> rows = QueryRows(sql, params);
+    MainTR.CommitRetaining();
+    return rows.empty() || rows.front().isEmpty() ? 0.0 : rows.front().front().toDouble();
+}
+
 bool TDM::ExecSqlText(const QString& sql, const QVariantList& params)
 {
     const bool changed = ExecQuerySQL(sql, params);

@@ -31,6 +31,9 @@ public:
     QString GetSQL(const QString& sql, const QVariantList& params = {}) override;
     // The first column of the first row as text (empty without a row); commits retaining.
     QString QueryFirstValue(const QString& sql, const QVariantList& params = {});
+    // The first column of the first row as a number (0 without a row or for null). Never through
+    // the text: a fraction's text carries the user's decimal separator.
+    double QueryFirstNumber(const QString& sql, const QVariantList& params = {});
     // False for an empty text; else true when the statement touched a row. Commits retaining.
     bool ExecSqlText(const QString& sql, const QVariantList& params = {});
     // Runs the work's statements (ExecQuerySQL) as one unit: committed retaining when it ends,

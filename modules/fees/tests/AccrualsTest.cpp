@@ -19,6 +19,7 @@
 #include "platform/data/Field.h"
 #include "platform/sheet/Workbook.h"
 #include "platform/text/Exception.h"
+#include "platform/text/FormatSettings.h"
 
 #include <QTemporaryDir>
 
@@ -396,3 +397,12 @@ TEST_F(CalcSheetTest, TheImportRegistersANewPayerOnceAndWritesTheAccrual)
 }
 
 }   // namespace
+
+// A fraction read back from the database keeps its value whatever the user's decimal separator.
+TEST_F(AccrualsTest, AFractionReadsAsItsNumberUnderACommaSeparator)
+{
+    TFormatSettingsScope scope;
+    FormatSettings().DecimalSeparator = QLatin1Char(',');
+    EXPECT_EQ(DM->QueryFirstNumber(QStringLiteral("select cast(2.75 as double precision) from RDB$DATABASE")), 2.75);
+    EXPECT_EQ(DM->QueryFirstNumber(QStringLiteral("select sum(AMOUNT) from PAYMENT_ARRIVAL where 1 = 0")), 0.0);
+}

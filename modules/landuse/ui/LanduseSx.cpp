@@ -23,6 +23,7 @@
 
 #include "platform/data/Field.h"
 #include "platform/data/FieldClasses.h"
+#include "platform/text/Convert.h"
 #include "platform/text/Encoding.h"
 #include "platform/text/Format.h"
 #include "platform/ui/DBEdit.h"
@@ -709,10 +710,11 @@ void TFLanduseSx::PickOutlet()
     const double area = Data->Yearly->FieldByName(QStringLiteral("PLOSHPOL"))->AsFloat();
     if (area != 0) {
         const auto volume = [&](int month) {
-            return DM->GetSQL(QStringLiteral("select first 1 LIM from WATER_OBJ_VOLUME where KODP = ? and YEAR_ = ? and ID = ? "
-                                             "and MONTHID = ?"),
-                              {KODP, Y, (number + QLatin1Char('1')).toInt(), month})
-                .toDouble();
+            // the text carries the user's decimal separator
+            return StrToFloatDef(DM->GetSQL(QStringLiteral("select first 1 LIM from WATER_OBJ_VOLUME where KODP = ? and "
+                                                           "YEAR_ = ? and ID = ? and MONTHID = ?"),
+                                            {KODP, Y, (number + QLatin1Char('1')).toInt(), month}),
+                                 0);
         };
         const double planned = volume(-1), actual = volume(0);
         if (planned > 0)

@@ -91,7 +91,7 @@ double AccruedAmount(const QString& inn, const QString& kpp, const QString& okat
     sql += QStringLiteral(" and GNV(AMOUNT) = :pAMOUNT and GNV(RETREC) = 0 and PQ = :pPQ and PYEAR = :pPYEAR and "
                           "APPTYPE = 1 and DTURNS = 1");
     values << Round2(amount) << pq << year;
-    return DM->QueryFirstValue(sql, values).toDouble();
+    return DM->QueryFirstNumber(sql, values);
 }
 
 int CollectAccruals(TkvMemoryData* list, const TCollectOptions& options, const std::function<void(int, int)>& progress,

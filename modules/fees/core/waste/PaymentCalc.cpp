@@ -166,14 +166,12 @@ void TPaymentCalc::setLimits(const QString& rowId, const QString& wasteId, const
                                                      "where ID_WASTE = :pW and ID_LIMIT = :pL"),
                                       {wasteId, permitId});
     const QVariantList row = limits.empty() ? QVariantList(5) : limits.front();
-    const double supplied = DM->QueryFirstValue(QStringLiteral("select sum(FACT) from WASTE_SUPPLIERS where IDM = :pW "
-                                                               "and ID_LIMIT = :pL and GetNumValue(PLACE) <> 3"),
-                                                {wasteId, permitId})
-                                .toDouble();
-    const double own = DM->QueryFirstValue(QStringLiteral("select sum(FACT) from WASTE_ACCOMODATION where PLACE = 2 "
-                                                          "and YEAR_ = 0 and IDM = :pW and ID_LIMIT = :pL"),
-                                           {wasteId, permitId})
-                           .toDouble();
+    const double supplied = DM->QueryFirstNumber(QStringLiteral("select sum(FACT) from WASTE_SUPPLIERS where IDM = :pW "
+                                                                "and ID_LIMIT = :pL and GetNumValue(PLACE) <> 3"),
+                                                 {wasteId, permitId});
+    const double own = DM->QueryFirstNumber(QStringLiteral("select sum(FACT) from WASTE_ACCOMODATION where PLACE = 2 "
+                                                           "and YEAR_ = 0 and IDM = :pW and ID_LIMIT = :pL"),
+                                            {wasteId, permitId});
     DM->ExecSqlText(QStringLiteral("update WASTE_PAYMENT set LIMITO = :pO, LIMITN = :pN, LIMITN_CP = :pNCP, "
                                    "LIMIT = :pB, LIMIT_CP = :pM where ID = :pID"),
                     {row[0], row[1], row[4], supplied != 0 ? QVariant(supplied) : QVariant(row[2].toDouble()),

@@ -851,7 +851,7 @@ void TUpCoeffWnd::closeEvent(QCloseEvent* event)
 
 void TUpCoeffWnd::SetK1(const QString& sprkecId)
 {
-    write("K1", DM->QueryFirstValue(QStringLiteral("select KF from SPRKEC where ID = :pID"), {sprkecId}).toDouble());
+    write("K1", DM->QueryFirstNumber(QStringLiteral("select KF from SPRKEC where ID = :pID"), {sprkecId}));
 }
 
 void TUpCoeffWnd::Choose()
