@@ -148,17 +148,8 @@ QStringList ShownValues(TKVGrid* grid)
 // shows its own columns of the order, section 1 the rows 100 to 199 and section 2 those from 200.
 TEST_F(FormfourEditor, EachSectionShowsTheColumnsOfItsOrder)
 {
-    for (const int year : {2017, 2020}) {
-        for (const int ind : {103, 200}) {
-            QString columns = QStringLiteral("KODP, YEAR_, IND"), values = QStringLiteral("'200', %1, %2").arg(year).arg(ind);
-            for (int k = 1; k <= 16; ++k) {
-                columns += QStringLiteral(", VAL%1").arg(k);
-                values += QStringLiteral(", %1").arg(ind * 100 + k);
-            }
-            db->Exec(QStringLiteral("INSERT INTO FORMFOUR (%1) VALUES (%2)").arg(columns, values));
-        }
-    }
-    db->Transaction().Commit();
+    for (const int year : {2017, 2020})
+        seedNamedValues(QStringLiteral("200"), year, {103, 200});
     const auto at = [](TF_04OC1F* form, int ind) {
         return form->Rows->Locate(QStringLiteral("IND"), ind, {});
     };

@@ -87,8 +87,8 @@ QStringList SectionCells(const QByteArray& xml)
     return cells;
 }
 
-// Every row IND 100 to 110 and 200 to 211 holds VALk = IND x 100 + k, so each cell of the file
-// names the row and column it was taken from.
+// Every row IND 100 to 110 and 200 to 211 holds its named values, so each cell of the file shows
+// the row and column it was taken from.
 TEST_F(FormfourXml, EachCellComesFromItsOwnRowAndColumn)
 {
     seedEnterprise();
@@ -97,15 +97,7 @@ TEST_F(FormfourXml, EachCellComesFromItsOwnRowAndColumn)
         inds << ind;
     for (int ind = 200; ind <= 211; ++ind)
         inds << ind;
-    for (const int ind : inds) {
-        QString columns = QStringLiteral("KODP, YEAR_, IND"), values = QStringLiteral("'123', 2017, %1").arg(ind);
-        for (int k = 1; k <= 16; ++k) {
-            columns += QStringLiteral(", VAL%1").arg(k);
-            values += QStringLiteral(", %1").arg(ind * 100 + k);
-        }
-        db->Exec(QStringLiteral("INSERT INTO FORMFOUR (%1) VALUES (%2)").arg(columns, values));
-    }
-    db->Transaction().Commit();
+    seedNamedValues(QStringLiteral("123"), 2017, inds);
 
     // Section 1: row 1 from IND 100, rows 2 to 10 from IND 102 to 110 (101 is a caption);
     // section 2 of the general file: row 20 from IND 200, rows 21 to 30 from IND 202 to 211.
