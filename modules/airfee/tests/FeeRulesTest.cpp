@@ -197,6 +197,27 @@ TEST(FeeRules, YearVsvSumsTheQuartersOfTheFirstCalendarYear)
     EXPECT_DOUBLE_EQ(*more.Vsv, 9);
 }
 
+// The quarters of the year's VSV end before the first one that begins on or after the term's last day.
+TEST(FeeRules, YearVsvStopsAtTheQuarterBeginningOnTheLastDay)
+{
+    TPermitPollutant pollutant = YearlyPollutant(5);
+    pollutant.Quarters[0] = 1;
+    pollutant.Quarters[1] = 2;
+    pollutant.Quarters[2] = 4;
+    pollutant.Quarters[3] = 8;
+    const struct { QDate end; double vsv; } cases[] = {
+        {QDate(2010, 10, 1), 2},    // 1 + 2 + 4 less the PDV of 5
+        {QDate(2010, 10, 2), 10},   // the fourth quarter's 8 joins
+        {QDate(2010, 7, 1), 0},     // 1 + 2 leaves nothing
+    };
+    for (const auto& c : cases) {
+        TPermitLimits row;
+        ApplyPermitLimits(row, Permit(QDate(2010, 1, 1), c.end), true, &pollutant, 2010, 0, std::nullopt);
+        EXPECT_DOUBLE_EQ(row.Pdv.value_or(-1), 5) << c.end.toString(Qt::ISODate).toStdString();
+        EXPECT_DOUBLE_EQ(row.Vsv.value_or(0), c.vsv) << c.end.toString(Qt::ISODate).toStdString();
+    }
+}
+
 TEST(FeeRules, FuelFeeAndPrivileges)
 {
     // Fee and privileges each rounded to kopecks; the fee with privileges is their difference.
