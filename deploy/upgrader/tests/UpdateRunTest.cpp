@@ -35,6 +35,10 @@ protected:
         write(installer + QStringLiteral("Install/шаблоны/новый.dbr"), "template");
         write(installer + QStringLiteral("Install/hydrouse.so"), "listed");
         write(installer + QStringLiteral("Install/pipes.so"), "not listed");
+        QDir().mkpath(installer + QStringLiteral("Install/db"));
+        QDir().mkpath(program + QStringLiteral("db"));
+        write(installer + QStringLiteral("Install/db/demo.fdb"), "empty");
+        write(program + QStringLiteral("db/demo.fdb"), "the user's data");
         QDir().mkpath(installer + QStringLiteral("Tools/updater"));
         ASSERT_TRUE(QFile::link(BuildPath(QStringLiteral("bin/updater.so")), installer + QStringLiteral("Tools/updater/updater.so")));
         write(installer + QStringLiteral("Tools/updater/updater.lst"), "hydrouse.so\r\nforms.so\r\n");
@@ -98,6 +102,9 @@ TEST_F(UpdateRunTest, WithoutTheStructureBoxTheVersionIsStillRecorded)
     EXPECT_TRUE(QFile::exists(program + QStringLiteral("шаблоны/новый.dbr")));
     EXPECT_TRUE(QFile::exists(program + QStringLiteral("hydrouse.so")));   // the updater lists it
     EXPECT_FALSE(QFile::exists(program + QStringLiteral("pipes.so")));
+    QFile database(program + QStringLiteral("db/demo.fdb"));
+    ASSERT_TRUE(database.open(QIODevice::ReadOnly));
+    EXPECT_EQ(database.readAll(), QByteArray("the user's data"));
     const QString text = log();
     EXPECT_TRUE(text.contains(QStringLiteral(" - Начало обновления. Старая версия - 6.5.0.0. Новая версия  - 6.6.1.0\r\n")));
     EXPECT_TRUE(text.contains(QStringLiteral(" - Записана версия обновления - 6.6.1\r\n")));

@@ -97,6 +97,35 @@ TEST_F(InstallCopyTest, NewFilesComeInOnlyByTheirKindOrByName)
     EXPECT_EQ(read(target + QStringLiteral("limit.so")), QByteArray("new"));
 }
 
+// The installed database files hold the user's data: no rule that lets other files in lets an update
+// write them, whatever the case of their extension, installed or new.
+TEST_F(InstallCopyTest, DatabaseFilesAreNeverWrittenByTheTree)
+{
+    const char* installed[] = {"db/demo.gdb", "db/MAIN.FDB", "db/Архив.Gdb"};
+    for (const char* name : installed) {
+        write(target + QString::fromUtf8(name), "data");
+        write(source + QString::fromUtf8(name), library("9.0.0.0", "empty"));
+    }
+    write(source + QStringLiteral("db/new.GDB"), "empty");
+    write(source + QStringLiteral("db/new.fdb"), "empty");
+    QStringList questions;
+    TInstallCopy copy;
+    copy.Mandatory = {QStringLiteral("/DB/")};
+    copy.Updater = TUpdaterList::Parse(QStringLiteral("all"));
+    copy.ConfirmReplace = [&](const QString& question) {
+        questions << question;
+        return true;
+    };
+    copy.InstallFolderTree(target, source);
+    for (const char* name : installed) {
+        EXPECT_EQ(read(target + QString::fromUtf8(name)), QByteArray("data")) << name;
+        EXPECT_FALSE(copy.CopyOneFile(source + QString::fromUtf8(name), target + QString::fromUtf8(name), true)) << name;
+    }
+    EXPECT_FALSE(QFile::exists(target + QStringLiteral("db/new.GDB")));
+    EXPECT_FALSE(QFile::exists(target + QStringLiteral("db/new.fdb")));
+    EXPECT_TRUE(questions.isEmpty());
+}
+
 TEST_F(InstallCopyTest, InstalledFilesAreReplacedByTheVersionRules)
 {
     write(target + QStringLiteral("db/demo.gdb"), "data");

@@ -69,7 +69,9 @@ protected:
                  "insert into B0002 (KOD, SNAZ) values ('123', 'ООО «Ромашка»')",
                  "insert into B0002 (KOD, SNAZ) values ('0000002', 'Теплосеть')",
                  "insert into RAZRVBR (ID, KODP, REG, NUMREG, DATEV) values (90, '123', '50', '9/Р', '2015-01-10')",
-                 "insert into VSV (ID, KDZV, PDG) values (90, 303, 5)",
+                 "insert into VSV (ID, KDZV, PDS, PDG, YEAR1, YEAR2, YEAR3, YEAR4, YEAR5, YEAR6, KV1, KV2, KV3, KV4, "
+                 "KV5, VSS, VSG) values (90, 303, 0.000125, 5.25, 1.5, 2.25, 3.125, 4.0625, 5.03125, 6.015625, 0.1, "
+                 "0.2, 0.3, 0.4, 0.5, 0.007, 7.75)",
                  "insert into VSV (ID, KDZV, PDG) values (90, 301, 6)",
                  "insert into B0306 (ID, NUM, KDZV, NAMEZV, PDV) values (1020400000, 4, 303, 'Аммиак', 52)",
              })
@@ -113,6 +115,8 @@ TEST_F(ExchangeWindowsTest, PermitTravelsAsAPackageAndLoadsOnce)
     // pollutants, in the module's region.
     DM->ExecSQL(QStringLiteral("delete from razrvbr"));
     DM->ExecSQL(QStringLiteral("delete from vsv where id=90 and kdzv=301"));
+    DM->ExecSQL(QStringLiteral("update vsv set pds=0, pdg=0, year1=0, year2=0, year3=0, year4=0, year5=0, year6=0, kv1=0, "
+                               "kv2=0, kv3=0, kv4=0, kv5=0, vss=0, vsg=0 where id=90"));
     CurRegion = QStringLiteral("5001");
     for (int run = 0; run < 2; ++run) {
         TImpRazrForm importer(nullptr);
@@ -129,6 +133,15 @@ TEST_F(ExchangeWindowsTest, PermitTravelsAsAPackageAndLoadsOnce)
               QStringLiteral("1:123/5001/9/Р"));
     EXPECT_EQ(sql(QStringLiteral("select list(kdzv) from (select kdzv from vsv where id=90 order by kdzv)")),
               QStringLiteral("301,303"));
+    // Every amount of the pollutant comes back from its own column.
+    QStringList amounts;
+    for (const char* column : {"pds", "pdg", "year1", "year2", "year3", "year4", "year5", "year6", "kv1", "kv2", "kv3",
+                               "kv4", "kv5", "vss", "vsg"})
+        amounts << sql(QStringLiteral("select '' || cast(%1 as numeric(18,6)) from vsv where id=90 and kdzv=303")
+                           .arg(QLatin1String(column)));
+    EXPECT_EQ(amounts.join(QLatin1Char(' ')),
+              QStringLiteral("0.000125 5.250000 1.500000 2.250000 3.125000 4.062500 5.031250 6.015625 0.100000 0.200000 "
+                             "0.300000 0.400000 0.500000 0.007000 7.750000"));
 
     // Another enterprise's package asks first; "Нет" changes nothing.
     CurKODP = QStringLiteral("0000002");

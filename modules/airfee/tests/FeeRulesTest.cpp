@@ -104,6 +104,42 @@ TEST(FeeRules, PermitDaysAndQuarters)
     EXPECT_EQ(PermitQuarterNumber(permit, 2009, 4), 0);
 }
 
+// The days a term covers at the edges of the year and its quarters: both ends count, and a term
+// ending on the first day of the year or quarter covers none of it.
+TEST(FeeRules, PermitDaysAtTheEdgesOfThePeriod)
+{
+    const struct { QDate begin, end; int year, period, days; } cases[] = {
+        {QDate(2009, 6, 1), QDate(2010, 1, 1), 2010, 0, 0},
+        {QDate(2009, 6, 1), QDate(2010, 1, 1), 2010, 1, 0},
+        {QDate(2009, 6, 1), QDate(2010, 1, 2), 2010, 0, 2},     // 1 and 2 January
+        {QDate(2009, 6, 1), QDate(2010, 1, 2), 2010, 1, 2},
+        {QDate(2010, 12, 31), QDate(2011, 6, 30), 2010, 0, 1},  // begins on the last day
+        {QDate(2010, 12, 31), QDate(2011, 6, 30), 2010, 4, 1},
+        {QDate(2010, 12, 31), QDate(2011, 6, 30), 2010, 3, 0},
+        {QDate(2011, 1, 1), QDate(2011, 6, 30), 2010, 0, 0},
+        {QDate(2010, 1, 1), QDate(2010, 12, 31), 2010, 0, 365},
+        {QDate(2010, 1, 1), QDate(2010, 12, 31), 2010, 1, 90},  // 31 + 28 + 31
+        {QDate(2010, 1, 1), QDate(2010, 12, 31), 2010, 2, 91},  // 30 + 31 + 30
+        {QDate(2010, 1, 1), QDate(2010, 12, 31), 2010, 3, 92},  // 31 + 31 + 30
+        {QDate(2010, 1, 1), QDate(2010, 12, 31), 2010, 4, 92},  // 31 + 30 + 31
+        {QDate(2010, 2, 1), QDate(2010, 4, 1), 2010, 0, 60},    // 28 + 31 + 1
+        {QDate(2010, 2, 1), QDate(2010, 4, 1), 2010, 1, 59},
+        {QDate(2010, 2, 1), QDate(2010, 4, 1), 2010, 2, 0},     // ends on the quarter's first day
+        {QDate(2010, 6, 30), QDate(2010, 9, 1), 2010, 2, 1},    // begins on the quarter's last day
+        {QDate(2010, 6, 30), QDate(2010, 9, 1), 2010, 3, 63},   // 31 + 31 + 1
+        {QDate(2010, 4, 1), QDate(2010, 6, 30), 2010, 1, 0},
+        {QDate(2010, 4, 1), QDate(2010, 6, 30), 2010, 3, 0},
+        {QDate(2012, 1, 1), QDate(2012, 12, 31), 2012, 0, 366},
+        {QDate(2012, 1, 1), QDate(2012, 12, 31), 2012, 1, 91},  // 31 + 29 + 31
+    };
+    for (const auto& c : cases) {
+        const TRazrVbr permit = Permit(c.begin, c.end);
+        const int days = c.period == 0 ? PermitDaysInYear(permit, c.year) : PermitDaysInPeriod(permit, c.year, c.period);
+        EXPECT_EQ(days, c.days) << c.begin.toString(Qt::ISODate).toStdString() << ".."
+                                << c.end.toString(Qt::ISODate).toStdString() << " period " << c.period;
+    }
+}
+
 // A permit over the whole of 2010 allowing 365 t a year, 100 t agreed a quarter.
 TEST(FeeRules, PermitLimitsOfAQuarter)
 {
@@ -166,12 +202,42 @@ TEST(FeeRules, YearVsvSumsTheQuartersOfTheFirstCalendarYear)
     EXPECT_DOUBLE_EQ(*more.Vsv, 9);
 }
 
+// The quarters of the year's VSV end before the first one that begins on or after the term's last day.
+TEST(FeeRules, YearVsvStopsAtTheQuarterBeginningOnTheLastDay)
+{
+    TPermitPollutant pollutant = YearlyPollutant(5);
+    pollutant.Quarters[0] = 1;
+    pollutant.Quarters[1] = 2;
+    pollutant.Quarters[2] = 4;
+    pollutant.Quarters[3] = 8;
+    const struct { QDate end; double vsv; } cases[] = {
+        {QDate(2010, 10, 1), 2},    // 1 + 2 + 4 less the PDV of 5
+        {QDate(2010, 10, 2), 10},   // the fourth quarter's 8 joins
+        {QDate(2010, 7, 1), 0},     // 1 + 2 leaves nothing
+    };
+    for (const auto& c : cases) {
+        TPermitLimits row;
+        ApplyPermitLimits(row, Permit(QDate(2010, 1, 1), c.end), true, &pollutant, 2010, 0, std::nullopt);
+        EXPECT_DOUBLE_EQ(row.Pdv.value_or(-1), 5) << c.end.toString(Qt::ISODate).toStdString();
+        EXPECT_DOUBLE_EQ(row.Vsv.value_or(0), c.vsv) << c.end.toString(Qt::ISODate).toStdString();
+    }
+}
+
 TEST(FeeRules, FuelFeeAndPrivileges)
 {
-    const TFuelFee fee = ComputeFuelFee(100, 20, 2.5, 1.9, 1.32);
-    EXPECT_DOUBLE_EQ(fee.Platak, 627);
-    EXPECT_DOUBLE_EQ(fee.SumLgota, 125.4);
-    EXPECT_DOUBLE_EQ(fee.PlatakL, 501.6);
+    // Fee and privileges each rounded to kopecks; the fee with privileges is their difference.
+    const struct { TOptional rasx, lgota; double nplt, k, kind, platak, sumLgota, platakL; } fees[] = {
+        {100, 20, 2.5, 1.9, 1.32, 627, 125.4, 501.6},                // 100 x 2.5 x 1.9 x 1.32 = 627
+        {12.345, 3.21, 2.7, 1.2, 1.32, 52.80, 13.73, 39.07},         // 52.797096 and 13.728528
+        {1.004, 0.006, 1, 1, 1, 1.00, 0.01, 0.99},                   // not 0.998 rounded to 1.00
+        {0.333, std::nullopt, 3, 1, 1, 1.00, 0, 1.00},               // 0.999
+    };
+    for (const auto& c : fees) {
+        const TFuelFee fee = ComputeFuelFee(c.rasx, c.lgota, c.nplt, c.k, c.kind);
+        EXPECT_DOUBLE_EQ(fee.Platak, c.platak) << *c.rasx;
+        EXPECT_DOUBLE_EQ(fee.SumLgota, c.sumLgota) << *c.rasx;
+        EXPECT_DOUBLE_EQ(fee.PlatakL, c.platakL) << *c.rasx;
+    }
 
     const struct { const char* text; TOptional consumption; TOptional stored; } inputs[] = {
         {"150", 100.0, 100.0}, {"20,5", 100.0, 20.5}, {"0", 100.0, std::nullopt}, {"-3", 100.0, std::nullopt},

@@ -117,6 +117,26 @@ TEST_F(FeeWindowsTest, MobileFeeOfTheFuelRows)
     EXPECT_EQ(rows->FieldByName(QStringLiteral("KODP"))->AsString(), QStringLiteral("0000002"));
 }
 
+// The fee of the 2010 row, 100 t at 2.5 roubles with KIND 1.5, follows the increasing coefficient
+// typed into the coefficient row; one below 1 counts 1.
+TEST_F(FeeWindowsTest, MobileFeeFollowsTheIncreasingCoefficient)
+{
+    auto window = std::make_unique<TB501Form>(nullptr, true, 0);
+    const struct { double kecp, fee; } cases[] = {
+        {2, 750},          // 100 x 2.5 x 2 x 1.5
+        {1.37, 513.75},    // 100 x 2.5 x 1.37 x 1.5
+        {0.8, 375},        // K = 1
+        {1, 375},          // as the suite's row stores it
+    };
+    for (const auto& c : cases) {
+        window->BKF->Edit();
+        window->BKF->FieldByName(QStringLiteral("KECP"))->SetAsFloat(c.kecp);
+        window->BKF->Post();
+        EXPECT_EQ(window->kvDataSet->FieldByName(QStringLiteral("PLATAK"))->AsFloat(), c.fee) << c.kecp;
+        EXPECT_EQ(window->PlataPerText->text(), FormatFloat(QStringLiteral("0.00"), c.fee)) << c.kecp;
+    }
+}
+
 TEST_F(FeeWindowsTest, MobileFeeWithTheCoefficientsOfTheYear)
 {
     auto window = std::make_unique<TB501Form>(nullptr, true, 0);

@@ -11,6 +11,7 @@
 
 #include "platform/db/testing/TempDatabase.h"
 #include "platform/testing/TestPaths.h"
+#include "platform/text/FormatSettings.h"
 #include "platform/zip/ZipArchive.h"
 
 #include <QDir>
@@ -175,6 +176,59 @@ TEST_F(PaymentPackageTest, ImportStoresThePackageOnceAndKeepsStoredValues)
     EXPECT_EQ(sql(QStringLiteral("select snaz || '|' || federal from b0002 where kod='0100'")), QStringLiteral("Группа|1"));
     EXPECT_EQ(sql(QStringLiteral("select count(*) from sprdolj")), QStringLiteral("1"));
     EXPECT_EQ(sql(QStringLiteral("select count(*) from spisokkr where kodp='0101'")), QStringLiteral("2"));
+}
+
+// Every amount of a permit's pollutant and of a calculation's row has its own attribute, and the
+// import puts each back into its own column.
+TEST_F(PaymentPackageTest, EveryAmountTravelsInItsOwnAttribute)
+{
+    DM->ExecSQL(QStringLiteral("insert into VSV (ID, KDZV, SOST, PDS, PDG, VSS, VSG, YEAR1, YEAR2, YEAR3, YEAR4, YEAR5, YEAR6, "
+                               "KV1, KV2, KV3, KV4, KV5) values (70, 337, 'Г', 0.25, 2.5, 0.125, 1.25, 11, 12, 13, 14, 15, "
+                               "16, 0.5, 0.75, 1.5, 1.75, 2.25)"));
+    DM->ExecSQL(QStringLiteral("insert into PAYMENT_AIR_POLL (ID, CODE, NUM, EMISS_FACT, EMISS_PDV, EMISS_VSV, EMISS_SLIM, PDV, "
+                               "VSV, SUM_PDV, SUM_VSV, SUM_SLIM, EMISS_PRIV, SUM_PRIV, NUMROW) values (500, 337, 4, 9.5, 6.25, "
+                               "2.5, 0.75, 6.125, 2.375, 312.5, 625.25, 937.75, 1.25, 62.5, 3)"));
+    DM->MainTR.CommitRetaining();
+    const QChar separator = FormatSettings().DecimalSeparator;
+    const auto local = [separator](const char* text) { return QString::fromUtf8(text).replace(QLatin1Char('.'), separator); };
+    TPaymentExport exporter(&DM->MainDB, &DM->MainTR);
+    exporter.Period = 1;
+    exporter.OpenCalculations();
+    int count = 0;
+    const QString document = QString::fromUtf8(exporter.PackageDocument(count));
+    // The permit's sixth year has no attribute.
+    EXPECT_TRUE(document.contains(local("<pollutant code=\"337\" pdvS=\"0.25\" pdvY=\"2.5\" vsvS=\"0.125\" vsvY=\"1.25\" "
+                                        "ishard=\"false\" pdv1=\"11\" pdv2=\"12\" pdv3=\"13\" pdv4=\"14\" pdv5=\"15\" "
+                                        "vsv1=\"0.5\" vsv2=\"0.75\" vsv3=\"1.5\" vsv4=\"1.75\" vsv5=\"2.25\" />")))
+        << document.toStdString();
+    EXPECT_TRUE(document.contains(local("<pollutant code=\"337\" num=\"4\" emiss_fact=\"9.5\" emiss_pdv=\"6.25\" "
+                                        "emiss_vsv=\"2.5\" emiss_slim=\"0.75\" pdv=\"6.125\" vsv=\"2.375\" sum_pdv=\"312.5\" "
+                                        "sum_vsv=\"625.25\" sum_slim=\"937.75\" emiss_priv=\"1.25\" sum_priv=\"62.5\" "
+                                        "numrow=\"3\" />")))
+        << document.toStdString();
+
+    const QString path = exportPackage();
+    for (const char* table : {"payment_air_poll", "payment_air", "vsv", "razrvbr"})
+        DM->ExecSQL(QStringLiteral("delete from %1").arg(QLatin1String(table)));
+    DM->MainTR.CommitRetaining();
+    TPaymentImport importer(*DM);
+    importer.OnNewPermit = [](const QString&) { return true; };
+    importer.Import(path);
+    // Each column as the database writes it as text.
+    const auto amounts = [this](const char* table, const char* key, const QStringList& columns) {
+        QStringList values;
+        for (const QString& column : columns)
+            values << sql(QStringLiteral("select '' || coalesce(cast(%1 as numeric(18,3)), '-') from %2 where %3=337")
+                              .arg(column, QLatin1String(table), QLatin1String(key)));
+        return values.join(QLatin1Char(' '));
+    };
+    EXPECT_EQ(amounts("vsv", "kdzv", {"PDS", "PDG", "VSS", "VSG", "YEAR1", "YEAR2", "YEAR3", "YEAR4", "YEAR5", "KV1", "KV2",
+                                       "KV3", "KV4", "KV5"}),
+              QStringLiteral("0.250 2.500 0.125 1.250 11.000 12.000 13.000 14.000 15.000 0.500 0.750 1.500 1.750 2.250"));
+    EXPECT_EQ(amounts("payment_air_poll", "code",
+                      {"EMISS_FACT", "EMISS_PDV", "EMISS_VSV", "EMISS_SLIM", "PDV", "VSV", "SUM_PDV", "SUM_VSV", "SUM_SLIM",
+                       "EMISS_PRIV", "SUM_PRIV"}),
+              QStringLiteral("9.500 6.250 2.500 0.750 6.125 2.375 312.500 625.250 937.750 1.250 62.500"));
 }
 
 TEST_F(PaymentPackageTest, PackagesOfOtherKindsOrEnterprisesAreRefused)

@@ -2,6 +2,7 @@
 // share of earlier quarters, the regulation chain of the picker and the sums the prints read.
 
 #include "modules/airfee/core/DM.h"
+#include "modules/airfee/core/MobileFee.h"
 #include "modules/airfee/core/Regulations.h"
 #include "modules/airfee/core/StationaryFee.h"
 
@@ -127,6 +128,64 @@ TEST_F(StationaryFeeTest, QuarterTakesWhatTheEarlierQuartersLeft)
     // 2010 reads the norms of the documents up to its own: the 2003 line 7 at 52 roubles.
     EXPECT_EQ(value(QStringLiteral("select '' || cast(SUM_PDV as numeric(9,2)) from PAYMENT_AIR_POLL where ID=12")),
               QStringLiteral("2600.00"));
+}
+
+// Permit 70 over 2010: 365 t a year, 100 t agreed each quarter; ammonia's 2003 norm of 52 roubles,
+// KIND and K 1. Each quarter takes its days' share, lowered to what the earlier quarters left, and
+// the agreed 100 t less its PDV; a second recalculation stores the same amounts.
+TEST_F(StationaryFeeTest, QuartersRecalculatedTwiceKeepTheirAmounts)
+{
+    DM->ExecSQL(QStringLiteral("insert into PAYMENT_AIR (ID, KODP, REG, YEAR_, KV, PERM_ID) values (13, '0000001', '50', 2010, 3, 70)"));
+    DM->ExecSQL(QStringLiteral("insert into PAYMENT_AIR (ID, KODP, REG, YEAR_, KV, PERM_ID) values (14, '0000001', '50', 2010, 4, 70)"));
+    DM->ExecSQL(QStringLiteral("insert into PAYMENT_AIR_POLL (ID, CODE, NUM, EMISS_FACT) values (13, 303, 7, 200)"));
+    DM->ExecSQL(QStringLiteral("insert into PAYMENT_AIR_POLL (ID, CODE, NUM, PDV) values (14, 303, 7, 0)"));
+    const char* expected[] = {
+        // PDV entered 100, agreed 100 - 100 = 0 stays empty; 52 x 100
+        "11: 100.000 - 100.000 100.000 0.000 0.000 5200.00 0.00 0.00",
+        // 91 days x 365 / 365 = 91 (265 left), agreed 100 - 91 = 9; 52 x 50
+        "12: 91.000 9.000 50.000 50.000 0.000 0.000 2600.00 0.00 0.00",
+        // 92 days = 92 (365 - 191 = 174 left), agreed 8; 200 = 92 + 8 + 100:
+        // 52 x 92, 260 x 8, 1300 x 100
+        "13: 92.000 8.000 200.000 92.000 8.000 100.000 4784.00 2080.00 130000.00",
+        // PDV 0 of the fourth quarter worked out again: 92 lowered to 365 - 283 = 82, agreed 18,
+        // the actual emission takes the PDV; 52 x 82
+        "14: 82.000 18.000 82.000 82.000 0.000 0.000 4264.00 0.00 0.00",
+    };
+    for (int run = 1; run <= 2; ++run) {
+        for (int id = 11; id <= 14; ++id) {
+            TStationaryFee fee(*DM);
+            fee.SetCalculation(id);
+            fee.Recalculate();
+        }
+        for (int id = 11; id <= 14; ++id)
+            EXPECT_EQ(value(QStringLiteral(
+                          "select ID || ': ' || coalesce(cast(PDV as numeric(9,3)), '-') || ' ' || "
+                          "coalesce(cast(VSV as numeric(9,3)), '-') || ' ' || cast(EMISS_FACT as numeric(9,3)) || ' ' || "
+                          "cast(EMISS_PDV as numeric(9,3)) || ' ' || cast(EMISS_VSV as numeric(9,3)) || ' ' || "
+                          "cast(EMISS_SLIM as numeric(9,3)) || ' ' || cast(SUM_PDV as numeric(18,2)) || ' ' || "
+                          "cast(SUM_VSV as numeric(18,2)) || ' ' || cast(SUM_SLIM as numeric(18,2)) "
+                          "from PAYMENT_AIR_POLL where ID=%1").arg(id)),
+                      QString::fromUtf8(expected[id - 11]))
+                << "run " << run;
+    }
+}
+
+// The mobile sources take KECP of the coefficient row, the stationary ones KEC; below 1 counts 1.
+TEST_F(StationaryFeeTest, MobileSourcesTakeTheirOwnIncreasingCoefficient)
+{
+    TStationaryFee stationary(*DM);
+    stationary.SetCalculation(1);
+    TMobileFee mobile(*DM, QStringLiteral("0000001"), QStringLiteral("50"), 2020, 0);
+    const struct { const char* kec; const char* kecp; double stationary, mobile; } cases[] = {
+        {"2.4", "1.9", 2.4, 1.9}, {"0.5", "1.3", 1, 1.3}, {"1.7", "0.8", 1.7, 1}, {"1.7", "null", 1.7, 1},
+    };
+    for (const auto& c : cases) {
+        DM->ExecSQL(QStringLiteral("update BKF set KEC=%1, KECP=%2").arg(QLatin1String(c.kec), QLatin1String(c.kecp)));
+        EXPECT_DOUBLE_EQ(stationary.IncreasingFactor(), c.stationary) << c.kec;
+        EXPECT_DOUBLE_EQ(mobile.IncreasingFactor(), c.mobile) << c.kecp;
+    }
+    // Another enterprise has no row: 1.
+    EXPECT_DOUBLE_EQ(TMobileFee(*DM, QStringLiteral("0000002"), QStringLiteral("50"), 2020, 0).IncreasingFactor(), 1);
 }
 
 TEST_F(StationaryFeeTest, RowWithoutPollutantIsRefused)

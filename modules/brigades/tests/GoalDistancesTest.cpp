@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
+#include <tuple>
 #include <utility>
 
 using namespace brigadeplan;
@@ -50,6 +52,56 @@ TEST(GoalDistances, SchemesAgainstWorkedValues)
         CalcGoalDistances(row, Depot);
         for (const auto& [column, value] : c.expected)
             EXPECT_NEAR(row.F(QLatin1String(column)), value, 5e-4) << c.name << " " << column;
+    }
+}
+
+// The edges where a comparison turns. A depot of 60 km/h, 40 l/s and a 10 min arrival (Lt = 10 km);
+// intensity 0.5: T0 = 5 / 30 = 1/6 min, T1 = 2 + 1 + 1 + 2 = 6 min.
+TEST(GoalDistances, ExactEqualityEdges)
+{
+    // Constant area: the goal is achievable while Q / J = 80 is not below the fire area.
+    for (const auto& [area, achievable, l1] :
+         {std::tuple{80.0, "Цель выполнима", 10.0}, std::tuple{80.5, "Цель не выполнима", 0.0}}) {
+        TCalcRow row = object(1, {{"SPOJ", area}, {"JTP", 0.5}, {"FIRETARGET", 0}});
+        CalcGoalDistances(row, {60, 40, 10, 0.1, 1});
+        EXPECT_EQ(row.S(QStringLiteral("SPOJVAL")), QString::fromUtf8(achievable)) << area;
+        EXPECT_DOUBLE_EQ(row.F(QStringLiteral("L1")), l1) << area;
+    }
+
+    // Burning strip m 2, n 2, spread 1 m/min: T4 = 40 / (0.5 x 2 x 2 x 1) = 20, l1 = (20 - 6) = 14 km,
+    // fire area 2 x 2 x 1 x (6 + 14) = 80 m2 against the strip's 2 x D.
+    const struct
+    {
+        double d, taupo, taunb;
+        int target;
+        double lMin;
+        double l2, l3, l;
+        int timeLimit, createZone;
+    } strips[] = {
+        // D 40: 80 / 80 = 1 is not below 1; T8 = 0.5 x 2 x 40 / 30 = 4/3: l2 = 30 - 7.5, l3 = 20 - 7.5;
+        // L = l3 = 12.5 capped at 10; l3 equal to l_min raises no flag
+        {40, 30, 20, 2, 12.5, 22.5, 12.5, 10, 1, 1},
+        {40, 30, 20, 2, 12.5 + 1e-9, 22.5, 12.5, 10, 1, 0},
+        // D 40.5: below 1, A = 1 + 0.5 x 4 / 30 = 16/15: l2 = 15/16 x (30 - 1/6 - 6.4) = 703/32,
+        // l3 = 15/16 x (20 - 1/6 - 6.4) = 403/32
+        {40.5, 30, 20, 2, 0.1, 703.0 / 32, 403.0 / 32, 10, 1, 1},
+        // goal 1 with l2 = 20 - 7.5 below l1: L = l2, l3 dropped; l2 equal to l_min raises no flag
+        {40, 20, 30, 1, 12.5, 12.5, 0, 10, 1, 1},
+        {40, 20, 30, 1, 12.5 + 1e-9, 12.5, 0, 10, 1, 0},
+        // goal 0: l1 = 14 equal to l_min raises no flag; a longer l1 is capped
+        {40, 30, 20, 0, 14, 0, 0, 10, 1, 1},
+    };
+    for (const auto& c : strips) {
+        TCalcRow row = object(5, {{"TETAL", 1}, {"M", 2}, {"N", 2}, {"D", c.d}, {"JTP", 0.5}, {"TAUPO", c.taupo},
+                                  {"TAUNB", c.taunb}, {"FIRETARGET", c.target}});
+        CalcGoalDistances(row, {60, 40, 10, c.lMin, 1});
+        const std::string name = "D " + std::to_string(c.d) + " goal " + std::to_string(c.target);
+        EXPECT_NEAR(row.F(QStringLiteral("L1")), 14, 1e-9) << name;
+        EXPECT_NEAR(row.F(QStringLiteral("L2")), c.l2, 1e-9) << name;
+        EXPECT_NEAR(row.F(QStringLiteral("L3")), c.l3, 1e-9) << name;
+        EXPECT_NEAR(row.F(QStringLiteral("L")), c.l, 1e-9) << name;
+        EXPECT_EQ(row.I(QStringLiteral("TIMELIMIT")), c.timeLimit) << name;
+        EXPECT_EQ(row.I(QStringLiteral("CREATEZONE")), c.createZone) << name;
     }
 }
 

@@ -224,6 +224,69 @@ TEST(YearTableRules, EachTableSumsItsRows)
     }
 }
 
+// Every row the user can type holds its number times the column (1 to 5), so a row left out of a sum,
+// or one counted twice, changes it; each computed row is the hand sum of the first column times the
+// column. Headings stay empty.
+TEST(YearTableRules, EverySumRowOfThePaymentTables)
+{
+    const TYearTableSpec t23 = Table23Spec(), t25 = Table25Spec();
+    struct Case
+    {
+        const char* name;
+        const TYearTableSpec& spec;
+        const TYearRowClasses& classes;
+        QList<int> typed;
+        QMap<int, double> expected;   // rows not named here keep their typed value or stay empty
+    };
+    const Case cases[] = {
+        {"2.3", t23, t23.Rows,
+         {6, 7, 9, 10, 12, 14, 15, 16, 20, 22, 24, 26, 28, 30, 32, 33, 34, 35, 38, 39, 44, 45, 47, 48, 49, 50, 52, 53, 54,
+          55, 56, 57},
+         {{2, 373},    // 6+7+9+10 + 12 + 14+15+16 + 20+22+24 + 26+28+30 + 32+33+34+35
+          {4, 32},     // 6+7+9+10
+          {11, 12},
+          {13, 45},    // 14+15+16
+          {18, 66},    // 20+22+24
+          {25, 84},    // 26+28+30
+          {31, 134},   // 32+33+34+35
+          {42, 610}}}, // 44+45+47+48+49+50+52+...+57
+        {"2.5 modified", t25, *t25.Layouts.at(0).Rows,
+         {9, 10, 11, 14, 15, 16, 18, 19, 20, 22, 23, 24, 26, 27, 28, 30, 31, 32, 34, 35, 40, 43, 46, 48, 51},
+         {{2, 119},      // first kind: 9+14+18+22+26+30
+          {3, 159},      // second: 10+15+19+23+27+31+34
+          {4, 166},      // third: 11+16+20+24+28+32+35
+          {1, 444},      // 119+159+166
+          {8, 30}, {13, 45}, {17, 57}, {21, 69}, {25, 81}, {29, 93},
+          {6, 75},       // 30+45
+          {33, 69},      // 34+35
+          {37, 84.36}}}, // 0.19 x 444
+        {"2.5 GOST", t25, *t25.Layouts.at(1).Rows,
+         {9, 10, 11, 14, 15, 16, 18, 19, 20, 22, 23, 24, 26, 27, 28, 30, 31, 33, 34, 37, 38, 40},
+         {{2, 119}, {3, 159},
+          {4, 99},       // 11+16+20+24+28, the headings 32 and 35 empty
+          {1, 377},      // 119+159+99
+          {8, 30}, {13, 45}, {17, 57}, {21, 69}, {25, 81},
+          {29, 61},      // 30+31
+          {6, 75}}},     // 33 and 37 keep what they hold
+    };
+    for (const Case& c : cases) {
+        TYearRows rows;
+        for (int npp : c.typed)
+            rows[npp] = {npp * 1.0, npp * 2.0, npp * 3.0, npp * 4.0, npp * 5.0};
+        TYearRows values = rows;
+        const TYearRows changed = CalculateYearRows(c.spec, c.classes, rows);
+        for (auto row = changed.cbegin(); row != changed.cend(); ++row)
+            values[row.key()] = row.value();
+        for (int npp = 1; npp <= 60; ++npp)
+            for (int year = 0; year < YearColumns; ++year) {
+                const double expected =
+                    c.expected.contains(npp) ? c.expected[npp] * (year + 1) : c.typed.contains(npp) ? npp * (year + 1.0) : 0;
+                EXPECT_NEAR(values.value(npp)[year].value_or(0), expected, 1e-9)
+                    << c.name << ": row " << npp << ", column " << year + 1;
+            }
+    }
+}
+
 TEST(YearTableRules, WhatEachTableLetsTheUserType)
 {
     struct Case

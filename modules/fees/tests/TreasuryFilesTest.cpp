@@ -199,6 +199,130 @@ TEST_F(TreasuryFilesTest, FixedWidthFilesOf2003And2005)
     EXPECT_EQ(Count(QStringLiteral("INQ_ID starting with 'B'")), 2);
 }
 
+// A text repeated to fill its span exactly, so that a span read one character off shows.
+QString Spanning(const QString& text, int length)
+{
+    return text.repeated(length / text.size() + 1).left(length);
+}
+
+// Each field of a record at its own span, every one different and filling it, the gaps between
+// them '#': a field read from a neighbour's span, or one character too long or short, differs.
+QString EveryField(std::initializer_list<std::pair<int, QString>> fields)
+{
+    QString line = FixedLine(fields);
+    QString filled(line.size(), QLatin1Char('#'));
+    for (const auto& [from, text] : fields)
+        filled.replace(from - 1, text.size(), text);
+    return filled;
+}
+
+TEST_F(TreasuryFilesTest, FixedWidthFieldsComeFromTheirOwnSpans)
+{
+    const QString name2003 = Spanning(QStringLiteral("ОАО Северный химический комбинат "), 160);
+    const QString recipient2003 = Spanning(QStringLiteral("УФК по г. Москве "), 160);
+    const QString purpose2003 = Spanning(QStringLiteral("Плата за выбросы в атмосферу "), 210);
+    LoadPayments(Write(QStringLiteral("V00617.TXT"),
+                       {EveryField({{1, QStringLiteral("R2003ORDER000017")},
+                                    {17, QStringLiteral("20200617")},
+                                    {33, QStringLiteral("417")},
+                                    {44, QStringLiteral("08")},
+                                    {46, QStringLiteral("770112345678")},
+                                    {58, QStringLiteral("770201001")},
+                                    {67, name2003},
+                                    {227, QStringLiteral("40702810400000012345")},
+                                    {247, QStringLiteral("044525225")},
+                                    {256, QStringLiteral("30101810400000000225")},
+                                    {276, QStringLiteral("772800112233")},
+                                    {288, QStringLiteral("772801001")},
+                                    {297, recipient2003},
+                                    {457, QStringLiteral("40101810800000010041")},
+                                    {477, QStringLiteral("044583001")},
+                                    {486, QStringLiteral("30101810000000000999")},
+                                    {506, QStringLiteral("04811201010013000120")},
+                                    {526, QStringLiteral("45286575000")},
+                                    {539, QStringLiteral("КВ.04.2006")},
+                                    {576, purpose2003},
+                                    {786, QStringLiteral("000000012345.67")}})},
+                       true),
+                 load);
+    const QString name2005 = Spanning(QStringLiteral("ООО «Полигон» "), 160);
+    const QString recipient2005 = Spanning(QStringLiteral("УФК по Московской области "), 160);
+    const QString purpose2005 = Spanning(QStringLiteral("Плата за размещение отходов "), 210);
+    LoadNewPayments(Write(QStringLiteral("00000002.D01"),
+                          {QStringLiteral("header"), QStringLiteral("header"), QStringLiteral("header"),
+                           EveryField({{1, QStringLiteral("S2005ORDER000042")},
+                                       {17, QStringLiteral("318")},
+                                       {20, QStringLiteral("20200623")},
+                                       {31, QStringLiteral("000000000987.65")},
+                                       {66, QStringLiteral("14")},
+                                       {68, QStringLiteral("502700998877")},
+                                       {80, QStringLiteral("502701001")},
+                                       {89, name2005},
+                                       {409, QStringLiteral("40702810900000054321")},
+                                       {429, QStringLiteral("044525187")},
+                                       {438, QStringLiteral("30101810700000000187")},
+                                       {458, QStringLiteral("502400445566")},
+                                       {470, QStringLiteral("502401001")},
+                                       {479, recipient2005},
+                                       {799, QStringLiteral("044583002")},
+                                       {808, QStringLiteral("40101810600000010102")},
+                                       {828, QStringLiteral("30101810000000000444")},
+                                       {900, QStringLiteral("04811201010012000120")},
+                                       {920, QStringLiteral("46204501000")},
+                                       {931, QStringLiteral("ПН")},
+                                       {933, QStringLiteral("ГД.00.2007")},
+                                       {970, purpose2005}})}),
+                    load);
+    const struct { const char* inqId; const char* column; QString value; } cases[] = {
+        {"R2003ORDER000017", "PDATE", QStringLiteral("2020-06-17")},
+        {"R2003ORDER000017", "NMB_PAYORDER", QStringLiteral("417")},
+        {"R2003ORDER000017", "PSTATUS", QStringLiteral("8")},
+        {"R2003ORDER000017", "INN", QStringLiteral("770112345678")},
+        {"R2003ORDER000017", "KPP", QStringLiteral("770201001")},
+        {"R2003ORDER000017", "NAME", name2003},
+        {"R2003ORDER000017", "ACOUNT", QStringLiteral("40702810400000012345")},
+        {"R2003ORDER000017", "BIK", QStringLiteral("044525225")},
+        {"R2003ORDER000017", "AKCOUNT", QStringLiteral("30101810400000000225")},
+        {"R2003ORDER000017", "INNP", QStringLiteral("772800112233")},
+        {"R2003ORDER000017", "KPPP", QStringLiteral("772801001")},
+        {"R2003ORDER000017", "NAMEP", recipient2003},
+        {"R2003ORDER000017", "ACOUNTP", QStringLiteral("40101810800000010041")},
+        {"R2003ORDER000017", "BIKP", QStringLiteral("044583001")},
+        {"R2003ORDER000017", "AKCOUNTP", QStringLiteral("30101810000000000999")},
+        {"R2003ORDER000017", "KBK", QStringLiteral("04811201010013000120")},
+        {"R2003ORDER000017", "APPTYPE", QStringLiteral("3")},   // the KBK's fourteenth character
+        {"R2003ORDER000017", "OKATO", QStringLiteral("45286575000")},
+        {"R2003ORDER000017", "PQ", QStringLiteral("4")},        // "КВ", characters 4-5
+        {"R2003ORDER000017", "PYEAR", QStringLiteral("2006")},  // characters 7-10
+        {"R2003ORDER000017", "APPOINTMENT", purpose2003},
+        {"R2003ORDER000017", "AMOUNT", QStringLiteral("12345.67")},   // 000000012345 + 67 / 100
+        {"S2005ORDER000042", "NMB_PAYORDER", QStringLiteral("318")},
+        {"S2005ORDER000042", "PDATE", QStringLiteral("2020-06-23")},
+        {"S2005ORDER000042", "AMOUNT", QStringLiteral("987.65")},
+        {"S2005ORDER000042", "PSTATUS", QStringLiteral("14")},
+        {"S2005ORDER000042", "INN", QStringLiteral("502700998877")},
+        {"S2005ORDER000042", "KPP", QStringLiteral("502701001")},
+        {"S2005ORDER000042", "NAME", name2005},
+        {"S2005ORDER000042", "ACOUNT", QStringLiteral("40702810900000054321")},
+        {"S2005ORDER000042", "BIK", QStringLiteral("044525187")},
+        {"S2005ORDER000042", "AKCOUNT", QStringLiteral("30101810700000000187")},
+        {"S2005ORDER000042", "INNP", QStringLiteral("502400445566")},
+        {"S2005ORDER000042", "KPPP", QStringLiteral("502401001")},
+        {"S2005ORDER000042", "NAMEP", recipient2005},
+        {"S2005ORDER000042", "BIKP", QStringLiteral("044583002")},
+        {"S2005ORDER000042", "ACOUNTP", QStringLiteral("40101810600000010102")},
+        {"S2005ORDER000042", "AKCOUNTP", QStringLiteral("30101810000000000444")},
+        {"S2005ORDER000042", "KBK", QStringLiteral("04811201010012000120")},
+        {"S2005ORDER000042", "APPTYPE", QStringLiteral("2")},   // basis "ПН": the KBK's digit
+        {"S2005ORDER000042", "OKATO", QStringLiteral("46204501000")},
+        {"S2005ORDER000042", "PQ", QStringLiteral("5")},        // not "КВ"
+        {"S2005ORDER000042", "PYEAR", QStringLiteral("2007")},
+        {"S2005ORDER000042", "APPOINTMENT", QStringLiteral("ПНГД.00.2007\r\n") + purpose2005},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Column(QLatin1String(c.inqId), QLatin1String(c.column)), c.value) << c.inqId << ' ' << c.column;
+}
+
 TEST_F(TreasuryFilesTest, ARowKnownOnlyInThePreviousYearLoadsAgain)
 {
     DM->ExecSqlText(QStringLiteral("insert into PAYMENT_ARRIVAL (ID, INQ_ID, PDATE) values ('OLD', 'A000000000000001', "

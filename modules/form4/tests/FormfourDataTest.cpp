@@ -115,11 +115,18 @@ TEST_F(FormfourDatabase, SubordinationYearsAndTheOldLayoutsEntry)
 
 TEST_F(FormfourDatabase, TheDatabaseKeepsTheOldLayoutsTotals)
 {
+    // The second row gives each summed field a power of two, the parts "of it" (Z2, Z4, Z7) too, so
+    // a field left out of or added to a total shows.
     seed({"INSERT INTO F04OC (KODP, REG, YEAR_, Z3, Z5, Z6, Z8, Z10, Z12, Z18, Z21, Z23) "
-          "VALUES ('9004', '50', 2009, 1, 2, 3, 4, 5, 6, 7, 8, 9)"});
-    const auto rows = mdm::DM->QueryRows(QStringLiteral("select Z1, Z9, Z13, Z17, Z22, Z27 from F04OC"));
-    ASSERT_EQ(rows.size(), 1u);
+          "VALUES ('9004', '50', 2009, 1, 2, 3, 4, 5, 6, 7, 8, 9)",
+          "INSERT INTO F04OC (KODP, REG, YEAR_, Z2, Z3, Z4, Z5, Z6, Z7, Z8, Z10, Z11, Z12, Z14, Z15, Z16, Z18, Z19, Z20, "
+          "Z21, Z23, Z24, Z25, Z26, Z28) VALUES ('9005', '50', 2009, 0.125, 1, 0.5, 2, 4, 0.25, 8, 16, 32, 64, 128, 256, "
+          "512, 1024, 2048, 4096, 8192, 16384, 32768, 65536, 131072, 0.0625)"});
+    const auto rows = mdm::DM->QueryRows(QStringLiteral("select Z1, Z9, Z13, Z17, Z22, Z27 from F04OC order by KODP"));
+    ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0], (QVariantList{10.0, 11.0, 0.0, 15.0, 9.0, 24.0}));
+    // 1+2+4+8, 16+32+64, 128+256+512, 1024+...+8192, 16384+...+131072, 15360 + 245760
+    EXPECT_EQ(rows[1], (QVariantList{15.0, 112.0, 896.0, 15360.0, 245760.0, 261120.0}));
 }
 
 TEST_F(FormfourDatabase, SummationWritesRowsOfTheOtherListedEnterprises)

@@ -134,6 +134,46 @@ TEST_F(FormfourEditor, RowLayoutsEditOnlyTheValuesOfEnteredRows)
                      26);
 }
 
+// What a grid shows after "№ стр." and the name on its current row.
+QStringList ShownValues(TKVGrid* grid)
+{
+    const QAbstractItemModel* model = grid->model();
+    QStringList cells;
+    for (int column = 2; column < model->columnCount(); ++column)
+        cells << model->index(0, column).data().toString();
+    return cells;
+}
+
+// Row 03 (IND 103) and the first payment row (IND 200) hold VALk = IND x 100 + k: each part's grid
+// shows its own columns of the order, section 1 the rows 100 to 199 and section 2 those from 200.
+TEST_F(FormfourEditor, EachSectionShowsTheColumnsOfItsOrder)
+{
+    for (const int year : {2017, 2020})
+        seedNamedValues(QStringLiteral("200"), year, {103, 200});
+    const auto at = [](TF_04OC1F* form, int ind) {
+        return form->Rows->Locate(QStringLiteral("IND"), ind, {});
+    };
+    edit(QStringLiteral("200"), 2017, RowLayoutTask, [&](TF_04OC1F* form) {
+        form->Section412->setCurrentIndex(0);
+        EXPECT_FALSE(at(form, 200));
+        ASSERT_TRUE(at(form, 103));
+        EXPECT_EQ(ShownValues(form->Grids[0]), QStringList({"10301", "10302", "10303", "10304"}));
+        EXPECT_EQ(ShownValues(form->Grids[1]), QStringList({"10305", "10306", "10307"}));
+        form->Section412->setCurrentIndex(1);
+        EXPECT_FALSE(at(form, 103));
+        ASSERT_TRUE(at(form, 200));
+        EXPECT_EQ(ShownValues(form->Grids[2]), QStringList({"20001"}));
+    });
+    edit(QStringLiteral("200"), 2020, RowLayoutTask, [&](TF_04OC1F* form) {
+        EXPECT_FALSE(at(form, 200));
+        ASSERT_TRUE(at(form, 103));
+        EXPECT_EQ(ShownValues(form->Grids[3]),
+                  QStringList({"10301", "10302", "10303", "10304", "10305", "10306", "10307", "10308"}));
+        EXPECT_EQ(ShownValues(form->Grids[4]),
+                  QStringList({"10309", "10310", "10311", "10312", "10313", "10314", "10315", "10316"}));
+    });
+}
+
 TEST_F(FormfourEditor, SummingWithOnlyTheOwnEnterpriseWritesNothing)
 {
     edit(QStringLiteral("200"), 2020, RowLayoutTask, [](TF_04OC1F* form) {

@@ -51,5 +51,21 @@ protected:
             db->Transaction().Commit();
     }
 
+    // FORMFOUR rows of the enterprise and year whose VALk is IND x 100 + k, so that every value
+    // names the row and the column it stands in.
+    void seedNamedValues(const QString& kodp, int year, const QList<int>& inds)
+    {
+        for (const int ind : inds) {
+            QString columns = QStringLiteral("KODP, YEAR_, IND");
+            QString values = QStringLiteral("'%1', %2, %3").arg(kodp).arg(year).arg(ind);
+            for (int k = 1; k <= 16; ++k) {
+                columns += QStringLiteral(", VAL%1").arg(k);
+                values += QStringLiteral(", %1").arg(ind * 100 + k);
+            }
+            db->Exec(QStringLiteral("INSERT INTO FORMFOUR (%1) VALUES (%2)").arg(columns, values));
+        }
+        db->Transaction().Commit();
+    }
+
     std::unique_ptr<TempDatabase> db;
 };

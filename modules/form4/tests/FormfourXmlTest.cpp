@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QXmlStreamReader>
 
 using namespace formfour;
 
@@ -64,6 +65,60 @@ TEST_F(FormfourXml, Order545SplitsTheColumnsOverTwoSections)
     db->Exec("INSERT INTO FORMFOUR (KODP, YEAR_, IND, VAL5) VALUES ('123', 2017, 105, 7.5)");
     db->Transaction().Commit();
     ExpectGolden(FormXml(QStringLiteral("123"), 2017, Order545Xml), "0609030_001_001_123_2017_12.xml");
+}
+
+// The cells of a file's sections in order, each as "section/row/col=value".
+QStringList SectionCells(const QByteArray& xml)
+{
+    QStringList cells;
+    QString section, row, col;
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QString code = reader.attributes().value(QStringLiteral("code")).toString();
+        if (reader.name() == QLatin1String("section"))
+            section = code;
+        else if (reader.name() == QLatin1String("row"))
+            row = code;
+        else if (reader.name() == QLatin1String("col"))
+            cells << section + QLatin1Char('/') + row + QLatin1Char('/') + code + QLatin1Char('=') + reader.readElementText();
+    }
+    return cells;
+}
+
+// Every row IND 100 to 110 and 200 to 211 holds its named values, so each cell of the file shows
+// the row and column it was taken from.
+TEST_F(FormfourXml, EachCellComesFromItsOwnRowAndColumn)
+{
+    seedEnterprise();
+    QList<int> inds;
+    for (int ind = 100; ind <= 110; ++ind)
+        inds << ind;
+    for (int ind = 200; ind <= 211; ++ind)
+        inds << ind;
+    seedNamedValues(QStringLiteral("123"), 2017, inds);
+
+    // Section 1: row 1 from IND 100, rows 2 to 10 from IND 102 to 110 (101 is a caption);
+    // section 2 of the general file: row 20 from IND 200, rows 21 to 30 from IND 202 to 211.
+    const QList<std::pair<int, int>> costs = {{1, 100}, {2, 102}, {3, 103}, {4, 104}, {5, 105},
+                                              {6, 106}, {7, 107}, {8, 108}, {9, 109}, {10, 110}};
+    const QList<std::pair<int, int>> payments = {{20, 200}, {21, 202}, {22, 203}, {23, 204}, {24, 205}, {25, 206},
+                                                 {26, 207}, {27, 208}, {28, 209}, {29, 210}, {30, 211}};
+    // The cells of a section: columns VAL(first) .. as col codes from firstCol.
+    const auto cells = [](const char* section, const QList<std::pair<int, int>>& rows, int first, int count, int firstCol) {
+        QStringList list;
+        for (const auto& [code, ind] : rows)
+            for (int i = 0; i < count; ++i)
+                list << QStringLiteral("%1/%2/%3=%4").arg(QLatin1String(section)).arg(code).arg(firstCol + i).arg(ind * 100 + first + i);
+        return list;
+    };
+    // general: VAL1..VAL7 as cols 3..9, and VAL1 of the payments as col 3
+    EXPECT_EQ(SectionCells(FormXml(QStringLiteral("123"), 2017, GeneralXml)),
+              cells("1", costs, 1, 7, 3) + cells("2", payments, 1, 1, 3));
+    // order 545: part 1 VAL1..VAL4 as cols 3..6, part 2 VAL5..VAL7 as cols 7..9, both over section 1's rows
+    EXPECT_EQ(SectionCells(FormXml(QStringLiteral("123"), 2017, Order545Xml)),
+              cells("1", costs, 1, 4, 3) + cells("2", costs, 5, 3, 7));
 }
 
 TEST_F(FormfourXml, AYearWithoutRowsHasAnEmptySectionsElement)

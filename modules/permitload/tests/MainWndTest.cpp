@@ -17,6 +17,7 @@
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QFile>
@@ -136,7 +137,8 @@ TEST_F(MainWndTest, RegionChosenThroughTheClassifierLibrary)
     EXPECT_FALSE(window.RowColor(window.HeaderMD).isValid());
 }
 
-TEST_F(MainWndTest, Picture)
+// After the import the permit's row stands in the grid green, with the workbook's values.
+TEST_F(MainWndTest, ImportedPermitAsShown)
 {
     TMainWnd window;
     window.LoadFromFile(0, permitBook(QStringLiteral("50"), QStringLiteral("1/Р")));
@@ -144,6 +146,20 @@ TEST_F(MainWndTest, Picture)
     window.show();
     window.resize(1100, 600);
     QApplication::processEvents();
+    const QAbstractItemModel* grid = window.HeaderGrid->model();
+    ASSERT_EQ(grid->rowCount(), 1);
+    QStringList shown;
+    for (int column = 0; column < grid->columnCount(); ++column)
+        shown << grid->index(0, column).data().toString();
+    EXPECT_EQ(shown, QStringList({"5000000009", "ООО Ромашка", "Московская область", "12", "01.02.2013", "1/Р",
+                                  "10.02.2013", "15.02.2013", "31.12.2015", ""}));
+    QFont font;
+    QColor text, background;
+    window.HeaderGrid->OnGetCellParams(window.HeaderGrid, window.HeaderMD->FieldByName(QStringLiteral("NUMREG")), font, text,
+                                       background, false);
+    EXPECT_EQ(text, QColor(0, 128, 0));   // the text of a stored row is painted green
+    EXPECT_EQ(window.StatusPanels[2]->text(), QStringLiteral("  Всего записей:"));
+    EXPECT_EQ(window.StatusPanels[3]->text(), QStringLiteral("1"));
     if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty())
         window.grab().save(shots + QStringLiteral("/permitload-loader.png"));
 }

@@ -154,6 +154,36 @@ TEST(DamageSteps, WaterColumnByItsBoxes)
     EXPECT_TRUE(rows.Run(8).Information);
 }
 
+// The reservoir takes 0.0058 x V x (26 - Cф), the watercourse 0.00087 x V x (122 - Cф), each only
+// while its box is ticked.
+TEST(DamageSteps, WaterColumnCoefficients)
+{
+    const struct
+    {
+        double volume, background;
+        int reservoirBox, watercourseBox;
+        QVariant reservoir, watercourse;
+    } cases[] = {
+        {300, 2, 1, 1, 41.76, 31.32},       // 300 x 0.0058 x 24; 300 x 0.00087 x 120
+        {50, 0.5, 1, 1, 7.395, 5.28525},    // 50 x 0.0058 x 25.5; 50 x 0.00087 x 121.5
+        {50, 0.5, 0, 1, QVariant(), 5.28525},
+        {1000, 30, 1, 0, -23.2, QVariant()},   // 1000 x 0.0058 x (-4): above saturation
+    };
+    for (const auto& c : cases) {
+        TRows rows;
+        rows.Card = {{"FWOILVOL", c.volume}};
+        rows.Water = {{"FOILKON2", c.background}};
+        rows.Damage = {{"FCHECK1", c.reservoirBox}, {"FCHECK2", c.watercourseBox}};
+        ASSERT_FALSE(rows.Run(8).Stopped());
+        for (const auto& [column, expected] : {std::pair{"FMASSTWO", c.reservoir}, std::pair{"FMASSTWTO", c.watercourse}}) {
+            const QVariant stored = rows.Damage[QLatin1String(column)];
+            EXPECT_EQ(stored.isNull(), expected.isNull()) << column << " V " << c.volume;
+            if (!expected.isNull())
+                EXPECT_NEAR(stored.toDouble(), expected.toDouble(), 1e-9) << column << " V " << c.volume;
+        }
+    }
+}
+
 TEST(DamageSteps, FilmThicknessLostOilAndBalance)
 {
     TRows rows;

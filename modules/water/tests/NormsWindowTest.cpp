@@ -212,6 +212,47 @@ TEST_F(NormsWindow, TheLimitRows)
     EXPECT_EQ(rows.Discharge[0][2], text("2.00"));
 }
 
+// Every indicator and column with its own value, a plan of 2000 (volume = norm x 2): each field
+// shows the value of its own indicator, and each sum adds its own fields.
+TEST_F(NormsWindow, EachIndicatorOfTheLimitRows)
+{
+    mdm::DM->ExecSQL(QStringLiteral("update SPRPPRY set PLAN_ = 2000 where ID = 811"));
+    const struct { int tip, indicator; double pok0, pok1, pok2, vsg; } values[] = {
+        {0, 20, 1.11, 2.22, 3.33, 0},    {0, 30, 0.40, 0.50, 0.60, 0},    {0, 60, 4.01, 5.02, 6.03, 0},
+        {0, 70, 7.04, 8.05, 9.06, 0},    {0, 100, 0.11, 0.12, 0.13, 0},   {0, 130, 0.21, 0.22, 0.23, 0},
+        {0, 120, 10.10, 20.20, 30.30, 0}, {0, 1, 99, 99, 99, 99},          // consumption's 1 is in none
+        {1, 1, 50.50, 40.25, 7, 95.75},  {1, 20, 1.5, 2.5, 99, 99},       {1, 30, 3.25, 4.75, 99, 99},
+        {1, 70, 0.35, 0.45, 99, 99},     {1, 80, 5.5, 6.5, 99, 99},       {1, 90, 7.25, 8.75, 99, 99},
+        {1, 110, 9.5, 10.5, 99, 99},     {1, 140, 11.25, 12.75, 99, 99},  {1, 60, 99, 99, 99, 99},
+    };
+    for (const auto& v : values)
+        mdm::DM->ExecSQL(QStringLiteral("insert into WP_VVPTO_POK (ID, IDP, TIP, KODP, YEAR_, PROD, POK0, POK1, POK2, VSG) "
+                                        "values (:ID, :IDP, :TIP, '0000077', 2024, '801', :P0, :P1, :P2, :V)"),
+                         {mdm::DM->NewId(), v.indicator, v.tip, v.pok0, v.pok1, v.pok2, v.vsg});
+    const TLimitRows rows = LimitCalculationRows(kodp, 2024);
+    ASSERT_EQ(rows.Norms.size(), 1);
+    const auto texts = [](const QStringList& row, int from) {
+        return row.mid(from - 1).join(QLatin1Char(' ')).replace(FormatSettings().DecimalSeparator, QLatin1Char('.'));
+    };
+    // P5..P38: 20 and 30 by column with their sums (P7 = 1.11 + 0.40, ..., P14 = 3.93 + (1.51 + 2.72)),
+    // 60 and 70 twice each (P21 = 6.03 + (4.01 + 5.02), P28 = 9.06 + (7.04 + 8.05)), 120 and
+    // 100 + 130 by column (P30 = 0.11 + 0.21, P38 = 30.66 + (10.42 + 20.54))
+    EXPECT_EQ(texts(rows.Norms[0], 5),
+              QStringLiteral("1.11 0.40 1.51 2.22 0.50 2.72 3.33 0.60 3.93 8.16 "
+                             "4.01 4.01 5.02 5.02 6.03 6.03 15.06 7.04 7.04 8.05 8.05 9.06 9.06 24.15 "
+                             "10.10 0.32 10.42 20.20 0.34 20.54 30.30 0.36 30.66 61.62"));
+    // the same twice, sums of the doubled texts (P14 = 7.86 + (3.02 + 5.44)); P3 = P7 + P10,
+    // P4 = P16 + P18, P39 = P23 + P25, P40 = P31 + P34
+    EXPECT_EQ(texts(rows.Volumes[0], 3),
+              QStringLiteral("8.46 18.06 2.22 0.80 3.02 4.44 1.00 5.44 6.66 1.20 7.86 16.32 "
+                             "8.02 8.02 10.04 10.04 12.06 12.06 30.12 14.08 14.08 16.10 16.10 18.12 18.12 48.30 "
+                             "20.20 0.64 20.84 40.40 0.68 41.08 60.60 0.72 61.32 123.24 30.18 61.92"));
+    // discharge: 1's pok0, pok1 and vsg; 30 + 90 = 8 + 16; 20 + 80 + 110 + 140 = 4 + 12 + 20 + 24;
+    // those five doubled; 110's 20 and 70's 0.80 doubled
+    EXPECT_EQ(texts(rows.Discharge[0], 3),
+              QStringLiteral("50.50 40.25 95.75 24.00 60.00 101.00 80.50 191.50 48.00 120.00 40.00 1.60"));
+}
+
 TEST_F(NormsWindow, TheLimitPrintShowsItsTitle)
 {
     QFile::link(BuildPath(QStringLiteral("bin/repcore.so")), folder.filePath(QStringLiteral("repcore.so")));
