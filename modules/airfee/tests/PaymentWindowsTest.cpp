@@ -192,7 +192,7 @@ TEST_F(PaymentWindowsTest, PrintsTheCalculationWithItsVariables)
 
 // The permit's ammonia in the second quarter: 47 of its 231 days of 2020 of 200 t, PDV 9400 / 231 =
 // 40.692641 t at 100 roubles (KIND and K 1). Of an actual 50 t, 9.307359 t are over the limit
-// (no agreed emission) at 2500 roubles; 10 t with privileges.
+// (no agreed emission) at 100 times the rate from 2020, 10000 roubles; 10 t with privileges.
 TEST_F(PaymentWindowsTest, CalculationShowsItsTotals)
 {
     TPaymentListForm window(nullptr, true, 2);
@@ -206,12 +206,12 @@ TEST_F(PaymentWindowsTest, CalculationShowsItsTotals)
     const auto money = [](double value) { return FormatFloat(QStringLiteral("0.00"), value); };
     EXPECT_EQ(window.Rsg1SText->text(), money(4069.26));     // 100 x 40.692641
     EXPECT_EQ(window.Rsg2SText->text(), money(0));
-    EXPECT_EQ(window.LimgSText->text(), money(23268.40));    // 2500 x 9.307359
-    EXPECT_EQ(window.AllSText->text(), money(27337.66));
+    EXPECT_EQ(window.LimgSText->text(), money(93073.59));    // 10000 x 9.307359
+    EXPECT_EQ(window.AllSText->text(), money(97142.85));
     EXPECT_EQ(window.SumRazrLgotText->text(), money(1000));  // 100 x 10
     EXPECT_EQ(window.Rsg1TextL->text(), money(3069.26));
-    EXPECT_EQ(window.LimgTextL->text(), money(23268.40));
-    EXPECT_EQ(window.AllTextL->text(), money(26337.66));
+    EXPECT_EQ(window.LimgTextL->text(), money(93073.59));
+    EXPECT_EQ(window.AllTextL->text(), money(96142.85));
     window.showNormal();
     window.resize(1200, 700);
     QApplication::processEvents();
