@@ -4,6 +4,7 @@
 
 #include "platform/text/Format.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -48,8 +49,14 @@ int PumpFlowRegime(const TPumpFlow& p)
     return p.EndPressure == 0 || p.DamageMark - p.EndMark > p.EndPressure ? 2 : 3;
 }
 
-// With the pumps working (regime 3): the excess flow over the fourth root of the head the section's
-// fall adds beyond the damage point, in SI units.
+// With the pumps working (regime 3), from the head balance of the two parts of the section. The
+// head loss over a length x at a flow Q is io·x·(Q/Qo)^1.75 (io the hydraulic slope at the intact
+// flow Qo). Before the damage the flow is Q', after it Q'' = Q' − Q1; with the heads
+// H1 = Z1 + P'/(ρg) at the start and H2 = Z2 + P''/(ρg) at the end:
+//   H1 − Hм = io·X*·(Q'/Qo)^1.75   and   Hм − H2 = io·(L − X*)·(Q''/Qo)^1.75,
+// so Q'' = Qo·[(Z1 − Z2 + (P' − P'')/(ρg) − io·X*·(Q'/Qo)^1.75) / (io·(L − X*))]^(1/1.75) and
+// Q1 = Q' − Q''. Pressures in MPa, ρ in t/m³, marks and lengths in m, flows in m³/h. When the head
+// left at the damage does not reach the end, nothing flows on: Q1 = Q'.
 double PumpFlow(const TPumpFlow& p, const TDamage& damage, double head)
 {
     switch (PumpFlowRegime(p)) {
@@ -58,13 +65,14 @@ double PumpFlow(const TPumpFlow& p, const TDamage& damage, double head)
     default: break;
     }
     const double rest = p.Length - p.DamagePoint;
-    const double friction = p.Density * 1000 * 9.81
-                            - p.Slope * p.DamagePoint * std::pow(p.IntactFlow != 0 ? p.DamagedFlow / p.IntactFlow : 0, 1.75);
-    if (rest <= 0 || friction == 0 || p.Slope == 0)
+    const double weight = p.Density * 1000 * 9.81;   // ρg, N/m³
+    if (rest <= 0 || weight == 0 || p.Slope == 0 || p.IntactFlow == 0)
         return p.DamagedFlow - p.IntactFlow;
-    const double bracket =
-        (p.StartMark - p.EndMark + (p.StartPressure - p.EndPressure) * 1000000 / friction) / rest / p.Slope;
-    return (p.DamagedFlow - p.IntactFlow) * (bracket > 0 ? std::pow(bracket, 0.25) : 0);
+    const double lossBefore = p.Slope * p.DamagePoint * std::pow(p.DamagedFlow / p.IntactFlow, 1.75);
+    const double headAfter =
+        p.StartMark - p.EndMark + (p.StartPressure - p.EndPressure) * 1000000 / weight - lossBefore;
+    const double flowAfter = headAfter > 0 ? p.IntactFlow * std::pow(headAfter / (p.Slope * rest), 1 / 1.75) : 0;
+    return std::max(0.0, p.DamagedFlow - flowAfter);
 }
 
 TSegmentFlow SegmentFlow(std::optional<double> mark, double damageMark, double depth, double atmosphericHead, double mu,

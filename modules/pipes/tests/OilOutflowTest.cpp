@@ -51,6 +51,33 @@ TEST(OilOutflow, HolesAndTheWholeDamage)
     EXPECT_DOUBLE_EQ(PumpFlow(pipe, damage, head), 300);   // no end pressure
 }
 
+// The pumps working: Q' = 1200 and Qo = 1000 m³/h, io = 0.005, L = 100 km, damage at X* = 40 km,
+// Z1 = 150, Z2 = Zм = 100 m, P' = 5 and P'' = 0.5 MPa, ρ = 0.85 t/m³. ρg = 8338.5 N/m³; the loss
+// before the damage 0.005·40000·1.2^1.75 = 275.168 m; the head left for the rest
+// 50 + 4.5e6/8338.5 − 275.168 = 314.498 m; Q'' = 1000·(314.498/300)^(1/1.75) = 1027.335 m³/h;
+// Q1 = 1200 − 1027.335 = 172.665 m³/h.
+TEST(OilOutflow, WorkingPumpsFlowFromTheHeadBalanceOfBothParts)
+{
+    TPumpFlow pipe;
+    pipe.DamagedFlow = 1200;
+    pipe.IntactFlow = 1000;
+    pipe.Slope = 0.005;
+    pipe.Length = 100000;
+    pipe.DamagePoint = 40000;
+    pipe.StartMark = 150;
+    pipe.EndMark = 100;
+    pipe.DamageMark = 100;
+    pipe.StartPressure = 5;
+    pipe.EndPressure = 0.5;
+    pipe.Density = 0.85;
+    ASSERT_EQ(PumpFlowRegime(pipe), 3);
+    EXPECT_NEAR(PumpFlow(pipe, TDamage(), 0), 172.665, 5e-3);
+    // the end 600 m higher: the head left at the damage reaches no further, the whole flow leaves
+    pipe.EndMark = 700;
+    pipe.DamageMark = 700;
+    EXPECT_DOUBLE_EQ(PumpFlow(pipe, TDamage(), 0), 1200);
+}
+
 TEST(OilOutflow, MomentsIntervalsAndDrain)
 {
     const QDate day(2005, 1, 10);
