@@ -33,13 +33,13 @@ TTestForm::TTestForm(QWidget* parent) : TVestraForm(parent)
     auto* layout = new QVBoxLayout(this);
 
     auto* menuBar = new QMenuBar(this);
+    // the form's menu items are placeholders without commands
     QMenu* test1 = menuBar->addMenu(QStringLiteral("Test1"));
-    test1->addAction(QStringLiteral("Test11"));
-    test1->addAction(QStringLiteral("test12"));
     QMenu* test2 = menuBar->addMenu(QStringLiteral("Test2"));
-    test2->addAction(QStringLiteral("Test21"));
-    test2->addAction(QStringLiteral("Test22"));
-    menuBar->addAction(QStringLiteral("Test3"));
+    for (QAction* placeholder : {test1->addAction(QStringLiteral("Test11")), test1->addAction(QStringLiteral("test12")),
+                                 test2->addAction(QStringLiteral("Test21")), test2->addAction(QStringLiteral("Test22")),
+                                 menuBar->addAction(QStringLiteral("Test3"))})
+        placeholder->setEnabled(false);
     layout->setMenuBar(menuBar);
 
     auto* toolBar = new QToolBar(this);
