@@ -668,7 +668,7 @@ void TObjParTab::ClickTitle(int column, int slot)
     }
     // The documents of the enterprise; the chosen code is not used.
     TKLObj classifiers;
-    classifiers.SetParam(QStringLiteral("KODP"), QLatin1Char('\'') + kodp_ + QLatin1Char('\''));
+    classifiers.SetParam(QStringLiteral("KODP"), SqlTextLiteral(kodp_));
     classifiers.SetParam(QStringLiteral("YEAR"), year_);
     QString code;
     classifiers.ShowClassifier(QStringLiteral("OBJDOC"), kodp_, QString(), QString(), nullptr, true, false, code);
