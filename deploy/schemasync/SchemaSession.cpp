@@ -39,12 +39,6 @@ QString Quoted(const QString& name)
     return QLatin1Char('"') + inner.replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
 }
 
-QString Literal(const QString& text)
-{
-    QString inner = text;
-    return QLatin1Char('\'') + inner.replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
-}
-
 TSchemaSession::TSchemaSession() : LogFolder(QDir::currentPath())
 {
     Database.LcCtype = QStringLiteral("WIN1251");

@@ -109,7 +109,5 @@ public:
 
 // An identifier as it goes into statement text: in double quotes, inner quotes doubled.
 QString Quoted(const QString& name);
-// A text as an SQL string literal, for statements that take no parameters (DDL).
-QString Literal(const QString& text);
 
 }

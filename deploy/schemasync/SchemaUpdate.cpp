@@ -4,6 +4,7 @@
 #include "deploy/schemasync/SchemaSession.h"
 
 #include "platform/db/IBError.h"
+#include "platform/text/TextRoutines.h"
 
 #include <QDate>
 #include <QMap>
@@ -280,7 +281,7 @@ void TSchemaUpdate::alignExceptions()
     session_.Reconnect();
     for (const TRow& row : session_.Rows(QStringLiteral("Select RDB$EXCEPTION_NAME, RDB$MESSAGE from UPD_EXCEPTIONS")))
         session_.ExecSql(QStringLiteral("CREATE EXCEPTION ") + Quoted(row.Text(QStringLiteral("RDB$EXCEPTION_NAME"))) + QLatin1Char(' ')
-                         + Literal(row.Values.value(QStringLiteral("RDB$MESSAGE")).toString()));
+                         + SqlTextLiteral(row.Values.value(QStringLiteral("RDB$MESSAGE")).toString()));
     summary();
 }
 

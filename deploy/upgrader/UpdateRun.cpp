@@ -20,6 +20,7 @@ namespace upgrader {
 namespace {
 
 const QString PatchkitName = QStringLiteral("patchkit");
+const QString PatchkitMissing = QStringLiteral("Библиотека patchkit.dll не найдена. Обновление не установлено");
 
 using RunUpdateFunc = std::uint8_t (*)(const char* iniFile);
 using WriteVersionFunc = void (*)(const char* iniFile, const char* version);
@@ -116,6 +117,7 @@ bool TUpdateRun::Perform(const TVersionCheck& check)
     }
     bool done = true;
     try {
+        checkUpdateTools();
         if (ServerBox)
             checkServer();
         // The Java runtime, the server's function files and the runtime library have no counterpart here.
@@ -143,6 +145,17 @@ QString TUpdateRun::FindServerEngine()
             return engine;
     }
     return QString();
+}
+
+// The tools the chosen steps need are checked before anything is run or copied, so a missing one
+// leaves the installed copy as it was.
+void TUpdateRun::checkUpdateTools() const
+{
+    if (StructureBox && !FileExists(settings_.InstallerFolder + QStringLiteral("SchemaSync")))
+        throw Exception(QStringLiteral("Файл SchemaSync.exe не найден: структура базы данных не может быть обновлена. "
+                                       "Обновление не установлено"));
+    if (!FileExists(settings_.InstallerFolder + PlatformLibraryName(PatchkitName)))
+        throw Exception(PatchkitMissing);
 }
 
 // Nothing is installed here: a missing engine is named by its package, and the update goes on.
@@ -209,10 +222,8 @@ void TUpdateRun::runBeforeScripts()
 {
     WriteLog(QStringLiteral("Выполнение SQL скриптов beforeupdate..."));
     TLoaded patchkit(settings_.InstallerFolder, PatchkitName);
-    if (!patchkit.Loaded()) {
-        WriteLog(QStringLiteral("Библиотека patchkit.dll не найдена"));
-        return;
-    }
+    if (!patchkit.Loaded())
+        throw Exception(PatchkitMissing);
     if (const auto run = patchkit.Export<RunUpdateFunc>("RunBeforeUpdate")) {
         if (prompts_.Status)
             prompts_.Status(QStringLiteral("Подождите идет подготовка базы данных..."));
@@ -228,10 +239,8 @@ void TUpdateRun::runUpdateScripts()
 {
     WriteLog(QStringLiteral("Выполнение SQL скриптов updates..."));
     TLoaded patchkit(settings_.InstallerFolder, PatchkitName);
-    if (!patchkit.Loaded()) {
-        WriteLog(QStringLiteral("Библиотека patchkit.dll не найдена"));
-        return;
-    }
+    if (!patchkit.Loaded())
+        throw Exception(PatchkitMissing);
     if (const auto run = patchkit.Export<RunUpdateFunc>("RunUpdate")) {
         if (prompts_.Status)
             prompts_.Status(QStringLiteral("Обновление базы данных..."));
@@ -246,10 +255,6 @@ void TUpdateRun::runSchemaSync()
 {
     WriteLog(QStringLiteral("Запуск SchemaSync.exe..."));
     const QString program = settings_.InstallerFolder + QStringLiteral("SchemaSync");
-    if (!FileExists(program)) {
-        WriteLog(QStringLiteral("Файл SchemaSync.exe не найден"));
-        return;
-    }
     try {
         TInstallCopy copy;
         const QString target = settings_.ProgramFolder + QStringLiteral("SchemaSync");
@@ -303,9 +308,9 @@ void TUpdateRun::loadDocumentDesigner()
     const int loaded = afterInstall(ToWin1251(login.User).constData(), ToWin1251(login.Password).constData(),
                                     ToWin1251(login.DbName).constData());
     WriteLog(QStringLiteral("======Закончили загрузку из vura.dll ======="));
-    WriteLog((loaded < 0 ? QStringLiteral("Ошибка при загрузке конструктора документов. Загружено: ")
-                         : QStringLiteral("Загрузка конструктора документов выполнена. Загружено: "))
-             + QString::number(loaded));
+    if (loaded < 0)
+        throw Exception(QStringLiteral("Ошибка при загрузке конструктора документов. Загружено: ") + QString::number(loaded));
+    WriteLog(QStringLiteral("Загрузка конструктора документов выполнена. Загружено: ") + QString::number(loaded));
     if (prompts_.Status)
         prompts_.Status(QString());
 }

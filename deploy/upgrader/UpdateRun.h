@@ -60,6 +60,7 @@ public:
     static QString FindServerEngine();
 
 private:
+    void checkUpdateTools() const;
     void checkServer();
     void updateProgramFiles(const TVersionCheck& check);
     void runBeforeScripts();

@@ -282,6 +282,11 @@ QString TrimOrNull(const QString& text)
     return trimmed.isEmpty() ? QStringLiteral("null") : trimmed;
 }
 
+QString SqlTextLiteral(const QString& text)
+{
+    return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
+}
+
 QString QuotedOrDefault(const QString& value, const QString& defaultValue, int quote)
 {
     if (value.isEmpty())

@@ -60,7 +60,11 @@ long double ParseNumberText(const QString& text, ENumberSigns signs);
 // without such characters leaves Result as it was.
 void CleanNumberText(const QString& text, QString& result);
 
-// ---- numbers for SQL texts, reports and files ----
+// ---- values for SQL texts, reports and files ----
+// The text as an SQL string literal: between apostrophes, each apostrophe inside doubled. For the
+// filter texts of pickers and viewers, which are conditions of their own queries and take no
+// parameters.
+QString SqlTextLiteral(const QString& text);
 QString TrimOrNull(const QString& text);
 QString QuotedOrDefault(const QString& value, const QString& defaultValue, int quote);
 // The first comma made a point (the text after a second comma is dropped); an empty text gives

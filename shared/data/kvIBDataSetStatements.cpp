@@ -199,11 +199,17 @@ void TkvIBDataSet::generateUpdateStatements()
         }
         if (RefreshSQL().Count() == 0 && ForcedRefresh) {
             QStringList names;
+            const QString ofTable = tablename_ + QLatin1Char('.');
             for (int i = 0; i < FieldCount(); ++i) {
                 const TField* field = Fields()[i];
-                // An expression of the select is no column of the table: the refresh leaves it be.
-                const bool ofTable = field->Origin.startsWith(tablename_ + QLatin1Char('.')) || hasColumn(field->FieldName);
-                if ((field->FieldKind == fkData || field->FieldKind == fkInternalCalc) && ofTable)
+                if (field->FieldKind != fkData && field->FieldKind != fkInternalCalc)
+                    continue;
+                // A column the select renames is read by its own name under the select's; an
+                // expression of the select is no column of the table: the refresh leaves it be.
+                const QString column = field->Origin.startsWith(ofTable) ? field->Origin.mid(ofTable.size()) : QString();
+                if (!column.isEmpty() && column.compare(field->FieldName, Qt::CaseInsensitive) != 0)
+                    names << column + QStringLiteral(" as ") + field->FieldName;
+                else if (!column.isEmpty() || hasColumn(field->FieldName))
                     names << field->FieldName;
             }
             QString condition;

@@ -4,6 +4,7 @@
 #include "platform/data/Field.h"
 #include "platform/data/FieldClasses.h"
 #include "platform/db/IBTransaction.h"
+#include "platform/text/TextRoutines.h"
 #include "shared/forms/ModuleShow.h"
 #include "shared/data/SprObjPar.h"
 #include "shared/data/TabUtil.h"
@@ -667,7 +668,7 @@ void TObjParTab::ClickTitle(int column, int slot)
     }
     // The documents of the enterprise; the chosen code is not used.
     TKLObj classifiers;
-    classifiers.SetParam(QStringLiteral("KODP"), QLatin1Char('\'') + kodp_ + QLatin1Char('\''));
+    classifiers.SetParam(QStringLiteral("KODP"), SqlTextLiteral(kodp_));
     classifiers.SetParam(QStringLiteral("YEAR"), year_);
     QString code;
     classifiers.ShowClassifier(QStringLiteral("OBJDOC"), kodp_, QString(), QString(), nullptr, true, false, code);
@@ -841,7 +842,7 @@ QString TObjParTab::substituted(const QString& setting, int valueIndex) const
             const QString numeric = NormalizeParValue(ParKind::Real, value);
             result += numeric.isEmpty() ? QStringLiteral("0") : numeric;
         } else {
-            result += QLatin1Char('\'') + QString(value).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+            result += SqlTextLiteral(value);
         }
     }
     return result + setting.mid(from);

@@ -1,6 +1,7 @@
 #include "shared/objpar/ObjectPicker.h"
 
 #include "platform/data/Field.h"
+#include "platform/text/TextRoutines.h"
 #include "shared/data/KLObj.h"
 #include "shared/data/TabUtil.h"
 #include "shared/data/kvIBDataSet.h"
@@ -283,12 +284,10 @@ void TSelObjStrIDForm::AddEnterprise()
 {
     if (!actInsert->isEnabled())
         return;
-    QString region = Reg();
-    region.replace(QLatin1Char('\''), QLatin1String("''"));
     TKLObj classifiers;
     QString code;
     classifiers.ShowClassifier(QStringLiteral("Spisok"), KODP(),
-                               QStringLiteral("KODP in (select KODP from SPISOKKR where NGDU = '%1')").arg(region), QString(),
+                               QStringLiteral("KODP in (select KODP from SPISOKKR where NGDU = %1)").arg(SqlTextLiteral(Reg())), QString(),
                                nullptr, false, true, code);
     // Without the library the stand-by answers "0", which is no choice.
     if (code.isEmpty() || (!classifiers.Handle() && code == QLatin1String("0")))

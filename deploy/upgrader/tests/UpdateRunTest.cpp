@@ -80,6 +80,19 @@ protected:
         return file.open(QIODevice::ReadOnly) ? FromWin1251(file.readAll()) : QString();
     }
 
+    // A run refused before its first step: the error told, false, and the installed copy untouched.
+    void expectRefusedUntouched(TUpdateRun& update, const QString& error)
+    {
+        EXPECT_FALSE(update.Perform(update.CheckVersions(installer + QStringLiteral("upgrader"))));
+        EXPECT_EQ(errors, QStringList{QStringLiteral("Ошибка: ") + error});
+        EXPECT_EQ(ReadFileVersion(program + QStringLiteral("vestra")), QStringLiteral("6.5.0.0"));
+        EXPECT_FALSE(QFile::exists(program + QStringLiteral("шаблоны")));
+        EXPECT_EQ(db.FirstValue(QStringLiteral("select count(*) from CONST where ID = 2")), QStringLiteral("0"));
+        const QString text = log();
+        EXPECT_TRUE(text.contains(QStringLiteral(" - ") + error + QStringLiteral("\r\n"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("успешно")));
+    }
+
     TempDatabase db;
     QTemporaryDir root;
     QString installer;
@@ -169,6 +182,42 @@ TEST_F(UpdateRunTest, AStructureProgramThatCannotStartFailsTheUpdate)
         << errors.constFirst().toStdString();
     EXPECT_EQ(ReadFileVersion(program + QStringLiteral("vestra")), QStringLiteral("6.5.0.0"));   // nothing copied
     EXPECT_EQ(db.FirstValue(QStringLiteral("select count(*) from CONST where ID = 2")), QStringLiteral("0"));
+}
+
+TEST_F(UpdateRunTest, AMissingStructureProgramRefusesTheUpdateBeforeAnyStep)
+{
+    TUpdateRun update = run();
+    update.ServerBox = false;
+    expectRefusedUntouched(update, QStringLiteral("Файл SchemaSync.exe не найден: структура базы данных не может быть "
+                                                  "обновлена. Обновление не установлено"));
+}
+
+TEST_F(UpdateRunTest, AMissingUpdateLibraryRefusesTheUpdateBeforeAnyStep)
+{
+    ASSERT_TRUE(QFile::remove(installer + QStringLiteral("patchkit.so")));
+    for (const bool structure : {false, true}) {
+        SCOPED_TRACE(structure);
+        write(installer + QStringLiteral("SchemaSync"), "not reached");
+        errors.clear();
+        TUpdateRun update = run();
+        update.ServerBox = false;
+        update.StructureBox = structure;
+        expectRefusedUntouched(update, QStringLiteral("Библиотека patchkit.dll не найдена. Обновление не установлено"));
+    }
+}
+
+TEST_F(UpdateRunTest, ADocumentDesignerLoadThatFailsFailsTheUpdate)
+{
+    ASSERT_TRUE(QFile::remove(program + QStringLiteral("vura.so")));
+    ASSERT_TRUE(QFile::link(BuildPath(QStringLiteral("deploy/upgrader/tests/failing/vura.so")), program + QStringLiteral("vura.so")));
+    TUpdateRun update = run();
+    update.ServerBox = false;
+    update.StructureBox = false;
+    EXPECT_FALSE(update.Perform(update.CheckVersions(installer + QStringLiteral("upgrader"))));
+    EXPECT_EQ(errors, QStringList{QStringLiteral("Ошибка: Ошибка при загрузке конструктора документов. Загружено: -1")});
+    const QString text = log();
+    EXPECT_TRUE(text.contains(QStringLiteral(" - Ошибка при загрузке конструктора документов. Загружено: -1\r\n")));
+    EXPECT_FALSE(text.contains(QStringLiteral("успешно завершено")));
 }
 
 }   // namespace

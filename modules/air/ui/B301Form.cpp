@@ -24,6 +24,7 @@
 #include "platform/data/Field.h"
 #include "platform/text/Format.h"
 #include "platform/text/NumberText.h"
+#include "platform/text/TextRoutines.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBMemo.h"
 #include "platform/ui/MessageBoxes.h"
@@ -453,7 +454,7 @@ void TB301Form::pickClassifier(const QString& klName, const QString& codeField, 
     if (kvDataSet->IsEmpty())
         return;
     QString code;
-    const QString filter = enterpriseFilter ? QStringLiteral("KODP='") + GetKODP() + QLatin1Char('\'') : QString();
+    const QString filter = enterpriseFilter ? QStringLiteral("KODP=") + SqlTextLiteral(GetKODP()) : QString();
     SelectFromClassifier(klName, kvDataSet->FieldByName(codeField)->AsString(), 0, code, 0, filter);
     if (code.isEmpty())
         return;

@@ -96,6 +96,14 @@ TNTomPDV_Form::TNTomPDV_Form(QObject* caller) : TVestraForm(caller, true)
     actLoadText = AddFormAction(this, "actLoadText", QStringLiteral("Загрузить"));
     actSaveText = AddFormAction(this, "actSaveText", QStringLiteral("Сохранить"));
     actSave->setEnabled(false);
+    // "Сохранить" is enabled by unsaved changes and saves the shown page; the section's print and
+    // text exchange have no operation
+    connect(actSave, &QAction::triggered, this, ShowingErrors(this, [this] {
+        PostPage(shownPage_);
+        actSave->setEnabled(false);
+    }));
+    for (QAction* none : {actPrint, actLoadText, actSaveText})
+        none->setEnabled(false);
     for (QAction* action : {actPrint, actSave, actLoadText, actSaveText})
         tools->addAction(action);
     rightLayout->addWidget(tools);

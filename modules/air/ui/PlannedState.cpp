@@ -13,6 +13,7 @@
 #include "shared/grids/LookupList.h"
 
 #include "platform/data/Field.h"
+#include "platform/text/TextRoutines.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/MessageBoxes.h"
 
@@ -329,7 +330,7 @@ void TPlannedState::PickType()
 void TPlannedState::PickReleaseSource()
 {
     QString code;
-    SelectFromClassifier(QStringLiteral("KlOBOB"), QString(), 0, code, 1, QStringLiteral("KODP='") + kodp_ + QLatin1Char('\''));
+    SelectFromClassifier(QStringLiteral("KlOBOB"), QString(), 0, code, 1, QStringLiteral("KODP=") + SqlTextLiteral(kodp_));
     if (code.isEmpty() || !B3102->Active())
         return;
     B3102->Append();

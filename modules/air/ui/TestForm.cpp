@@ -17,11 +17,14 @@ QString TestRegion;
 
 namespace {
 
-// Six items captioned Prefix followed by 0 to 5, tagged 0 to 5.
+// Six placeholder items captioned Prefix followed by 0 to 5, tagged 0 to 5; they have no command.
 void AddNumberedItems(QMenu* menu, const QString& prefix)
 {
-    for (int i = 0; i <= 5; ++i)
-        menu->addAction(prefix + QString::number(i))->setData(i);
+    for (int i = 0; i <= 5; ++i) {
+        QAction* item = menu->addAction(prefix + QString::number(i));
+        item->setData(i);
+        item->setEnabled(false);
+    }
 }
 
 }   // namespace
@@ -33,13 +36,13 @@ TTestForm::TTestForm(QWidget* parent) : TVestraForm(parent)
     auto* layout = new QVBoxLayout(this);
 
     auto* menuBar = new QMenuBar(this);
+    // the form's menu items are placeholders without commands
     QMenu* test1 = menuBar->addMenu(QStringLiteral("Test1"));
-    test1->addAction(QStringLiteral("Test11"));
-    test1->addAction(QStringLiteral("test12"));
     QMenu* test2 = menuBar->addMenu(QStringLiteral("Test2"));
-    test2->addAction(QStringLiteral("Test21"));
-    test2->addAction(QStringLiteral("Test22"));
-    menuBar->addAction(QStringLiteral("Test3"));
+    for (QAction* placeholder : {test1->addAction(QStringLiteral("Test11")), test1->addAction(QStringLiteral("test12")),
+                                 test2->addAction(QStringLiteral("Test21")), test2->addAction(QStringLiteral("Test22")),
+                                 menuBar->addAction(QStringLiteral("Test3"))})
+        placeholder->setEnabled(false);
     layout->setMenuBar(menuBar);
 
     auto* toolBar = new QToolBar(this);
@@ -72,6 +75,7 @@ TTestForm::TTestForm(QWidget* parent) : TVestraForm(parent)
     ToolButton11->setPopupMode(QToolButton::InstantPopup);
 
     connect(ToolButton4, &QToolButton::clicked, this, &TTestForm::showWindowHandle);
+    connect(ToolButton3, &QToolButton::clicked, this, &QDialog::close);
     connect(ToolButton1, &QToolButton::clicked, this, [this] {
         QMenu menu(this);
         AddNumberedItems(&menu, QStringLiteral("n"));

@@ -135,6 +135,7 @@ TTomPDVForm::TTomPDVForm(QObject* caller) : TVestraForm(caller)
     QAction* help = AddFormAction(this, "HelpAct", QStringLiteral("Помощь"), QString(), QKeySequence(Qt::Key_F1));
     QAction* normDoc = AddFormAction(this, "NormDocAct", QStringLiteral("Нормативная документация"));
     QAction* project = AddFormAction(this, "HTMLAct", QStringLiteral("Проект"));
+    project->setEnabled(false);   // no web page of the project is written
     QAction* closeAct = AddFormAction(this, "CloseAct", QStringLiteral("Выход"));
     AddMenuButton(ToolBar1, "HelpButton", QStringLiteral("Помощь"), {help, normDoc});
     ToolBar1->addAction(project);

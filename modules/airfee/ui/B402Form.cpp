@@ -66,6 +66,7 @@ TB402Form::TB402Form(QObject* caller) : TKvForm(caller)
     FindAct = AddFormAction(this, "FindAct", QStringLiteral("Поиск"), QString(), QKeySequence(Qt::Key_F3));
     PrintAct = AddFormAction(this, "PrintAct", QStringLiteral("Печать"));
     CodeAct = AddFormAction(this, "CodeAct", QStringLiteral(" Коды "));
+    CodeAct->setEnabled(false);   // the fuel norms have no codes window
     IstInfAct = AddFormAction(this, "IstInfAct", QStringLiteral("Источник"));
     IstInfAct->setVisible(false);
     for (QAction* action : {AddAct, FindAct, PrintAct, CodeAct})

@@ -3,6 +3,7 @@
 #include "modules/climate/core/DM.h"
 
 #include "platform/text/PeriodCalendar.h"
+#include "platform/text/TextRoutines.h"
 
 
 #include <cmath>
@@ -145,7 +146,7 @@ QString NamedValueColumn(const QString& column, const QStringList& names, const 
 {
     QString text = QStringLiteral("trim(case T.") + column;
     for (int i = 0; i < names.size(); ++i)
-        text += QStringLiteral(" when %1 then '%2'").arg(i + 1).arg(QString(names[i]).replace(QLatin1Char('\''), QStringLiteral("''")));
+        text += QStringLiteral(" when %1 then %2").arg(i + 1).arg(SqlTextLiteral(names[i]));
     return text + QStringLiteral(" end) ") + alias;   // trimmed: the case pads to its longest text
 }
 

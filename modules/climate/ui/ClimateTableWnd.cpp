@@ -10,6 +10,7 @@
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/IntervalDlg.h"
+#include "shared/forms/ShowHelp.h"
 #include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
 
@@ -108,6 +109,7 @@ void TClimateTableWnd::buildActions()
             KVGrid->ShowFindDialog(QStringLiteral("Поиск..."));
     });
     on(PrintAct, [this] { Print(); });
+    on(HelpAct, [] { OpenHelpFile(ProgramPath + QStringLiteral("help/climate.chm"), QStringLiteral("um01.htm")); });
     on(CloseAct, [this] { close(); });
 }
 

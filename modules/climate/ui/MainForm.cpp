@@ -5,6 +5,7 @@
 #include "modules/climate/ui/ClimateOpeners.h"
 
 #include "shared/data/ModuleSettings.h"
+#include "shared/forms/ShowHelp.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/ui/MessageBoxes.h"
@@ -72,7 +73,10 @@ TMainForm::TMainForm(QWidget* owner, const QString& param) : TVestraForm(owner),
     connect(CloseAct, &QAction::triggered, this, &QWidget::close);
     HelpAct = action(QStringLiteral("Помощь"), "HelpAct");
     HelpAct->setShortcut(Qt::Key_F1);
+    connect(HelpAct, &QAction::triggered, this,
+            [] { OpenHelpFile(ProgramPath + QStringLiteral("help/climate.chm"), QStringLiteral("um01.htm")); });
     NMDAct = action(QStringLiteral("Нормативные документы"), "NMDAct");
+    NMDAct->setEnabled(false);   // the climate block has no normative documents file
     AboutAct = action(QStringLiteral("О программе..."), "AboutAct");
     connect(AboutAct, &QAction::triggered, this, ShowingErrors(this, [this] { ShowInformation(windowTitle(), this); }));
 

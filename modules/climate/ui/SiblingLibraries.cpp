@@ -7,6 +7,7 @@
 
 #include "platform/host/WindowHandle.h"
 #include "platform/text/Encoding.h"
+#include "platform/text/TextRoutines.h"
 
 
 namespace climate {
@@ -91,11 +92,9 @@ QString PickObservationPoint(const QString& current)
     TSiblingLibraries& l = Libraries;
     if (l.CatSetFactory)
         l.CatSetFactory(ToWin1251(CurKODP).constData());
-    QString quoted = CurKODP;
-    quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
     const QString chosen =
         PickWithShowKl(l.CatShowKl, QStringLiteral("CLIMATE_POINTS"), 1, 1,
-                       QStringLiteral("KODP in (select KODP from SPISOKALLPRNAME('%1'))").arg(quoted), current);
+                       QStringLiteral("KODP in (select KODP from SPISOKALLPRNAME(%1))").arg(SqlTextLiteral(CurKODP)), current);
     if (l.CatCloseKl)
         l.CatCloseKl();
     return chosen.trimmed();

@@ -22,6 +22,7 @@
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
 #include "shared/forms/IntervalDlg.h"
+#include "shared/forms/ShowHelp.h"
 #include "shared/forms/TableColorsWnd.h"
 #include "shared/forms/WaitWindow.h"
 #include "shared/grids/GridColumnSpecs.h"
@@ -762,7 +763,8 @@ void TDocsWnd::buildActions()
     SwitchAct = AddFormAction(this, "SwitchAct",
                               QStringLiteral("Переключить на интерфейс \"По видам документов\""));
     SwitchAct->setEnabled(false);
-    HelpAct = AddFormAction(this, "HelpAct", QStringLiteral("Помощь"), QString(), Qt::Key_F1);
+    HelpAct = on(AddFormAction(this, "HelpAct", QStringLiteral("Помощь"), QString(), Qt::Key_F1),
+                 [] { OpenHelpFile(ProgramPath + QStringLiteral("help/docproc.chm"), QStringLiteral("main.htm")); });
     ExitAct = on(AddFormAction(this, "ExitAct", QStringLiteral("Выход"), QString(), QKeySequence(Qt::ALT | Qt::Key_F4)), [this] {
         SaveAll();
         close();

@@ -5,6 +5,7 @@
 
 #include "platform/host/WindowHandle.h"
 #include "platform/text/Encoding.h"
+#include "platform/text/TextRoutines.h"
 
 namespace paperflow {
 
@@ -77,14 +78,13 @@ QString PickOrganisation(const QString& kodp)
     if (Libraries.CatSetFactory)
         Libraries.CatSetFactory(ToWin1251(kodp).constData());
     // catlib reads the condition and binds its value; a quote in the code stays inside the text.
-    QString code = kodp;
-    const QString condition = kodp == QLatin1String("0") ? QString() : QStringLiteral("kodp='%1'").arg(code.replace(QLatin1Char('\''), QStringLiteral("''")));
+    const QString condition = kodp == QLatin1String("0") ? QString() : QStringLiteral("kodp=") + SqlTextLiteral(kodp);
     return PickClassifier(QStringLiteral("invdog"), 1, 1, kodp, condition);
 }
 
 void ShowNatureUser(const QString& kodp)
 {
-    PickWithShowKl(Libraries.BasicShowKl, QString(), 1, 0, QStringLiteral("kod='%1'").arg(kodp), QString());
+    PickWithShowKl(Libraries.BasicShowKl, QString(), 1, 0, QStringLiteral("kod=") + SqlTextLiteral(kodp), QString());
 }
 
 }   // namespace paperflow

@@ -2,6 +2,8 @@
 
 #include "shared/data/MDM.h"
 
+#include "platform/text/TextRoutines.h"
+
 namespace powerdoc {
 
 namespace {
@@ -9,19 +11,13 @@ namespace {
 constexpr int ExportBlockNumber = 820;
 constexpr int ReportNameSetting = 820010;
 
-// A value inside the stored select's quotes.
-QString Quoted(const QString& value)
-{
-    return QLatin1Char('\'') + QString(value).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
-}
-
 QString PassportFilter(const TPassportExportChoice& choice)
 {
     QString filter;
     if (!choice.Object.isEmpty())
-        filter += QStringLiteral(" and BuildID=") + Quoted(choice.Object);
+        filter += QStringLiteral(" and BuildID=") + SqlTextLiteral(choice.Object);
     if (!choice.Passport.isEmpty())
-        filter += QStringLiteral(" and ID=") + Quoted(choice.Passport);
+        filter += QStringLiteral(" and ID=") + SqlTextLiteral(choice.Passport);
     return filter;
 }
 
@@ -36,7 +32,7 @@ QString ExportReportName(const TPassportExportChoice& choice)
 
 QList<TExportRow> ExportRows(const TPassportExportChoice& choice, const QString& structId)
 {
-    const QString kodp = Quoted(choice.Kodp);
+    const QString kodp = SqlTextLiteral(choice.Kodp);
     QString layers;
     if (!structId.isEmpty())
         layers = QStringLiteral("Get_Obj_Layers(1820,") + structId + QStringLiteral(",31,0)");

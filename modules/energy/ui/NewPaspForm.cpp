@@ -5,6 +5,8 @@
 #include "shared/data/MDM.h"
 #include "shared/objpar/ClassifierPick.h"
 
+#include "platform/text/TextRoutines.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -85,11 +87,10 @@ void TNewPaspForm::ChooseEnterprise()
 {
     // The registry's enterprise limits the pick to its own subdivisions, else the region's.
     const QString filter = !RegistryKodp.isEmpty()
-                               ? QStringLiteral("exists(select * from SPISOKLEVREG('%1','%2',0) where KODP=B0002.KOD)")
-                                     .arg(QString(RegistryKodp).replace(QLatin1Char('\''), QStringLiteral("''")),
-                                          QString(Region).replace(QLatin1Char('\''), QStringLiteral("''")))
-                               : QStringLiteral("exists(select * from SPISOKKR where KODP=B0002.KOD and NGDU starting '%1')")
-                                     .arg(QString(Region).replace(QLatin1Char('\''), QStringLiteral("''")));
+                               ? QStringLiteral("exists(select * from SPISOKLEVREG(%1,%2,0) where KODP=B0002.KOD)")
+                                     .arg(SqlTextLiteral(RegistryKodp), SqlTextLiteral(Region))
+                               : QStringLiteral("exists(select * from SPISOKKR where KODP=B0002.KOD and NGDU starting %1)")
+                                     .arg(SqlTextLiteral(Region));
     const QString code = SelectClassifierCode(QStringLiteral("B0002"), filter, QString(), QString(), nullptr, false, false);
     Enterprise = code == QLatin1String("0") ? QString() : code;
     EnterpriseEdit->setText(Enterprise.isEmpty() ? QString()

@@ -739,8 +739,9 @@ void TPowerdocMWnd::BuildInsertMenu()
     const int selected = SelectedTyp();
     const bool enterprise = TabControl->currentIndex() == 0;
     if (!enterprise && CurrentVariant() != QLatin1String("0")) {
-        InsertMenu->addAction(QStringLiteral("Редактирование структуры допустимо"));
-        InsertMenu->addAction(QStringLiteral("только в эксплуатационном периоде"));
+        // a note in place of the items, not a command
+        InsertMenu->addAction(QStringLiteral("Редактирование структуры допустимо"))->setEnabled(false);
+        InsertMenu->addAction(QStringLiteral("только в эксплуатационном периоде"))->setEnabled(false);
         return;
     }
     for (int i = 0; i < MapTypes.GetCount(); ++i) {

@@ -7,8 +7,10 @@
 #include "modules/expert/ui/ExpertPictures.h"
 #include "modules/expert/ui/ExpertPrint.h"
 
+#include "shared/data/ModuleSettings.h"
 #include "shared/forms/FormControls.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/forms/ShowHelp.h"
 #include "shared/forms/WaitWindow.h"
 #include "shared/grids/GridColumnSpecs.h"
 #include "shared/grids/KVGrid.h"
@@ -156,7 +158,8 @@ TCostEstimateWnd::TCostEstimateWnd(const QString& caseId, int mode) : TVestraFor
             Articles->Delete();
     });
     DelAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    HelpAct = AddFormAction(this, "HelpAct", QStringLiteral("Помощь"));
+    HelpAct = on(AddFormAction(this, "HelpAct", QStringLiteral("Помощь")),
+                 [] { OpenHelpFile(ProgramPath + QStringLiteral("help/gosexp.chm"), QStringLiteral("main.html")); });
     HelpAct->setShortcut(Qt::Key_F1);
 
     auto* column = new QVBoxLayout(this);

@@ -5,6 +5,9 @@
 
 #include "platform/ui/MessageBoxes.h"
 
+#include "shared/data/ModuleSettings.h"
+#include "shared/forms/ShowHelp.h"
+
 #include <QComboBox>
 #include <QFont>
 #include <QGridLayout>
@@ -75,6 +78,8 @@ TFilterWnd::TFilterWnd() : TVestraForm(nullptr)
     cancel->setObjectName(QStringLiteral("CancelButton"));
     connect(ok, &QPushButton::clicked, this, [this] { Finish(1); });
     connect(cancel, &QPushButton::clicked, this, [this] { Finish(0); });
+    connect(help, &QPushButton::clicked, this,
+            [] { OpenHelpFile(ProgramPath + QStringLiteral("help/gosexp.chm"), QStringLiteral("main.html")); });
     buttons->addWidget(help);
     buttons->addStretch(1);
     buttons->addWidget(ok);

@@ -9,8 +9,10 @@
 #include "modules/expert/ui/JournalledList.h"
 #include "modules/expert/ui/PersonList.h"
 
+#include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
+#include "shared/forms/ShowHelp.h"
 #include "shared/forms/WaitWindow.h"
 #include "shared/forms/WordHandOver.h"
 #include "shared/grids/GridColumnSpecs.h"
@@ -87,7 +89,8 @@ TPersonalTasksWnd::TPersonalTasksWnd(const QString& memberId)
             Data->Delete();
     });
     DelAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    QAction* helpAct = AddFormAction(this, "HelpAct", QStringLiteral("Помощь"));   // no help is attached
+    QAction* helpAct = on(AddFormAction(this, "HelpAct", QStringLiteral("Помощь")),
+                          [] { OpenHelpFile(ProgramPath + QStringLiteral("help/gosexp.chm"), QStringLiteral("main.html")); });
     helpAct->setShortcut(Qt::Key_F1);
 
     auto* column = new QVBoxLayout(this);

@@ -5,6 +5,7 @@
 #include "shared/forms/SiblingStandBys.h"
 
 #include "platform/host/WindowHandle.h"
+#include "platform/text/TextRoutines.h"
 
 
 namespace expert {
@@ -91,7 +92,7 @@ QString PickNatureUser()
 
 void ShowNatureUser(const QString& kodp)
 {
-    PickWithShowKl(Libraries.BasicShowKl, QString(), 1, 1, QStringLiteral("kod='%1'").arg(kodp), QString());
+    PickWithShowKl(Libraries.BasicShowKl, QString(), 1, 1, QStringLiteral("kod=") + SqlTextLiteral(kodp), QString());
 }
 
 }   // namespace expert

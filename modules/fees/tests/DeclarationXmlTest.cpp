@@ -159,6 +159,22 @@ TEST_F(DeclarationXmlTest, MissingCodesStopTheExportWithoutAFile)
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
 
+TEST_F(DeclarationXmlTest, ErrorInAnOktmoBlockStopsTheExportWithoutAFile)
+{
+    // the waste sums of the block overflow a double: the engine raises while the block is half built
+    Database->Exec(QStringLiteral("insert into WASTE_PAY_OKATO (ID, KODP, REG, YEAR_, PQ, OKATO, KLIMPLATA) values "
+                                  "(901, '0000086', '86', 2019, 17, '71100000', 1e308)"));
+    Database->Exec(QStringLiteral("insert into WASTE_PAY_OKATO (ID, KODP, REG, YEAR_, PQ, OKATO, KLIMPLATA) values "
+                                  "(902, '0000086', '86', 2019, 17, '71100000', 1e308)"));
+    EXPECT_EQ(Export(), QString());
+    Database->Exec(QStringLiteral("delete from WASTE_PAY_OKATO where ID in (901, 902)"));
+    const QString head = QStringLiteral("Выгрузка не сформирована: ошибка в расчете платы по ОКТМО 71100000 (блок TOTAL_CALC):\n");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().startsWith(head)) << qPrintable(messages.first());
+    EXPECT_GT(messages.first().size(), head.size());   // the engine's reason follows
+    EXPECT_TRUE(QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
 TEST_F(DeclarationXmlTest, TwoNatureUsersOfOneOktmoShareOneTotal)
 {
     Database->Exec(QStringLiteral("insert into PLATA_WATER_SUM (KODP, REG, YEAR_, QUART, PDC) values ('0000086', '86', 2019, 5, 10)"));

@@ -10,6 +10,7 @@
 #include "platform/host/Library.h"
 #include "platform/host/WindowHandle.h"
 #include "platform/text/Encoding.h"
+#include "platform/text/TextRoutines.h"
 
 #include <QDate>
 #include <QDir>
@@ -225,7 +226,7 @@ QString PickFromClassifier(const QString& name, const QString& filter, const QSt
 
 void ShowGeneralInformation(const QString& kodp)
 {
-    PickWith(Siblings.BasicSelectKl, QString(), QStringLiteral("kod='") + kodp + QLatin1Char('\''), QString(),
+    PickWith(Siblings.BasicSelectKl, QString(), QStringLiteral("kod=") + SqlTextLiteral(kodp), QString(),
              FS.ReadOnly ? 0 : 1, 0);
 }
 

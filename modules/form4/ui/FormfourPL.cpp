@@ -159,8 +159,9 @@ TF_04OC1F::TF_04OC1F(TDocForm* frame, TLayoutMode mode) : TVestraForm(frame, tru
     PrintButton->setMenu(PrintMenu);
     PrintButton->setPopupMode(QToolButton::InstantPopup);
     ServiceMenu = new QMenu(QStringLiteral("Сервис"), this);
-    ServiceMenu->addAction(QStringLiteral("Выгрузка данных"));
-    ServiceMenu->addAction(QStringLiteral("Загрузка данных"));
+    // no exchange of the form's own is defined, only the statistics exports below
+    for (const char* none : {"Выгрузка данных", "Загрузка данных"})
+        ServiceMenu->addAction(QString::fromUtf8(none))->setEnabled(false);
     ServiceMenu->addAction(QStringLiteral("XML выгрузка для Росстата"), this, [this] { WriteXml(GeneralXml); });
     ServiceMenu->addAction(QStringLiteral("XML выгрузка для Росстата по № 545 от 24.08.2017"), this,
                            [this] { WriteXml(Order545Xml); });

@@ -1,5 +1,7 @@
 #include "modules/hazard/core/KindFilter.h"
 
+#include "platform/text/TextRoutines.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -10,8 +12,7 @@ namespace {
 
 QString ValueText(const QVariant& value, bool quoteTexts)
 {
-    return quoteTexts && value.typeId() == QMetaType::QString ? QLatin1Char('\'') + value.toString() + QLatin1Char('\'')
-                                                              : value.toString();
+    return quoteTexts && value.typeId() == QMetaType::QString ? SqlTextLiteral(value.toString()) : value.toString();
 }
 
 }   // namespace

@@ -160,6 +160,28 @@ TEST_F(HeldraDangerZoneWindows, NewAccidentsAskTheArchiveQuestionAndTheArchiveMa
     EXPECT_EQ(value(QStringLiteral("select count(*) from HELDRA_INFO where IDM=? and PKIND=1027"), {kept}), QStringLiteral("1"));
 }
 
+TEST_F(HeldraDangerZoneWindows, SaveOfANewCalculationStoresItsRowAndStampsTheAccident)
+{
+    QString before, after;
+    WhenMapWindow<TDangerZonesMapWnd>(
+        [&](TDangerZonesMapWnd& w) {
+            const QString stamp = QStringLiteral("select f.KIND || '/' || i.PKIND from HELDRA_FAILURE f "
+                                                 "join HELDRA_INFO i on i.IDM = f.ID where f.ID=?");
+            gasInputs(w, 100);
+            before = value(stamp, {w.AccidentId});
+            w.SaveAct->trigger();
+            after = value(stamp, {w.AccidentId});
+            AnswerNextBox(QMessageBox::No);
+            w.CloseAct->trigger();
+        },
+        false);
+    Entry(QStringLiteral("ShowDangerZonesMapWindow"), 11, QString());
+    EXPECT_NE(before, after);
+    const QStringList parts = after.split(QLatin1Char('/'));
+    ASSERT_EQ(parts.size(), 2) << qPrintable(after);
+    EXPECT_EQ(parts[0], parts[1]);
+}
+
 TEST_F(HeldraDangerZoneWindows, ReportsCarryTheSheetOfTheKind)
 {
     accident(QStringLiteral("ZR"));

@@ -3,6 +3,7 @@
 #include "modules/impact/core/DM.h"
 
 #include "platform/text/NumberText.h"
+#include "platform/text/TextRoutines.h"
 
 namespace impactreg {
 
@@ -27,8 +28,7 @@ QString MethodTableOfKind(int kod)
 
 QString WasteFilter(const QString& kodp, const QString& id)
 {
-    const auto quoted = [](QString text) { return QLatin1Char('\'') + text.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\''); };
-    return QStringLiteral("kodp=%1 and id=%2").arg(quoted(kodp), quoted(id));
+    return QStringLiteral("kodp=%1 and id=%2").arg(SqlTextLiteral(kodp), SqlTextLiteral(id));
 }
 
 void MarkCurrentWasteMethod(TDM& dm, const QString& wasteId, const QString& methodRowId)

@@ -10,6 +10,7 @@
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/Field.h"
+#include "platform/text/TextRoutines.h"
 
 namespace impactreg {
 
@@ -61,7 +62,7 @@ void PickStaffContact(TkvIBDataSet& row)
 {
     if (!row.Active())
         return;
-    const QString staff = SelectFromClassifier(QStringLiteral("sprdolj"), QStringLiteral("kodp='%1'").arg(IR.Factory),
+    const QString staff = SelectFromClassifier(QStringLiteral("sprdolj"), QStringLiteral("kodp=") + SqlTextLiteral(IR.Factory),
                                                row.FieldByName(QStringLiteral("P15"))->AsString(), PickersMayEdit(),
                                                PickersMayEdit(), true);
     if (staff.isEmpty())

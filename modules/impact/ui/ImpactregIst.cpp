@@ -16,6 +16,7 @@
 
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
+#include "platform/text/TextRoutines.h"
 
 #include <QAction>
 #include <QLabel>
@@ -120,7 +121,7 @@ TFImpactregIst::TFImpactregIst(QWidget* parent, const QString& title)
     setWindowState(Qt::WindowMaximized);
 
     connect(CommonAct, &QAction::triggered, this, [] {
-        SelectFromClassifier(QStringLiteral("spisok"), QStringLiteral("kod='%1'").arg(IR.Factory), IR.Factory, true, false,
+        SelectFromClassifier(QStringLiteral("spisok"), QStringLiteral("kod=") + SqlTextLiteral(IR.Factory), IR.Factory, true, false,
                              true);
     });
     connect(AirAct, &QAction::triggered, this, [this] {
@@ -134,7 +135,7 @@ TFImpactregIst::TFImpactregIst(QWidget* parent, const QString& title)
                          false);
     });
     connect(StoresAct, &QAction::triggered, this, [this] {
-        SelectFromClassifier(QStringLiteral("waste_kltempstore"), QStringLiteral("kodp='%1'").arg(IR.Factory),
+        SelectFromClassifier(QStringLiteral("waste_kltempstore"), QStringLiteral("kodp=") + SqlTextLiteral(IR.Factory),
                              currentSourceId(), false, false, true);
     });
     connect(SitesAct, &QAction::triggered, this, [this] {

@@ -23,6 +23,7 @@
 
 #include "platform/data/DataSource.h"
 #include "platform/data/FieldClasses.h"
+#include "platform/text/TextRoutines.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -601,7 +602,7 @@ void TFImpactregM::cancelByOrder(TOrder order)
 
 void TFImpactregM::ShowCommonData()
 {
-    SelectFromClassifier(QStringLiteral("spisok"), QStringLiteral("kod='%1'").arg(IR.Factory), IR.Factory, true, false,
+    SelectFromClassifier(QStringLiteral("spisok"), QStringLiteral("kod=") + SqlTextLiteral(IR.Factory), IR.Factory, true, false,
                          true);
     ShowWaitWindow();
     RefreshObjects();

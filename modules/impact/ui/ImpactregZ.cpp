@@ -25,6 +25,7 @@
 
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
+#include "platform/text/TextRoutines.h"
 #include "platform/ui/ControlTag.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBMemo.h"
@@ -488,7 +489,7 @@ void TFImpactregZ::connectActions()
 {
     connect(N1, &QAction::triggered, this, [this] {
         const QString code = PageControl1->currentIndex() == 0 ? ApplicantCode : objectCode();
-        SelectFromClassifier(QStringLiteral("spisok"), QStringLiteral("kod='%1'").arg(code), code, true, false, false);
+        SelectFromClassifier(QStringLiteral("spisok"), QStringLiteral("kod=") + SqlTextLiteral(code), code, true, false, false);
         RFOpenBase();
     });
     connect(N21, &QAction::triggered, this, &TFImpactregZ::loadCoordinates);
@@ -528,7 +529,7 @@ void TFImpactregZ::connectActions()
         RFOpenBase();
     });
     connect(SpeedButton25, &QToolButton::clicked, this, [this] {
-        const QString signer = SelectFromClassifier(QStringLiteral("sprdolj"), QStringLiteral("kodp='%1'").arg(objectCode()),
+        const QString signer = SelectFromClassifier(QStringLiteral("sprdolj"), QStringLiteral("kodp=") + SqlTextLiteral(objectCode()),
                                                     DS7->FieldByName(QStringLiteral("PODPIS"))->AsString(), false, false,
                                                     true);
         if (!signer.isEmpty())
@@ -564,7 +565,7 @@ void TFImpactregZ::connectActions()
         setText(DS5, "TERRITORY", DS5->FieldByName(QStringLiteral("SNAZ"))->AsString());
     });
     connect(SpeedButton26, &QToolButton::clicked, this, [this] {
-        SelectFromClassifier(QStringLiteral("spisok"), QStringLiteral("kod='%1'").arg(objectCode()), objectCode(), true,
+        SelectFromClassifier(QStringLiteral("spisok"), QStringLiteral("kod=") + SqlTextLiteral(objectCode()), objectCode(), true,
                              false, true);
     });
     const std::pair<TRadioGroup*, const QList<int>*> ranges[] = {

@@ -27,6 +27,7 @@
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
 #include "platform/data/FieldClasses.h"
+#include "platform/text/TextRoutines.h"
 #include "platform/ui/DBEdit.h"
 
 #include <QCheckBox>
@@ -1016,8 +1017,8 @@ void TFImpactregZ::addWastes()
          DM->QueryRows(QStringLiteral("select id2 from poligonso where id1=:id1 order by id"), {PermitText(DS21, "ID")}))
         selected << row.value(0).toString();
     const QVariantList bounds = yearBounds();
-    const QString filter = QStringLiteral("kodp='%1' and (daten is null or daten<='%2') and (datek is null or datek>'%3')")
-                               .arg(PermitText(DS21, "KODP"), bounds[1].toDate().toString(Qt::ISODate),
+    const QString filter = QStringLiteral("kodp=%1 and (daten is null or daten<='%2') and (datek is null or datek>'%3')")
+                               .arg(SqlTextLiteral(PermitText(DS21, "KODP")), bounds[1].toDate().toString(Qt::ISODate),
                                     bounds[0].toDate().toString(Qt::ISODate));
     const QStringList chosen =
         SelectManyWithSelection(PermitText(DS21, "KODP"), QStringLiteral("klotx"), selected, PickersMayEdit(), filter);

@@ -25,6 +25,7 @@
 #include "platform/data/Field.h"
 #include "platform/text/Encoding.h"
 #include "platform/text/Exception.h"
+#include "platform/text/TextRoutines.h"
 #include "platform/ui/DBEdit.h"
 
 #include <QCheckBox>
@@ -167,7 +168,7 @@ TFImpactregZk::TFImpactregZk(QWidget* parent) : TVestraForm(parent)
     QAction* general = PopupMenu1->addAction(QStringLiteral("Общие сведения"));
     connect(general, &QAction::triggered, this, [this] {
         const QString code = PageControl1->currentWidget() == TabSheet1 ? ApplicantCode : IR.Factory;
-        SelectFromClassifier(QStringLiteral("spisok"), QStringLiteral("kod='%1'").arg(code), code, true, false, false);
+        SelectFromClassifier(QStringLiteral("spisok"), QStringLiteral("kod=") + SqlTextLiteral(code), code, true, false, false);
         RFOpenBase();
     });
 

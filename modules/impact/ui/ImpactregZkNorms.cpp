@@ -24,6 +24,7 @@
 #include "platform/data/FieldClasses.h"
 #include "platform/text/Format.h"
 #include "platform/text/NumberText.h"
+#include "platform/text/TextRoutines.h"
 #include "platform/ui/MessageBoxes.h"
 
 #include <QLabel>
@@ -727,7 +728,7 @@ void TFImpactregZk::LinkInventoryOutlets()
     if (!IsLeaf || IR.ReadOnly || !DS25->Active() || DS25->IsEmpty() || NormText(DS25, "P11").isEmpty())
         return;
     DM->PostAndCommit(*DS27a, true);
-    const QStringList ids = SelectManyFromClassifier(QStringLiteral("water_out"), QStringLiteral("kodp='%1'").arg(IR.Factory),
+    const QStringList ids = SelectManyFromClassifier(QStringLiteral("water_out"), QStringLiteral("kodp=") + SqlTextLiteral(IR.Factory),
                                                      QString(), false, true, true);
     for (const QString& id : ids) {
         if (id.trimmed().isEmpty())
@@ -768,7 +769,7 @@ void TFImpactregZk::AddMeasurement()
         return;
     QStringList quoted;
     for (const QString& code : codes)
-        quoted << QLatin1Char('\'') + QString(code).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+        quoted << SqlTextLiteral(code);
     const QString filter = codes.size() == 1 ? QStringLiteral("kzw=") + quoted.first()
                                              : QStringLiteral("kzw in (") + quoted.join(QLatin1Char(',')) + QLatin1Char(')');
     const QString code = SelectFromClassifier(QStringLiteral("KLzw"), filter, QString(), false, !IR.ReadOnly, true);

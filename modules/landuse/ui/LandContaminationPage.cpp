@@ -693,8 +693,8 @@ void TLandContaminationPage::AddPoint()
     });
     const QString current = HasRows(*mont) ? mont->FieldByName(QStringLiteral("NT"))->AsString() : QString();
     const QString point = SelectFromClassifier(QStringLiteral("mont"),
-                                               QStringLiteral("kodp='") + kodp + QStringLiteral("' and reg='") + reg +
-                                                   QStringLiteral("' and sreda=9 and idpol='-'"),
+                                               QStringLiteral("kodp=") + SqlTextLiteral(kodp) + QStringLiteral(" and reg=") +
+                                                   SqlTextLiteral(reg) + QStringLiteral(" and sreda=9 and idpol='-'"),
                                                current, false, true);
     if (point.isEmpty())
         return;

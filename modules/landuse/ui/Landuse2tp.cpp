@@ -727,7 +727,7 @@ void TFLanduse2tp::ToolButton41Click()
 {
     // the enterprise list keys its rows by KODP, and a code is text: unquoted it would lose its
     // leading zeros
-    SelectFromClassifier(QStringLiteral("SPISOK"), QStringLiteral("kodp='") + KODP + QLatin1Char('\''), KODP, false,
+    SelectFromClassifier(QStringLiteral("SPISOK"), QStringLiteral("kodp=") + SqlTextLiteral(KODP), KODP, false,
                          !ReadOnly);
     if (ds1->Active())
         ds1->ReQueryAndRelocate(QStringLiteral("KOD"));
@@ -750,7 +750,7 @@ void TFLanduse2tp::SpeedButton1Click()
 
 void TFLanduse2tp::SpeedButton2Click()
 {
-    const QString id = SelectFromClassifier(QStringLiteral("sprdolj"), QStringLiteral("kodp='") + KODP + QLatin1Char('\''),
+    const QString id = SelectFromClassifier(QStringLiteral("sprdolj"), QStringLiteral("kodp=") + SqlTextLiteral(KODP),
                                             QString(), false, true);
     if (id.isEmpty())
         return;

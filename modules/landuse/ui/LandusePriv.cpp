@@ -13,6 +13,7 @@
 #include "platform/data/Field.h"
 #include "platform/data/FieldClasses.h"
 #include "platform/text/Encoding.h"
+#include "platform/text/TextRoutines.h"
 #include "platform/ui/MessageBoxes.h"
 
 #include <QAction>
@@ -29,7 +30,7 @@ namespace {
 
 QString EnterpriseFilter()
 {
-    return QStringLiteral("kodp='") + CurKODP + QLatin1Char('\'');
+    return QStringLiteral("kodp=") + SqlTextLiteral(CurKODP);
 }
 
 QString DisposalFilter()
@@ -54,7 +55,7 @@ TFLandusePriv::TFLandusePriv(QWidget* owner, TDataSource* items, bool readOnly)
         connect(InputMenu->addAction(text), &QAction::triggered, this, ShowingErrors(this, body));
     };
     item(QStringLiteral("Цеха, участки, производства, оборудование"), [this] { AddEquipment(); });
-    InputMenu->addAction(QStringLiteral("Источники выбросов в атмосферу"));   // no links of that kind yet
+    InputMenu->addAction(QStringLiteral("Источники выбросов в атмосферу"))->setEnabled(false);   // no links of that kind yet
     item(QStringLiteral("Источники водоснабжения"), [this] { AddObject(plWaterSource); });
     item(QStringLiteral("Выпуски"), [this] { AddObject(plOutlet); });
     item(QStringLiteral("Объекты временного хранения отходов"), [this] { AddObject(plTemporaryStorage); });

@@ -26,6 +26,7 @@
 #include "platform/text/Convert.h"
 #include "platform/text/Encoding.h"
 #include "platform/text/Format.h"
+#include "platform/text/TextRoutines.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBMemo.h"
 #include "platform/ui/MessageBoxes.h"
@@ -566,7 +567,7 @@ void TFLanduseSx::LinkSite()
         DM->Catlib.SetParam("REG", ToWin1251(REG).constData());
     const QString current = HasRows(*mont) ? mont->FieldByName(QStringLiteral("NT"))->AsString() : QString();
     const QString nt = SelectFromClassifier(QStringLiteral("mont"),
-                                            QStringLiteral("kodp='%1' and reg='%2' and sreda=9 and idpol='-'").arg(kodp, reg),
+                                            QStringLiteral("kodp=%1 and reg=%2 and sreda=9 and idpol='-'").arg(SqlTextLiteral(kodp), SqlTextLiteral(reg)),
                                             current, !ReadOnly, false);
     if (nt.isEmpty())
         return;
@@ -690,7 +691,7 @@ void TFLanduseSx::PickSource()
 {
     if (!HasRows(*Data->Yearly))
         return;
-    const QString number = pickWaterObject(QStringLiteral("water_obj_ist"), QStringLiteral("kodp='%1'").arg(KODP),
+    const QString number = pickWaterObject(QStringLiteral("water_obj_ist"), QStringLiteral("kodp=") + SqlTextLiteral(KODP),
                                            Data->Yearly->FieldByName(QStringLiteral("NUMIPOL"))->AsString() + QLatin1Char('0'));
     if (!number.isEmpty())
         storeField("NUMIPOL", number.toInt());
@@ -701,7 +702,7 @@ void TFLanduseSx::PickOutlet()
     if (!HasRows(*Data->Yearly))
         return;
     const QString number =
-        pickWaterObject(QStringLiteral("water_obj_out"), QStringLiteral("kodp='%1' and kiw in (70,71,72,80,82,83)").arg(KODP),
+        pickWaterObject(QStringLiteral("water_obj_out"), QStringLiteral("kodp=%1 and kiw in (70,71,72,80,82,83)").arg(SqlTextLiteral(KODP)),
                         Data->Yearly->FieldByName(QStringLiteral("NUMVPOL"))->AsString() + QLatin1Char('1'));
     if (number.isEmpty())
         return;

@@ -7,6 +7,7 @@
 
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
+#include "platform/text/TextRoutines.h"
 #include "platform/ui/DBEdit.h"
 
 #include <QGridLayout>
@@ -83,7 +84,7 @@ void TFLanduseVig::SpeedButton2Click()
 {
     if (!DM)
         return;
-    const QString id = SelectFromClassifier(QStringLiteral("sprdolj"), QStringLiteral("kodp='") + CurKODP + QLatin1Char('\''),
+    const QString id = SelectFromClassifier(QStringLiteral("sprdolj"), QStringLiteral("kodp=") + SqlTextLiteral(CurKODP),
                                             QString(), false, true);
     if (id.isEmpty())
         return;

@@ -10,6 +10,7 @@
 #include "platform/host/PluginExports.h"
 #include "platform/host/WindowHandle.h"
 #include "platform/text/Encoding.h"
+#include "platform/text/TextRoutines.h"
 
 #include <QMessageBox>
 
@@ -138,7 +139,7 @@ QString ShowEnterpriseCard(const QString& code)
         return QString();
     }
     const bool editable = !LS.ReadOnly;
-    return CallShowKl(showKl, QStringLiteral("B0002"), QStringLiteral("kod='") + code + QLatin1Char('\''), code,
+    return CallShowKl(showKl, QStringLiteral("B0002"), QStringLiteral("kod=") + SqlTextLiteral(code), code,
                       editable, editable);
 }
 

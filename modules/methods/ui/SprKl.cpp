@@ -198,6 +198,10 @@ TSprKlForm::TSprKlForm(QWidget* owner) : QDialog(owner)
     FileItem->addAction(N1);
     N2 = FileItem->addAction(QStringLiteral("Дополнительная информация"));
     N2->setObjectName(QStringLiteral("N2"));
+    connect(N2, &QAction::triggered, this, [this] {
+        if (QAction* info = DopInfButton->defaultAction())
+            info->trigger();
+    });
     N3 = DelAct;
     FileItem->addAction(N3);
     FileItem->addSeparator();

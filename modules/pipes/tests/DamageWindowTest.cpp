@@ -13,6 +13,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
 #include <QMessageBox>
 #include <QTimer>
 #include <QToolBar>
@@ -102,6 +105,36 @@ TEST_F(DamageWindow, PagesAndPickersFollowTheCard)
     EXPECT_TRUE(help[0].contains(QStringLiteral("ShowHelp(\"met1996.chm\",\"p2_3.htm#2.17\")")));
     EXPECT_TRUE(help[1].contains(QStringLiteral("ShowHelp(\"met1996.chm\",\"p2_3.htm#2.16\")")));
     EXPECT_TRUE(help[2].contains(QStringLiteral("ShowHelp(\"met1996.chm\",\"\")")));
+}
+
+TEST_F(DamageWindow, TheProtocolsOfThePageAreTypedInTheirDialog)
+{
+    Accident(QStringLiteral("D4"));
+    auto window = Task(QStringLiteral("D4"));
+    window->kvIBDataB3002->Edit();
+    window->kvIBDataB3002->Post();   // the card exists before its protocols
+    // the evaporation from land reads the soil protocol, the water column the water protocol
+    for (const auto& [page, tab, edit, value] : {std::tuple{2, 1, "ПочваFAVTEMPG", "12"}, std::tuple{4, 0, "ВодаFOILKON2", "3"}}) {
+        window->ChangePage(page);
+        ASSERT_TRUE(window->ProtAct->isEnabled()) << page;
+        int shownTab = -1;
+        QTimer::singleShot(0, [&, edit = edit, value = value] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dialog && dialog->objectName() == QLatin1String("ProtocolsDialog"));
+            shownTab = dialog->findChild<QTabWidget*>(QStringLiteral("ProtocolTabs"))->currentIndex();
+            auto* field = dialog->findChild<QLineEdit*>(QString::fromUtf8(edit));
+            ASSERT_TRUE(field);
+            field->setFocus();
+            QTest::keyClicks(field, QString::fromLatin1(value));
+            dialog->reject();
+        });
+        window->ProtAct->trigger();
+        EXPECT_EQ(shownTab, tab) << page;
+    }
+    EXPECT_EQ(SqlValue(QStringLiteral("select FAVTEMPG from B3004 where ID3001='D4' and PT=98")).toDouble(), 12);
+    EXPECT_EQ(SqlValue(QStringLiteral("select FOILKON2 from B3004 where ID3001='D4' and PT=99")).toDouble(), 3);
+    // the help of the window is its method's file
+    EXPECT_EQ(HelpOpened(window->HelpAct), QStringList{QStringLiteral("ShowHelp(\"met1996.chm\",\"\")")});
 }
 
 TEST_F(DamageWindow, TheViewerIsReadOnlyAndAnswersThePayment)

@@ -7,10 +7,14 @@
 #include "modules/pipes/core/PipesState.h"
 
 #include "shared/data/ModuleSettings.h"
+#include "shared/data/debugUnit.h"
 
 #include "platform/db/testing/TempDatabase.h"
 
 #include <gtest/gtest.h>
+
+#include <QAction>
+#include <QStringList>
 
 #include <initializer_list>
 
@@ -37,6 +41,20 @@ public:
         for (const char* statement : statements)
             Database->Exec(QString::fromUtf8(statement));
         Database->Transaction().Commit();
+    }
+
+    // The help calls an action makes, as the trace writes them (ShowHelp("file","topic")).
+    static QStringList HelpOpened(QAction* action)
+    {
+        QStringList traced;
+        SetTraceSink([&traced](const QString& line) { traced << line; });
+        action->trigger();
+        SetTraceSink({});
+        QStringList opened;
+        for (const QString& line : traced)
+            if (const qsizetype at = line.indexOf(QLatin1String("ShowHelp(")); at >= 0)
+                opened << line.mid(at, line.indexOf(QLatin1Char(')'), at) + 1 - at);
+        return opened;
     }
 
     static inline TempDatabase* Database = nullptr;

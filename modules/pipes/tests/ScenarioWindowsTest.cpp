@@ -148,6 +148,7 @@ TEST_F(ScenarioWindows, AutomaticOutflowOfASegment)
     EXPECT_EQ(falling.Result(QStringLiteral("K3")), QStringLiteral("300"));
     EXPECT_EQ(falling.Result(QStringLiteral("ZM")), QStringLiteral("95"));
     EXPECT_FALSE(falling.CountAct->isEnabled());
+    EXPECT_EQ(HelpOpened(falling.HelpAct), QStringList{QStringLiteral("ShowHelp(\"met1996.chm\",\"\")")});
     EXPECT_TRUE(falling.findChild<QLineEdit*>(QStringLiteral("K3Edit"))->isReadOnly());
 }
 

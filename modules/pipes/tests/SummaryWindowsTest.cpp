@@ -142,6 +142,7 @@ TEST_F(SummaryWindows, MarksAndTheTotals)
     TCalcByPipesWnd window(1117, QStringLiteral("CM1"));
     window.PrepareWnd();
     window.UpdateData();
+    EXPECT_EQ(HelpOpened(window.HelpAct), QStringList{QStringLiteral("ShowHelp(\"met1996.chm\",\"\")")});
     const auto marks = [] { return SqlValue(QStringLiteral("select list(ID3002, ',') from (select ID3002 from B3002POINTS order by ID3002)")); };
     const auto totals = [] { return SqlValue(QStringLiteral("select cast(TVO as integer) || '/' || cast(TMO as integer) from HELDRA_INFO where IDM='CM1' and PKIND=1117")); };
 
@@ -248,6 +249,7 @@ TEST_F(SummaryWindows, TheAccidentsCardAndCalculations)
     TWindow29 window(QStringLiteral("AS1"), 63);
     window.OpenAccident();
     EXPECT_EQ(card(), QStringLiteral("1/2/2024-05-06/0000001/P1SEC2"));
+    EXPECT_EQ(HelpOpened(window.HelpAct), QStringList{QStringLiteral("ShowHelp(\"failure_nmd.chm\",\"\")")});
 
     // a new calculation of the menu's row 62: method 61 on a new row numbered after the others
     window.SelectKey(301);

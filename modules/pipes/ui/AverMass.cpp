@@ -48,6 +48,7 @@ TAverMassWnd::TAverMassWnd(const QString& elementId, QWidget* parent) : QDialog(
     connect(CloseAct, &QAction::triggered, this, &QDialog::close);
     HelpAct = new QAction(QStringLiteral("Помощь"), this);
     HelpAct->setShortcut(Qt::Key_F1);
+    HelpAct->setEnabled(false);   // the window has no help topic
     addActions({GetPIAct, CloseAct, HelpAct});
 
     auto* column = new QVBoxLayout(this);

@@ -13,6 +13,7 @@
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/SiblingCalls.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/forms/ShowHelp.h"
 #include "shared/forms/WaitWindow.h"
 #include "shared/grids/GridColumnSpecs.h"
 #include "shared/grids/KVGrid.h"
@@ -251,7 +252,8 @@ void TCalcByPipesWnd::buildWindow()
     CalcAct = action("CalcAct", QStringLiteral("Расчет"), [this] { CalcActExecute(); });
     CloseAct = action("CloseAct", QStringLiteral("Назад"), [this] { CloseActExecute(); });
     CloseAct->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
-    HelpAct = action("HelpAct", QStringLiteral("Помощь"), [] {});
+    // the spill quantities of the sections follow the 1996 method
+    HelpAct = action("HelpAct", QStringLiteral("Помощь"), [] { ShowHelp(QStringLiteral("met1996.chm"), QString()); });
     HelpAct->setShortcut(Qt::Key_F1);
     AddPopUp = new QMenu(this);
     AddPopUp->setObjectName(QStringLiteral("AddPopUp"));

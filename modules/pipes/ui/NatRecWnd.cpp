@@ -35,7 +35,7 @@ TNatRecWnd::TNatRecWnd(int mode, QWidget* parent) : QDialog(parent)
     QAction* select = bar->addAction(QStringLiteral("Выбор"), this, ShowingErrors(this, [this] { Choose(); }));
     select->setObjectName(QStringLiteral("SelectAct"));
     select->setToolTip(QStringLiteral("Выбор"));
-    bar->addAction(QStringLiteral("Помощь"));
+    bar->addAction(QStringLiteral("Помощь"))->setEnabled(false);   // the window has no help topic
     QAction* back = bar->addAction(QStringLiteral("Назад"), this, ShowingErrors(this, [this] { Back(); }));
     back->setObjectName(QStringLiteral("CloseAct"));
     back->setToolTip(QStringLiteral("Выход"));

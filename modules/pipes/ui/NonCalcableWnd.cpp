@@ -5,6 +5,7 @@
 #include "modules/pipes/ui/WindowEntries.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/forms/ShowHelp.h"
 #include "shared/forms/WaitWindow.h"
 #include "shared/grids/GridColumnSpecs.h"
 #include "shared/grids/KVGrid.h"
@@ -82,7 +83,8 @@ TNonCalcableWnd::TNonCalcableWnd(const QString& currentText, bool calcEnabled, Q
     CountAct = action("CountAct", QStringLiteral("Расчет"), [this] { CountActExecute(); });
     CountAct->setEnabled(calcEnabled);
     AddInfoAct = action("AddInfoAct", QStringLiteral("Доп. инф."), [this] { AddInfoActExecute(); });
-    HelpAct = action("HelpAct", QStringLiteral("Помощь"), [] {});
+    // the outflow by the 1996 method, as in the oil outflow window
+    HelpAct = action("HelpAct", QStringLiteral("Помощь"), [] { ShowHelp(QStringLiteral("met1996.chm"), QString()); });
     CloseAct = action("CloseAct", QStringLiteral("Назад"), [this] { CloseActExecute(); });
 
     auto* column = new QVBoxLayout(this);

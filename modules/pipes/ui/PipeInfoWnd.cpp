@@ -84,6 +84,7 @@ TPipeInfoWnd::TPipeInfoWnd(QWidget* parent) : QDialog(parent)
     closeAct->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     auto* helpAct = new QAction(QStringLiteral("Помощь"), this);
     helpAct->setShortcut(Qt::Key_F1);
+    helpAct->setEnabled(false);   // the card has no help topic
     addAction(helpAct);
     column->setMenuBar(menus);
 

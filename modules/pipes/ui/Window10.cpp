@@ -28,6 +28,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QDate>
@@ -258,8 +259,10 @@ void TWindow10::buildFrame()
         raise();
         activateWindow();
     });
-    ProtAct = action("ProtAct", QStringLiteral("Протоколы"), QStringLiteral("Протоколы химических анализов"), [] {});
-    HelpAct = action("HelpAct", QStringLiteral("Помощь"), QString(), [] {});
+    ProtAct = action("ProtAct", QStringLiteral("Протоколы"), QStringLiteral("Протоколы химических анализов"),
+                     [this] { ShowProtocols(); });
+    // the method the window follows is its help
+    HelpAct = action("HelpAct", QStringLiteral("Помощь"), QString(), [] { ShowHelp(QStringLiteral("met1996.chm"), QString()); });
     Sel01Act = action("Sel01Act", QStringLiteral("..."), QStringLiteral("Выбор субъекта РФ"), [this] {
         const QString region = PickWithShowKl(Libraries.CatShowKl, QStringLiteral("KLCITY"), 0, 1, Pipes.RegionCondition, QString());
         if (region.isEmpty())
@@ -886,6 +889,42 @@ void TWindow10::ShowStepMethod()
                           : CurrentStep == 2 ? QStringLiteral("p2_3.htm#2.16")
                                              : QString();
     ShowHelp(QStringLiteral("met1996.chm"), topic);
+}
+
+void TWindow10::ShowProtocols()
+{
+    QDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("ProtocolsDialog"));
+    dialog.setWindowTitle(QStringLiteral("Протоколы химических анализов"));
+    auto* column = new QVBoxLayout(&dialog);
+    auto* tabs = new QTabWidget(&dialog);
+    tabs->setObjectName(QStringLiteral("ProtocolTabs"));
+    column->addWidget(tabs);
+    const auto protocol = [&](const QString& caption, TDataSource* source, const QString& surface,
+                              std::initializer_list<std::pair<const char*, const char*>> more) {
+        auto [tab, grid] = addTab(tabs, caption);
+        field(tab, grid, source, "FAVTEMPG", surface, ReadOnly)->setObjectName(caption + QStringLiteral("FAVTEMPG"));
+        field(tab, grid, source, "FAVTEMPA", QStringLiteral("Средняя температура\r\nокружающего воздуха, °С:"), ReadOnly)
+            ->setObjectName(caption + QStringLiteral("FAVTEMPA"));
+        for (const auto& [name, text] : more)
+            field(tab, grid, source, name, QString::fromUtf8(text), ReadOnly)->setObjectName(caption + QString::fromLatin1(name));
+    };
+    protocol(QStringLiteral("Вода"), DataSource3004.get(), QStringLiteral("Средняя температура\r\nповерхности воды, °С:"),
+             {{"FOILUD", "Удельная масса нефти\r\nна 1 м3 воды, г/м3:"},
+              {"FOILFON", "Удельная масса фоновой\r\nнефти на 1 м3 воды, г/м3:"},
+              {"FOILKON1", "Концентрация растворен-\r\nной и (или) эмульгирован-\r\nной нефти на глубине 0,3 м в\r\nзоне разлива, г/м3:"},
+              {"FOILKON2", "Фоновая концентрация \r\nрастворенной и (или) \r\nэмульгированной нефти на глубине \r\n0,3 м вне зонеы разлива, г/м3:"}});
+    protocol(QStringLiteral("Почва"), DataSource3004Gr.get(), QStringLiteral("Средняя температура\r\nповерхности земли, °С:"), {});
+    // the land pages read the soil protocol, the water pages the water protocol
+    const int page = Pages->currentIndex();
+    tabs->setCurrentIndex(page == 1 || page == 2 ? 1 : 0);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    column->addWidget(buttons);
+    dialog.exec();
+    for (TkvIBDataSet* data : {kvIBDataSet3004.get(), kvIBDataSet3004Gr.get()})
+        if (data->Active() && (data->State() == dsEdit || data->State() == dsInsert))
+            data->Post();
 }
 
 void TWindow10::pick(const QString& picker)

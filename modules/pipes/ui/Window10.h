@@ -65,6 +65,9 @@ public:
     // Page 7 shows its tab "Вода" (step 14 works only there).
     bool WaterTabShown() const;
     void ShowStepMethod();   // "Методика"
+    // "Протоколы": the card's water and soil protocols of chemical analyses, on the one the page
+    // reads; typing into a protocol the card has not got creates it, closing posts it.
+    void ShowProtocols();
     // Closes after the question of task 1024; false when the user cancelled.
     bool CloseActExecute();
     void AddDescriptor();

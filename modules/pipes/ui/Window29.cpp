@@ -14,6 +14,7 @@
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/forms/ShowHelp.h"
 #include "shared/forms/WaitWindow.h"
 #include "shared/grids/GridColumnSpecs.h"
 #include "shared/grids/KVGrid.h"
@@ -286,7 +287,9 @@ void TWindow29::buildWindow()
     Sel04Act = action("Sel04Act", QStringLiteral("..."), QString(), [this] { Sel04ActExecute(); });
     CloseAct = action("CloseAct", QStringLiteral("Назад"), QStringLiteral("Закрыть"), [this] { close(); });
     CloseAct->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
-    HelpAct = action("HelpAct", QStringLiteral("Помощь"), QStringLiteral("Помощь"), [] {});
+    // the summary spans every method of an accident: the normative documents are its help
+    HelpAct = action("HelpAct", QStringLiteral("Помощь"), QStringLiteral("Помощь"),
+                     [] { ShowHelp(QStringLiteral("failure_nmd.chm"), QString()); });
     HelpAct->setShortcut(Qt::Key_F1);
     CntPopupMenu = new QMenu(this);
     CntPopupMenu->setObjectName(QStringLiteral("CntPopupMenu"));

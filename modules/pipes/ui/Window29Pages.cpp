@@ -17,6 +17,7 @@
 #include "platform/chart/DBChart.h"
 #include "platform/data/DataSource.h"
 #include "platform/text/Exception.h"
+#include "platform/text/TextRoutines.h"
 #include "platform/ui/MessageBoxes.h"
 
 #include <QAction>
@@ -475,7 +476,7 @@ void TWindow29::SelClick(int tag)
 
 void TWindow29::Sel02ActExecute()
 {
-    const QString chosen = PickClassifier(QStringLiteral("b0100"), 1, 1, QStringLiteral("kodp='") + CurKODP + QLatin1Char('\''),
+    const QString chosen = PickClassifier(QStringLiteral("b0100"), 1, 1, QStringLiteral("kodp=") + SqlTextLiteral(CurKODP),
                                           b3002->FieldByName(QStringLiteral("F9SHOP"))->AsString());
     if (chosen.isEmpty())
         return;

@@ -20,6 +20,7 @@
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
 #include "platform/data/FieldClasses.h"
+#include "platform/text/TextRoutines.h"
 #include "platform/ui/MessageBoxes.h"
 
 #include <QHeaderView>
@@ -504,7 +505,7 @@ void TFProdrefO::ToolButton8Click()
     if (CurrentInventoryNumber().isEmpty() || KVGrid1->SelectedIndex() < 0)
         return;
     const QString field = KVGrid1->Column(KVGrid1->SelectedIndex())->FieldName().toLower();
-    const QString filter = QStringLiteral("kodp='%1'").arg(MS.Factory);
+    const QString filter = QStringLiteral("kodp=") + SqlTextLiteral(MS.Factory);
     const bool editable = !MS.ReadOnly;
     const auto current = [this](const char* name) { return ob->FieldByName(QLatin1String(name))->AsString(); };
     if (field == QLatin1String("nkob") || field == QLatin1String("mar") || field == QLatin1String("okdpob")) {

@@ -15,6 +15,7 @@
 #include "platform/host/PluginExports.h"
 #include "platform/host/WindowHandle.h"
 #include "platform/text/Encoding.h"
+#include "platform/text/TextRoutines.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -68,14 +69,12 @@ QString SelectFromClassifier(const QString& tableName, const QString& filter, co
 
 QString EnterpriseFilter()
 {
-    return QStringLiteral("kodp='") + QString(MS.Factory).replace(QLatin1Char('\''), QLatin1String("''")) +
-           QLatin1Char('\'');
+    return QStringLiteral("kodp=") + SqlTextLiteral(MS.Factory);
 }
 
 QString WasteProcessFilter()
 {
-    return QStringLiteral("id1='") + QString(MS.IdWaste).replace(QLatin1Char('\''), QLatin1String("''")) +
-           QLatin1Char('\'');
+    return QStringLiteral("id1=") + SqlTextLiteral(MS.IdWaste);
 }
 
 void SetClassifierParam(const char* name, const QString& value)

@@ -22,6 +22,7 @@
 #include "platform/data/Field.h"
 #include "platform/data/FieldClasses.h"
 #include "platform/files/IniFile.h"
+#include "platform/text/TextRoutines.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBMemo.h"
 #include "platform/ui/MessageBoxes.h"
@@ -1172,7 +1173,7 @@ void TFProdrefSt::ToolButton17Click()
     if (index < 0)
         return;
     if (index == 0) {   // the enterprise's card
-        SelectFromClassifier(QStringLiteral("spisok"), QStringLiteral("kod='") + MS.Factory + QLatin1Char('\''),
+        SelectFromClassifier(QStringLiteral("spisok"), QStringLiteral("kod=") + SqlTextLiteral(MS.Factory),
                              MS.Factory, false, false, true);
         return;
     }

@@ -7,6 +7,7 @@
 
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
+#include "platform/text/TextRoutines.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -20,7 +21,7 @@ namespace {
 
 QString Filter()
 {
-    return QStringLiteral("kodp='%1'").arg(MS.Factory);
+    return QStringLiteral("kodp=") + SqlTextLiteral(MS.Factory);
 }
 
 // A code chosen in the catlib classifier, left open for the next choice.

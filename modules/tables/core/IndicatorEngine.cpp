@@ -5,6 +5,7 @@
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/text/Format.h"
+#include "platform/text/TextRoutines.h"
 
 namespace tables {
 
@@ -204,8 +205,7 @@ QString SubstituteKeyParams(const QString& filter, const TKeyValues& keys)
             value = keys.Region;
         else if (name == QLatin1String("YEAR"))
             value = QString::number(keys.Year);
-        value.replace(QLatin1Char('\''), QStringLiteral("''"));
-        text.replace(colon, end - colon, QLatin1Char('\'') + value + QLatin1Char('\''));
+        text.replace(colon, end - colon, SqlTextLiteral(value));
     }
 }
 

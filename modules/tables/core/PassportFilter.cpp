@@ -1,17 +1,10 @@
 #include "modules/tables/core/PassportFilter.h"
 
+#include "platform/text/TextRoutines.h"
+
 #include <QStringList>
 
 namespace tables {
-
-namespace {
-
-QString Quoted(const QString& text)
-{
-    return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
-}
-
-}   // namespace
 
 QString PassportFilterCondition(const TPassportCriteria& criteria)
 {
@@ -23,10 +16,10 @@ QString PassportFilterCondition(const TPassportCriteria& criteria)
                                                         {"okoh1", criteria.Okved}};
     for (const auto& [column, text] : prefixes)
         if (!text.trimmed().isEmpty())
-            parts << QLatin1String(column) + QStringLiteral(" starting with ") + Quoted(text.trimmed());
+            parts << QLatin1String(column) + QStringLiteral(" starting with ") + SqlTextLiteral(text.trimmed());
     if (!criteria.ShortName.trimmed().isEmpty())
         parts << QStringLiteral("ansiupper(snaz) like ") +
-                     Quoted(QLatin1Char('%') + criteria.ShortName.trimmed().toUpper() + QLatin1Char('%'));
+                     SqlTextLiteral(QLatin1Char('%') + criteria.ShortName.trimmed().toUpper() + QLatin1Char('%'));
     return parts.join(QStringLiteral(" and "));
 }
 

@@ -2,6 +2,8 @@
 
 #include "modules/tables/core/TablesDM.h"
 
+#include "platform/text/TextRoutines.h"
+
 #include <algorithm>
 
 namespace tables {
@@ -86,11 +88,10 @@ QStringList SubjectTreeLines(const QString& root, const QString& regionList, int
 
 QString StoreFilter(const QString& kodp, bool pits, bool group)
 {
-    // Quotes doubled: the text reaches the classifier library, which reads its literals itself.
-    QString code = kodp;
-    code.replace(QLatin1Char('\''), QStringLiteral("''"));
-    const QString enterprise = group ? QStringLiteral("(kodp='%1' or kodp in (select KODP from SPISOKPR('%1')))").arg(code)
-                                     : QStringLiteral("kodp='%1'").arg(code);
+    // the text reaches the classifier library, which reads its literals itself
+    const QString code = SqlTextLiteral(kodp);
+    const QString enterprise = group ? QStringLiteral("(kodp=%1 or kodp in (select KODP from SPISOKPR(%1)))").arg(code)
+                                     : QStringLiteral("kodp=") + code;
     return enterprise + QStringLiteral(" and id %1in (select ID from SHLAMAPITS)").arg(pits ? QString() : QStringLiteral("not "));
 }
 

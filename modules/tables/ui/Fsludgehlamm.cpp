@@ -14,6 +14,7 @@
 
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
+#include "platform/text/TextRoutines.h"
 #include "platform/ui/MessageBoxes.h"
 
 #include <QAction>
@@ -180,7 +181,7 @@ TFsludgehlamm::TFsludgehlamm(QWidget* owner, int mode, const QString& leftOut, c
     connect(HelpAct, &QAction::triggered, this, [] { ShowHelp(QStringLiteral("sludge"), QStringLiteral("sludge2.htm")); });
     connect(InfoAct, &QAction::triggered, this, ShowingErrors(this, [this] {
         if (spisok->Active() && !spisok->IsEmpty())
-            SelectFromModule(QStringLiteral("Basicinfo.dll"), QStringLiteral("B0002"), QStringLiteral("kod='%1'").arg(current("KOD")),
+            SelectFromModule(QStringLiteral("Basicinfo.dll"), QStringLiteral("B0002"), QStringLiteral("kod=") + SqlTextLiteral(current("KOD")),
                              current("KOD"), !TS.ReadOnly, !TS.ReadOnly);
     }));
     connect(SubjView, &QTreeWidget::currentItemChanged, this,
@@ -407,7 +408,7 @@ void TFsludgehlamm::PageInfo()
     const QString id = pageCurrent("ID");
     const QString kodp = Mode == 0 || empty ? current("KOD") : pageCurrent("KODP");
     asEnterprise(kodp, true, [&] {
-        const QString filter = Mode == 0 ? StoreFilter(kodp, true, true) : QStringLiteral("kodp='%1'").arg(kodp);
+        const QString filter = Mode == 0 ? StoreFilter(kodp, true, true) : QStringLiteral("kodp=") + SqlTextLiteral(kodp);
         SelectFromClassifier(QLatin1String(PageTable(Mode)), filter, id, editable, false, true);
         return 0;
     });
@@ -425,7 +426,7 @@ void TFsludgehlamm::PageInput()
     const bool editable = !folder && !TS.ReadOnly;
     const QString kodp = Mode == 0 || empty ? current("KOD") : pageCurrent("KODP");
     const QString chosen = asEnterprise(kodp, Mode == 0, [&] {
-        const QString filter = Mode == 0 ? StoreFilter(kodp, false, true) : QStringLiteral("kodp='%1'").arg(kodp);
+        const QString filter = Mode == 0 ? StoreFilter(kodp, false, true) : QStringLiteral("kodp=") + SqlTextLiteral(kodp);
         return SelectFromClassifier(QLatin1String(PageTable(Mode)), filter, pageCurrent("ID"), editable, true, Mode == 0);
     });
     if (chosen.isEmpty())

@@ -14,6 +14,7 @@
 
 #include "platform/data/DataSource.h"
 #include "platform/data/FieldClasses.h"
+#include "platform/text/TextRoutines.h"
 #include "platform/ui/MessageBoxes.h"
 
 #include <QAction>
@@ -384,7 +385,7 @@ void TFsludgehlam::ChooseTransport(TSludgeMovementList* list)
         organisation = AsEnterprise(pitKodp, [&] {
             if (TKLObj* catlib = DM->Catlib())
                 catlib->Functions.SetParam("VID_INVDOG", "3");
-            return SelectFromClassifier(QStringLiteral("invdog"), QStringLiteral("kodp='%1' and vid=3").arg(pitKodp),
+            return SelectFromClassifier(QStringLiteral("invdog"), QStringLiteral("kodp=%1 and vid=3").arg(SqlTextLiteral(pitKodp)),
                                         RowText(*list->DS, "IDT"), !TS.ReadOnly, !TS.ReadOnly, false);
         });
         if (organisation.isEmpty())
@@ -431,7 +432,7 @@ void TFsludgehlam::ColumnCommand(TSludgeMovementList* list)
         code = AsEnterprise(pitKodp, [&] {
             if (TKLObj* catlib = DM->Catlib())
                 catlib->Functions.SetParam("VID_INVDOG", vid.toLatin1().constData());
-            return SelectFromClassifier(QStringLiteral("invdog"), QStringLiteral("kodp='%1' and vid=%2").arg(pitKodp, vid),
+            return SelectFromClassifier(QStringLiteral("invdog"), QStringLiteral("kodp=%1 and vid=%2").arg(SqlTextLiteral(pitKodp), vid),
                                         RowText(*list->DS, "IDP"), !TS.ReadOnly, !TS.ReadOnly, false);
         });
         target = QStringLiteral("IDP");

@@ -168,7 +168,6 @@ TEST_F(InventoryCoreTest, DirectoryAnswersInsertEachNewWasteOnce)
 TEST_F(InventoryCoreTest, FiltersDatesAndTitles)
 {
     EXPECT_EQ(PurposeFilter({1, 2, 3, 4}), QStringLiteral("(KCP<5 or KCP>11) and KCP<>1 and KCP<>2 and KCP<>3 and KCP<>4"));
-    EXPECT_EQ(FilterLiteral(QStringLiteral("O'Neil")), QStringLiteral("'O''Neil'"));
     EXPECT_EQ(DeleteInPeriodDate(QDate(2024, 1, 1)), QDate(2023, 12, 31));
     EXPECT_EQ(InventoryTitle(QStringLiteral("Завод"), QStringLiteral("Сбор"), false, true, QDate(2024, 1, 1), QDate(2024, 12, 31)),
               QStringLiteral("Завод. Сбор, данные за 2024 год"));

@@ -113,7 +113,7 @@ void RunProjectTask(int task)
         unsigned char result[ShortStringSize] = {};
         Siblings.BasicShowKl(result, ToWin1251(WS.DbUser).constData(), ToWin1251(WS.DbPassword).constData(),
                              ToWin1251(WS.DbPath).constData(), "", WS.ReadOnly ? 0 : 1, 1,
-                             ToWin1251(QStringLiteral("kod='") + WS.Kodp + QLatin1Char('\'')).constData());
+                             ToWin1251(QStringLiteral("kod=") + SqlTextLiteral(WS.Kodp)).constData());
         return;
     }
     case 5518: return Open("ShowMainInfoWnd", {project});

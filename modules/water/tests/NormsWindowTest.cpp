@@ -265,11 +265,14 @@ TEST_F(NormsWindow, TheLimitPrintShowsItsTitle)
     UnloadReportLibrary();
     EXPECT_TRUE(PdfTextLines(pdf).join(QLatin1Char(' ')).contains(QStringLiteral("РАСЧЕТ ЛИМИТА ВОДОПОТРЕБЛЕНИЯ НА 2024 ГОД")))
         << qPrintable(PdfTextLines(pdf).join(QLatin1Char('\n')));
+    EXPECT_TRUE(w.LimitsAction->isEnabled());
     TaskVariant = 2;
     PrintShownReportInto(pdf + QStringLiteral(".2"));
     w.N4Click();
     StopPrintingShownReports();
     EXPECT_FALSE(QFile::exists(pdf + QStringLiteral(".2")));
+    // a window of task variant 2 offers no limit print
+    EXPECT_FALSE(open().LimitsAction->isEnabled());
 }
 
 }   // namespace

@@ -16,6 +16,7 @@
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/Field.h"
+#include "platform/text/TextRoutines.h"
 #include "platform/ui/MessageBoxes.h"
 
 #include <QComboBox>
@@ -130,10 +131,8 @@ void TFWPrJUW::PointEllipsis(int column)
     case SiteColumn: {
         const bool workshop = column == WorkshopColumn;
         const QString field = workshop ? QStringLiteral("NZ") : QStringLiteral("KOBJ");
-        QString quoted = kodp;
-        quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
-        const QString filter = workshop ? QStringLiteral("KODP='%1' and NZ not in ('0','0.0','0.00')").arg(quoted)
-                                        : QStringLiteral("KODP='%1'").arg(quoted);
+        const QString filter = workshop ? QStringLiteral("KODP=%1 and NZ not in ('0','0.0','0.00')").arg(SqlTextLiteral(kodp))
+                                        : QStringLiteral("KODP=") + SqlTextLiteral(kodp);
         const QString code = klunit::SelectClassifierCode(workshop ? QStringLiteral("b0100") : QStringLiteral("klobj"), filter,
                                                           Points->FieldByName(field)->AsString(),
                                                           QStringLiteral("KODP=") + kodp, nullptr, true, true);

@@ -29,6 +29,7 @@
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
 #include "platform/text/PeriodCalendar.h"
+#include "platform/text/TextRoutines.h"
 
 #include <QActionGroup>
 #include <QButtonGroup>
@@ -353,12 +354,10 @@ void TFWPrJUW_N::buildPoints(QWidget* parent)
             Points->ReQueryAndRelocate(QStringLiteral("ID"));
         } else if (field == QLatin1String("NZ") || field == QLatin1String("KOBJ")) {
             const bool workshop = field == QLatin1String("NZ");
-            QString quoted = KODP();
-            quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
             const QString code = klunit::SelectClassifierCode(
                 workshop ? QStringLiteral("b0100") : QStringLiteral("klobj"),
-                workshop ? QStringLiteral("KODP='%1' and NZ not in ('0','0.0','0.00')").arg(quoted)
-                         : QStringLiteral("KODP='%1'").arg(quoted),
+                workshop ? QStringLiteral("KODP=%1 and NZ not in ('0','0.0','0.00')").arg(SqlTextLiteral(KODP()))
+                         : QStringLiteral("KODP=") + SqlTextLiteral(KODP()),
                 Points->FieldByName(field)->AsString(), QStringLiteral("kodp=") + KODP(), nullptr, !ReadOnly, true);
             if (code.isEmpty() || code == QLatin1String("0"))
                 return;
@@ -533,8 +532,9 @@ void TFWPrJUW_N::buildInstruments(QWidget* parent)
     auto* journalMenu = new QMenu(this);
     journalMenu->setObjectName(QStringLiteral("JournalMenu"));
     QMenu* recalculate = journalMenu->addMenu(QStringLiteral("Пересчитать показатели"));
-    recalculate->addAction(QStringLiteral("Текущую запись"));
-    recalculate->addAction(QStringLiteral("Все записи"));
+    // no recalculation is defined for this journal's readings
+    for (const char* none : {"Текущую запись", "Все записи"})
+        recalculate->addAction(QString::fromUtf8(none))->setEnabled(false);
     journalMenu->addMenu(RecordViewMenu);
     JournalGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(JournalGrid, &QWidget::customContextMenuRequested, this,

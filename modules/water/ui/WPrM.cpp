@@ -22,6 +22,7 @@
 
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
+#include "platform/text/TextRoutines.h"
 #include "platform/ui/MessageBoxes.h"
 
 #include <QDate>
@@ -389,7 +390,7 @@ void TFWPrM::CloseBase()
 void TFWPrM::actInputExecute()
 {
     const QString code = klunit::SelectClassifierCode(
-        QStringLiteral("B0100"), QStringLiteral("kodp='%1' and nz<>'0' and nz<>'0.0' and nz<>'0.00'").arg(KODP()),
+        QStringLiteral("B0100"), QStringLiteral("kodp=%1 and nz<>'0' and nz<>'0.0' and nz<>'0.00'").arg(SqlTextLiteral(KODP())),
         QString(), QStringLiteral("KODP=") + KODP(), nullptr, true, true);
     if (code.isEmpty() || code == QLatin1String("0"))
         return;

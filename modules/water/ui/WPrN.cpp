@@ -116,7 +116,9 @@ TFWPrN::TFWPrN(QObject* caller) : TVestraForm(caller)
     QToolButton* balance = AddBarButton(bar, "BalanceButton", QStringLiteral("Баланс"));
     QToolButton* print = AddBarButton(bar, "PrintButton", QStringLiteral("Печать"));
     auto* printMenu = new QMenu(print);
-    QAction* limits = printMenu->addAction(QStringLiteral("Лимиты водопользования"));
+    LimitsAction = printMenu->addAction(QStringLiteral("Лимиты водопользования"));
+    LimitsAction->setObjectName(QStringLiteral("LimitsAction"));
+    LimitsAction->setEnabled(TaskVariant != 2);
     QAction* table = printMenu->addAction(
         QStringLiteral("Экологический паспорт. Таблица 6.5.13 - Нормы водопотребления и водоотведения на единицу продукции"));
     print->setMenu(printMenu);
@@ -246,7 +248,7 @@ TFWPrN::TFWPrN(QObject* caller) : TVestraForm(caller)
     connect(deleteProduct, &QAction::triggered, this, ShowingErrors(this, [this] { DeleteProduct(); }));
     connect(balance, &QToolButton::clicked, this, ShowingErrors(this, [this] { ShowBalance(); }));
     connect(back, &QToolButton::clicked, this, ShowingErrors(this, [this] { HideBalance(); }));
-    connect(limits, &QAction::triggered, this, ShowingErrors(this, [this] { N4Click(); }));
+    connect(LimitsAction, &QAction::triggered, this, ShowingErrors(this, [this] { N4Click(); }));
     connect(table, &QAction::triggered, this, ShowingErrors(this, [this] { N65131Click(); }));
     connect(ListFilter, &QComboBox::currentIndexChanged, this,
             ShowingErrors(this, [this] { SetListFilter(ListFilter->currentIndex()); }));

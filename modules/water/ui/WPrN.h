@@ -54,6 +54,7 @@ public:
     TKVGrid* KVGrid1;
     TKVGrid* KVGrid2;
     QAction* ProductionAction;
+    QAction* LimitsAction;   // "Лимиты водопользования": no limit print in task variant 2
     QComboBox* ListFilter;
     QStackedWidget* Pages;
     QPlainTextEdit* OkpName;

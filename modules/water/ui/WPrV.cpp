@@ -18,6 +18,7 @@
 
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
+#include "platform/text/TextRoutines.h"
 #include "platform/ui/MessageBoxes.h"
 
 #include <QComboBox>
@@ -317,9 +318,7 @@ void TFWPrV::storeList(QComboBox* box, const char* field)
 
 void TFWPrV::InsertWorkshop()
 {
-    QString quoted = KODP();
-    quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
-    const QString code = klunit::SelectClassifierCode(QStringLiteral("b0100"), QStringLiteral("KODP='%1'").arg(quoted),
+    const QString code = klunit::SelectClassifierCode(QStringLiteral("b0100"), QStringLiteral("KODP=") + SqlTextLiteral(KODP()),
                                                       QString(), QStringLiteral("kodp=") + KODP(), nullptr, true, true);
     if (code.isEmpty() || code == QLatin1String("0"))
         return;
@@ -342,14 +341,11 @@ void TFWPrV::InsertBaths()
         return;
     const QString workshop = Value(Workshops, "ID");
     const QString nz = Value(Workshops, "NZ");
-    QString quotedNz = nz;
-    quotedNz.replace(QLatin1Char('\''), QStringLiteral("''"));
-    QString filter = QStringLiteral("(NZ='%1' or NZ is null or NZ='')").arg(quotedNz);
+    QString filter = QStringLiteral("(NZ=%1 or NZ is null or NZ='')").arg(SqlTextLiteral(nz));
     // the numbers the workshop's baths already have are not offered
     for (const QVariantList& row : mdm::DM->QueryRows(
              QStringLiteral("select IN_ from WP_POTR where IDM = :IDM and TIP in (4, 5) and IN_ is not null"), {workshop}))
-        filter += QStringLiteral(" and IN_<>'") + row.value(0).toString().replace(QLatin1Char('\''), QStringLiteral("''")) +
-                  QLatin1Char('\'');
+        filter += QStringLiteral(" and IN_<>") + SqlTextLiteral(row.value(0).toString());
     QStringList codes;
     klunit::SelectProdrefCodes(KODP(), QStringLiteral("Sprinv"), filter,
                                QStringLiteral("KODP='%1'\nNZ='%2'").arg(KODP(), nz), codes);
@@ -387,9 +383,7 @@ void TFWPrV::ChangeBathObject()
 {
     if (!Listed(Baths))
         return;
-    QString quotedNz = Value(Workshops, "NZ");
-    quotedNz.replace(QLatin1Char('\''), QStringLiteral("''"));
-    const QString code = klunit::SelectProdrefCode(KODP(), QStringLiteral("SPRINVP"), QStringLiteral("NZ='%1'").arg(quotedNz),
+    const QString code = klunit::SelectProdrefCode(KODP(), QStringLiteral("SPRINVP"), QStringLiteral("NZ=") + SqlTextLiteral(Value(Workshops, "NZ")),
                                                    Value(Baths, "IDI"), QString(), false);
     if (code.isEmpty())
         return;

@@ -17,6 +17,7 @@
 
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
+#include "platform/text/TextRoutines.h"
 #include "platform/ui/MessageBoxes.h"
 
 #include <QTabWidget>
@@ -27,10 +28,6 @@ namespace hydrouse {
 
 namespace {
 
-QString Quoted(QString value)
-{
-    return value.replace(QLatin1Char('\''), QStringLiteral("''"));
-}
 
 // An organisation reporting in form 2-TP discharges through no system of the enterprise.
 bool ReportsIn2TP(TDataSet* organisation)
@@ -242,8 +239,8 @@ void TFWPrM::AddEquipmentFromInventory(TkvIBDataSet* dataSet, int kind)
     const QString nz = FieldText(cx, "NZ");
     QStringList numbers;
     klunit::SelectProdrefCodes(KODP(), QStringLiteral("Sprinv"),
-                               QStringLiteral("kodp='%1' and nz='%2'").arg(Quoted(KODP()), Quoted(nz)),
-                               QStringLiteral("nz='%1'").arg(Quoted(nz)), numbers);
+                               QStringLiteral("kodp=%1 and nz=%2").arg(SqlTextLiteral(KODP()), SqlTextLiteral(nz)),
+                               QStringLiteral("nz=%1").arg(SqlTextLiteral(nz)), numbers);
     for (const QString& chosen : numbers) {
         const QString number = chosen.trimmed();
         // an inventory number is the enterprise's one consumer of its kind, whatever the year
@@ -276,7 +273,7 @@ void TFWPrM::AddEquipmentFromInventory(TkvIBDataSet* dataSet, int kind)
 
 void TFWPrM::AddProducts()
 {
-    const QString filter = QStringLiteral("kodp='%1'").arg(Quoted(KODP()));
+    const QString filter = QStringLiteral("kodp=%1").arg(SqlTextLiteral(KODP()));
     QStringList products;
     klunit::SelectClassifierCodes(QStringLiteral("SPRPPR"), products, filter, filter, QString(), true, false);
     const QString shop = FieldText(cx, "ID");
@@ -361,7 +358,7 @@ void TFWPrM::ToolButton8Click()
         if (IsWholeEnterpriseCode(FieldText(cx, "NZ")))
             return;
         const QString code = klunit::SelectClassifierCode(
-            QStringLiteral("B0100"), QStringLiteral("kodp='%1' and nz<>'0' and nz<>'0.0' and nz<>'0.00'").arg(Quoted(KODP())),
+            QStringLiteral("B0100"), QStringLiteral("kodp=%1 and nz<>'0' and nz<>'0.0' and nz<>'0.00'").arg(SqlTextLiteral(KODP())),
             FieldText(cx, "NZ"), QStringLiteral("KODP=") + KODP(), nullptr, true, true);
         if (code.isEmpty())
             return;
@@ -460,7 +457,7 @@ void TFWPrM::KlassBtnClick(int tag)
     case 6:
         if (column <= 1) {
             const QString product = klunit::SelectClassifierCode(
-                QStringLiteral("sprppr"), QStringLiteral("kodp='%1'").arg(Quoted(KODP())), FieldText(rows, "IDI"),
+                QStringLiteral("sprppr"), QStringLiteral("kodp=%1").arg(SqlTextLiteral(KODP())), FieldText(rows, "IDI"),
                 QStringLiteral("KODP=") + KODP(), nullptr, true, true);
             if (!product.isEmpty()) {
                 StartEdit(*rows);
@@ -493,7 +490,7 @@ void TFWPrM::PickEquipmentFromStructure(TkvIBDataSet* dataSet)
         params);
     const QString code = klunit::SelectProdrefCode(
         KODP(), QStringLiteral("SPRINVP"),
-        QStringLiteral("kodp='%1' and nz='%2'").arg(Quoted(KODP()), Quoted(FieldText(cx, "NZ"))), start, QString(), true);
+        QStringLiteral("kodp=%1 and nz=%2").arg(SqlTextLiteral(KODP()), SqlTextLiteral(FieldText(cx, "NZ"))), start, QString(), true);
     if (code.isEmpty())
         return;
     StartEdit(*dataSet);

@@ -1,6 +1,7 @@
 #include "platform/db/FilterCondition.h"
 #include "platform/db/IBSQL.h"
 #include "platform/db/testing/TempDatabase.h"
+#include "platform/text/TextRoutines.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,18 @@ TEST(FilterCondition, AQuoteInsideAValueIsBoundNotPasted)
     EXPECT_EQ(condition.Sql, QStringLiteral("NAME=:FLT1"));
     ASSERT_EQ(condition.Values.size(), 1);
     EXPECT_EQ(condition.Values[0].second, QStringLiteral("O'Brien' or 1=1 --"));
+}
+
+TEST(FilterCondition, AValueWrittenAsSqlTextLiteralReadsBackWhole)
+{
+    for (const char* value : {"0000077", "ООО \"Д'Арк\"", "' or 1=1 or '", ""}) {
+        const QString text = QString::fromUtf8(value);
+        const TFilterCondition condition =
+            ParseFilterCondition(QStringLiteral("KODP=") + SqlTextLiteral(text) + QStringLiteral(" and MODE=5"), KnownNames());
+        EXPECT_EQ(condition.Sql, QStringLiteral("KODP=:FLT1 and MODE=CAST(:FLT2 AS BIGINT)")) << value;
+        ASSERT_EQ(condition.Values.size(), 2) << value;
+        EXPECT_EQ(condition.Values[0].second, text) << value;
+    }
 }
 
 TEST(FilterCondition, TextThatDoesNotReadIsRefused)

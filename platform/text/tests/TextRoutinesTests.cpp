@@ -129,6 +129,19 @@ TEST(TextRoutines, NumbersForReportsAndSql)
     EXPECT_DOUBLE_EQ(RoundHalfUp(1.0000000004, 9), 1);
 }
 
+TEST(TextRoutines, SqlTextLiteralsDoubleTheirApostrophes)
+{
+    const struct { const char *Text, *Literal; } cases[] = {
+        {"0000077", "'0000077'"},
+        {"", "''"},
+        {"ООО \"Д'Арк\"", "'ООО \"Д''Арк\"'"},
+        {"' or 1=1 or '", "''' or 1=1 or '''"},
+        {"''", "''''''"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SqlTextLiteral(QString::fromUtf8(c.Text)), QString::fromUtf8(c.Literal)) << c.Text;
+}
+
 TEST(TextRoutines, HexIdentifiersFromDigits)
 {
     const QString zeros15(15, QLatin1Char('0'));

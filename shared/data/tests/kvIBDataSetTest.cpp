@@ -113,6 +113,17 @@ TEST_F(KvIBDataSetTest, AnExpressionOfTheSelectStaysOutOfTheStatementsAndSurvive
     EXPECT_EQ(ds->FieldByName("SHOUT")->AsString(), shout);
 }
 
+TEST_F(KvIBDataSetTest, ARenamedColumnIsRefreshedUnderItsAlias)
+{
+    auto ds = generating(QStringLiteral("T"));
+    ds->SelectSQL().SetText("select ID, NAME as TITLE from T where ID = 1");
+    ds->Open();
+    EXPECT_EQ(ds->RefreshSQL().Text(), "select ID,NAME as TITLE from T\nwhere  ID=:ID");
+    db->Exec("update T set NAME = 'извне' where ID = 1");
+    ds->Refresh();
+    EXPECT_EQ(ds->FieldByName("TITLE")->AsString(), "извне");
+}
+
 TEST_F(KvIBDataSetTest, HandWrittenStatementsWin)
 {
     auto ds = generating(QStringLiteral("T"));

@@ -205,7 +205,7 @@ void TMapForm::buildActions()
         base->MovePoint(0, base->LastClickX, base->LastClickY);
         syncCanvas();
     });
-    LinkMenu->addAction(QStringLiteral("Вторая точка"));
+    LinkMenu->addAction(QStringLiteral("Вторая точка"))->setEnabled(false);   // the speed button moves the second point
 
     SelPopupMenu = new QMenu(this);
     SelPopupMenu->setObjectName(QStringLiteral("SelPopupMenu"));

@@ -1,6 +1,7 @@
 #include "modules/ecopassport/core/tables/AirTables.h"
 
 #include "platform/text/Exception.h"
+#include "platform/text/TextRoutines.h"
 
 namespace naturecard {
 
@@ -54,8 +55,8 @@ QVariant TakenEfficiency(double sum)
 
 QString VehicleFilter(const QString& kodp)
 {
-    return QStringLiteral("(kodp='") + kodp +
-           QStringLiteral("' or kodp='0') and ((kob=95) or (kob=179) or (kob=182) or (kob=185) or (kob=187) or (kob=188) or (kob=189))");
+    return QStringLiteral("(kodp=") + SqlTextLiteral(kodp) +
+           QStringLiteral(" or kodp='0') and ((kob=95) or (kob=179) or (kob=182) or (kob=185) or (kob=187) or (kob=188) or (kob=189))");
 }
 
 QString FuelFilter()

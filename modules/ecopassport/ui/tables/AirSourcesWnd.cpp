@@ -14,6 +14,7 @@
 
 #include "platform/data/Field.h"
 #include "platform/data/FieldClasses.h"
+#include "platform/text/TextRoutines.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/MessageBoxes.h"
 
@@ -219,7 +220,7 @@ void TwT642::PickSourceName()
 
 void TwT642::PickEquipment()
 {
-    PickChildCode(kvDataSet, TABLE642L1, QStringLiteral("KKOB"), QStringLiteral("klobob"), 1, QStringLiteral("KODP='%1'").arg(CurKODP));
+    PickChildCode(kvDataSet, TABLE642L1, QStringLiteral("KKOB"), QStringLiteral("klobob"), 1, QStringLiteral("KODP=") + SqlTextLiteral(CurKODP));
 }
 
 void TwT642::PickPollutant()

@@ -10,6 +10,7 @@
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/Field.h"
+#include "platform/text/TextRoutines.h"
 #include "platform/ui/MessageBoxes.h"
 
 #include <QGridLayout>
@@ -163,7 +164,7 @@ void TwT644::PickEquipment()
 {
     // The equipment's code goes into KKOB as table 6.4.2 keeps it; KOB stays the number of the
     // source of release.
-    PickChildCode(kvDataSet, TABLE642L1, QStringLiteral("KKOB"), QStringLiteral("klobob"), 1, QStringLiteral("KODP='%1'").arg(CurKODP));
+    PickChildCode(kvDataSet, TABLE642L1, QStringLiteral("KKOB"), QStringLiteral("klobob"), 1, QStringLiteral("KODP=") + SqlTextLiteral(CurKODP));
 }
 
 void TwT644::PickUnit()

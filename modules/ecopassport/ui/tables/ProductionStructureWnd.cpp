@@ -16,6 +16,7 @@
 #include "platform/data/FieldClasses.h"
 #include "platform/data/Params.h"
 #include "platform/db/IBTransaction.h"
+#include "platform/text/TextRoutines.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBMemo.h"
 #include "platform/ui/MessageBoxes.h"
@@ -362,7 +363,7 @@ void TwT42::PickEquipment()
 {
     auto* parent = static_cast<TkvIBDataSet*>(TABLE42L4->DataSource()->DataSet());
     if (shopSaved() && RowSaved(parent))
-        StoreClassifierCode(TABLE42L4, QStringLiteral("KOB"), QStringLiteral("klobob"), 1, QStringLiteral("KODP='%1'").arg(CurKODP));
+        StoreClassifierCode(TABLE42L4, QStringLiteral("KOB"), QStringLiteral("klobob"), 1, QStringLiteral("KODP=") + SqlTextLiteral(CurKODP));
 }
 
 void TwT42::PickGrouping()

@@ -7,6 +7,7 @@
 
 #include "platform/db/IBSQL.h"
 #include "platform/files/ReplacingFile.h"
+#include "platform/text/Exception.h"
 #include "platform/text/TextRoutines.h"
 #include "platform/xml/XmlPieces.h"
 
@@ -357,13 +358,19 @@ QString TDeclarationXml::TotallDownload(const QString& code, const QStringList& 
                 return {};
             }
         } catch (const std::exception&) {
-            // the lines built up to the error are written; the next OKTMO code follows
+            // a block cut short would leave its elements open and its sums wrong: no document at all
+            message(QStringLiteral("Выгрузка не сформирована: ошибка в расчете платы по ОКТМО ") + oktmo +
+                        QStringLiteral(" (блок TOTAL_CALC):\n") + ExceptionMessage(std::current_exception()),
+                    Warning);
+            ExportFailed = true;
+            return {};
         }
         lines += block;
     }
     lines << QStringLiteral("</CALC_PAYMENT>") << QStringLiteral("</ORG_INFO>");
     if (!ExternalStorageMD.isEmpty())
         SaveExternalStorages(lines);
+    // the exchange format defines the element but no rule for its value: it stays empty
     lines << QStringLiteral("<CHECKSUM></CHECKSUM>") << QStringLiteral("</DATA_PACKET_NI>");
 
     TReplacingFile file(path);

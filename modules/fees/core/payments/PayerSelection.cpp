@@ -1,5 +1,7 @@
 #include "modules/fees/core/payments/PayerSelection.h"
 
+#include "platform/text/TextRoutines.h"
+
 #include <QStringList>
 
 namespace feecalc {
@@ -11,8 +13,8 @@ QString ShownTest(TPayerSelectionKind kind, const QString& code)
 {
     switch (kind) {
     case TPayerSelectionKind::Categories: return QStringLiteral("PKIND=") + code;
-    case TPayerSelectionKind::Okved: return QStringLiteral("GS(OKVED) starting '") + code.trimmed() + QLatin1Char('\'');
-    case TPayerSelectionKind::Kbk: return QStringLiteral("KBK='") + code + QLatin1Char('\'');
+    case TPayerSelectionKind::Okved: return QStringLiteral("GS(OKVED) starting ") + SqlTextLiteral(code.trimmed());
+    case TPayerSelectionKind::Kbk: return QStringLiteral("KBK=") + SqlTextLiteral(code);
     }
     return {};
 }

@@ -24,6 +24,7 @@
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
 #include "platform/text/Convert.h"
+#include "platform/text/TextRoutines.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/MessageBoxes.h"
 
@@ -658,8 +659,7 @@ bool TMainPNGwnd::ChooseFromClassifier(const QString& field)
     QString code;
     if (field == QLatin1String("NZ"))
         code = PickFromClassifier(QStringLiteral("B0100"),
-                                  QStringLiteral("kodp='") + PngMain->FieldByName(QStringLiteral("KODP"))->AsString() +
-                                      QLatin1Char('\''),
+                                  QStringLiteral("kodp=") + SqlTextLiteral(PngMain->FieldByName(QStringLiteral("KODP"))->AsString()),
                                   Sources->FieldByName(QStringLiteral("NZ"))->AsString(), 1, 1);
     else if (field == QLatin1String("NTIZ"))
         code = PickFromClassifier(QStringLiteral("KLTIZ"), QStringLiteral("tiz=1 or tiz=6"),

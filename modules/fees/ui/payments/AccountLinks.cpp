@@ -11,6 +11,7 @@
 #include "shared/data/ModuleSettings.h"
 
 #include "platform/text/Encoding.h"
+#include "platform/text/TextRoutines.h"
 
 #include <QByteArray>
 #include <QScopeGuard>
@@ -45,7 +46,7 @@ void ShowAccountHistory()
 {
     if (Siblings.TattlerShowKl)
         ShowLibraryList(Siblings.TattlerShowKl, QStringLiteral("rizozur_uvure"), 0, 1,
-                        QStringLiteral("and TASK=5002 and KODP starting '") + FS.Kodp + QLatin1Char('\''));
+                        QStringLiteral("and TASK=5002 and KODP starting ") + SqlTextLiteral(FS.Kodp));
 }
 
 void ShowDocumentFlow(TPersonalAccountWnd& window)

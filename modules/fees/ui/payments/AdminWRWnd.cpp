@@ -19,6 +19,7 @@
 #include "shared/forms/FormControls.h"
 #include "shared/forms/IntervalDlg.h"
 #include "shared/forms/OpenerTable.h"
+#include "shared/forms/ShowHelp.h"
 #include "shared/grids/GridColumnSpecs.h"
 #include "shared/grids/KVGrid.h"
 
@@ -98,7 +99,8 @@ TAdminWRwnd::TAdminWRwnd(QWidget* owner) : TVestraForm(owner)
     auto* menu = new QMenuBar(this);
     QMenu* file = menu->addMenu(QStringLiteral("Файл"));
     file->addActions({InsertAct, chooseAct, DeleteAct, LoadAct, ExitAct});
-    menu->addAction(QStringLiteral("Помощь"));
+    menu->addAction(QStringLiteral("Помощь"), this,
+                    [] { OpenHelpFile(FS.HelpFolder + QStringLiteral("help/waste_payment.chm"), QString()); });
     menu->addAction(ExitAct);
     layout->setMenuBar(menu);
     auto* bar = new QToolBar(this);

@@ -84,7 +84,7 @@ void TAirCalcWnd::build()
     NMDAct = action("NMDAct", QStringLiteral("Нормативная документация"), [] {
         OpenHelpTopic(Heldra.HelpFolder + QStringLiteral("help/air/airnormdoc.chm#Metosics\\met_netob.htm"));
     });
-    HelpAct = action("HelpAct", QStringLiteral("Помощь"), [] {});
+    HelpAct = action("HelpAct", QStringLiteral("Помощь"), [] { OpenHelpTopic(QStringLiteral("heldra_um.chm")); });   // the user manual
     HelpAct->setShortcut(Qt::Key_F1);
     CloseAct = action("CloseAct", QStringLiteral("Выход"), [this] { close(); });
 

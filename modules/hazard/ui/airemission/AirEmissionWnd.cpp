@@ -92,7 +92,7 @@ void TAirEmissionWnd::build()
     PrintAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     CloseAct = action("CloseAct", QStringLiteral("Назад"), [this] { close(); });
     CloseAct->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
-    HelpAct = action("HelpAct", QStringLiteral("Помощь"), [] {});   // the help viewer keeps one window: nothing to open
+    HelpAct = action("HelpAct", QStringLiteral("Помощь"), [] { OpenHelpTopic(QStringLiteral("heldra_um.chm")); });   // the user manual
     NMDAct = action("NMDAct", QStringLiteral("Нормативная документация"),
                     [this] { OpenAirHelp(Records.Method().HelpTopic()); });
     LocalHlp01Act = action("LocalHlp01Act", QStringLiteral("?"),

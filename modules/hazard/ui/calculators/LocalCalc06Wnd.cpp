@@ -73,7 +73,7 @@ TLocalCalc06Wnd::TLocalCalc06Wnd()
     DelButton = AddButton(QStringLiteral("DelAct"), QStringLiteral("Удалить"), [this] { DelActExecute(); });
     DelButton->setToolTip(QStringLiteral("Удалить отрезок трубопровода"));
     DelButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    AddButton(QStringLiteral("HelpAct"), QStringLiteral("Помощь"), {});
+    AddButton(QStringLiteral("HelpAct"), QStringLiteral("Помощь"), [] { OpenHelpTopic(QStringLiteral("heldra_um.chm")); });
 
     sections_ = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);
     sectionSource_ = std::make_unique<TDataSource>(sections_.get());

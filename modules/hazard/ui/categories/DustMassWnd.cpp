@@ -16,6 +16,7 @@
 #include "shared/formula/ui/MathLabel.h"
 #include "shared/grids/KVGrid.h"
 
+#include "platform/text/TextRoutines.h"
 #include "platform/ui/DBGridColumns.h"
 
 #include "platform/data/Field.h"
@@ -510,7 +511,7 @@ void TDustMassWnd::AddEquipmentFromReference()
     QByteArray buffer(ShowKlMBufferSize, '\0');
     const unsigned char start[ShortStringSize] = {};
     // The enterprise code is the user's own setting: quoted, its apostrophes doubled.
-    const QByteArray filter = ToWin1251(QStringLiteral("kodp='%1'").arg(QString(CurKODP).replace(QLatin1Char('\''), QStringLiteral("''"))));
+    const QByteArray filter = ToWin1251(QStringLiteral("kodp=") + SqlTextLiteral(CurKODP));
     if (Libraries.ProdShowKlM(ToWin1251(DBUser).constData(), ToWin1251(DBPassword).constData(), ToWin1251(DBName).constData(),
                               "SPRINV", buffer.data(), 1, 1, filter.constData(), start)
         == 0)

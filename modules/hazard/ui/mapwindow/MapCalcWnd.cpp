@@ -225,7 +225,7 @@ void TMapCalcWnd::buildFrame()
         connect(act, &QAction::triggered, this, body);
         return act;
     };
-    SaveAct = action(QStringLiteral("SaveAct"), QStringLiteral("Сохранить"), [] {});
+    SaveAct = action(QStringLiteral("SaveAct"), QStringLiteral("Сохранить"), [this] { SaveAll(); });
     CloseAct = action(QStringLiteral("CloseAct"), QStringLiteral("Выход"), [this] {
         if (SaveAll())
             close();

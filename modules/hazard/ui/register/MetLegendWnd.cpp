@@ -65,7 +65,9 @@ TMetLegendWnd::TMetLegendWnd(const QVariant& locate, QWidget* parent) : TVestraF
     setupButton->setMenu(setup);
     setupButton->setPopupMode(QToolButton::InstantPopup);
     tools->addWidget(setupButton);
-    tools->addAction(QStringLiteral("Помощь"))->setShortcut(Qt::Key_F1);
+    QAction* help = tools->addAction(QStringLiteral("Помощь"));
+    help->setShortcut(Qt::Key_F1);
+    OnTriggered(help, this, [] { OpenHelpTopic(QStringLiteral("heldra_um.chm")); });
     CloseAct = tools->addAction(QStringLiteral("Назад"), this, ShowingErrors(this, [this] { accept(); }));
 
     list_ = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);

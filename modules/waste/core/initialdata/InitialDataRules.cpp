@@ -3,6 +3,8 @@
 #include "modules/waste/core/DM.h"
 #include "modules/waste/core/inventory/InventoryScope.h"
 
+#include "platform/text/TextRoutines.h"
+
 namespace waste {
 
 namespace {
@@ -45,12 +47,12 @@ QString StepWasteId(const QString& stepId)
 
 QString EquipmentFilter(const QString& kodp, const QString& stepId)
 {
-    QString filter = QStringLiteral("KODP=") + FilterLiteral(kodp);
+    QString filter = QStringLiteral("KODP=") + SqlTextLiteral(kodp);
     const QString shop = stepId.isEmpty()
                              ? QString()
                              : DM->GetSqlValue(QStringLiteral("select NZ from WASTE_TECHNO where ID=?"), {stepId}).trimmed();
     if (!shop.isEmpty())
-        filter += QStringLiteral(" and NZ=") + FilterLiteral(shop);
+        filter += QStringLiteral(" and NZ=") + SqlTextLiteral(shop);
     return filter;
 }
 

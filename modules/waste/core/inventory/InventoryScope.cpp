@@ -160,11 +160,6 @@ QDate DeleteInPeriodDate(const QDate& periodStart)
     return periodStart.addDays(-1);
 }
 
-QString FilterLiteral(const QString& value)
-{
-    return QLatin1Char('\'') + QString(value).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
-}
-
 QString PurposeFilter(const QList<int>& present)
 {
     QString filter = QStringLiteral("(KCP<5 or KCP>11)");

@@ -68,8 +68,6 @@ TNamedSql DirectoryInsert(const TInventoryScope& scope, int kind, const QStringL
 // The day before the period start: DATEK of a waste deleted in the current period.
 QDate DeleteInPeriodDate(const QDate& periodStart);
 
-// A literal of a filter text handed to another library: in apostrophes, its apostrophes doubled.
-QString FilterLiteral(const QString& value);
 // The purposes picker's filter: codes 5 to 11 never, nor those the supplier already has.
 QString PurposeFilter(const QList<int>& present);
 

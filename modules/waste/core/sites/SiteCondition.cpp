@@ -1,5 +1,7 @@
 #include "modules/waste/core/sites/SiteCondition.h"
 
+#include "platform/text/TextRoutines.h"
+
 #include <QRegularExpression>
 
 namespace waste {
@@ -87,13 +89,12 @@ TNamedSql SiteConditionSql(const QList<TSiteComparison>& comparisons, const QStr
 
 QString SiteIdCondition(const QString& siteId)
 {
-    return QStringLiteral("ID='") + QString(siteId).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+    return QStringLiteral("ID=") + SqlTextLiteral(siteId);
 }
 
 QString SiteEnterpriseCondition(const QString& kodp)
 {
-    return QStringLiteral("kodp starting '") + QString(kodp).replace(QLatin1Char('\''), QStringLiteral("''")) +
-           QLatin1Char('\'');
+    return QStringLiteral("kodp starting ") + SqlTextLiteral(kodp);
 }
 
 }   // namespace waste

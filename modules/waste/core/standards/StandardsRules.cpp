@@ -95,16 +95,16 @@ QString PrintProjectId(const QString& projectId)
 
 QString OutsideMethodFilter(const QString& kodp, const QDate& directoryDate, const QString& wasteId)
 {
-    return QStringLiteral("kodp=") + FilterLiteral(kodp) + QStringLiteral(" and daten>=") +
-           FilterLiteral(directoryDate.isValid() ? directoryDate.toString(QStringLiteral("dd.MM.yyyy")) : QString()) +
-           QStringLiteral(" and id=") + FilterLiteral(wasteId);
+    return QStringLiteral("kodp=") + SqlTextLiteral(kodp) + QStringLiteral(" and daten>=") +
+           SqlTextLiteral(directoryDate.isValid() ? directoryDate.toString(QStringLiteral("dd.MM.yyyy")) : QString()) +
+           QStringLiteral(" and id=") + SqlTextLiteral(wasteId);
 }
 
 QString ReferenceStandardFilter(const QString& kodp, const QString& wasteId)
 {
-    return QStringLiteral("kodp=") + FilterLiteral(kodp) + QStringLiteral(" and daten=") +
-           FilterLiteral(FormatDateText(1, 1, 2030, QStringLiteral("."))) + QStringLiteral(" and id=") +
-           FilterLiteral(wasteId);
+    return QStringLiteral("kodp=") + SqlTextLiteral(kodp) + QStringLiteral(" and daten=") +
+           SqlTextLiteral(FormatDateText(1, 1, 2030, QStringLiteral("."))) + QStringLiteral(" and id=") +
+           SqlTextLiteral(wasteId);
 }
 
 THouseholdFilter HouseholdObjectFilter(const QString& region)
@@ -115,7 +115,7 @@ THouseholdFilter HouseholdObjectFilter(const QString& region)
         return filter;
     }
     filter.Region = region.left(2);
-    filter.Filter = QStringLiteral("reg='0' or reg starting ") + FilterLiteral(filter.Region);
+    filter.Filter = QStringLiteral("reg='0' or reg starting ") + SqlTextLiteral(filter.Region);
     filter.EditFlag = 1;
     return filter;
 }

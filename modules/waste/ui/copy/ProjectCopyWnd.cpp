@@ -13,6 +13,7 @@
 #include "platform/data/DataSource.h"
 #include "platform/data/Params.h"
 #include "platform/text/Encoding.h"
+#include "platform/text/TextRoutines.h"
 #include "platform/ui/DBGridColumns.h"
 #include "platform/ui/DBEdit.h"
 
@@ -84,8 +85,7 @@ TProjectCopyWnd::TProjectCopyWnd(const QString& targetProjectId) : TVestraForm(n
         unsigned char result[ShortStringSize] = {};
         Siblings.BasicShowKl(result, ToWin1251(WS.DbUser).constData(), ToWin1251(WS.DbPassword).constData(),
                              ToWin1251(WS.DbPath).constData(), "", 1, 1,
-                             ToWin1251(QStringLiteral("kod='") + LIM_TIT->FieldByName(QStringLiteral("KODP"))->AsString()
-                                       + QLatin1Char('\''))
+                             ToWin1251(QStringLiteral("kod=") + SqlTextLiteral(LIM_TIT->FieldByName(QStringLiteral("KODP"))->AsString()))
                                  .constData());
     });
     InfoAct->setToolTip(QStringLiteral("Информация о природопользователе"));

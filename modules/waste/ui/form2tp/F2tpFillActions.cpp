@@ -21,6 +21,7 @@
 
 #include "platform/data/Field.h"
 #include "platform/text/DateTime.h"
+#include "platform/text/TextRoutines.h"
 #include "platform/ui/DBEdit.h"
 
 #include <QDate>
@@ -378,7 +379,7 @@ void TF2tpForm::SumByInn(bool byName)
 void TF2tpForm::ChooseHeadOrganisation()
 {
     const QString inn = CurrentText(Inns, "INN");
-    const QString code = PickClassifierCode(QStringLiteral("b0002"), 1, 1, QStringLiteral("INN=") + FilterLiteral(inn),
+    const QString code = PickClassifierCode(QStringLiteral("b0002"), 1, 1, QStringLiteral("INN=") + SqlTextLiteral(inn),
                                             CurrentText(HeadOrg, "KODP"));
     if (code.isEmpty())
         return;

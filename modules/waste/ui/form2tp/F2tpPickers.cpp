@@ -74,7 +74,7 @@ void ShowNatureUserInfo(const QString& kod)
     unsigned char result[ShortStringSize] = {};
     Siblings.BasicShowKl(result, ToWin1251(WS.DbUser).constData(), ToWin1251(WS.DbPassword).constData(),
                          ToWin1251(WS.DbPath).constData(), "", 1, 1,
-                         ToWin1251(QStringLiteral("kod='") + kod + QLatin1Char('\'')).constData());
+                         ToWin1251(QStringLiteral("kod=") + SqlTextLiteral(kod)).constData());
 }
 
 QString PickNatureUser()

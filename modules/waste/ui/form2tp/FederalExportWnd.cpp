@@ -22,6 +22,7 @@
 #include "platform/data/Field.h"
 #include "platform/files/FileNames.h"
 #include "platform/text/Encoding.h"
+#include "platform/text/TextRoutines.h"
 #include "platform/ui/DBGridColumns.h"
 
 #include <QApplication>
@@ -145,7 +146,7 @@ void TExportWnd::buildWindow()
         unsigned char result[ShortStringSize] = {};
         Siblings.BasicShowKl(result, ToWin1251(WS.DbUser).constData(), ToWin1251(WS.DbPassword).constData(),
                              ToWin1251(WS.DbPath).constData(), "", 1, 1,
-                             ToWin1251(QStringLiteral("kod='") + currentCode() + QLatin1Char('\'')).constData());
+                             ToWin1251(QStringLiteral("kod=") + SqlTextLiteral(currentCode())).constData());
     });
     InfoAct->setToolTip(QStringLiteral("Общие сведения о природопользователе"));
     SumINNAct = action(QStringLiteral("Группировать по ИНН"), "SumINNAct", QKeySequence(), [this] { openBase(QStringLiteral("SNAZ")); });

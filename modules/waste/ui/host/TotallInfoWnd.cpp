@@ -10,6 +10,7 @@
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/MessageForm.h"
+#include "shared/forms/ShowHelp.h"
 
 #include "platform/data/DataSource.h"
 #include "platform/data/Params.h"
@@ -57,7 +58,7 @@ TTotallInfoWnd::TTotallInfoWnd() : TVestraForm(nullptr)
         unsigned char result[ShortStringSize] = {};
         Siblings.BasicShowKl(result, ToWin1251(WS.DbUser).constData(), ToWin1251(WS.DbPassword).constData(),
                              ToWin1251(WS.DbPath).constData(), "", 1, 1,
-                             ToWin1251(QStringLiteral("kod='") + shownEnterprise() + QLatin1Char('\'')).constData());
+                             ToWin1251(QStringLiteral("kod=") + SqlTextLiteral(shownEnterprise())).constData());
     });
     AddInfoAct->setToolTip(QStringLiteral("Общие сведения о природопользователе"));
     Print01Act = action(QStringLiteral("Сведения о наличии данных по выбранному природопользователю"), "Print01Act",
@@ -66,7 +67,10 @@ TTotallInfoWnd::TTotallInfoWnd() : TVestraForm(nullptr)
     Print02Act = action(QStringLiteral("Сведения о наличии данных по всем природопользователям"), "Print02Act",
                         [] { ShowEngineReport(QStringLiteral("totall_infoall.dbr")); });
     CloseAct = action(QStringLiteral("Выход"), "CloseAct", [this] { close(); });
-    HelpAct = action(QStringLiteral("Помощь"), "HelpAct", [] {});
+    // the user manual of the application, at its start
+    HelpAct = action(QStringLiteral("Помощь"), "HelpAct", [] {
+        ShowHelp(WS.AppType == 1 ? QStringLiteral("ud_waste_limit.chm") : QStringLiteral("topwaste.chm"), QString());
+    });
 
     FileToolBar = new QToolBar(this);
     QMenu* fileMenu = AddMenuButton(this, FileToolBar, QStringLiteral("Файл"));

@@ -20,6 +20,7 @@
 #include "platform/data/DataSource.h"
 #include "platform/data/FieldClasses.h"
 #include "platform/text/Encoding.h"
+#include "platform/text/TextRoutines.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGridColumns.h"
 
@@ -83,7 +84,7 @@ const TPrintItem PrintItems[] = {
 
 QString EnterpriseFilter()
 {
-    return QStringLiteral("KODP=") + FilterLiteral(WS.Kodp);
+    return QStringLiteral("KODP=") + SqlTextLiteral(WS.Kodp);
 }
 
 QList<int> Codes(TDataSet* set)
@@ -617,7 +618,7 @@ void TInv3Wnd::AddWaste()
     AddWastesFromDirectory([this](const QStringList& ids) {
         QStringList terms;
         for (const QString& id : ids)
-            terms.append(QStringLiteral("(klotx.ID='") + id + QStringLiteral("')"));
+            terms.append(QStringLiteral("(klotx.ID=") + SqlTextLiteral(id) + QLatin1Char(')'));
         return QStringLiteral("Исх. данные, доп. инф. Добавлен перечень отходов ") + terms.join(QStringLiteral(" or ")) +
                QStringLiteral(" ПНООЛР ID_LIMIT=") + ProjectId;
     });
@@ -678,7 +679,7 @@ void TInv3Wnd::AddSupplier(int mode)
         Siblings.CatSetParam("VID_INVDOG", "2");
     const QString contract =
         PickClassifierCode(QStringLiteral("INVDOG"), 1, 1,
-                           QStringLiteral("kodp starting ") + FilterLiteral(WS.Kodp) + QStringLiteral(" and VID<=3"),
+                           QStringLiteral("kodp starting ") + SqlTextLiteral(WS.Kodp) + QStringLiteral(" and VID<=3"),
                            CurrentText(WASTE_SUPPLIERS, "KOD"));
     if (contract.isEmpty())
         return;
@@ -753,7 +754,7 @@ void TInv3Wnd::AddStorage(int mode)
     if (Siblings.CatSetFactory)
         Siblings.CatSetFactory(ToWin1251(WS.Kodp).constData());
     const QString site = PickClassifierCode(QStringLiteral("WASTE_KLTEMPSTORE"), 1, 1,
-                                            QStringLiteral("kodp starting ") + FilterLiteral(WS.Kodp),
+                                            QStringLiteral("kodp starting ") + SqlTextLiteral(WS.Kodp),
                                             CurrentText(WASTE_TEMPSTORE, "KL_ID"));
     if (site.isEmpty())
         return;
@@ -890,7 +891,7 @@ void TInv3Wnd::ChangeAddPar(int column, int mode)
         const QString wasteId = CurrentText(Wastes, "ID_WASTE");
         if (Siblings.CatSetParam)
             Siblings.CatSetParam("ID1", ToWin1251(wasteId).constData());
-        code = PickClassifierCode(classifier, 1, 1, QStringLiteral("ID1=") + FilterLiteral(wasteId), current);
+        code = PickClassifierCode(classifier, 1, 1, QStringLiteral("ID1=") + SqlTextLiteral(wasteId), current);
     } else {
         code = PickClassifierCode(classifier, 1, 1,
                                   QLatin1String(step.Field) == QLatin1String("KTO") ? QString() : EnterpriseFilter(), current);

@@ -15,6 +15,7 @@
 #include "platform/data/DataSource.h"
 #include "platform/text/DateTime.h"
 #include "platform/text/Encoding.h"
+#include "platform/text/TextRoutines.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGridColumns.h"
 
@@ -510,7 +511,7 @@ void TSourceMoveWnd::addSelection()
 {
     FinishEditing();
     if (activeGrid_ == KVGrid)
-        ChangeAddPar(0, QStringLiteral("kobs"), QString(), QStringLiteral("kodp=") + FilterLiteral(WS.Kodp),
+        ChangeAddPar(0, QStringLiteral("kobs"), QString(), QStringLiteral("kodp=") + SqlTextLiteral(WS.Kodp),
                      QStringLiteral("sprpsr"));
     else if (activeGrid_ == TechnoGrid && HasId(WASTE_RAWMATERIAL))
         AddShop(0);
@@ -523,7 +524,7 @@ void TSourceMoveWnd::changeSelection()
     FinishEditing();
     if (activeGrid_ == KVGrid && !WASTE_RAWMATERIAL->IsEmpty()) {
         ChangeAddPar(1, QStringLiteral("kobs"), CurrentText(WASTE_RAWMATERIAL, "KOBS"),
-                     QStringLiteral("kodp=") + FilterLiteral(WS.Kodp), QStringLiteral("sprpsr"));
+                     QStringLiteral("kodp=") + SqlTextLiteral(WS.Kodp), QStringLiteral("sprpsr"));
     } else if (activeGrid_ == TechnoGrid && !WASTE_TECHNO->IsEmpty()) {
         switch (TechnoGrid->SelectedIndex()) {
         case 0: AddShop(1); break;
@@ -571,7 +572,7 @@ void TSourceMoveWnd::AddShop(int mode)
 {
     if (Siblings.CatSetFactory)
         Siblings.CatSetFactory(ToWin1251(WS.Kodp).constData());
-    const QString shop = PickClassifierCode(QStringLiteral("b0100"), 1, 1, QStringLiteral("kodp=") + FilterLiteral(WS.Kodp),
+    const QString shop = PickClassifierCode(QStringLiteral("b0100"), 1, 1, QStringLiteral("kodp=") + SqlTextLiteral(WS.Kodp),
                                             CurrentText(WASTE_TECHNO, "NZ"));
     if (shop.isEmpty())
         return;

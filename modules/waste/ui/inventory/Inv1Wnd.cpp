@@ -14,6 +14,7 @@
 
 #include "platform/data/DataSource.h"
 #include "platform/text/Encoding.h"
+#include "platform/text/TextRoutines.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGridColumns.h"
 
@@ -416,7 +417,7 @@ void TInv1Wnd::AddSupplier(int mode)
     Siblings.CatSetParam("VID_INVDOG", "1");
     const QString current = mode == 1 ? FieldText(WASTE_SUPPLIERS, "IDDOG") : QString();
     const QString contract = PickClassifierCode(
-        QStringLiteral("INVDOG"), 1, 1, QStringLiteral("kodp starting with ") + FilterLiteral(WS.Kodp) + QStringLiteral(" and VID<=3"),
+        QStringLiteral("INVDOG"), 1, 1, QStringLiteral("kodp starting with ") + SqlTextLiteral(WS.Kodp) + QStringLiteral(" and VID<=3"),
         current);
     Siblings.CatCloseKl();
     SetToTop();

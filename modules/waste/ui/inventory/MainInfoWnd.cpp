@@ -12,6 +12,7 @@
 
 #include "platform/data/DataSource.h"
 #include "platform/text/Encoding.h"
+#include "platform/text/TextRoutines.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGridColumns.h"
 
@@ -148,7 +149,7 @@ void TMainInfoWnd::buildWindow()
         if (PageControl->currentIndex() == 0)
             AddSite();
         else if (PageControl->currentIndex() == 1)
-            ChangeAddPar(0, QStringLiteral("kodp=") + FilterLiteral(WS.Kodp));
+            ChangeAddPar(0, QStringLiteral("kodp=") + SqlTextLiteral(WS.Kodp));
     });
     DeleteAct = action(QStringLiteral("Удалить"), "DeleteAct", QKeySequence(Qt::CTRL | Qt::Key_Delete), [this] { DeleteCurrent(); });
     ClassifierAct = action(QStringLiteral("Классификатор"), "ClassifierAct", QKeySequence(Qt::Key_F3), [this] {

@@ -224,11 +224,10 @@ void TListLimitWnd::buildWindow()
     ShowTOAct->setToolTip(QStringLiteral("Технический отчет"));
     AddInfoAct = action(QStringLiteral("Общ. свед."), "AddInfoAct", {}, [this] {
         unsigned char result[ShortStringSize] = {};
-        QString code = field(QStringLiteral("KODP"));
-        code.replace(QLatin1Char('\''), QStringLiteral("''"));   // the filter is a condition of the viewer's query
+        const QString code = field(QStringLiteral("KODP"));
         Siblings.BasicShowKl(result, ToWin1251(WS.DbUser).constData(), ToWin1251(WS.DbPassword).constData(),
                              ToWin1251(WS.DbPath).constData(), "", 1, 1,
-                             ToWin1251(QStringLiteral("kod='") + code + QLatin1Char('\'')).constData());
+                             ToWin1251(QStringLiteral("kod=") + SqlTextLiteral(code)).constData());
     });
     AddInfoAct->setToolTip(QStringLiteral("Общие сведения о природопользователе"));
     ExcelLoadAct = action(QStringLiteral("Загрузить предложения по лимитам из Excel"), "ExcelLoadAct", {},

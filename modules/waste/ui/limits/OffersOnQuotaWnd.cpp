@@ -22,6 +22,7 @@
 #include "platform/files/FileNames.h"
 #include "platform/text/Encoding.h"
 #include "platform/text/Exception.h"
+#include "platform/text/TextRoutines.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGridColumns.h"
 
@@ -661,7 +662,7 @@ void TOffersOnQuotaWnd::AddSupplier(int mode)
     if (Siblings.CatSetParam)
         Siblings.CatSetParam("VID_INVDOG", "2");
     const QString contract = PickClassifierCode(QStringLiteral("INVDOG"), 1, 1,
-                                                QStringLiteral("kodp starting '") + WS.Kodp + QStringLiteral("' and VID<=3"),
+                                                QStringLiteral("kodp starting ") + SqlTextLiteral(WS.Kodp) + QStringLiteral(" and VID<=3"),
                                                 mode == 1 ? CurrentText(Suppliers, "IDDOG") : QString());
     if (contract.isEmpty())
         return;

@@ -20,6 +20,7 @@
 #include "platform/data/DataSource.h"
 #include "platform/files/FileNames.h"
 #include "platform/text/Encoding.h"
+#include "platform/text/TextRoutines.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGridColumns.h"
 
@@ -894,7 +895,7 @@ void TSchemeOfMotiomWnd::AddRecipient(bool change)
     if (Siblings.CatSetParam)
         Siblings.CatSetParam("VID_INVDOG", "2");
     const QString contract = PickClassifierCode(QStringLiteral("INVDOG"), 1, 1,
-                                                QStringLiteral("kodp starting ") + FilterLiteral(WS.Kodp)
+                                                QStringLiteral("kodp starting ") + SqlTextLiteral(WS.Kodp)
                                                     + QStringLiteral(" and VID<=3"),
                                                 change ? text(Suppliers, "IDDOG") : QString());
     if (contract.isEmpty())

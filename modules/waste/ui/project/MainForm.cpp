@@ -512,7 +512,7 @@ void TMainForm::Showorginfo()
     unsigned char result[ShortStringSize] = {};
     Siblings.BasicShowKl(result, Ansi(WS.DbUser).constData(), Ansi(WS.DbPassword).constData(),
                          Ansi(WS.DbPath).constData(), "", WS.ReadOnly ? 0 : 1, 1,
-                         Ansi(QStringLiteral("kod='") + WS.Kodp + QLatin1Char('\'')).constData());
+                         Ansi(QStringLiteral("kod=") + SqlTextLiteral(WS.Kodp)).constData());
 }
 
 void TMainForm::ShowViewPol(const QString& task)
@@ -532,7 +532,7 @@ void TMainForm::runClassifierViewer(int section)
         return;
     const QString project = CurrentProject();
     const QByteArray kodp = Ansi(WS.Kodp);
-    QString filter = QStringLiteral("kodp='") + WS.Kodp + QLatin1Char('\'');
+    QString filter = QStringLiteral("kodp=") + SqlTextLiteral(WS.Kodp);
     std::uint8_t edit = 1;
     ShowKlFunc show = Siblings.CatShowKl;
     switch (viewer->Library) {
@@ -554,7 +554,7 @@ void TMainForm::runClassifierViewer(int section)
                 Siblings.CatSetParam("REG", Ansi(WS.Region).constData());
                 Siblings.CatSetParam("ID_LIMIT", Ansi(project).constData());
             }
-            filter = QStringLiteral("ID_LIMIT='") + project + QLatin1Char('\'');
+            filter = QStringLiteral("ID_LIMIT=") + SqlTextLiteral(project);
         }
         break;
     }

@@ -17,6 +17,7 @@
 
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
+#include "platform/text/TextRoutines.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGridColumns.h"
 
@@ -290,14 +291,14 @@ QString TPublicKERWnd::ReferenceFilter() const
 {
     QStringList parts;
     if (const QString sname = Text("SNAME").trimmed(); !sname.isEmpty())
-        parts << QStringLiteral("SNAME like ") + FilterLiteral(QLatin1Char('%') + sname + QLatin1Char('%'));
+        parts << QStringLiteral("SNAME like ") + SqlTextLiteral(QLatin1Char('%') + sname + QLatin1Char('%'));
     const int order = Text("DOCREC").toInt();
     const QString date = Text("DOCDATE");
     if (order != 0 && !date.isEmpty()) {
         const QString number = QString::number(order);
-        parts << QStringLiteral("(PRICMPR like ") + FilterLiteral(QLatin1Char('%') + number + QLatin1Char('%') + date + QLatin1Char('%')) +
+        parts << QStringLiteral("(PRICMPR like ") + SqlTextLiteral(QLatin1Char('%') + number + QLatin1Char('%') + date + QLatin1Char('%')) +
                      QStringLiteral(" or PRICMPR like ") +
-                     FilterLiteral(QLatin1Char('%') + date + QLatin1Char('%') + number + QLatin1Char('%')) + QLatin1Char(')');
+                     SqlTextLiteral(QLatin1Char('%') + date + QLatin1Char('%') + number + QLatin1Char('%')) + QLatin1Char(')');
     }
     return parts.join(QStringLiteral(" and "));
 }

@@ -13,6 +13,7 @@
 #include "platform/data/DataSource.h"
 #include "platform/host/PluginExports.h"
 #include "platform/text/Encoding.h"
+#include "platform/text/TextRoutines.h"
 
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -46,7 +47,7 @@ TNatureUserPanel::TNatureUserPanel(TVestraForm* window, QWidget* parent) : QWidg
         unsigned char result[ShortStringSize] = {};
         Siblings.BasicShowKl(result, ToWin1251(WS.DbUser).constData(), ToWin1251(WS.DbPassword).constData(),
                              ToWin1251(WS.DbPath).constData(), "", 1, 1,
-                             ToWin1251(QStringLiteral("kod='") + kod + QLatin1Char('\'')).constData());
+                             ToWin1251(QStringLiteral("kod=") + SqlTextLiteral(kod)).constData());
         window->activateWindow();
     });
     InfoAct->setToolTip(QStringLiteral("Информация об объекте НВОС"));

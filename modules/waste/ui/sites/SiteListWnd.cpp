@@ -19,6 +19,7 @@
 #include "platform/data/FieldClasses.h"
 #include "platform/text/Encoding.h"
 #include "platform/text/Exception.h"
+#include "platform/text/TextRoutines.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGridColumns.h"
 
@@ -229,7 +230,7 @@ void TWKLTSListWnd::buildWindow()
                 return;
             Siblings.CatSetFactory(ToWin1251(siteText(Sites, "KODP")).constData());
             const QString picked = PickClassifierCode(QString::fromLatin1(classifier), 0, 1,
-                                                      QStringLiteral("kodp=") + FilterLiteral(WS.Kodp),
+                                                      QStringLiteral("kodp=") + SqlTextLiteral(WS.Kodp),
                                                       siteText(Sites, field));
             setRowValue(field, picked);
         }));

@@ -18,6 +18,7 @@
 #include "platform/data/FieldClasses.h"
 #include "platform/text/DateTime.h"
 #include "platform/text/Encoding.h"
+#include "platform/text/TextRoutines.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGridColumns.h"
 
@@ -402,7 +403,7 @@ void TFStorageWnd::buildWindow()
         Siblings.CatSetParam("VID_INVDOG", "3");
         const QString contract = PickClassifierCode(
             QStringLiteral("INVDOG"), 1, 1,
-            QStringLiteral("kodp starting with ") + FilterLiteral(WS.Kodp) + QStringLiteral(" and VID<=3"), rowText(Transport, "IDDOG"));
+            QStringLiteral("kodp starting with ") + SqlTextLiteral(WS.Kodp) + QStringLiteral(" and VID<=3"), rowText(Transport, "IDDOG"));
         if (contract.isEmpty() || rowText(Sites, "ID").isEmpty())
             return;
         if (Transport->IsEmpty())

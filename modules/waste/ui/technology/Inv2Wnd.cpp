@@ -17,6 +17,7 @@
 
 #include "platform/data/DataSource.h"
 #include "platform/text/Encoding.h"
+#include "platform/text/TextRoutines.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGridColumns.h"
 #include "platform/ui/DBMemo.h"
@@ -630,7 +631,7 @@ void TInv2Wnd::AddShop(int mode)
         Siblings.ProdSetParam("ID_WASTE", ToWin1251(FieldText(Wastes, "ID_WASTE")).constData());
     const QString current = CurrentText(WASTE_TECHNO, "ID_PR");
     if (mode == 1) {
-        const QString answer = PickProdrefCode(QStringLiteral("SPRINVPS"), QStringLiteral("kodp=") + FilterLiteral(WS.Kodp), current);
+        const QString answer = PickProdrefCode(QStringLiteral("SPRINVPS"), QStringLiteral("kodp=") + SqlTextLiteral(WS.Kodp), current);
         if (answer.isEmpty() || WASTE_TECHNO->IsEmpty())
             return;
         const TInventoryChoice choice = ReadInventoryChoice(answer);
@@ -665,8 +666,8 @@ void TInv2Wnd::ChangeColumn(int column, int mode)
     const TTechnoColumn& item = TechnoColumns[column];
     const QString classifier = QString::fromLatin1(item.Classifier);
     const QString filter = classifier == QLatin1String("WASTECATPR")
-                               ? QStringLiteral("ID1=") + FilterLiteral(FieldText(Wastes, "ID_WASTE"))
-                               : QStringLiteral("kodp=") + FilterLiteral(WS.Kodp);
+                               ? QStringLiteral("ID1=") + SqlTextLiteral(FieldText(Wastes, "ID_WASTE"))
+                               : QStringLiteral("kodp=") + SqlTextLiteral(WS.Kodp);
     if (mode == 1 && WASTE_TECHNO->IsEmpty())
         return;
     ChangeAddPar(QString::fromLatin1(item.Field), classifier, mode, filter);
