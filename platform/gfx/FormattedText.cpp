@@ -73,6 +73,20 @@ QStringList Paragraphs(const QString& text, int flags)
     return unified.split(QLatin1Char('\n'));
 }
 
+// As many as Paragraphs gives, without splitting the text.
+qsizetype ParagraphCount(const QString& text, int flags)
+{
+    if (flags & dtSingleLine)
+        return 1;
+    qsizetype count = 1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool crBeforeLf = text[i] == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n');
+        if (text[i] == QLatin1Char('\n') || (text[i] == QLatin1Char('\r') && !crBeforeLf))
+            ++count;
+    }
+    return count;
+}
+
 // Greedy breaking after runs of blanks; a word wider than the line stands on a line of its own.
 void BreakParagraph(const QFontMetrics& metrics, const QString& paragraph, int width, const TFormat& format,
                     QStringList& lines)
@@ -170,6 +184,13 @@ QSize MeasureFormattedText(const QFontMetrics& metrics, const QString& text, int
     const TFormat parsed = ParseFormat(metrics, format);
     const QStringList lines = Lines(metrics, text, width, parsed);
     return {WidestLine(metrics, lines, parsed), static_cast<int>(lines.size()) * metrics.height()};
+}
+
+int FormattedTextHeight(const QFontMetrics& metrics, const QString& text, int width, int format)
+{
+    const qsizetype lines = (format & dtWordBreak) ? Lines(metrics, text, width, ParseFormat(metrics, format)).size()
+                                                   : ParagraphCount(text, format);
+    return static_cast<int>(lines) * metrics.height();
 }
 
 QStringList FormattedTextLines(const QFontMetrics& metrics, const QString& text, int width, int format)

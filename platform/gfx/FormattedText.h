@@ -34,6 +34,9 @@ int DrawFormattedText(QPainter& canvas, const QString& text, QRect& rect, int fo
 // The extent dtCalcRect gives for a rectangle of that width.
 QSize MeasureFormattedText(const QFontMetrics& metrics, const QString& text, int width, int format);
 
+// The height of that extent, with no width measured unless the text breaks at words.
+int FormattedTextHeight(const QFontMetrics& metrics, const QString& text, int width, int format);
+
 // The lines into which the call breaks the text for a width; a broken line loses its trailing blanks.
 QStringList FormattedTextLines(const QFontMetrics& metrics, const QString& text, int width, int format);
 

@@ -436,9 +436,8 @@ void TRepGridModel::FitRowHeight(int col, int row, const QString& text)
     const int width = SpanPixelWidth(col, row) - 2 * HCellSp;
     const int height = SpanPixelHeight(col, row) - 2 * VCellSp;
     const TCellStyle* style = CellStyle(col, row);
-    const QFontMetrics metrics(GetCellFont(col, row).ToQFont());
     const int flags = (style ? style->Flags : tfNoClip) | dtExpandTabs;
-    const int measured = MeasureFormattedText(metrics, text, width, flags).height();
+    const int measured = FormattedTextHeight(MetricsOf(GetCellFont(col, row)), text, width, flags);
     if (measured > height)
         SetRowHeight(row, measured + (GetRowHeight(row) - height) + 2);
 }
@@ -460,6 +459,14 @@ void TRepGridModel::FitRowToTexts(int row)
         if (const QString text = GetCellText(col, row); !text.isEmpty())
             FitRowHeight(col, row, text);
     }
+}
+
+const QFontMetrics& TRepGridModel::MetricsOf(const TRepFont& font)
+{
+    for (const auto& [known, metrics] : fontMetrics_)
+        if (known == font)
+            return metrics;
+    return fontMetrics_.emplace_back(font, QFontMetrics(font.ToQFont())).second;
 }
 
 int TRepGridModel::SpanPixelWidth(int col, int row)

@@ -11,6 +11,7 @@
 
 #include "platform/text/Exception.h"
 
+#include <QFontMetrics>
 #include <QRect>
 #include <QSize>
 #include <QStringList>
@@ -177,6 +178,7 @@ private:
     const TLineStyle* StyleBorder(TCellProp* cell, int side) const;
     std::vector<bool>::reference ColPageBreakSlot(int index);
     static bool NoLine(const TLineStyle* line) { return !line || line->Width == 0; }
+    const QFontMetrics& MetricsOf(const TRepFont& font);
 
     IReportOwner* owner_;
     int defaultColWidth_ = 130;
@@ -190,6 +192,8 @@ private:
     QStringList fontKeys_;   // the keys of fonts_, to find a font's number
     std::vector<TRepFont> fonts_;
     std::vector<bool> colPageBreaks_;
+    // Loading a font's engine costs more than measuring a text, and fitting rows measures every cell.
+    std::vector<std::pair<TRepFont, QFontMetrics>> fontMetrics_;
     bool spansValid_ = false;
     bool repaintSuspended_ = false;
     bool repaintDue_ = false;

@@ -50,13 +50,18 @@ TEST(FormattedText, BreaksLinesLikeTheOriginal)
         {"aaaaaaaaaa bb", 4, dtWordBreak, {"aaaaaaaaaa", "bb"}},          // a long word is not cut
         {"  aa bb", 4, dtWordBreak, {"  aa", "bb"}},
         {"aa\r\nbb\ncc\rdd", 20, 0, {"aa", "bb", "cc", "dd"}},              // line ends break without word break
+        {"aa\n\r\nbb\r", 20, 0, {"aa", "", "bb", ""}},
         {"aa\nbb", 20, dtSingleLine | dtWordBreak, {"aa\nbb"}},
+        {"aa\nbb", 20, dtSingleLine, {"aa\nbb"}},
         {"aaa bbb", 3, 0, {"aaa bbb"}},
         {"", 5, dtWordBreak, {""}},
     };
-    for (const Case& k : cases)
-        EXPECT_EQ(FormattedTextLines(metrics, QString::fromLatin1(k.text), k.widthChars * c, k.format), k.lines)
+    for (const Case& k : cases) {
+        const QString text = QString::fromLatin1(k.text);
+        EXPECT_EQ(FormattedTextLines(metrics, text, k.widthChars * c, k.format), k.lines) << k.text;
+        EXPECT_EQ(FormattedTextHeight(metrics, text, k.widthChars * c, k.format), k.lines.size() * metrics.height())
             << k.text;
+    }
 }
 
 TEST(FormattedText, ExpandsTabsToTheTabStops)

@@ -5,6 +5,7 @@
 #include "modules/hazard/core/HeldraState.h"
 #include "modules/hazard/core/mapwindow/RiskGridWalk.h"
 #include "modules/hazard/core/riskfield/GridLineWorkers.h"
+#include "modules/hazard/core/riskfield/RiskGridRows.h"
 #include "modules/hazard/core/riskfield/RiskSources.h"
 
 #include <QCoreApplication>
@@ -281,11 +282,17 @@ double TRiskFieldCalc::NodeRisk(double xm, double ym, int x, int y)
 
 TRiskGridEnd TRiskFieldCalc::CalcGrid(const TRiskCalcFeedback& feedback)
 {
+    DM->ExecSql(QStringLiteral("delete from FAILURE_FIELDS where IDM=?"), {site_.SiteId()});
+    TRiskGridRows rows(site_.SiteId());
+    return WalkGrid([&rows](const TRiskGridLine& line) { rows.Store(line); }, feedback);
+}
+
+TRiskGridEnd TRiskFieldCalc::WalkGrid(const TRiskGridStore& store, const TRiskCalcFeedback& feedback)
+{
     const int stepX = StepX(), stepY = StepY();
     const int total = int(std::nearbyint(double(area_.Right - area_.Left) / stepX) * std::nearbyint(double(area_.Bottom - area_.Top) / stepY));
     if (feedback.ProgressMaximum)
         feedback.ProgressMaximum(total);
-    DM->ExecSql(QStringLiteral("delete from FAILURE_FIELDS where IDM=?"), {site_.SiteId()});
     if (feedback.Instruction)
         feedback.Instruction(QStringLiteral("Производится расчет, пожалуйста ждите..."));
     prepareNodes();
@@ -312,9 +319,6 @@ TRiskGridEnd TRiskFieldCalc::CalcGrid(const TRiskCalcFeedback& feedback)
         },
         Workers);
 
-    TBatchInsert insert(
-        QStringLiteral("insert into FAILURE_FIELDS (ID, IDM, XM, YM, X, Y, PA) values (next value for GEN_GENID, ?, ?, ?, ?, ?, ?)"));
-    const QString siteId = site_.SiteId();
     const auto stopped = [] {
         ProcessEvents();
         return Heldra.Risk.RiskCalcStopped;
@@ -326,10 +330,7 @@ TRiskGridEnd TRiskFieldCalc::CalcGrid(const TRiskCalcFeedback& feedback)
         const std::optional<std::vector<double>> pa = workers.Take(int(line), stopped);
         if (!pa)
             return workers.Failed() ? TRiskGridEnd::Failed : TRiskGridEnd::Stopped;
-        const double xm = metresX(xs[line]);
-        for (size_t j = 0; j < ys.size(); ++j)
-            insert.Add({siteId, xm, yms[j], xs[line], ys[j], (*pa)[j]});
-        insert.Commit();
+        store({xs[line], metresX(xs[line]), ys, yms, *pa});
         position += int(ys.size());
         if (feedback.ProgressPosition)
             feedback.ProgressPosition(position);

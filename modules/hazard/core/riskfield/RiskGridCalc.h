@@ -55,6 +55,17 @@ struct TRiskNodeSource
     const QHash<qint64, std::vector<double>>* Stored = nullptr;
 };
 
+// One row of the walk: the nodes of one x, by y.
+struct TRiskGridLine
+{
+    int X = 0;
+    double XM = 0;                    // metres from the reference point
+    const std::vector<int>& Ys;
+    const std::vector<double>& YMs;
+    const std::vector<double>& PAs;   // P(a) of each node
+};
+using TRiskGridStore = std::function<void(const TRiskGridLine& line)>;
+
 class TRiskFieldCalc
 {
 public:
@@ -72,6 +83,9 @@ public:
     // one a row of the walk (the nodes of one x) at a time, each row in one transaction: a stopped or
     // failed run keeps whole rows only.
     TRiskGridEnd CalcGrid(const TRiskCalcFeedback& feedback = {});
+    // The walk of CalcGrid with each row handed to store, on this thread, in the order of x; nothing
+    // is deleted or stored besides.
+    TRiskGridEnd WalkGrid(const TRiskGridStore& store, const TRiskCalcFeedback& feedback = {});
     // P(a) at the place (metres from the reference point) whose map pixel is (x, y); the method
     // probabilities are those stored for that exact pixel.
     double NodeRisk(double xm, double ym, int x, int y);
