@@ -22,7 +22,8 @@ inline constexpr int NormDocument2026 = 1020400126;
 
 // The stationary sources' norm document of a year and period (0 the year, 1 to 4 the quarter):
 // 2019 to 2024 keep the 2018 document, indexed by its coefficient of the year; 2025 has the rates
-// the Government set anew for it, and from 2026 the rates of the order of 01.09.2025 N 2409-р.
+// the Government set anew for it; from 2026 the document of the order of 01.09.2025 N 2409-р with
+// its rates of 2026 (the order gives a rate for each year to 2030).
 int StationaryNormDocument(int year, int period);
 // The regulation the norms window preselects: as above up to 2018, none (0) for later years.
 int PreselectedRegulation(int year, int period);
