@@ -1,31 +1,10 @@
--- The air pollution fee of the demo enterprise: the regulations and their norms, the stationary
+-- The air pollution fee of the demo enterprise (the regulations and their rates are the reference
+-- data of db/reference/016-fee-air-rates.sql): the indexation of its fuel norms, the stationary
 -- calculations of last year and this year under its emission permit and of its workshop, and the
 -- fuel its vehicles burnt this year and last year.
 
-INSERT INTO KINDDOC (IDNMD, DOC, DI, UPD) VALUES (1020400000,
-  'Постановление Правительства РФ от 12.06.2003 N 344', '2003-06-12', 0);
-INSERT INTO KINDDOC (IDNMD, DOC, DI, UPD) VALUES (1020400100,
-  'Постановление Правительства РФ от 01.07.2005 N 410', '2005-07-01', 1);
-INSERT INTO KINDDOC (IDNMD, DOC, DI, UPD) VALUES (1020400110,
-  'Постановление Правительства РФ от 13.09.2016 N 913 (2016 г.)', '2016-01-01', 0);
-INSERT INTO KINDDOC (IDNMD, DOC, DI, UPD) VALUES (1020400111,
-  'Постановление Правительства РФ от 13.09.2016 N 913 (2017 г.)', '2017-01-01', 0);
-INSERT INTO KINDDOC (IDNMD, DOC, DI, UPD) VALUES (1020400112,
-  'Постановление Правительства РФ от 13.09.2016 N 913 (2018 г. и далее)', '2018-01-01', 0);
-
-INSERT INTO KIND (DOCID, YEAR_, KIND) VALUES (1020400112, EXTRACT(YEAR FROM CURRENT_DATE), 1.32);
-INSERT INTO KIND (DOCID, YEAR_, KIND) VALUES (1020400112, EXTRACT(YEAR FROM CURRENT_DATE) - 1, 1.26);
 INSERT INTO KIND (DOCID, YEAR_, KIND) VALUES (1020400100, EXTRACT(YEAR FROM CURRENT_DATE), 2.2);
 INSERT INTO KIND (DOCID, YEAR_, KIND) VALUES (1020400100, EXTRACT(YEAR FROM CURRENT_DATE) - 1, 2.1);
-
-INSERT INTO B0306 (ID, NUM, KDZV, NAMEZV, PDV) VALUES (1020400000, 1, 303, 'Аммиак', 52);
-INSERT INTO B0306 (ID, NUM, KDZV, NAMEZV, PDV) VALUES (1020400000, 2, 301, 'Азота диоксид', 52);
-INSERT INTO B0306 (ID, NUM, KDZV, NAMEZV, PDV) VALUES (1020400000, 3, 330, 'Серы диоксид', 21);
-INSERT INTO B0306 (ID, NUM, KDZV, NAMEZV, PDV) VALUES (1020400000, 4, 337, 'Углерода оксид', 0.6);
-INSERT INTO B0306 (ID, NUM, KDZV, NAMEZV, PDV) VALUES (1020400112, 1, 303, 'Аммиак', 138.8);
-INSERT INTO B0306 (ID, NUM, KDZV, NAMEZV, PDV) VALUES (1020400112, 2, 301, 'Азота диоксид', 138.8);
-INSERT INTO B0306 (ID, NUM, KDZV, NAMEZV, PDV) VALUES (1020400112, 3, 330, 'Серы диоксид', 45.4);
-INSERT INTO B0306 (ID, NUM, KDZV, NAMEZV, PDV) VALUES (1020400112, 4, 337, 'Углерода оксид', 1.6);
 
 INSERT INTO B0402 (ID, KD, NAME, EDIZM, NPLT) VALUES (1020400000, 2, 'Бензин неэтилированный', 'т', 1.3);
 INSERT INTO B0402 (ID, KD, NAME, EDIZM, NPLT) VALUES (1020400000, 3, 'Дизельное топливо', 'т', 2.5);
@@ -81,8 +60,9 @@ INSERT INTO PAYMENT_AIR_POLL (ID, CODE, NUM, PDV, VSV, EMISS_FACT, EMISS_PRIV)
 INSERT INTO PAYMENT_AIR_POLL (ID, CODE, NUM, PDV, EMISS_FACT) VALUES (31011, 301, 2, 20, 21.4);
 INSERT INTO PAYMENT_AIR_POLL (ID, CODE, NUM, EMISS_FACT) VALUES (31011, 330, 3, 0.62);
 INSERT INTO PAYMENT_AIR_POLL (ID, CODE, NUM, EMISS_FACT) VALUES (31012, 337, 4, 3.4);
--- The split and the fee as the calculation window computes them: norm x 1, 5 or 25, the increasing
--- coefficient of the year (at least 1) and the indexation coefficient of the year.
+-- The split and the fee as the calculation window computes them: the rate of the year's regulation x
+-- 1 or the law's coefficient of the year within the temporarily agreed emission and above it, the
+-- increasing coefficient of the year (at least 1) and the indexation coefficient of the year.
 UPDATE PAYMENT_AIR_POLL P SET
   EMISS_PDV = MINVALUE(P.EMISS_FACT, COALESCE(P.PDV, 0)),
   EMISS_VSV = IIF(P.EMISS_FACT - COALESCE(P.PDV, 0) <= 0, 0,
@@ -92,15 +72,19 @@ UPDATE PAYMENT_AIR_POLL P SET
 UPDATE PAYMENT_AIR_POLL P SET EMISS_PRIV = MINVALUE(P.EMISS_PRIV, P.EMISS_PDV) WHERE P.ID IN (31010, 31011, 31012);
 MERGE INTO PAYMENT_AIR_POLL P
   USING (SELECT R.ID, R.CODE, ROUND(N.PDV, 2) * IIF(COALESCE(B.KEC, 0) < 1, 1, B.KEC)
-                * IIF(COALESCE(K.KIND, 0) < 1, 1, ROUND(K.KIND, 2)) F
+                * IIF(COALESCE(K.KIND, 0) < 1, 1, ROUND(K.KIND, 2)) F,
+                (SELECT COEFF FROM FEE_LAW_COEFFICIENT(2, A.YEAR_)) TEMPORARY_COEFF,
+                (SELECT COEFF FROM FEE_LAW_COEFFICIENT(3, A.YEAR_)) OVER_COEFF
            FROM PAYMENT_AIR_POLL R JOIN PAYMENT_AIR A ON A.ID = R.ID
-           LEFT JOIN B0306 N ON N.ID = 1020400112 AND N.NUM = R.NUM
+           LEFT JOIN B0306 N ON N.NUM = R.NUM
+                 AND N.ID = IIF(A.YEAR_ >= 2026, 1020400126, IIF(A.YEAR_ = 2025, 1020400125, 1020400112))
            LEFT JOIN BKF B ON B.YEAR_ = A.YEAR_ AND B.KODP = A.KODP AND B.REG = A.REG
-           LEFT JOIN KIND K ON K.DOCID = 1020400112 AND K.YEAR_ = A.YEAR_
+           LEFT JOIN KIND K ON K.DOCID = N.ID AND K.YEAR_ = A.YEAR_
           WHERE R.ID IN (31010, 31011, 31012)) S
   ON P.ID = S.ID AND P.CODE = S.CODE
   WHEN MATCHED THEN UPDATE SET
-    SUM_PDV = P.EMISS_PDV * S.F, SUM_VSV = P.EMISS_VSV * 5 * S.F, SUM_SLIM = P.EMISS_SLIM * 25 * S.F,
+    SUM_PDV = P.EMISS_PDV * S.F, SUM_VSV = P.EMISS_VSV * S.TEMPORARY_COEFF * S.F,
+    SUM_SLIM = P.EMISS_SLIM * S.OVER_COEFF * S.F,
     SUM_PRIV = COALESCE(P.EMISS_PRIV, 0) * S.F;
 
 -- The fuel of the vehicles, for the year as a whole of this year and last year.

@@ -37,19 +37,17 @@ INSERT INTO B1100 (ID, KTV, NAME, BDATE, EDATE, LIMIT, LIMIT5, IDNMD) VALUES (11
 INSERT INTO B1100 (ID, KTV, NAME, BDATE, EDATE, LIMIT, LIMIT5, IDNMD) VALUES (1100012, 6, 'Отходы V класса опасности (практически неопасные) перерабатывающей промышленности', '2017-01-01', '2025-12-31', 40.1, 200.5, 1031300913);
 INSERT INTO B1100 (ID, KTV, NAME, BDATE, EDATE, LIMIT, LIMIT5, IDNMD) VALUES (1100013, 7, 'Прочие отходы V класса опасности (практически неопасные)', '2017-01-01', '2025-12-31', 17.3, 86.5, 1031300913);
 
--- Government decree of 29.06.2018 N 758: the own rate of solid municipal waste of class IV, one for
--- each year from 2018 to 2025.
+-- The own rate of solid municipal waste of class IV, 95 roubles a tonne: Government decree of
+-- 29.06.2018 N 758 (2018), kept by decree of 16.02.2019 N 156 for 2019 to 2023 and by decree of
+-- 23.05.2024 N 638 for 2024; the Government's decree of April 2025 indexes it by 4.2 per cent to 99.
 INSERT INTO B1100 (ID, KTV, NAME, BDATE, EDATE, LIMIT, LIMIT5, IDNMD) VALUES (1100014, 8, 'Твердые коммунальные отходы IV класса опасности (малоопасные)', '2018-01-01', '2018-12-31', 95.0, 475.0, 1031800758);
-INSERT INTO B1100 (ID, KTV, NAME, BDATE, EDATE, LIMIT, LIMIT5, IDNMD) VALUES (1100041, 8, 'Твердые коммунальные отходы IV класса опасности (малоопасные)', '2019-01-01', '2019-12-31', 194.5, 972.5, 1031800758);
-INSERT INTO B1100 (ID, KTV, NAME, BDATE, EDATE, LIMIT, LIMIT5, IDNMD) VALUES (1100042, 8, 'Твердые коммунальные отходы IV класса опасности (малоопасные)', '2020-01-01', '2020-12-31', 293.9, 1469.5, 1031800758);
-INSERT INTO B1100 (ID, KTV, NAME, BDATE, EDATE, LIMIT, LIMIT5, IDNMD) VALUES (1100043, 8, 'Твердые коммунальные отходы IV класса опасности (малоопасные)', '2021-01-01', '2021-12-31', 393.4, 1967.0, 1031800758);
-INSERT INTO B1100 (ID, KTV, NAME, BDATE, EDATE, LIMIT, LIMIT5, IDNMD) VALUES (1100044, 8, 'Твердые коммунальные отходы IV класса опасности (малоопасные)', '2022-01-01', '2022-12-31', 492.9, 2464.5, 1031800758);
-INSERT INTO B1100 (ID, KTV, NAME, BDATE, EDATE, LIMIT, LIMIT5, IDNMD) VALUES (1100045, 8, 'Твердые коммунальные отходы IV класса опасности (малоопасные)', '2023-01-01', '2023-12-31', 592.4, 2962.0, 1031800758);
-INSERT INTO B1100 (ID, KTV, NAME, BDATE, EDATE, LIMIT, LIMIT5, IDNMD) VALUES (1100046, 8, 'Твердые коммунальные отходы IV класса опасности (малоопасные)', '2024-01-01', '2024-12-31', 691.9, 3459.5, 1031800758);
-INSERT INTO B1100 (ID, KTV, NAME, BDATE, EDATE, LIMIT, LIMIT5, IDNMD) VALUES (1100047, 8, 'Твердые коммунальные отходы IV класса опасности (малоопасные)', '2025-01-01', '2025-12-31', 791.3, 3956.5, 1031800758);
+INSERT INTO B1100 (ID, KTV, NAME, BDATE, EDATE, LIMIT, LIMIT5, IDNMD) VALUES (1100041, 8, 'Твердые коммунальные отходы IV класса опасности (малоопасные)', '2019-01-01', '2023-12-31', 95.0, 475.0, 1031800758);
+INSERT INTO B1100 (ID, KTV, NAME, BDATE, EDATE, LIMIT, LIMIT5, IDNMD) VALUES (1100046, 8, 'Твердые коммунальные отходы IV класса опасности (малоопасные)', '2024-01-01', '2024-12-31', 95.0, 475.0, 1031800758);
+INSERT INTO B1100 (ID, KTV, NAME, BDATE, EDATE, LIMIT, LIMIT5, IDNMD) VALUES (1100047, 8, 'Твердые коммунальные отходы IV класса опасности (малоопасные)', '2025-01-01', '2025-12-31', 99.0, 495.0, 1031800758);
 
--- Government order of 01.09.2025 N 2409-р: the rates of 2026 to 2030, indexed by the coefficients of
--- the years (decree of 27.12.2025 N 2167).
+-- Government order of 01.09.2025 N 2409-р: the rates of classes I to V, the same in each year from
+-- 2026 to 2030, to be indexed by the coefficient of the year of decree of 27.12.2025 N 2167 (none is
+-- held here yet); solid municipal waste of class IV its rate of 2026 (it rises to 823 in 2030).
 INSERT INTO B1100 (ID, KTV, NAME, BDATE, EDATE, LIMIT, LIMIT5, IDNMD) VALUES (1100031, 1, 'Отходы I класса опасности (чрезвычайно опасные)', '2026-01-01', NULL, 7620.6, 38103.0, 1032502409);
 INSERT INTO B1100 (ID, KTV, NAME, BDATE, EDATE, LIMIT, LIMIT5, IDNMD) VALUES (1100032, 2, 'Отходы II класса опасности (высокоопасные)', '2026-01-01', NULL, 3266.0, 16330.0, 1032502409);
 INSERT INTO B1100 (ID, KTV, NAME, BDATE, EDATE, LIMIT, LIMIT5, IDNMD) VALUES (1100033, 3, 'Отходы III класса опасности (умеренно опасные)', '2026-01-01', NULL, 2177.7, 10888.5, 1032502409);
@@ -67,12 +65,15 @@ INSERT INTO KIND (DOCID, YEAR_, KIND) VALUES (1031300913, 2017, 0.96);
 INSERT INTO KIND (DOCID, YEAR_, KIND) VALUES (1031300913, 2018, 1);
 -- Government decree of 29.06.2018 N 758, p. 2: the 2018 rates with the coefficient 1.04 in 2019.
 INSERT INTO KIND (DOCID, YEAR_, KIND) VALUES (1031300913, 2019, 1.04);
--- The Government's coefficients of 2020 and 2021 to the 2018 rates.
+-- Government decree of 24.01.2020 N 39 (2020) and decree of 11.09.2020 N 1393 (2021): the 2018 rates
+-- with the coefficient 1.08.
 INSERT INTO KIND (DOCID, YEAR_, KIND) VALUES (1031300913, 2020, 1.08);
 INSERT INTO KIND (DOCID, YEAR_, KIND) VALUES (1031300913, 2021, 1.08);
 -- Government decree of 01.03.2022 N 274: the 2018 rates with the coefficient 1.19 in 2022.
 INSERT INTO KIND (DOCID, YEAR_, KIND) VALUES (1031300913, 2022, 1.19);
--- The Government's coefficients of 2023 to 2025 to the 2018 rates.
+-- The Government's coefficient of 2023 to the 2018 rates.
 INSERT INTO KIND (DOCID, YEAR_, KIND) VALUES (1031300913, 2023, 1.26);
+-- Government decree of 17.04.2024 N 492: the 2018 rates with the coefficient 1.32 in 2024.
 INSERT INTO KIND (DOCID, YEAR_, KIND) VALUES (1031300913, 2024, 1.32);
+-- The coefficient of 2025 as first entered (not found in a published text).
 INSERT INTO KIND (DOCID, YEAR_, KIND) VALUES (1031300913, 2025, 1.37);

@@ -54,7 +54,8 @@ END^
 -- subdivisions) of a region, year and period (PNG_MAIN's PQ: 1 to 4 the quarter; 0 or 5 the year),
 -- by the Government decree of 08.11.2012 N 1148: each flare's emission (PNG_ZVFACT.V2, t; a
 -- negative one counts as none) at the stationary sources' rate of the year (the norm of the year's
--- regulation in B0306, rounded to kopecks) x the indexation coefficient of the regulation (rounded,
+-- regulation in B0306, the one StationaryNormDocument of the air fee's core names, rounded to
+-- kopecks) x the indexation coefficient of the regulation (rounded,
 -- at least 1) x the nature user's increasing coefficient (UPCOEFF, at least 1). With metering
 -- (ISHAVEP 2) the share 5 / I of the emission, I the burning indicator IPG_MAIN in per cent, is within
 -- the permitted level (the whole of it when I is 5 or less) and the rest is above it, times the
@@ -82,7 +83,8 @@ DECLARE VARIABLE vABOVE DOUBLE PRECISION = 0;
 BEGIN
   IF (PPQ = 0) THEN
     PPQ = 5;
-  vDOC = CASE WHEN PYEAR >= 2018 THEN 1020400112 WHEN PYEAR = 2017 THEN 1020400111
+  vDOC = CASE WHEN PYEAR >= 2026 THEN 1020400126 WHEN PYEAR = 2025 THEN 1020400125
+              WHEN PYEAR >= 2018 THEN 1020400112 WHEN PYEAR = 2017 THEN 1020400111
               WHEN PYEAR = 2016 THEN 1020400110 ELSE 1020400100 END;
   SELECT COEFF FROM FEE_LAW_COEFFICIENT(4, :PYEAR) INTO :vOVER;
   SELECT COEFF FROM FEE_LAW_COEFFICIENT(5, :PYEAR) INTO :vUNMETERED;

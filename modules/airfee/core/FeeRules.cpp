@@ -110,7 +110,9 @@ int StationaryNormDocument(int year, int period)
         return NormDocument2016;
     if (year == 2017)
         return NormDocument2017;
-    return NormDocument2018;
+    if (year <= 2024)
+        return NormDocument2018;
+    return year == 2025 ? NormDocument2025 : NormDocument2026;
 }
 
 int PreselectedRegulation(int year, int period)

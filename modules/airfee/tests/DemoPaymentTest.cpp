@@ -34,7 +34,9 @@ class DemoPaymentTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
+        // as a first start fills it: the reference data, then the demo
         database = new TempDatabase;
+        RunScriptFolder(database->Database(), SourcePath(QStringLiteral("db/reference")));
         RunScriptFolder(database->Database(), SourcePath(QStringLiteral("db/demo")));
     }
     static void TearDownTestSuite()

@@ -70,8 +70,13 @@ TEST_F(FeeRatesTest, RatesOfEachCodeMatchTheDecrees)
         EXPECT_DOUBLE_EQ(Rate(r.code, 2020), r.y2020) << r.code;
         EXPECT_DOUBLE_EQ(Rate(r.code, 2026), r.y2026) << r.code;
     }
-    // solid municipal waste of class IV has its own rate, not the general class IV one
+    // solid municipal waste of class IV has its own rate, not the general class IV one: 95 roubles
+    // in 2018 (decree of 29.06.2018 N 758), kept for 2019 to 2023 (decree of 16.02.2019 N 156), in
+    // 2024 (decree of 23.05.2024 N 638), 99 in 2025 (95 indexed by 4.2 per cent), 190 in 2026
     EXPECT_DOUBLE_EQ(Rate(8, 2018), 95.0);
+    EXPECT_DOUBLE_EQ(Rate(8, 2020), 95.0);
+    EXPECT_DOUBLE_EQ(Rate(8, 2024), 95.0);
+    EXPECT_DOUBLE_EQ(Rate(8, 2025), 99.0);
     EXPECT_DOUBLE_EQ(Rate(8, 2026), 190.0);
     // class V of the others has its rate before 2016 too (decree of 12.06.2003 N 344: 8 roubles, 2015
     // coefficient 2.45)
