@@ -22,8 +22,9 @@ public:
         const QDir folder(host_.path());
         folder.mkpath(QStringLiteral("шаблоны"));
         const QDir templates(BuildPath(QStringLiteral(TEST_PIPES_FOLDER)) + QStringLiteral("/шаблоны"));
+        // links, not copies: the build's folder holds the templates of every module, over a thousand files
         for (const QString& name : templates.entryList(QDir::Files))
-            QFile::copy(templates.filePath(name), folder.filePath(QStringLiteral("шаблоны/") + name));
+            QFile::link(templates.filePath(name), folder.filePath(QStringLiteral("шаблоны/") + name));
         QFile::copy(BuildPath(QStringLiteral(TEST_JBRIDGE)), folder.filePath(QStringLiteral("jbridge.so")));
         releaseBridge();
         ProgramPath = host_.path() + QLatin1Char('/');
