@@ -89,19 +89,19 @@ public:
                  "insert into WASTE_ORO_LIST (ID, KODP, REG, YEAR_, GRORO, LIC_SER, LIC_NMB) values "
                  "(12, '0000086', '86', 2019, '86000124', '086', '0002')",
                  // three wastes placed in the year at the site of OKTMO 71100000: class 5 buried 2 t above
-                 // its limit of 5 t; class 4 buried 0.5 t above its limit of 2 t and 3 t stored within its
-                 // limit of 4 t; municipal solid waste, 6 t stored within its limit of 10 t
+                 // its limit of 5 t; class 4 buried 0.48 t above its limit of 2.02 t and 3.01 t stored
+                 // within its limit of 4 t; municipal solid waste, 6 t stored within its limit of 10 t
                  "insert into WASTE_PAYMENT (ID, KODP, REG, YEAR_, IDM, OKATO, KTV786, NAME786, KL_OP, WTYPE, LIMIT, PLATA) "
                  "values (700, '0000086', '86', 2019, 500, '71100000', '73310001724', 'Мусор', 5, 7, 5, 95)",
                  "insert into WASTE_PAYMENT (ID, KODP, REG, YEAR_, IDM, OKATO, KTV786, NAME786, KL_OP, WTYPE, LIMIT, LIMITN, "
                  "PLATA) values (701, '0000086', '86', 2019, 500, '71100000', '91920402604', 'Обтирочный материал', 4, 1, "
-                 "2, 4, 663.2)",
+                 "2.02, 4, 663.2)",
                  "insert into WASTE_PAYMENT (ID, KODP, REG, YEAR_, IDM, OKATO, KTV786, NAME786, KL_OP, WTYPE, LIMITN, PLATA) "
                  "values (702, '0000086', '86', 2019, 500, '71100000', '73111001724', 'Отходы из жилищ', 4, 4, 10, 95)",
                  "insert into WASTE_FACT (ID, IDM, PQ, FORMING, ARRIVAL, ISPOTX, SOTX, RAZM, LIMIT, SVLIMIT) values "
                  "(800, 700, 17, 0, 8, 0.6, 0.4, 7, 5, 2)",
                  "insert into WASTE_FACT (ID, IDM, PQ, FORMING, ARRIVAL, ISPOTX, SOTX, DRPREDISP, DRPREDZAH, RAZM, ACCUMUL, "
-                 "LIMIT, SVLIMIT, ACCUMUL_24) values (801, 701, 17, 5.5, 0.75, 0.3, 0.2, 0.1, 0.05, 2.5, 3, 2, 0.5, 0.4)",
+                 "LIMIT, SVLIMIT, ACCUMUL_24) values (801, 701, 17, 5.5, 0.75, 0.3, 0.2, 0.1, 0.05, 2.5, 3.01, 2.02, 0.48, 0.4)",
                  "insert into WASTE_FACT (ID, IDM, PQ, FORMING, ACCUMUL, LIMIT) values (802, 702, 17, 6.25, 6, 0)",
                  "execute procedure WASTE_RECALC(700)",
                  "execute procedure WASTE_RECALC(701)",
@@ -255,34 +255,34 @@ TEST_F(DeclarationXmlTest, DeclarationOfTheYearIsByteExact)
 //   023 = 1906.25 = 133.
 // Waste (Kot 1, indexation 1, over-limit coefficient 5 in 2019):
 //   class 5: within 5 x 95 = 475.00, above (7 - 5) x 95 x 5 = 950.00, fee 1425.00;
-//   class 4: burial within 2 x 663.2 = 1326.40, above 0.5 x 663.2 x 5 = 1658.00, storage within
-//            3 x 663.2 = 1989.60, fee 4974.00;
+//   class 4: burial within 2.02 x 663.2 = 1339.664 -> 1339.66, above 0.48 x 663.2 x 5 = 1591.68,
+//            storage within 3.01 x 663.2 = 1996.232 -> 1996.23, fee 4927.57;
 //   solid municipal: storage within 6 x 95 = 570.00.
-//   Line 024 leaves the municipal waste out: 024 = 1425 + 4974 = 6399.00; within the limits (burial and
-//   storage) 101 = 475 + 1326.40 + 1989.60 = 3791.00; 102 = 6399 - 3791 = 2608.00;
-//   134 = 024 - measures 399 = 6000.00. The site's fee of all wastes (period code 17): 6969.00, of it
-//   within 3791.00 + 570.00 = 4361.00 and above 2608.00.
-// 020 = 5000.26 + 11286.91 + 1906.25 + 6399.00 = 24592.42 = 130.
+//   Line 024 leaves the municipal waste out: 024 = 1425 + 4927.57 = 6352.57; within the limits (burial
+//   and storage, each fee rounded) 101 = 475 + 1339.66 + 1996.23 = 3810.89; 102 = 6352.57 - 3810.89 =
+//   2541.68; 134 = 024 - measures 399 = 5953.57. The site's fee of all wastes (period code 17):
+//   6352.57 + 570 = 6922.57, of it within 3810.89 + 570.00 = 4380.89 and above 2541.68.
+// 020 = 5000.26 + 11286.91 + 1906.25 + 6352.57 = 24545.99 = 130.
 // Advances (quarter 1 to 30 April, 2 from 1 May to 31 July, 3 from 1 August to 31 October):
 //   air 100 + 25 + 50.50 = 175.50, gas 500 + 1000 + 250 = 1750, water 400 + 300 + 200 = 900,
 //   waste 1500 + 1200 + 800 = 3500; to pay 151 = 4800 - 175.50 = 4624.50, 152 = 11286.91 - 1750 =
-//   9536.91, 153 = 1906.25 - 900 = 1006.25, 154 = 6000 - 3500 = 2500.00.
+//   9536.91, 153 = 1906.25 - 900 = 1006.25, 154 = 5953.57 - 3500 = 2453.57.
 const TAmount HandAmounts[] = {
     {QStringLiteral("OKVED/OKVED_CODE"), QStringLiteral("06.10")},   // a code of the same look
     {QStringLiteral("WASTE_POLLUTANT/WSNORMY"), QStringLiteral("1.500000")},
     {QStringLiteral("TRANSF_YLIMIT/LIMIT_TR"), QStringLiteral("10.000000")},   // 2019
     {QStringLiteral("TRANSF_YLIMIT/LIMIT_TR"), QStringLiteral("12.500000")},   // 2021
-    {QStringLiteral("TOTAL_CALC/S_NOPRIV"), QStringLiteral("24592.42")},       // 020
+    {QStringLiteral("TOTAL_CALC/S_NOPRIV"), QStringLiteral("24545.99")},       // 020
     {QStringLiteral("TOTAL_CALC/S_AIRPDV"), QStringLiteral("2000.51")},        // 041
     {QStringLiteral("TOTAL_CALC/S_AIRVSV"), QStringLiteral("399.75")},         // 042
     {QStringLiteral("TOTAL_CALC/S_AIRLIM"), QStringLiteral("2600.00")},        // 043
     {QStringLiteral("TOTAL_CALC/S_WTPDS"), QStringLiteral("1520.40")},         // 081
     {QStringLiteral("TOTAL_CALC/S_WTVSS"), QStringLiteral("310.25")},          // 082
     {QStringLiteral("TOTAL_CALC/S_WTLIM"), QStringLiteral("75.60")},           // 083
-    {QStringLiteral("TOTAL_CALC/S_WSINLIM"), QStringLiteral("3791.00")},       // 101
-    {QStringLiteral("TOTAL_CALC/S_WSNOLIM"), QStringLiteral("2608.00")},       // 102
-    {QStringLiteral("TOTAL_CALC/S_PAY"), QStringLiteral("24592.42")},          // 130
-    {QStringLiteral("TOTAL_CALC/S_NOPRIV"), QStringLiteral("24592.42")},       // 130
+    {QStringLiteral("TOTAL_CALC/S_WSINLIM"), QStringLiteral("3810.89")},       // 101
+    {QStringLiteral("TOTAL_CALC/S_WSNOLIM"), QStringLiteral("2541.68")},       // 102
+    {QStringLiteral("TOTAL_CALC/S_PAY"), QStringLiteral("24545.99")},          // 130
+    {QStringLiteral("TOTAL_CALC/S_NOPRIV"), QStringLiteral("24545.99")},       // 130
     {QStringLiteral("TOTAL_CALC/S_AIRPDV_APG"), QStringLiteral("148.51")},     // 061
     {QStringLiteral("TOTAL_CALC/S_AIRVSV_APG"), QStringLiteral("0.00")},       // 062
     {QStringLiteral("TOTAL_CALC/S_AIRLIM_APG"), QStringLiteral("11138.40")},   // 063
@@ -307,9 +307,9 @@ const TAmount HandAmounts[] = {
     {QStringLiteral("CP_OKATO_SUM/SUM_TOTAL"), QStringLiteral("1906.25")},     // water: 023
     {QStringLiteral("CP_OKATO_SUM/SUM_TOTAL"), QStringLiteral("1906.25")},     // 133
     {QStringLiteral("CP_OKATO_SUM/SUM_TOTAL"), QStringLiteral("1006.25")},     // 153
-    {QStringLiteral("CP_OKATO_SUM/SUM_TOTAL"), QStringLiteral("6399.00")},     // waste: 024
-    {QStringLiteral("CP_OKATO_SUM/SUM_TOTAL"), QStringLiteral("6000.00")},     // 134
-    {QStringLiteral("CP_OKATO_SUM/SUM_TOTAL"), QStringLiteral("2500.00")},     // 154
+    {QStringLiteral("CP_OKATO_SUM/SUM_TOTAL"), QStringLiteral("6352.57")},     // waste: 024
+    {QStringLiteral("CP_OKATO_SUM/SUM_TOTAL"), QStringLiteral("5953.57")},     // 134
+    {QStringLiteral("CP_OKATO_SUM/SUM_TOTAL"), QStringLiteral("2453.57")},     // 154
     // outlet 1: its coefficient KES "1,5", the sums of both substances, then each substance
     {QStringLiteral("WATER_PAYMENT/CF_PA"), QStringLiteral("1.5")},
     {QStringLiteral("WATER_PAYMENT/SPDS"), QStringLiteral("1520.400000000000")},
@@ -341,9 +341,9 @@ const TAmount HandAmounts[] = {
     {QStringLiteral("WATER_FACT/SSVLIM"), QStringLiteral("15.000000000000")},
     {QStringLiteral("WATER_FACT/S_WATER"), QStringLiteral("595.000000000000")},   // 520 + 60 + 15
     // the site's fee of all wastes
-    {QStringLiteral("WASTE_PAYMENT/TOTALLCOST_LIM"), QStringLiteral("4361.00")},
-    {QStringLiteral("WASTE_PAYMENT/TOTALLCOST_SVLIM"), QStringLiteral("2608.00")},
-    {QStringLiteral("WASTE_PAYMENT/S_WASTE"), QStringLiteral("6969.00")},
+    {QStringLiteral("WASTE_PAYMENT/TOTALLCOST_LIM"), QStringLiteral("4380.89")},
+    {QStringLiteral("WASTE_PAYMENT/TOTALLCOST_SVLIM"), QStringLiteral("2541.68")},
+    {QStringLiteral("WASTE_PAYMENT/S_WASTE"), QStringLiteral("6922.57")},
     // class 5 (no formation: no FORMING)
     {QStringLiteral("WASTE_FACT/LIMIT"), QStringLiteral("5.000000")},
     {QStringLiteral("WASTE_FACT/ARRIVAL"), QStringLiteral("8.000000")},
@@ -359,24 +359,24 @@ const TAmount HandAmounts[] = {
     {QStringLiteral("WASTE_FACT/S_WASTE"), QStringLiteral("1425.00")},
     {QStringLiteral("DOC_WASTE_FACT/RAZM_LIMIT"), QStringLiteral("5.000000")},
     // class 4; handed over 0.1 for use and 0.05 for burial
-    {QStringLiteral("WASTE_FACT/LIMIT"), QStringLiteral("2.000000")},
+    {QStringLiteral("WASTE_FACT/LIMIT"), QStringLiteral("2.020000")},
     {QStringLiteral("WASTE_FACT/FORMING"), QStringLiteral("5.500000")},
     {QStringLiteral("WASTE_FACT/ARRIVAL"), QStringLiteral("0.750000")},
     {QStringLiteral("WASTE_FACT/ISPOTX"), QStringLiteral("0.300000")},
     {QStringLiteral("WASTE_FACT/SOTX"), QStringLiteral("0.200000")},
     {QStringLiteral("WASTE_FACT/DRPRED"), QStringLiteral("0.150000")},
     {QStringLiteral("WASTE_FACT/DRPREDRAZ"), QStringLiteral("0.050000")},
-    {QStringLiteral("WASTE_FACT/ACCUM_WASTE"), QStringLiteral("3.000000")},
+    {QStringLiteral("WASTE_FACT/ACCUM_WASTE"), QStringLiteral("3.010000")},
     {QStringLiteral("WASTE_FACT/RAZM"), QStringLiteral("2.500000")},
-    {QStringLiteral("WASTE_FACT/RAZM_LIMIT"), QStringLiteral("2.000000")},
-    {QStringLiteral("WASTE_FACT/RAZM_SVLIMIT"), QStringLiteral("0.500000")},
+    {QStringLiteral("WASTE_FACT/RAZM_LIMIT"), QStringLiteral("2.020000")},
+    {QStringLiteral("WASTE_FACT/RAZM_SVLIMIT"), QStringLiteral("0.480000")},
     {QStringLiteral("WASTE_FACT/ACCUMUL_3Y"), QStringLiteral("0.400000")},
     {QStringLiteral("WASTE_FACT/NPLATA_LIMIT"), QStringLiteral("663.200000")},
     {QStringLiteral("WASTE_FACT/CF_SL"), QStringLiteral("5.00")},
-    {QStringLiteral("WASTE_FACT/TOTALLCOST_LIM"), QStringLiteral("1326.40")},   // burial within only
-    {QStringLiteral("WASTE_FACT/TOTALLCOST_SVLIM"), QStringLiteral("1658.00")},
-    {QStringLiteral("WASTE_FACT/S_WASTE"), QStringLiteral("4974.00")},   // 1326.40 + 1658.00 + 1989.60
-    {QStringLiteral("DOC_WASTE_FACT/RAZM_LIMIT"), QStringLiteral("2.000000")},
+    {QStringLiteral("WASTE_FACT/TOTALLCOST_LIM"), QStringLiteral("1339.66")},   // burial within only
+    {QStringLiteral("WASTE_FACT/TOTALLCOST_SVLIM"), QStringLiteral("1591.68")},
+    {QStringLiteral("WASTE_FACT/S_WASTE"), QStringLiteral("4927.57")},   // 1339.66 + 1591.68 + 1996.23
+    {QStringLiteral("DOC_WASTE_FACT/RAZM_LIMIT"), QStringLiteral("2.020000")},
     // solid municipal waste: stored only, nothing buried within the limit (written all the same)
     {QStringLiteral("WASTE_FACT/FORMING"), QStringLiteral("6.250000")},
     {QStringLiteral("WASTE_FACT/ACCUM_WASTE"), QStringLiteral("6.000000")},
