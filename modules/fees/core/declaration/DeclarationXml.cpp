@@ -26,13 +26,17 @@ const QString NoActualOktmo = QStringLiteral("Необходимо ОКТМО в
 // on one line, every other piece a line ended by CR LF.
 constexpr TXmlLayout DeclarationLayout{true, false, true, true, ""};
 
-// "a, b" joined and cleaned, one leading comma removed.
+// "a, b" joined and cleaned, one leading comma removed; an address without any part (or without the
+// row) is empty, not its separators.
 QString Joined(const TRowValues& row, std::initializer_list<const char*> columns)
 {
     QStringList parts;
-    for (const char* column : columns)
+    bool any = false;
+    for (const char* column : columns) {
         parts << RowText(row, column);
-    return StripLeadingComma(StripXmlUnsafeChars(parts.join(QStringLiteral(", "))));
+        any = any || !parts.last().trimmed().isEmpty();
+    }
+    return any ? StripLeadingComma(StripXmlUnsafeChars(parts.join(QStringLiteral(", ")))) : QString();
 }
 
 }   // namespace
