@@ -40,3 +40,10 @@ QString ModuleCaption(const QString& libraryName)
     };
     return captions.value(libraryName.toLower());
 }
+
+THostTask UnlistedLibraryTask(const QString& libraryName)
+{
+    if (libraryName.compare(QLatin1String("basicinfo"), Qt::CaseInsensitive) == 0)
+        return {QStringLiteral("924"), QStringLiteral("Общие сведения о природопользователе")};
+    return {};
+}

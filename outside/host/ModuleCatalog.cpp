@@ -96,6 +96,12 @@ std::intptr_t RunModule(const THostModule& module, WindowHandle owner, const TSh
 QHash<QString, QString> ModuleTaskNames(const THostModule& module, const TShowArguments& arguments)
 {
     QHash<QString, QString> names;
+    if (!module.GetTaskNumbers) {
+        const THostTask task = UnlistedLibraryTask(module.Name);
+        if (!task.Number.isEmpty())
+            names.insert(task.Number, task.Name);
+        return names;
+    }
     if (!module.GetTaskName || !module.GetTaskTree)
         return names;
     char caption[GetTaskNameBufferSize] = {};
@@ -131,8 +137,10 @@ QString ModuleTitle(const THostModule& module)
 QStringList ModuleTasks(const THostModule& module, const TShowArguments& arguments, int applicationType)
 {
     const QByteArray task = "1;" + QByteArray::number(applicationType);
-    if (!module.GetTaskNumbers)
-        return {};
+    if (!module.GetTaskNumbers) {
+        const QString task = UnlistedLibraryTask(module.Name).Number;
+        return task.isEmpty() ? QStringList() : QStringList{task};
+    }
     const char* list = module.GetTaskNumbers(
         ToWin1251(arguments.User).constData(), ToWin1251(arguments.Password).constData(),
         ToWin1251(arguments.Database).constData(), ToWin1251(arguments.EnterpriseCode).constData(),

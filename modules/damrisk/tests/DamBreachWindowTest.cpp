@@ -514,6 +514,7 @@ protected:
 
 }   // namespace
 
+// The task as the host lists it, without an accident, opens the demo enterprise's dam accident.
 TEST_F(DamBreachDemo, TheDemoStorageCalculatesThroughTheTask)
 {
     RegisterDamBreachWindow(Openers());
@@ -535,7 +536,7 @@ TEST_F(DamBreachDemo, TheDemoStorageCalculatesThroughTheTask)
         w->close();
     });
     EXPECT_EQ(RunShow({QStringLiteral("SYSDBA"), QString(), db->Path(), QStringLiteral("0000001"),
-                       QString::number(QDate::currentDate().year()), QStringLiteral("50"), QStringLiteral("4300;1;0;904601")}),
+                       QString::number(QDate::currentDate().year()), QStringLiteral("50"), QStringLiteral("4300")}),
               0);
     EXPECT_TRUE(done);
 }

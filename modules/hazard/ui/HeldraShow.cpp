@@ -119,7 +119,10 @@ public:
             break;
         }
         case 1000:
-            result = DM->ResolveTaskMethods(QStringLiteral("1000"), Heldra.ListText);
+            // Without an accident (as the host's task list starts it) the whole register opens to
+            // choose one.
+            result = Heldra.ListText.isEmpty() ? QStringLiteral("1000;0;0")
+                                               : DM->ResolveTaskMethods(QStringLiteral("1000"), Heldra.ListText);
             break;
         default:
             if (task > 10000) {
@@ -215,7 +218,7 @@ private:
         TWindowCall call = newCall();
         call.Mode = StrToIntDef(Item(resolved, 3), 2);
         call.ObjectFilter = (Heldra.ProjectMode ? QStringLiteral("P") : QString()) + Heldra.ListText;
-        call.OpenAtOnce = Heldra.TaskNumber == 1000;
+        call.OpenAtOnce = Heldra.TaskNumber == 1000 && !Heldra.ListText.isEmpty();
         OpenWindowEntry(AccidentRegisterEntry, call);
     }
 
