@@ -10,6 +10,9 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDateEdit>
+#include <QDir>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <gtest/gtest.h>
 
@@ -56,7 +59,8 @@ TEST(MessageBoxes, QtsOwnButtonsSpeakRussianOnceTheTranslationIsInstalled)
     EXPECT_EQ(box.button(QMessageBox::No)->text().remove(QLatin1Char('&')), "Нет");
 }
 
-// Under LANG=C the calendar of a date edit still names months and days in Russian.
+// Under LANG=C the calendar of a date edit still names months and days in Russian, and the file
+// dialog its folders.
 TEST(MessageBoxes, TheCalendarSpeaksRussianWhateverTheEnvironment)
 {
     const QLocale before;
@@ -68,6 +72,8 @@ TEST(MessageBoxes, TheCalendarSpeaksRussianWhateverTheEnvironment)
     EXPECT_EQ(shown.standaloneMonthName(12), "декабрь");
     EXPECT_EQ(shown.dayName(1, QLocale::ShortFormat), "пн");
     EXPECT_EQ(QLocale().toString(2.5), "2,5");
+    // the file dialog's type of a folder, which Qt's translation lacks
+    EXPECT_EQ(QFileIconProvider().type(QFileInfo(QDir::tempPath())), "Папка");
     QLocale::setDefault(before);
 }
 
