@@ -3,6 +3,7 @@
 #include "outside/host/ModuleCaptions.h"
 
 #include "platform/files/FileNames.h"
+#include "platform/files/UserName.h"
 #include "platform/text/Encoding.h"
 
 #include <QDir>
@@ -20,12 +21,6 @@ const QRegularExpression TreeLine(QStringLiteral("^\\s*(.*\\S)\\s*(\\d{4})$"));
 std::uint8_t ShowsEveryEnterprise(const char*)
 {
     return 1;
-}
-
-QString SystemUserName()
-{
-    const QString user = qEnvironmentVariable("USER");
-    return user.isEmpty() ? qEnvironmentVariable("USERNAME") : user;
 }
 
 }   // namespace

@@ -10,6 +10,7 @@
 
 #include "shared/data/ModuleSettings.h"
 
+#include "platform/files/UserName.h"
 #include "platform/text/Convert.h"
 #include "platform/text/Exception.h"
 #include "platform/text/TextRoutines.h"
@@ -46,7 +47,7 @@ void TakeConnection(const QString& user, const QString& password, const QString&
 
 void TakeSystemNames()
 {
-    const QString user = qEnvironmentVariable("USER", qEnvironmentVariable("USERNAME"));
+    const QString user = SystemUserName();
     Heldra.WindowsUser = user.isEmpty() ? QStringLiteral("no name") : user.left(100);
     const QString computer = QHostInfo::localHostName();
     Heldra.ComputerName = computer.isEmpty() ? QStringLiteral("no name") : computer.left(100);
