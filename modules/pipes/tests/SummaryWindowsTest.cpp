@@ -184,6 +184,31 @@ TEST_F(SummaryWindows, MarksAndTheTotals)
     Exec({"delete from B3002POINTS"});
 }
 
+// Another pipeline chosen: the docked outflow window shows that pipeline's current section.
+TEST_F(SummaryWindows, TheDockedWindowFollowsThePipelineChosen)
+{
+    Exec({"delete from B3002POINTS"});
+    Record("CP1", nullptr);
+    TCalcByPipesWnd window(1117, QStringLiteral("CP1"));
+    window.PrepareWnd();
+    window.UpdateData();
+    window.ActiveGrid = window.KVGrid;
+    for (const char* pipeline : {"P1", "P2"}) {
+        ASSERT_TRUE(window.B3009->Locate(QStringLiteral("ID"), QLatin1String(pipeline), {}));
+        window.CheckActExecute();
+    }
+    const auto dockedSection = [&window] {
+        auto* docked = dynamic_cast<TPipeCalcWnd*>(DockedWnd(window.DockPanel));
+        return docked ? SqlValue(QStringLiteral("select IDT from HELDRA_INFO where ID=?"), {docked->ParamRowId})
+                      : QStringLiteral("<none>");
+    };
+    window.B3009->Locate(QStringLiteral("ID"), QStringLiteral("P1"), {});
+    EXPECT_EQ(dockedSection(), QStringLiteral("P1SEC1"));
+    window.B3009->Locate(QStringLiteral("ID"), QStringLiteral("P2"), {});
+    EXPECT_EQ(dockedSection(), QStringLiteral("P2SEC1"));
+    Exec({"delete from B3002POINTS"});
+}
+
 TEST_F(SummaryWindows, CalculationListRows)
 {
     Exec({"insert into HELDRA_INFO (ID, IDM, PKIND, NMB, QE1, QE2, HISP, D) values ('L1', 'LST', 1061, 1, 12.5, 10, 1, 2)",
