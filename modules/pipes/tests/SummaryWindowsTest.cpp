@@ -1,7 +1,8 @@
 // The calculation by pipeline sections (codes 1117 and 1118), the average loss mass window and the
 // emergency summary window over the test pipelines.
-// With VESTRA_SCREENSHOTS set to a folder, the summary window is saved there:
-//   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/pipes_summary_tests --gtest_filter='*Picture*'
+// With VESTRA_SCREENSHOTS set to a folder, the summary window and the calculation by sections are
+// saved there:
+//   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/pipes_summary_tests --gtest_filter='*Picture*:*Follows*'
 
 #include "MessageBoxAnswers.h"
 #include "PipesFixture.h"
@@ -206,6 +207,12 @@ TEST_F(SummaryWindows, TheDockedWindowFollowsThePipelineChosen)
     EXPECT_EQ(dockedSection(), QStringLiteral("P1SEC1"));
     window.B3009->Locate(QStringLiteral("ID"), QStringLiteral("P2"), {});
     EXPECT_EQ(dockedSection(), QStringLiteral("P2SEC1"));
+    if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty()) {
+        window.resize(1400, 860);
+        window.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(window.grab().save(shots + QStringLiteral("/pipes-sections.png")));
+    }
     Exec({"delete from B3002POINTS"});
 }
 
