@@ -316,6 +316,12 @@ TEST_F(DamBreachWindow, ResultPagesShowTheChosenStep)
     // The demo dam's d of 1 mm takes (13) for u0 and (19) for W0.
     EXPECT_TRUE(w->PanelShown("U0Panel3"));
     EXPECT_FALSE(w->PanelShown("U0Panel1"));
+    // C_гр and n, which only the formula (16) computes, go with it rather than show 0.
+    const QFrame* scour = w->findChild<QFrame*>(QStringLiteral("ScourPanel"));
+    ASSERT_NE(scour, nullptr);
+    EXPECT_TRUE(w->Result("dE")->isVisibleTo(scour));
+    for (const char* name : {"Cgr", "n"})
+        EXPECT_FALSE(w->Result(name)->isVisibleTo(scour)) << name;
     EXPECT_TRUE(w->PanelShown("W0Panel3"));
     EXPECT_TRUE(w->PanelShown("KPanel"));
 
