@@ -1,8 +1,9 @@
 -- The demo enterprise that a first start shows.
 
-INSERT INTO B0002 (KOD, PNAZ, SNAZ, INN, KPP, OKPO, OKOH1, REGR, OKCM, STATUS)
+INSERT INTO B0002 (KOD, PNAZ, SNAZ, INN, KPP, OKPO, OKOH1, REGR, OKCM, STATUS, KOPF, ORGF)
   VALUES ('0000001', 'Акционерное общество "Демонстрационный химический завод"', 'АО "Демохимзавод"',
-          '5000000001', '500001001', '00000001', '20.14', '1025000000001', '46409000000', 1);
+          '5000000001', '500001001', '00000001', '20.14', '1025000000001', '46409000000', 1, '12267',
+          'Непубличные акционерные общества');
 
 INSERT INTO SPISOKKR (KODP, NGDU) VALUES ('0000001', '50');
 

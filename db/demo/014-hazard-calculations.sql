@@ -65,6 +65,12 @@ INSERT INTO HELDRA_METODICS (ID, NAME, NMD, SECTION, MTYPE, LIB, TASK, LABEL)
   VALUES (107, 'Масса вещества и радиусы зон разрушений по тротиловому эквиваленту', 'Методика оценки последствий аварийных взрывов',
           0, 0, 'HELDRA.DLL', 2108, 0);
 UPDATE HELDRA_TASKS SET NAME = 'Реестр аварий', METODICS_ID = '17,11,10,13,2,1,8,9,123,125,126,130,14,15,16,199,99,103,105,107' WHERE ID = 5;
+-- The air module's tasks of accidental releases into the air open the register on the chlorine
+-- release and the methane release (2801 as a typical calculation of the project).
+INSERT INTO HELDRA_TASKS (ID, NAME, IS_PROJECT, METODICS_ID, SECTION, ENABLED)
+  VALUES (2800, 'Аварийные выбросы в атмосферу', 0, '1,9', 0, 1);
+INSERT INTO HELDRA_TASKS (ID, NAME, IS_PROJECT, METODICS_ID, SECTION, ENABLED)
+  VALUES (2801, 'Аварийные выбросы в атмосферу (типовые расчеты)', 1, '1,9', 0, 1);
 
 INSERT INTO HELDRA_FAILURE (ID, KODP, REG, FDATE, FTIME, PLACE, KOD, ZV_SIGN, ZV_NAME, KIND)
   VALUES ('900004', '0000001', '50', CAST(EXTRACT(YEAR FROM CURRENT_DATE) || '-02-11' AS DATE), '06:30:00',

@@ -2,8 +2,10 @@
 -- enterprise as a whole with its household consumers, the mechanical workshop with its equipment,
 -- and a storm-water runoff site discharging through the outlet.
 
-INSERT INTO WP_POTR (ID, KODP, REG, YEAR_, TIP, NZ) VALUES ('9098001', '0000001', '50', EXTRACT(YEAR FROM CURRENT_DATE), 0, '0');
-INSERT INTO WP_POTR (ID, KODP, REG, YEAR_, TIP, NZ, VRG) VALUES ('9098002', '0000001', '50', EXTRACT(YEAR FROM CURRENT_DATE), 0, '7', 250);
+INSERT INTO WP_POTR (ID, KODP, REG, YEAR_, TIP, NZ, NNZ)
+  VALUES ('9098001', '0000001', '50', EXTRACT(YEAR FROM CURRENT_DATE), 0, '0', 'Предприятие в целом');
+INSERT INTO WP_POTR (ID, KODP, REG, YEAR_, TIP, NZ, NNZ, VRG)
+  VALUES ('9098002', '0000001', '50', EXTRACT(YEAR FROM CURRENT_DATE), 0, '7', 'Механический цех', 250);
 
 INSERT INTO WP_POTR (ID, IDM, KODP, REG, YEAR_, TIP, NZ, IN_, NOB, KWI, PID, OID, NORM, VRSNORM, VRGNORM, PNORM, PGNORM,
     ONORM, OGNORM, FACT, VRS, VRG, PFACT, PGFACT, OFACT, OGFACT)

@@ -70,7 +70,7 @@ CREATE TABLE B0008 (
 );
 CREATE INDEX IDX_B00081 ON B0008 (KODP, CODE);
 
--- Table 4.1: the productions of the enterprise with their year of commissioning (GOD, free text)
+-- Table 4.1: the productions of the enterprise with their year of commissioning (GOD)
 -- and the characteristic of their products; the name comes from the enterprise's productions.
 CREATE TABLE TABLE41 (
   ID INTEGER NOT NULL,
@@ -78,7 +78,7 @@ CREATE TABLE TABLE41 (
   REG D_REG,
   KPP VARCHAR(20),
   NAME COMPUTED BY ((SELECT FIRST 1 P.NAME FROM PRODREF P WHERE P.KODP = TABLE41.KODP AND P.KP = TABLE41.KPP)),
-  GOD VARCHAR(20),
+  GOD D_YEAR,
   PROD VARCHAR(1000),
   CONSTRAINT PK_TABLE41 PRIMARY KEY (ID)
 );

@@ -2,6 +2,8 @@
 
 #include "deploy/vestra5/Launcher.h"
 
+#include "platform/ui/QtTranslations.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
@@ -9,6 +11,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    InstallQtTranslations();
     const QString self = QApplication::applicationFilePath();
     vestra5::TSingleInstance instance(self);
     if (!instance.Acquire()) {

@@ -1,5 +1,7 @@
 #include "outside/catlib/ClassifierDialog.h"
 
+#include "outside/catlib/ClassifierCaptions.h"
+
 #include "platform/host/WindowHandle.h"
 
 #include <QApplication>
@@ -20,11 +22,14 @@ TClassifierDialog::TClassifierDialog(const TClassifierRows& classifier, bool man
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("ClassifierDialog"));
-    setWindowTitle(QStringLiteral("Классификатор ") + classifier.TableName);
+    setWindowTitle(ClassifierTitle(classifier.TableName));
     resize(640, 420);
 
     model_ = new QStandardItemModel(static_cast<int>(classifier.Rows.size()), classifier.Columns.size(), this);
-    model_->setHorizontalHeaderLabels(classifier.Columns);
+    QStringList headings;
+    for (int column = 0; column < classifier.Columns.size(); ++column)
+        headings << ClassifierColumnCaption(classifier.Columns[column], column == classifier.KeyColumn);
+    model_->setHorizontalHeaderLabels(headings);
     for (int row = 0; row < static_cast<int>(classifier.Rows.size()); ++row)
         for (int column = 0; column < classifier.Columns.size(); ++column) {
             auto* item = new QStandardItem(classifier.Rows[row].value(column));
@@ -44,6 +49,8 @@ TClassifierDialog::TClassifierDialog(const TClassifierRows& classifier, bool man
     Grid->setModel(rows_);
     Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grid->setSelectionMode(many ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+    for (int column = 0; column < headings.size(); ++column)
+        Grid->setColumnHidden(column, headings[column].isEmpty());
     Grid->resizeColumnsToContents();
     Grid->horizontalHeader()->setStretchLastSection(true);
     Grid->verticalHeader()->hide();

@@ -85,3 +85,10 @@ QString OpenedFromModulesText(const QString& folder)
     }
     return lines.isEmpty() ? QString() : QStringLiteral("Открываются из других модулей: ") + lines.join(QStringLiteral("; "));
 }
+
+THostTask UnlistedLibraryTask(const QString& libraryName)
+{
+    if (libraryName.compare(QLatin1String("basicinfo"), Qt::CaseInsensitive) == 0)
+        return {QStringLiteral("924"), QStringLiteral("Общие сведения о природопользователе")};
+    return {};
+}

@@ -16,3 +16,12 @@ QHash<QString, QString> ListedTaskNames(const QString& folder, const QString& li
 // The libraries beside the program that the host does not open, each named with the modules that
 // open them; empty when there are none.
 QString OpenedFromModulesText(const QString& folder);
+
+// The task of a library that lists none itself (GetTaskNumbers missing), with its name: the host
+// offers it so that the library can be started from the list; empty for every other library.
+struct THostTask
+{
+    QString Number;
+    QString Name;
+};
+THostTask UnlistedLibraryTask(const QString& libraryName);

@@ -3,6 +3,7 @@
 #include "outside/host/ModuleCaptions.h"
 
 #include "platform/files/FileNames.h"
+#include "platform/files/UserName.h"
 #include "platform/text/Encoding.h"
 
 #include <QDir>
@@ -20,12 +21,6 @@ const QRegularExpression TreeLine(QStringLiteral("^\\s*(.*\\S)\\s*(\\d{4})$"));
 std::uint8_t ShowsEveryEnterprise(const char*)
 {
     return 1;
-}
-
-QString SystemUserName()
-{
-    const QString user = qEnvironmentVariable("USER");
-    return user.isEmpty() ? qEnvironmentVariable("USERNAME") : user;
 }
 
 // The names the module's task tree gives its task numbers; empty when it has no tree.
@@ -121,6 +116,13 @@ std::intptr_t RunModule(const THostModule& module, WindowHandle owner, const TSh
 
 QHash<QString, QString> ModuleTaskNames(const THostModule& module, const TShowArguments& arguments)
 {
+    if (!module.GetTaskNumbers) {
+        QHash<QString, QString> names;
+        const THostTask task = UnlistedLibraryTask(module.Name);
+        if (!task.Number.isEmpty())
+            names.insert(task.Number, task.Name);
+        return names;
+    }
     // the module's own tree first; the titles of the tasks' windows listed beside the program fill the rest
     const QHash<QString, QString> tree = TreeTaskNames(module, arguments);
     QHash<QString, QString> names = tree;
@@ -144,8 +146,10 @@ QString ModuleTitle(const THostModule& module)
 QStringList ModuleTasks(const THostModule& module, const TShowArguments& arguments, int applicationType)
 {
     const QByteArray task = "1;" + QByteArray::number(applicationType);
-    if (!module.GetTaskNumbers)
-        return {};
+    if (!module.GetTaskNumbers) {
+        const QString task = UnlistedLibraryTask(module.Name).Number;
+        return task.isEmpty() ? QStringList() : QStringList{task};
+    }
     const char* list = module.GetTaskNumbers(
         ToWin1251(arguments.User).constData(), ToWin1251(arguments.Password).constData(),
         ToWin1251(arguments.Database).constData(), ToWin1251(arguments.EnterpriseCode).constData(),

@@ -147,6 +147,15 @@ bool TField::CanModify() const
     return !ReadOnly && FieldKind != fkCalculated && dataSet_ && dataSet_->CanModify();
 }
 
+bool TField::IsValidChar(QChar ch) const
+{
+    if (ch < QLatin1Char(' ') || TypedChars == TTypedChars::Any)
+        return true;
+    if (ch.isDigit() || ch == QLatin1Char('+') || ch == QLatin1Char('-'))
+        return true;
+    return TypedChars == TTypedChars::Number && QStringLiteral(".,eE").contains(ch);
+}
+
 void TField::FocusControl()
 {
     if (dataSet_ && dataSet_->Active())

@@ -50,6 +50,10 @@ public:
     QString DisplayFormat; // FormatFloat pattern of numbers, FormatDateTime pattern of dates
     QString EditFormat;    // FormatFloat pattern of numbers being edited (DisplayFormat when empty)
     QString EditMask;      // see EditMask.h
+    // What an editor lets the user type: any character, or only those of a whole or a decimal
+    // number. Numeric fields take their kind's; a text column that holds numbers may be given one.
+    enum class TTypedChars { Any, Integer, Number };
+    TTypedChars TypedChars = TTypedChars::Any;
 
     // A lookup field shows LookupResultField of the LookupDataSet record whose LookupKeyFields
     // equal this record's KeyFields (lists separated by ";").
@@ -113,6 +117,8 @@ public:
     QVariant NewValue() const;
 
     bool CanModify() const;
+    // Whether ch may be typed into the field's editor (control characters always may).
+    bool IsValidChar(QChar ch) const;
     void FocusControl();
 
     // Raises EConvertError for a text that is not a value of the kind, naming the field by its label.

@@ -59,6 +59,7 @@ TNumericField::TNumericField(TFieldType type, qint64 minValue, qint64 maxValue)
     : TField(type), minValue_(minValue), maxValue_(maxValue)
 {
     Alignment = taRightJustify;
+    TypedChars = IsIntegerFieldType(type) ? TTypedChars::Integer : TTypedChars::Number;
 }
 
 QVariant TNumericField::valueAs(TFieldType type) const

@@ -3,6 +3,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/MessageBoxes.h"
+#include "platform/ui/TypedChar.h"
 
 #include <QKeyEvent>
 
@@ -57,7 +58,7 @@ void TDBEdit::keyPressEvent(QKeyEvent* event)
         QChar ch = TDBGrid::TypedCharacter(event);
         if (!ch.isNull()) {
             KeyPress(ch);
-            if (ch.isNull())
+            if (ch.isNull() || RefuseTypedChar(this, Field(), ch))
                 return;
         }
         if (changesText(event) && Field() && !link_.Edit())

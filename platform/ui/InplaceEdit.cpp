@@ -2,6 +2,7 @@
 
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/MessageBoxes.h"
+#include "platform/ui/TypedChar.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -202,7 +203,7 @@ void TInplaceEdit::handleKey(QKeyEvent* event)
     if (ch.isNull() || ch == QLatin1Char('\t') || ch == QLatin1Char('\x1b') || ch == QLatin1Char('\r'))
         return;
     const bool changesText = ch >= QLatin1Char(' ') || ch == QLatin1Char('\b');
-    if (changesText && !grid_->CanEditModify())
+    if (RefuseTypedChar(this, grid_->SelectedField(), ch) || (changesText && !grid_->CanEditModify()))
         return;
     if (ch == typed) {
         TMaskEdit::keyPressEvent(event);

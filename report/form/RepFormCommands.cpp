@@ -210,7 +210,9 @@ TRepFormCommands::TRepFormCommands(TCustomRepForm& form) : QObject(&form), form_
     Add("PreviewAct", QStringLiteral("Предварительный просмотр"), &TRepFormCommands::Preview);
     Add("PageSetupAct", QStringLiteral("Настройка страницы"), &TRepFormCommands::PageSetup);
     Add("RefreshAct", QStringLiteral("Обновить"), &TRepFormCommands::Refresh);
-    Add("EmailAct", QString(), &TRepFormCommands::Email)->setToolTip(QStringLiteral("Отправить по Email"));
+    // Without a picture of its own the command would be a blank item: it shows its hint.
+    Add("EmailAct", QStringLiteral("Отправить по Email"), &TRepFormCommands::Email)
+        ->setToolTip(QStringLiteral("Отправить по Email"));
     Add("ExitAct", QStringLiteral("Выход"), &TRepFormCommands::Exit, QKeySequence(Qt::ALT | Qt::Key_F4));
     Add("HelpAct", QStringLiteral("Помощь"), &TRepFormCommands::ShowHelp, QKeySequence(Qt::Key_F1));
 

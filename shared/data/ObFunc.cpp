@@ -4,6 +4,7 @@
 #include "shared/data/kvMemoryData.h"
 
 #include "platform/data/FieldValue.h"
+#include "platform/files/UserName.h"
 #include "platform/text/Case.h"
 #include "platform/text/Convert.h"
 #include "platform/text/FormatSettings.h"
@@ -329,8 +330,6 @@ int DaysInYear(int year)
 
 QString GetWindowsUserName()
 {
-    QString name = qEnvironmentVariable("USER");
-    if (name.isEmpty())
-        name = qEnvironmentVariable("USERNAME");
+    const QString name = SystemUserName();
     return name.isEmpty() ? QStringLiteral("Unknown") : name.left(255);
 }

@@ -118,6 +118,13 @@ QMenu* AddMenuButton(QWidget* window, QToolBar* bar, const QString& title)
     return menu;
 }
 
+void AddMenuToBar(QToolBar* bar, QMenu* menu)
+{
+    bar->addAction(menu->menuAction());
+    if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(menu->menuAction())))
+        button->setPopupMode(QToolButton::InstantPopup);
+}
+
 void DetachDataControls(QWidget* window)
 {
     for (auto* edit : window->findChildren<TDBEdit*>())

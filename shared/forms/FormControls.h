@@ -50,6 +50,9 @@ QAction* AddFormAction(QWidget* form, const char* name, const QString& caption, 
 QToolButton* AddBarButton(QToolBar* bar, const char* name, const QString& caption);
 // A menu dropped down by a button of the tool bar, owned by the window.
 QMenu* AddMenuButton(QWidget* window, QToolBar* bar, const QString& title);
+// Puts the menu on the bar as a button that opens it at a click (a tool bar makes a menu's action a
+// split button whose main part does nothing).
+void AddMenuToBar(QToolBar* bar, QMenu* menu);
 
 // Unbinds every data-aware edit, memo and grid of the window from its data source, so that the
 // window's data sources may go before its controls.

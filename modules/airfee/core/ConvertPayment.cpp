@@ -5,6 +5,7 @@
 #include "shared/data/TabUtil.h"
 
 #include "platform/db/IBTransaction.h"
+#include "platform/files/UserName.h"
 
 #include <QDateTime>
 #include <memory>
@@ -15,7 +16,7 @@ namespace {
 
 QString WindowsUserName()
 {
-    const QString user = qEnvironmentVariable("USER", qEnvironmentVariable("USERNAME"));
+    const QString user = SystemUserName();
     return user.isEmpty() ? QStringLiteral("no name") : user;
 }
 

@@ -646,6 +646,11 @@ TEST(ZoneResultWindow, EvacuationTimeShowsOnlyWithGoalLevelTwo)
     EXPECT_FALSE(levelTwo.Grid->isColumnHidden(TCalcZoneResultWnd::TevColumn));
     EXPECT_EQ(levelTwo.Grid->item(0, TCalcZoneResultWnd::TevColumn)->text(), QStringLiteral("3.46"));
     EXPECT_EQ(levelTwo.Grid->item(0, TCalcZoneResultWnd::ResultColumn)->text(), QStringLiteral("Условие построения зоны выполняется"));
+    // Shown, the columns share the window's width: the name three parts of eleven, the others one.
+    levelTwo.show();
+    const int part = levelTwo.Grid->columnWidth(TCalcZoneResultWnd::L1Column);
+    EXPECT_GT(part, 60);
+    EXPECT_EQ(levelTwo.Grid->columnWidth(TCalcZoneResultWnd::NameColumn), 3 * part);
 }
 
 TEST_F(BrigadeplanWindow, ExistingDepotWithinTheDistanceMayBeBound)

@@ -37,7 +37,8 @@ TCalcZoneResultWnd::TCalcZoneResultWnd(const std::vector<TZoneResultRow>& rows, 
 
     Grid = new QTableWidget(int(rows.size()), 7, this);
     Grid->setObjectName(QStringLiteral("ZoneGrid"));
-    Grid->setHorizontalHeaderLabels({QStringLiteral("Объект защиты"), QStringLiteral("Tev"), QStringLiteral("MinL"),
+    Grid->setHorizontalHeaderLabels({QStringLiteral("Объект защиты"), QStringLiteral("Время эвакуации, мин"),
+                                     QStringLiteral("Мин. расстояние, км"),
                                      QStringLiteral("цели 1, км"), QStringLiteral("цели 2, км"), QStringLiteral("цели 3, км"),
                                      QString()});
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -75,6 +76,19 @@ TCalcZoneResultWnd::TCalcZoneResultWnd(const std::vector<TZoneResultRow>& rows, 
 void TCalcZoneResultWnd::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
+    resizeColumns();
+}
+
+// The first resize comes before the layout has given the grid its width.
+void TCalcZoneResultWnd::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    layout()->activate();
+    resizeColumns();
+}
+
+void TCalcZoneResultWnd::resizeColumns()
+{
     const int n = evacuation_ ? 11 : 10;
     const int width = Grid->viewport()->width() - 7;
     const int u = width / n;

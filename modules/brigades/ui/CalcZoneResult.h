@@ -35,8 +35,11 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void resizeColumns();
+
     bool evacuation_ = false;   // some row counts goal 3: the evacuation time shows
 };
 

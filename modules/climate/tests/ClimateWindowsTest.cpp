@@ -240,9 +240,11 @@ TEST_F(ClimateWindowsTest, GroupNodeOpensNothingAndTheFirstClickOnlyArms)
     emit window.TreeView->itemClicked(journal, 0);
     window.TreeView->setCurrentItem(group);
     EXPECT_TRUE(window.Docked.isNull());
+    EXPECT_TRUE(window.EmptyHint->isVisible());   // the empty pane says what to choose
     window.TreeView->setCurrentItem(journal);
     ASSERT_FALSE(window.Docked.isNull());
     EXPECT_EQ(window.Docked->objectName(), QStringLiteral("TempMonitoringWnd"));
+    EXPECT_FALSE(window.EmptyHint->isVisible());
     window.TreeView->setCurrentItem(group->child(1));   // a section without a window yet
     EXPECT_TRUE(window.Docked.isNull());
     window.close();

@@ -125,6 +125,12 @@ TMainForm::TMainForm(QWidget* owner, const QString& param) : TVestraForm(owner),
     DockPanel->setObjectName(QStringLiteral("DockPanel"));
     auto* dockLayout = new QVBoxLayout(DockPanel);
     dockLayout->setContentsMargins(0, 0, 0, 0);
+    // A group of the tree opens nothing: the pane says what does.
+    EmptyHint = new QLabel(QStringLiteral("Выберите в дереве слева раздел с климатическими характеристиками"), DockPanel);
+    EmptyHint->setObjectName(QStringLiteral("EmptyHint"));
+    EmptyHint->setAlignment(Qt::AlignCenter);
+    EmptyHint->setWordWrap(true);
+    dockLayout->addWidget(EmptyHint);
     split->addWidget(TreeView);
     split->addWidget(DockPanel);
     split->setStretchFactor(1, 1);
@@ -179,6 +185,7 @@ void TMainForm::SetTaskTree(int sectionCmd)
 
 void TMainForm::FreeDockPanel()
 {
+    EmptyHint->show();
     if (!Docked)
         return;
     TVestraForm* window = Docked;
@@ -205,6 +212,7 @@ void TMainForm::TreeViewChange(QTreeWidgetItem* node)
     const QSize minimum = window->minimumSize();
     if (minimum.width() < DockPanel->width() && minimum.height() < DockPanel->height()) {
         Docked = window;
+        EmptyHint->hide();
         window->ManualDock(DockPanel);
     } else {
         window->exec();

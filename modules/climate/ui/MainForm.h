@@ -30,6 +30,7 @@ public:
     QLabel* EnterpriseLabel = nullptr;
     QTreeWidget* TreeView = nullptr;
     QWidget* DockPanel = nullptr;
+    QLabel* EmptyHint = nullptr;   // in the dock panel while no section is open there
     QLabel* StatusItem = nullptr;
     QAction* CloseAct = nullptr;
     QAction* HelpAct = nullptr;

@@ -316,6 +316,12 @@ TEST_F(DamBreachWindow, ResultPagesShowTheChosenStep)
     // The demo dam's d of 1 mm takes (13) for u0 and (19) for W0.
     EXPECT_TRUE(w->PanelShown("U0Panel3"));
     EXPECT_FALSE(w->PanelShown("U0Panel1"));
+    // C_гр and n, which only the formula (16) computes, go with it rather than show 0.
+    const QFrame* scour = w->findChild<QFrame*>(QStringLiteral("ScourPanel"));
+    ASSERT_NE(scour, nullptr);
+    EXPECT_TRUE(w->Result("dE")->isVisibleTo(scour));
+    for (const char* name : {"Cgr", "n"})
+        EXPECT_FALSE(w->Result(name)->isVisibleTo(scour)) << name;
     EXPECT_TRUE(w->PanelShown("W0Panel3"));
     EXPECT_TRUE(w->PanelShown("KPanel"));
 
@@ -514,6 +520,7 @@ protected:
 
 }   // namespace
 
+// The task as the host lists it, without an accident, opens the demo enterprise's dam accident.
 TEST_F(DamBreachDemo, TheDemoStorageCalculatesThroughTheTask)
 {
     RegisterDamBreachWindow(Openers());
@@ -535,7 +542,7 @@ TEST_F(DamBreachDemo, TheDemoStorageCalculatesThroughTheTask)
         w->close();
     });
     EXPECT_EQ(RunShow({QStringLiteral("SYSDBA"), QString(), db->Path(), QStringLiteral("0000001"),
-                       QString::number(QDate::currentDate().year()), QStringLiteral("50"), QStringLiteral("4300;1;0;904601")}),
+                       QString::number(QDate::currentDate().year()), QStringLiteral("50"), QStringLiteral("4300")}),
               0);
     EXPECT_TRUE(done);
 }

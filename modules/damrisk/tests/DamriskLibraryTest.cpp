@@ -31,7 +31,10 @@ TEST_F(DamriskLibrary, ShowAnswersEveryTask)
     EXPECT_EQ(Boxes, QStringList{"ПП Вестра|Приложение с кодом 4302 отсутствует"});
     // The dam-breach window needs an accident of the register.
     EXPECT_EQ(show(QStringLiteral("4300;1;0")), -1);
-    EXPECT_EQ(Boxes, QStringList{"ПП Вестра|Ошибка: Не найдена авария №  в реестре"});
+    EXPECT_EQ(Boxes, QStringList{"ПП Вестра|Ошибка: В реестре аварий предприятия нет аварии на дамбе накопителя: "
+                                 "добавьте её в реестре аварий"});
+    EXPECT_EQ(show(QStringLiteral("4301;1;0;77")), -1);
+    EXPECT_EQ(Boxes, QStringList{"ПП Вестра|Ошибка: Не найдена авария № 77 в реестре"});
     EXPECT_EQ(show(QStringLiteral("4300"), "A1", "50"), -1);
     ASSERT_EQ(Boxes.size(), 1);
     EXPECT_TRUE(Boxes.first().startsWith("ПП Вестра|Ошибка: ")) << qPrintable(Boxes.first());

@@ -223,16 +223,20 @@ QWidget* TRD0360703::BuildStage1Page()
     Rows(scour)->addWidget(SoilLabel);
     AddResult(scour, QStringLiteral("dE"), QStringLiteral("d_э"));
     AddResult(AddPanel(Rows(scour), QStringLiteral("KPanel"), QString()), QStringLiteral("k"), QStringLiteral("k=0.785*d^0.75"));
-    AddResult(scour, QStringLiteral("Cgr"), QStringLiteral("C_гр=0.35*C^H"));
-    AddResult(scour, QStringLiteral("n"), QStringLiteral("n=1+d_э/!(String(0.00005)+0.3*d_э)"));
     const char* scourFormulas[] = {
         "u_String(0i)=1.25*Sqrt((2*g*m/(2.6*rho_ж*n))*[!(rho_s-rho_ж)*d_э+0.044*C_гр*k])",
         "u_String(0i)=0.71*((nu^0.3*!(g*rho`)^0.35*d^0.05)/(Sqrt(String(0.0008)+(String(0.006)*(R_i)^(-0.25)))))",
         "u_String(0i)=1.8*(nu^0.136)*!(g*rho`)^0.432*d^0.292*lg!((660*R_i*nu^0.7)/(!(g*rho`)^0.35*d^0.24*k^1.81))",
         "u_String(0i)=sqrt(g*rho`*d)*lg!(11.5*R_i/k)"};
-    for (int f = 1; f <= 4; ++f)
-        AddResult(AddPanel(Rows(scour), QStringLiteral("U0Panel%1").arg(f), QString()), QStringLiteral("u0_%1").arg(f),
-                  QString::fromUtf8(scourFormulas[f - 1]));
+    for (int f = 1; f <= 4; ++f) {
+        QFrame* panel = AddPanel(Rows(scour), QStringLiteral("U0Panel%1").arg(f), QString());
+        // C_гр and n are values of the first formula alone: the others leave them unset.
+        if (f == 1) {
+            AddResult(panel, QStringLiteral("Cgr"), QStringLiteral("C_гр=0.35*C^H"));
+            AddResult(panel, QStringLiteral("n"), QStringLiteral("n=1+d_э/!(String(0.00005)+0.3*d_э)"));
+        }
+        AddResult(panel, QStringLiteral("u0_%1").arg(f), QString::fromUtf8(scourFormulas[f - 1]));
+    }
 
     QFrame* fineness = AddPanel(box, QStringLiteral("FinenessPanel"), QStringLiteral("величина гидравлической крупности, м/с"));
     const char* finenessFormulas[] = {"W_0=(g*d^2*rho`)/(18*nu)", "W_0=d*!((g*rho`)/(11.2*sqrt(nu)))^(1/1.5)",

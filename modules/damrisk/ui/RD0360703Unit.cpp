@@ -905,12 +905,33 @@ void TRD0360703::done(int result)
     TVestraForm::done(result);
 }
 
+namespace {
+
+// A task without an accident (as the host's task list starts it) opens the latest dam-breach
+// accident of the register: the enterprise's, or any enterprise's on a desktop without one.
+QString AccidentOfTask(const QString& accidentId)
+{
+    if (!accidentId.trimmed().isEmpty())
+        return accidentId;
+    const QString order = QStringLiteral(" order by FDATE desc nulls last, ID desc");
+    const QString dams = QStringLiteral("select first 1 ID from HELDRA_FAILURE where KIND in (1059, 1101)");
+    const QString latest = CurKODP.isEmpty()
+        ? mdm::DM->GetSQL(dams + order)
+        : mdm::DM->GetSQL(dams + QStringLiteral(" and KODP = ?") + order, {CurKODP});
+    if (latest.trimmed().isEmpty())
+        throw Exception(QStringLiteral("В реестре аварий предприятия нет аварии на дамбе накопителя: "
+                                       "добавьте её в реестре аварий"));
+    return latest;
+}
+
+}   // namespace
+
 void ShowDamBreachWindow(const QString& accidentId, int mode)
 {
     TRD0360703 window;
     window.Mode = mode;
     window.SetInit();
-    window.AccidentId = accidentId;
+    window.AccidentId = AccidentOfTask(accidentId);
     window.setWindowState(Qt::WindowMaximized);
     window.SchemaSync();
     window.ShowModal();

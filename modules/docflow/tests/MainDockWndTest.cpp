@@ -11,6 +11,7 @@
 
 #include "platform/db/testing/TestDatabases.h"
 
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -65,6 +66,10 @@ TEST_F(MainDockWndTest, PictureOnTheDemoDatabaseShowsTheEnterpriseCases)
     window.show();
     ASSERT_NE(window.Card, nullptr);
     EXPECT_EQ(Rows(*window.Card->Cases), 3);
+    // The enterprise's legal form shows with its name.
+    const auto* form = window.Card->findChild<QLineEdit*>(QStringLiteral("ORGFEdit"));
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->text(), QStringLiteral("Непубличные акционерные общества"));
     const QString pictures = qEnvironmentVariable("VESTRA_SCREENSHOTS");
     if (!pictures.isEmpty())
         EXPECT_TRUE(window.grab().save(pictures + QStringLiteral("/paperflow-main-window.png")));

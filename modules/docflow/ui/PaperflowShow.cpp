@@ -15,6 +15,7 @@
 #include "shared/data/ModuleSettings.h"
 #include "shared/forms/WaitWindow.h"
 
+#include "platform/files/UserName.h"
 #include "platform/text/Convert.h"
 #include "platform/text/Exception.h"
 #include "platform/text/TextRoutines.h"
@@ -50,7 +51,7 @@ QString KnownOrNoName(const QString& name)
 
 void ReadProcessNames()
 {
-    Paperflow.WinUser = KnownOrNoName(qEnvironmentVariable("USER", qEnvironmentVariable("USERNAME")));
+    Paperflow.WinUser = KnownOrNoName(SystemUserName());
     Paperflow.Computer = KnownOrNoName(QSysInfo::machineHostName());
 }
 

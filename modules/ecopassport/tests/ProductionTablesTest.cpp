@@ -14,6 +14,7 @@
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/Field.h"
+#include "platform/ui/InplaceEdit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -53,6 +54,19 @@ TEST_F(TableWindows, ProductionsShowWhatIsCommissionedByThePassportYear)
     EXPECT_FALSE(window.kvDataSet->CanEdit);
     window.SetSummaryMode(false);
     EXPECT_EQ(window.kvDataSet->RecordCount(), 2);
+
+    // The year of commissioning refuses letters as they are typed.
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.DBGrid->setFocus();
+    window.DBGrid->SetSelectedIndex(2);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("19x5"));
+    ASSERT_TRUE(window.DBGrid->EditorMode());
+    EXPECT_EQ(window.DBGrid->InplaceEditor()->text(), QStringLiteral("195"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(window.kvDataSet->State(), dsBrowse);
 
     // "Ввод" offers the picker at once; a cancelled one leaves the row to the user.
     window.AddActExecute();

@@ -16,6 +16,8 @@
 
 #include "modules/waste/tests/MessageBoxWatch.h"
 
+#include "platform/text/Exception.h"
+
 #include "shared/data/ColorSettings.h"
 #include "shared/data/kvIBDataSet.h"
 #include "platform/db/testing/TestDatabases.h"
@@ -172,6 +174,21 @@ TEST_F(ExpertWindowsTest, NewCaseOfAOneUserRegisterCarriesItsEnterpriseAndRegion
     all.Cases->Append();
     EXPECT_EQ(Field(*all.Cases, "KODP"), QString());
     all.Cases->Cancel();
+}
+
+// A date the card refuses is named as the card names it.
+TEST_F(ExpertWindowsTest, ARefusedDateIsNamedInTheCardsWords)
+{
+    TMainForm window;
+    locate(window, "501");
+    window.Cases->Edit();
+    try {
+        window.Cases->FieldByName(QStringLiteral("EXP_DATA_ORDER"))->SetText(QStringLiteral("31.02.2024"));
+        FAIL() << "the date was taken";
+    } catch (const EConvertError& error) {
+        EXPECT_EQ(error.Message, QStringLiteral("«31.02.2024» не является датой: «Дата приказа о проведении ГЭЭ»"));
+    }
+    window.Cases->Cancel();
 }
 
 TEST_F(ExpertWindowsTest, CustomerPickTakesOkatoAndOkvedOfTheNatureUser)

@@ -12,6 +12,7 @@
 #include "shared/forms/IntervalDlg.h"
 #include "shared/forms/WaitWindow.h"
 
+#include "platform/files/UserName.h"
 #include "platform/text/Convert.h"
 #include "platform/text/DateTime.h"
 #include "platform/text/Exception.h"
@@ -74,7 +75,7 @@ int RunShow(const QString& user, const QString& password, const QString& databas
         DBName = database;
         DBUser = user;
         DBPassword = password;
-        Expert.WinUser = KnownOrNoName(qEnvironmentVariable("USER", qEnvironmentVariable("USERNAME")));
+        Expert.WinUser = KnownOrNoName(SystemUserName());
         Expert.Computer = KnownOrNoName(QSysInfo::machineHostName());
         const TExpertTask task = ParseExpertTask(taskText);
         Expert.Variant = task.Variant;

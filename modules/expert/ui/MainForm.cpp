@@ -106,6 +106,15 @@ void TMainForm::setUpCases()
     Cases->BeforeDelete = [this](TDataSet* d) { journalCase(d, true); };
     Cases->AfterDelete = [](TDataSet*) { DM->MainTR.CommitRetaining(); };
     Cases->AfterScroll = [this](TDataSet*) { caseMoved(); };
+    // The card shows the dates beside "от", "с" and "по": messages name them in full.
+    Cases->AfterOpen = [](TDataSet* d) {
+        for (const auto& [name, label] : {std::pair{"EXP_DATA_ORDER", "Дата приказа о проведении ГЭЭ"},
+                                          std::pair{"EXP_BDATE", "Начало проведения ГЭЭ"},
+                                          std::pair{"EXP_EDATE", "Окончание проведения ГЭЭ"},
+                                          std::pair{"EXP_DATA_CONCL", "Дата заключения"}})
+            if (TField* field = d->FindField(QLatin1String(name)))
+                field->SetDisplayLabel(QString::fromUtf8(label));
+    };
     CasesSource = std::make_unique<TDataSource>(Cases.get());
 
     Customer = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);

@@ -13,6 +13,7 @@
 #include "shared/forms/ShowHelp.h"
 
 #include "platform/files/Folders.h"
+#include "platform/files/UserName.h"
 #include "platform/text/Convert.h"
 #include "platform/text/DateTime.h"
 #include "platform/text/TextRoutines.h"
@@ -217,7 +218,7 @@ int RunBaseWindowTask(int task)
 
 void ReadWhoWorks()
 {
-    const QString user = qEnvironmentVariable("USER", qEnvironmentVariable("USERNAME"));
+    const QString user = SystemUserName();
     const QString computer = QSysInfo::machineHostName();
     FS.WinUser = user.isEmpty() ? QStringLiteral("no name") : user.left(100);
     FS.ComputerName = computer.isEmpty() ? QStringLiteral("no name") : computer.left(100);

@@ -247,32 +247,36 @@ TEST_F(FormfourDemo, TheDemoEnterprisesFormOpensInTheOrder399Layout)
     RunScriptFolder(db->Database(), SourcePath(QStringLiteral("db/demo")));
     InstallModuleHooks();
     seed({});
-    CurYear = QDate::currentDate().year() - 1;
-    MessageBoxWatch boxes;
-    bool seen = false;
-    DocFormShownHook = [&](TDocForm* frame) {
-        seen = true;
-        auto* form = qobject_cast<TF_04OC1F*>(frame->Form());
-        ASSERT_NE(form, nullptr);
-        EXPECT_EQ(form->Mode, Order399);
-        EXPECT_EQ(form->ShownPage(), 2);
-        EXPECT_EQ(frame->CardName->text(), QStringLiteral("АО \"Демохимзавод\""));
-        EXPECT_EQ(form->SectorBox->currentIndex(), 1);
-        ASSERT_TRUE(form->Rows->Locate(QStringLiteral("IND"), 100, {}));
-        EXPECT_DOUBLE_EQ(form->Rows->FieldByName(QStringLiteral("VAL1"))->AsFloat(), 18450.5);
-        if (const QString pictures = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !pictures.isEmpty()) {
-            frame->setWindowState(Qt::WindowNoState);
-            frame->resize(1280, 760);
-            frame->show();
-            form->ResizeForm();
-            QApplication::processEvents();
-            frame->grab().save(pictures + QStringLiteral("/formfour-frame.png"));
-        }
-    };
-    ShowDocForm(0, QStringLiteral("0000001"), QStringLiteral("50"), RowLayoutTask, 1, QString(), nullptr);
-    DocFormShownHook = nullptr;
-    EXPECT_TRUE(seen);
-    EXPECT_TRUE(boxes.Boxes.isEmpty()) << qPrintable(boxes.Boxes.join('\n'));
+    // The year before and this year both show their own totals.
+    for (const auto& [year, total] : {std::pair{QDate::currentDate().year(), 17910.0},
+                                      std::pair{QDate::currentDate().year() - 1, 18450.5}}) {
+        CurYear = year;
+        MessageBoxWatch boxes;
+        bool seen = false;
+        DocFormShownHook = [&, total = total](TDocForm* frame) {
+            seen = true;
+            auto* form = qobject_cast<TF_04OC1F*>(frame->Form());
+            ASSERT_NE(form, nullptr);
+            EXPECT_EQ(form->Mode, Order399);
+            EXPECT_EQ(form->ShownPage(), 2);
+            EXPECT_EQ(frame->CardName->text(), QStringLiteral("АО \"Демохимзавод\""));
+            EXPECT_EQ(form->SectorBox->currentIndex(), 1);
+            ASSERT_TRUE(form->Rows->Locate(QStringLiteral("IND"), 100, {}));
+            EXPECT_DOUBLE_EQ(form->Rows->FieldByName(QStringLiteral("VAL1"))->AsFloat(), total);
+            if (const QString pictures = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !pictures.isEmpty()) {
+                frame->setWindowState(Qt::WindowNoState);
+                frame->resize(1280, 760);
+                frame->show();
+                form->ResizeForm();
+                QApplication::processEvents();
+                frame->grab().save(pictures + QStringLiteral("/formfour-frame.png"));
+            }
+        };
+        ShowDocForm(0, QStringLiteral("0000001"), QStringLiteral("50"), RowLayoutTask, 1, QString(), nullptr);
+        DocFormShownHook = nullptr;
+        EXPECT_TRUE(seen) << year;
+        EXPECT_TRUE(boxes.Boxes.isEmpty()) << qPrintable(boxes.Boxes.join('\n'));
+    }
 }
 
 

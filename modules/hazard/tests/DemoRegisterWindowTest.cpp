@@ -14,6 +14,7 @@
 #include "modules/hazard/ui/mapwindow/MapWindowEntries.h"
 #include "modules/hazard/ui/pipeline/CloudWaveEntries.h"
 #include "modules/hazard/ui/pipeline/PipelineWindowEntries.h"
+#include "modules/hazard/ui/HeldraShow.h"
 #include "modules/hazard/ui/register/MainWnd.h"
 #include "modules/hazard/ui/releases/ReleaseWindowEntries.h"
 #include "modules/hazard/ui/shockwave/ShockWaveEntries.h"
@@ -146,3 +147,26 @@ TEST_F(DemoRegisterWindow, CalculatedAgainTheyKeepTheirStoredResults)
 }
 
 
+
+// The air module's task of accidental releases opens the register on the demo's chlorine and methane
+// releases.
+TEST_F(DemoRegisterWindow, TheAirReleaseTaskOpensTheRegisterOnItsMethods)
+{
+    int rows = -1;
+    QStringList ids;
+    WhenModal([&](QWidget* window) {
+        auto* shown = dynamic_cast<TMainWnd*>(window);
+        ASSERT_NE(shown, nullptr);
+        rows = shown->RecordCount();
+        for (const char* id : {"900008", "900010", "900001"})
+            if (shown->LocateId(QLatin1String(id)))
+                ids << QLatin1String(id);
+        window->close();
+    });
+    RunShow(QStringLiteral("SYSDBA"), QString(), database->Path(), QStringLiteral("0000001"),
+            QString::number(QDate::currentDate().year()), QStringLiteral("50"), QStringLiteral("2800;1;0"));
+    if (!DM)
+        CreateDM();
+    EXPECT_EQ(ids, (QStringList{"900008", "900010"}));
+    EXPECT_EQ(rows, 2);
+}

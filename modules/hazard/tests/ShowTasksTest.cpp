@@ -125,6 +125,12 @@ TEST_F(HeldraShowTasks, ResolvedTasksOpenTheRegisterFilteredOnTheirKinds)
     EXPECT_TRUE(recorded.back().Call.OpenAtOnce);
     EXPECT_EQ(recorded.back().Call.Mode, 3);      // method 4 of section 3
 
+    show(QStringLiteral("1000;1;0"));              // as the host lists it: the whole register
+    EXPECT_EQ(recorded.back().Entry, AccidentRegisterEntry);
+    EXPECT_FALSE(recorded.back().Call.OpenAtOnce);
+    EXPECT_EQ(recorded.back().Filter, QString());
+    EXPECT_EQ(recorded.back().Call.Mode, 0);      // every section
+
     show(QStringLiteral("20001;1;0;;55"));
     EXPECT_EQ(recorded.back().Call.Mode, 20001);
     EXPECT_EQ(recorded.back().Call.ObjectFilter, QStringLiteral("55"));

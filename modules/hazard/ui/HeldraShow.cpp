@@ -10,6 +10,7 @@
 
 #include "shared/data/ModuleSettings.h"
 
+#include "platform/files/UserName.h"
 #include "platform/text/Convert.h"
 #include "platform/text/Exception.h"
 #include "platform/text/TextRoutines.h"
@@ -46,7 +47,7 @@ void TakeConnection(const QString& user, const QString& password, const QString&
 
 void TakeSystemNames()
 {
-    const QString user = qEnvironmentVariable("USER", qEnvironmentVariable("USERNAME"));
+    const QString user = SystemUserName();
     Heldra.WindowsUser = user.isEmpty() ? QStringLiteral("no name") : user.left(100);
     const QString computer = QHostInfo::localHostName();
     Heldra.ComputerName = computer.isEmpty() ? QStringLiteral("no name") : computer.left(100);
@@ -119,7 +120,10 @@ public:
             break;
         }
         case 1000:
-            result = DM->ResolveTaskMethods(QStringLiteral("1000"), Heldra.ListText);
+            // Without an accident (as the host's task list starts it) the whole register opens to
+            // choose one.
+            result = Heldra.ListText.isEmpty() ? QStringLiteral("1000;0;0")
+                                               : DM->ResolveTaskMethods(QStringLiteral("1000"), Heldra.ListText);
             break;
         default:
             if (task > 10000) {
@@ -215,7 +219,7 @@ private:
         TWindowCall call = newCall();
         call.Mode = StrToIntDef(Item(resolved, 3), 2);
         call.ObjectFilter = (Heldra.ProjectMode ? QStringLiteral("P") : QString()) + Heldra.ListText;
-        call.OpenAtOnce = Heldra.TaskNumber == 1000;
+        call.OpenAtOnce = Heldra.TaskNumber == 1000 && !Heldra.ListText.isEmpty();
         OpenWindowEntry(AccidentRegisterEntry, call);
     }
 

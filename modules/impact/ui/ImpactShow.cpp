@@ -12,6 +12,7 @@
 #include "shared/forms/ErrorMessageBox.h"
 #include "shared/report/ReportBinding.h"
 
+#include "platform/files/UserName.h"
 #include "platform/text/Convert.h"
 #include "platform/text/Exception.h"
 
@@ -342,7 +343,7 @@ std::optional<QString> ShowBatReference(const QString& tableName, const QString&
 void StartModule()
 {
     ReadImpactSettings();
-    const QString login = qEnvironmentVariable("USER", qEnvironmentVariable("USERNAME"));
+    const QString login = SystemUserName();
     if (!login.isEmpty())
         IR.glUser = login;
     if (const QString computer = QSysInfo::machineHostName(); !computer.isEmpty())

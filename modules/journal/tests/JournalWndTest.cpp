@@ -65,9 +65,11 @@ TEST_F(JournalWndTest, CallerConditionShowsItsRowsUntilTheFilterIsDropped)
     auto window = open(QStringLiteral("and TASK=5002 and KODP starting '0000001'"));
     EXPECT_EQ(ids(*window), QStringList{"901"});
     EXPECT_EQ(window->StaticText->text(),
-              QStringLiteral("Журнал регистрации системных собылий и действий пользователей за Июнь 2024 года"));
+              QStringLiteral("Журнал регистрации системных событий и действий пользователей за июнь 2024 года"));
+    EXPECT_EQ(window->CountPanel->text(), QStringLiteral("1"));
     window->ClearFilterAct->trigger();
     EXPECT_EQ(ids(*window), (QStringList{"901", "902", "903"}));
+    EXPECT_EQ(window->CountPanel->text(), QStringLiteral("3"));   // every row of the period, however few are read
 
     auto refused = open(QStringLiteral("and TASK=5002 or 1=1; delete from KLREG"));
     EXPECT_EQ(ids(*refused), QStringList());
@@ -135,7 +137,7 @@ TEST_F(JournalWndTest, ClearingAFilteredPeriodDeletesAllItsRowsThenWritesItsOwn)
     {
         MessageBoxWatch watch(QMessageBox::Yes);
         window->ClearJornalAct->trigger();
-        ASSERT_EQ(watch.Boxes, QStringList{QStringLiteral("Вопрос...|Очистить журнал регистрации за Март 2023 года?")});
+        ASSERT_EQ(watch.Boxes, QStringList{QStringLiteral("Вопрос...|Очистить журнал регистрации за март 2023 года?")});
     }
     EXPECT_EQ(Count("select count(*) from RIZOZUR_UVURE where PDATE between '2023-03-01' and '2023-03-31'"), 0);
     EXPECT_EQ(Count("select count(*) from RIZOZUR_UVURE where PDATE = current_date and NOTE = 'Очищен журнал "

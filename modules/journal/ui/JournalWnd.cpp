@@ -42,11 +42,15 @@ namespace tattler {
 
 namespace {
 
-const QString TitleText = QStringLiteral("Журнал регистрации системных собылий и действий пользователей за ");
+const QString TitleText = QStringLiteral("Журнал регистрации системных событий и действий пользователей за ");
 
+// After "за" a month is written in lower case ("за июнь 2024 года").
 QString PeriodText(const QDate& start, const QDate& end)
 {
-    return DescribePeriodInWords(DateFromQt(start), DateFromQt(end));
+    QString text = DescribePeriodInWords(DateFromQt(start), DateFromQt(end));
+    if (!text.isEmpty() && text[0].script() == QChar::Script_Cyrillic)
+        text[0] = text[0].toLower();
+    return text;
 }
 
 void FillReportParameter(TParam& param)
@@ -264,6 +268,8 @@ void TMainWnd::UpdateData(bool showWait, const QString& sortField)
             RIZOZUR_UVURE->Params().ParamByName(name).SetValue(value);
         DM->MainTR.EnsureStarted();
         RIZOZUR_UVURE->Open();
+        RIZOZUR_UVURE->FetchAll();   // the status bar counts every row of the period, not those read so far
+        CountPanel->setText(QString::number(RIZOZUR_UVURE->RecordCount()));
         StaticText->setText(refused.isEmpty()
                                 ? TitleText + PeriodText(PeriodStart, PeriodEnd)
                                 : QStringLiteral("Условие отбора вызвавшего блока не принято (%1): записи не показаны")

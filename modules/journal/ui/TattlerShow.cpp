@@ -20,6 +20,7 @@
 #include "shared/data/ModuleSettings.h"
 #include "shared/forms/WaitWindow.h"
 
+#include "platform/files/UserName.h"
 #include "platform/text/Convert.h"
 #include "platform/text/Exception.h"
 #include "platform/text/TextRoutines.h"
@@ -110,7 +111,7 @@ int RunShow(const QString& user, const QString& password, const QString& databas
         CurKODP = kodp;
         CurRegion = region;
         CurYear = year.trimmed().isEmpty() ? 0 : StrToInt(year.trimmed());
-        Tattler.WinUser = KnownOrNoName(qEnvironmentVariable("USER", qEnvironmentVariable("USERNAME")));
+        Tattler.WinUser = KnownOrNoName(SystemUserName());
         Tattler.Computer = KnownOrNoName(QSysInfo::machineHostName());
         const TTattlerTask task = ParseTattlerTask(taskText);
         Tattler.TaskNumber = task.Number;

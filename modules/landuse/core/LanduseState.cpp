@@ -5,6 +5,7 @@
 
 #include "platform/files/Folders.h"
 #include "platform/files/IniFile.h"
+#include "platform/files/UserName.h"
 #include "platform/text/Convert.h"
 
 #include <QCoreApplication>
@@ -34,7 +35,7 @@ void ModuleStartup()
     try {
         LS.IniFileName = StartupIniFileName(folder, HostProgramName(), QCoreApplication::arguments().mid(1));
         LoadIniParams();
-        const QString login = qEnvironmentVariable("USER", qEnvironmentVariable("USERNAME"));
+        const QString login = SystemUserName();
         if (!login.isEmpty())
             LS.WindowsUser = login;
         if (const QString computer = QSysInfo::machineHostName(); !computer.isEmpty())

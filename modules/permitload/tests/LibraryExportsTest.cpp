@@ -60,7 +60,14 @@ TEST_F(PermitLoadLibrary, TasksOfTheShow)
     EXPECT_EQ(seen.Caption, QStringLiteral("Прогнозирование... "));
     EXPECT_TRUE(seen.Text.startsWith(QStringLiteral("Ошибка: "))) << seen.Text.toStdString();
 
-    EXPECT_EQ(run("1002;0"), 1);
+    // The other listed tasks say that they have no window.
+    for (const char* task : {"1000;0", "1002;0", "1003;1"}) {
+        TMessageBoxSeen told;
+        WhenMessageBox(told);
+        EXPECT_EQ(run(task), 1);
+        EXPECT_EQ(told.Text, QStringLiteral("Задача %1 не открывает окна: разрешения на выброс загружаются из Excel "
+                                            "задачей 1001.").arg(QLatin1String(task).left(4)));
+    }
     for (const char* name : {"SetHandle", "SetUser", "FindCallPr", "ShowKl"})
         EXPECT_NE(LibraryExport(library, name), nullptr) << name;
 }

@@ -76,38 +76,38 @@ QStringList OutflowSheet03(const TOutflowValues& v)
         Line(6, Html(QStringLiteral("Продолжительность истечения &#964;<sub>1</sub> =") + Plain(v.R(QStringLiteral("T")))
                      + QStringLiteral(" ч."))),
         Line(7, QStringLiteral("Объем жидкости вытекшей до остановки насосов")),
-        Line(8, Html(QStringLiteral("Объем жидкости V<sub>1</sub> вытекшей до остановки насосов, расчитывается по формуле:"))),
+        Line(8, Html(QStringLiteral("Объем жидкости V<sub>1</sub> вытекшей до остановки насосов, рассчитывается по формуле:"))),
         Line(9, Html(QStringLiteral("V<sub>1</sub> = Q<sub>1</sub> * &#964;<sub>1</sub>, где:"))),
         Line(10, Html(QStringLiteral("Q<sub>1</sub> - расход жидкости через место повреждения, м<sup>3</sup>/ч")))};
     int volumeLine = 18;
     switch (PumpFlowRegime(OutflowPump(v))) {
     case 1:
-        lines << Line(11, Html(QStringLiteral("Q<sub>1</sub> = µ<sub>o</sub>&#964;<sub>o</sub>&#8730;(2gh<sup>*</sup>) где:")))
+        lines << Line(11, Html(QStringLiteral("Q<sub>1</sub> = µ<sub>o</sub>&#969;<sub>o</sub>&#8730;(2gh<sup>*</sup>) где:")))
               << Line(12, Html(QStringLiteral("µ<sub>o</sub>=") + r("M", 12, 6)
                                + QStringLiteral(" - суммарный коэффициент расхода через место повреждения")))
-              << Line(13, Html(QStringLiteral("&#964;<sub>o</sub>=") + r("SF", 12, 6)
-                               + QStringLiteral(" м<sup>2</sup> - суммарная площадь места повредения")))
+              << Line(13, Html(QStringLiteral("&#969;<sub>o</sub>=") + r("SF", 12, 6)
+                               + QStringLiteral(" м<sup>2</sup> - суммарная площадь места повреждения")))
               << Line(14, Html(QStringLiteral("g=9,81 м/с<sup>2</sup> - ускорение свободного падения")))
               << Line(15, Html(QStringLiteral("h<sup>*</sup>") + r("HISP", 12, 6) + QStringLiteral(" м - перепад напора в точке истечения")))
               << Line(16, QStringLiteral("Расчет:"))
               << Line(17, Html(QStringLiteral("Q<sub>1</sub> = ") + Plain(v.R(QStringLiteral("M"))) + QStringLiteral(" * ")
                                + Plain(v.R(QStringLiteral("SF"))) + QStringLiteral(" &#8730;(2*9,81*") + Plain(v.R(QStringLiteral("HISP")))
-                               + QStringLiteral(" ) = ") + F(v.R(QStringLiteral("QE1")) / 3600) + QStringLiteral(" м<sup>3</sup>/ч")));
+                               + QStringLiteral(" ) = ") + F(v.R(QStringLiteral("QE1")) / 3600) + QStringLiteral(" м<sup>3</sup>/с")));
         break;
     case 2:
         lines << Line(11, HtmlHead + QStringLiteral("Q<sub>1</sub> = Q' где:"))
               << Line(12, Html(QStringLiteral("Q'=") + r("Q0")
-                               + QStringLiteral(" - расход жидкости в поврежденном трубопроводе при работающих НПС, м<sup>3</sup>/с")))
-              << Line(13, Html(QStringLiteral("Q<sub>1</sub> = ") + r("QE1") + QStringLiteral(" м<sup>3</sup>/с")));
+                               + QStringLiteral(" - расход жидкости в поврежденном трубопроводе при работающих НПС, м<sup>3</sup>/ч")))
+              << Line(13, Html(QStringLiteral("Q<sub>1</sub> = ") + r("QE1") + QStringLiteral(" м<sup>3</sup>/ч")));
         break;
     default:
         lines << Line(11, HtmlHead + QStringLiteral("Q<sub>1</sub> = Q'-Q<sub>0</sub>((1/(L-X<sup>*</sup>)*(Z<sub>1</sub>-Z<sub>2</sub>+(P'-P")
                               + Quote + QStringLiteral(")/(&#961;g-i<sub>0</sub>X<sup>*</sup>(Q'/Q<sub>0</sub>)<sup>1.5</sup>)))/i<sub>0</sub>)"
                                                        "<sup>0.25</sup>, где:") + HtmlTail)
               << Line(12, Html(QStringLiteral("Q'=") + r("Q0")
-                               + QStringLiteral(" м<sup>3</sup>/с - расход жидкости в поврежденном трубопроводе при работающих НПС")))
+                               + QStringLiteral(" м<sup>3</sup>/ч - расход жидкости в поврежденном трубопроводе при работающих НПС")))
               << Line(13, Html(QStringLiteral("Q<sub>0</sub>=") + s("VPR")
-                               + QStringLiteral(" м<sup>3</sup>/с - расход жидкости в исправном трубопроводе при работающих НПС")))
+                               + QStringLiteral(" м<sup>3</sup>/ч - расход жидкости в исправном трубопроводе при работающих НПС")))
               << Line(14, QStringLiteral("L=") + s("FLENGTH") + QStringLiteral(" м - протяженность поврежденного участка трубопровода"))
               << Line(15, Html(QStringLiteral("X<sup>*</sup>=") + r("K3") + QStringLiteral(" м - протяженность участка от НПС1  до места повреждения")))
               << Line(16, Html(QStringLiteral("Z<sub>1</sub>=") + s("Z1") + QStringLiteral(" м - геодезическая отметка начала участка")))
@@ -128,7 +128,7 @@ QStringList OutflowSheet03(const TOutflowValues& v)
         break;
     }
     lines << Line(volumeLine, QStringLiteral("Объем жидкости, вытекшей из трубопровода с момента аварии до момента остановки перекачки "
-                                             "расчитывается по формуле:"))
+                                             "рассчитывается по формуле:"))
           << Line(volumeLine + 1, Html(QStringLiteral("V<sub>1</sub>=Q<sub>1</sub>*&#964;<sub>1</sub>") + Cube))
           << Line(volumeLine + 2, Html(QStringLiteral("V<sub>1</sub>=") + r("QE1") + QStringLiteral(" * ") + Plain(v.R(QStringLiteral("T")))
                                        + QLatin1Char('=') + r("S1", 12, 6) + Cube));

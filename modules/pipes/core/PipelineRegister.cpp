@@ -3,12 +3,21 @@
 #include "modules/pipes/core/DM.h"
 #include "modules/pipes/core/PipelineTree.h"
 
+#include "platform/data/DataSet.h"
+#include "platform/data/Field.h"
 #include "platform/db/FilterCondition.h"
 #include "platform/text/Convert.h"
 
 #include <QStringList>
 
 namespace pipes {
+
+void TakeNumbersAsTyped(TDataSet& b3009)
+{
+    for (const char* name : {"FDIAMETER", "GL_FOPRESSURE"})
+        if (TField* field = b3009.FindField(QLatin1String(name)))
+            field->TypedChars = TField::TTypedChars::Number;
+}
 
 namespace {
 

@@ -10,7 +10,13 @@
 #include <QString>
 #include <QVariant>
 
+class TDataSet;
+
 namespace pipes {
+
+// B3009 keeps a section's diameter and working pressure as text (other modules read them as a
+// number, 0 when they are not one): the editors of an open B3009 data set take a number there.
+void TakeNumbersAsTyped(TDataSet& b3009);
 
 struct TLevelSelect
 {

@@ -20,6 +20,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QLineEdit>
+#include <QTest>
 #include <QTreeWidget>
 
 using namespace pipes;
@@ -189,4 +190,21 @@ TEST_F(RegisterWindow, FilterChoicesStayWhateverButtonCloses)
         EXPECT_EQ(Pipes.CurrentFilter.PipeType, 3);
         EXPECT_EQ(Pipes.CurrentFilter.Owner, QString());
     }
+}
+
+// A section's diameter refuses letters as they are typed; the number typed is what is stored.
+TEST_F(RegisterWindow, TheDiameterTakesOnlyANumber)
+{
+    TMainWnd window(0);
+    window.OpenLevel(QStringLiteral("P1"), QString());
+    ASSERT_TRUE(window.B3009->Locate(QStringLiteral("ID"), QStringLiteral("P1SEC1"), {}));
+    window.show();
+    auto* diameter = window.findChild<TKVDBEdit*>(QStringLiteral("FDIAMETER"));
+    ASSERT_NE(diameter, nullptr);
+    diameter->setFocus();
+    diameter->selectAll();
+    QTest::keyClicks(diameter, QStringLiteral("5x0"));
+    EXPECT_EQ(diameter->text(), QStringLiteral("50"));
+    window.B3009->Post();
+    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select FDIAMETER from B3009 where ID = 'P1SEC1'")), QStringLiteral("50"));
 }

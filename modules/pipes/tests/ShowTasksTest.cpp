@@ -7,6 +7,8 @@
 #include "modules/pipes/ui/PipesShow.h"
 #include "modules/pipes/ui/WindowEntries.h"
 
+#include "platform/db/SqlScript.h"
+#include "platform/testing/TestPaths.h"
 #include "platform/ui/testing/ModalWindows.h"
 
 using namespace pipes;
@@ -91,6 +93,29 @@ TEST_F(ShowTasks, TasksReachTheirWindowsWithTheMethodCode)
     EXPECT_EQ(show("1005;0;0;A"), 1);   // a window no issue built yet opens nothing
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(DM, nullptr);   // Show frees what it made
+}
+
+// The accident register opens a calculation by its method's library and task (method = kind - 999
+// for a calculation record): the calculations by sections are reached from there.
+TEST_F(ShowTasks, TheRegisterReachesTheCalculationsBySections)
+{
+    RegisterWindowEntry(QStringLiteral("ShowCalcByPipesWnd"), [this](TWindowCall& call) {
+        calls.push_back({QStringLiteral("ShowCalcByPipesWnd"), call.RecordId, call.Condition, call.MethodCode, call.Mode});
+        return QString();
+    });
+    TempDatabase reference;
+    TSqlScript(reference.Database()).ExecuteFile(SourcePath(QStringLiteral("db/reference/181-pipes-methods.sql")));
+    for (const auto& [kind, task] : {std::pair{1117, 1026}, std::pair{1118, 1027}}) {
+        EXPECT_EQ(reference.FirstValue(QStringLiteral("select LIB || ';' || TASK from HELDRA_METODICS where ID = %1")
+                                           .arg(kind - 999)),
+                  QStringLiteral("PIPES.DLL;%1").arg(task));
+        calls.clear();
+        show(QStringLiteral("%1;0;0;R7").arg(task).toUtf8().constData());
+        ASSERT_EQ(calls.size(), 1u) << task;
+        EXPECT_EQ(calls[0].RecordId, QStringLiteral("R7"));
+        EXPECT_EQ(calls[0].MethodCode, kind);
+    }
+    RegisterWindowEntry(QStringLiteral("ShowCalcByPipesWnd"), nullptr);
 }
 
 TEST_F(ShowTasks, ABadTaskStringIsReported)

@@ -1,7 +1,8 @@
 // The calculation by pipeline sections (codes 1117 and 1118), the average loss mass window and the
 // emergency summary window over the test pipelines.
-// With VESTRA_SCREENSHOTS set to a folder, the summary window is saved there:
-//   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/pipes_summary_tests --gtest_filter='*Picture*'
+// With VESTRA_SCREENSHOTS set to a folder, the summary window and the calculation by sections are
+// saved there:
+//   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/pipes_summary_tests --gtest_filter='*Picture*:*Follows*'
 
 #include "MessageBoxAnswers.h"
 #include "PipesFixture.h"
@@ -182,6 +183,37 @@ TEST_F(SummaryWindows, MarksAndTheTotals)
     // saving stamps the calculation record
     window.SaveAll();
     EXPECT_EQ(SqlValue(QStringLiteral("select KIND from HELDRA_FAILURE where ID='CM1'")), QStringLiteral("1117"));
+    Exec({"delete from B3002POINTS"});
+}
+
+// Another pipeline chosen: the docked outflow window shows that pipeline's current section.
+TEST_F(SummaryWindows, TheDockedWindowFollowsThePipelineChosen)
+{
+    Exec({"delete from B3002POINTS"});
+    Record("CP1", nullptr);
+    TCalcByPipesWnd window(1117, QStringLiteral("CP1"));
+    window.PrepareWnd();
+    window.UpdateData();
+    window.ActiveGrid = window.KVGrid;
+    for (const char* pipeline : {"P1", "P2"}) {
+        ASSERT_TRUE(window.B3009->Locate(QStringLiteral("ID"), QLatin1String(pipeline), {}));
+        window.CheckActExecute();
+    }
+    const auto dockedSection = [&window] {
+        auto* docked = dynamic_cast<TPipeCalcWnd*>(DockedWnd(window.DockPanel));
+        return docked ? SqlValue(QStringLiteral("select IDT from HELDRA_INFO where ID=?"), {docked->ParamRowId})
+                      : QStringLiteral("<none>");
+    };
+    window.B3009->Locate(QStringLiteral("ID"), QStringLiteral("P1"), {});
+    EXPECT_EQ(dockedSection(), QStringLiteral("P1SEC1"));
+    window.B3009->Locate(QStringLiteral("ID"), QStringLiteral("P2"), {});
+    EXPECT_EQ(dockedSection(), QStringLiteral("P2SEC1"));
+    if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty()) {
+        window.resize(1400, 860);
+        window.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(window.grab().save(shots + QStringLiteral("/pipes-sections.png")));
+    }
     Exec({"delete from B3002POINTS"});
 }
 

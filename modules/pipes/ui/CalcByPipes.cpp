@@ -532,6 +532,14 @@ void TCalcByPipesWnd::sectionChanged()
 {
     if (!B3009P->Active() || B3009P->IsEmpty())
         return;
+    // When the sections have just been read for another pipeline, the section's record and rows are
+    // still those of the section before (they follow once the sections' reading is over): they are
+    // read for this section first.
+    if (HELDRA_FAILURE->Active() && !HELDRA_FAILURE->IsEmpty() &&
+        text(HELDRA_FAILURE.get(), "IDM") != text(B3009P.get(), "ID")) {
+        HELDRA_FAILURE->Close();
+        HELDRA_FAILURE->Open();
+    }
     try {
         CheckTF_TI();
         setChecked(text(B3009P.get(), "ID"));

@@ -123,6 +123,7 @@ TMainWnd::TMainWnd(int mode, QWidget* parent) : QDialog(parent), mode_(mode)
             FitColumns(0);
     };
     B3009->AfterScroll = [this](TDataSet*) { afterScroll(); };
+    B3009->AfterOpen = [](TDataSet* d) { TakeNumbersAsTyped(*d); };
     source_ = std::make_unique<TDataSource>(B3009.get());
 
     TopPipeline = std::make_unique<TkvIBDataSet>(&DM->MainDB, &DM->MainTR);

@@ -1,6 +1,7 @@
 #include "modules/pipes/ui/PipeInfoWnd.h"
 
 #include "modules/pipes/core/DM.h"
+#include "modules/pipes/core/PipelineRegister.h"
 #include "modules/pipes/core/PipelineTree.h"
 #include "modules/pipes/core/RouteProfile.h"
 #include "modules/pipes/ui/ProfileImage.h"
@@ -69,6 +70,7 @@ TPipeInfoWnd::TPipeInfoWnd(QWidget* parent) : QDialog(parent)
     b3009->SetTablename(QStringLiteral("b3009"));
     b3009->AutoGen = true;
     b3009->AfterPost = [](TDataSet*) { DM->MainTR.CommitRetaining(); };
+    b3009->AfterOpen = [](TDataSet* d) { TakeNumbersAsTyped(*d); };
     topSource_ = std::make_unique<TDataSource>(TopPipeline.get());
     rowSource_ = std::make_unique<TDataSource>(b3009.get());
 

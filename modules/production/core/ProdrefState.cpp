@@ -5,6 +5,7 @@
 
 #include "platform/files/Folders.h"
 #include "platform/files/IniFile.h"
+#include "platform/files/UserName.h"
 #include "platform/text/Convert.h"
 
 #include <QCoreApplication>
@@ -113,7 +114,7 @@ void InitializeModuleSettings()
         MS.ProdrefDecoding = ini.ReadString(params, QStringLiteral("PRODREF_2"), QStringLiteral("1"));
         MS.ProdrefVariant = ini.ReadString(params, QStringLiteral("PRODREF_3"), QStringLiteral("1"));
         MS.ProdrefBalance = ini.ReadString(params, QStringLiteral("PRODREFB"), QStringLiteral("123"));
-        const QString login = qEnvironmentVariable("USER", qEnvironmentVariable("USERNAME"));
+        const QString login = SystemUserName();
         if (!login.isEmpty())
             MS.WindowsUser = login;
         if (const QString computer = QSysInfo::machineHostName(); !computer.isEmpty())

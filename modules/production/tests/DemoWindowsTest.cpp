@@ -29,7 +29,10 @@
 #include <QComboBox>
 #include <QDate>
 #include <QMessageBox>
+#include <QMenu>
 #include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -189,6 +192,38 @@ TEST_F(DemoWindows, BalanceShowsWhatTheAbsorptionColumnTakesInAndPutsOut)
     });
     delete OpenReferenceForm(QStringLiteral("SPRBAL"), QString(), QString(), false, false);
     EXPECT_TRUE(visited);
+}
+
+// "Печать" of a reference window opens its print menu at a click.
+TEST_F(DemoWindows, PrintOpensThePrintMenu)
+{
+    const auto opensMenu = [](TReferenceForm* window) {
+        ASSERT_NE(window, nullptr);
+        for (const auto& [bar, action] : {std::pair{window->ToolBar, window->PrintAct},
+                                          std::pair{window->TopBar, window->TopPrintAct}}) {
+            ASSERT_NE(action->menu(), nullptr);
+            EXPECT_FALSE(action->menu()->isEmpty());
+            auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action));
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(button->popupMode(), QToolButton::InstantPopup);
+        }
+    };
+    for (const char* prefix : {"SPRINV", "SPRBAL"}) {
+        SCOPED_TRACE(prefix);
+        MS.Factory = QStringLiteral("0000001002");
+        bool visited = false;
+        WhenModal([&](QWidget* navigator) {
+            visited = true;
+            QApplication::processEvents();
+            if (QLatin1String(prefix) == QLatin1String("SPRINV"))
+                opensMenu(Find<TFProdrefO>());
+            else
+                opensMenu(Find<TFProdrefB>());
+            navigator->close();
+        });
+        delete OpenReferenceForm(QLatin1String(prefix), QString(), QString(), false, false);
+        EXPECT_TRUE(visited);
+    }
 }
 
 TEST_F(DemoWindows, StructureShowsTheStripsOfAUnitAndTheirSumsAtTheShop)

@@ -99,6 +99,7 @@ void TFProdrefB::buildSchemePanel(QWidget* center, QVBoxLayout* layout)
     SchemePrintAct->setMenu(PopupMenu2);
     if (auto* printButton = qobject_cast<QToolButton*>(bar->widgetForAction(SchemePrintAct)))
         printButton->setPopupMode(QToolButton::InstantPopup);
+    SetPrintMenu(PopupMenu2);
     connect(SaveSchemeAct, &QAction::triggered, this, ShowingErrors(this, [this] { ToolButton2Click(); }));
     header->addWidget(bar);
     header->addWidget(SpeedButton7);

@@ -69,8 +69,7 @@ TFProdrefI::TFProdrefI(const QString& tableName, QWidget* owner) : TReferenceFor
             ShowingErrors(this, [this] { N4217000620001Click(); }));
     connect(PrintMenu->addAction(QStringLiteral("Таблица 4.2 (измененная форма)")), &QAction::triggered, this,
             ShowingErrors(this, [this] { N421Click(); }));
-    PrintAct->setMenu(PrintMenu);
-    TopPrintAct->setMenu(PrintMenu);
+    SetPrintMenu(PrintMenu);
 
     Variant = MS.ProdrefVariant == QLatin1String("2") ? 2 : 1;
     DefaultLayout = DefaultPlaceLayout(MS.CalendarYear(), MS.ProdrefSection, 1);

@@ -84,8 +84,7 @@ TFProdrefO::TFProdrefO(QWidget* owner) : TReferenceForm(owner)
         {"Данные о распределении опасных веществ по оборудованию", &TFProdrefO::N3Click}};
     for (const auto& [caption, handler] : prints)
         connect(PrintMenu->addAction(QString::fromUtf8(caption)), &QAction::triggered, this, handler);
-    PrintAct->setMenu(PrintMenu);
-    TopPrintAct->setMenu(PrintMenu);
+    SetPrintMenu(PrintMenu);
     MarkAllAct->setVisible(MS.MultiSelect);
 
     ob = new TkvIBDataSet(DM ? &DM->MainDB : nullptr, DM ? &DM->MainTR : nullptr);

@@ -57,8 +57,7 @@ TFProdrefPr::TFProdrefPr(QWidget* owner) : TReferenceForm(owner)
     Table41Act = PrintMenu->addAction(QStringLiteral("Характеристика производств (т.4.1 по ГОСТ Р17.0.0.06-2000)"));
     Table61Act = PrintMenu->addAction(QStringLiteral(
         "Характеристика производств (т.6.1 Табеля учетной информации для оценки техногенного воздействия)"));
-    PrintAct->setMenu(PrintMenu);
-    TopPrintAct->setMenu(PrintMenu);
+    SetPrintMenu(PrintMenu);
 
     pr = new TkvIBDataSet(DM ? &DM->MainDB : nullptr, DM ? &DM->MainTR : nullptr);
     pr->Name = QStringLiteral("pr");

@@ -74,8 +74,7 @@ TFProdrefSr::TFProdrefSr(QWidget* owner) : TReferenceForm(owner)
         {"Данные о распределении опасных веществ по предприятию", &TFProdrefSr::N2Click}};
     for (const auto& [caption, handler] : prints)
         connect(PrintMenu->addAction(QString::fromUtf8(caption)), &QAction::triggered, this, handler);
-    PrintAct->setMenu(PrintMenu);
-    TopPrintAct->setMenu(PrintMenu);
+    SetPrintMenu(PrintMenu);
 
     sr = NewDataSet("sr", "sprpsr");
     sr->OnlyDataField = true;   // the names beside the codes are the database's

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -107,6 +108,15 @@ void TReferenceForm::MarkAllRows(TDataSet& dataSet, const std::function<QString(
         dataSet.GotoBookmark(place);
     dataSet.EnableControls();
     RepaintMarks();
+}
+
+void TReferenceForm::SetPrintMenu(QMenu* menu)
+{
+    for (const auto& [bar, action] : {std::pair{ToolBar, PrintAct}, std::pair{TopBar, TopPrintAct}}) {
+        action->setMenu(menu);
+        if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action)))
+            button->setPopupMode(QToolButton::InstantPopup);
+    }
 }
 
 void TReferenceForm::SetPickerButtons(bool picking, bool returnMode)

@@ -11,6 +11,7 @@
 
 class QAction;
 class QLabel;
+class QMenu;
 class QToolBar;
 class TDataSet;
 class TDBMemo;
@@ -67,6 +68,8 @@ public:
 
     // The buttons of picker or navigator mode.
     void SetPickerButtons(bool picking, bool returnMode);
+    // "Печать" of both tool bars opens the window's print menu at a click.
+    void SetPrintMenu(QMenu* menu);
     // Adds the key to the choice list, or removes it when it is there; repaints.
     void ToggleMark(const QString& key);
     int IndexOfMarked(const QString& key) const { return static_cast<int>(Choices.indexOf(key)); }

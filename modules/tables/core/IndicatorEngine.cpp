@@ -95,6 +95,22 @@ TCheckedValue CheckIndicatorValue(const QString& text, int typ)
     return {text, {}};
 }
 
+void ApplyIndicatorValueChars(TDataSet& dataSet)
+{
+    if (!dataSet.Active() || dataSet.IsEmpty())
+        return;
+    const int typ = FieldInt(dataSet, "TYP");
+    const TField::TTypedChars values = typ == 0   ? TField::TTypedChars::Number
+                                       : typ == 1 ? TField::TTypedChars::Integer
+                                                  : TField::TTypedChars::Any;
+    for (const char* name : {"ZN", "PZN"})
+        if (TField* field = dataSet.FindField(QLatin1String(name)))
+            field->TypedChars = values;
+    for (const char* name : {"PSUM", "FSUM"})
+        if (TField* field = dataSet.FindField(QLatin1String(name)))
+            field->TypedChars = TField::TTypedChars::Number;
+}
+
 QString PrepareIndicatorPost(TkvIBDataSet& dataSet, TIndicatorKind kind, const TKeyValues& keys, int per)
 {
     const QString nt = FieldText(dataSet, "NT");

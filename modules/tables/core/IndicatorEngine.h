@@ -36,6 +36,9 @@ struct TCheckedValue
     QString Error;
 };
 TCheckedValue CheckIndicatorValue(const QString& text, int typ);
+// The value cells of the current row, text columns, take as typed what its TYP asks (a number for
+// 0, a whole number for 1, any text otherwise); the plan and fact sums take a number.
+void ApplyIndicatorValueChars(TDataSet& dataSet);
 
 // Before a post of the grid's row: the row definition takes a changed name, unit or code (only the
 // enterprise's own rows change), the values are checked (the first error text is answered and

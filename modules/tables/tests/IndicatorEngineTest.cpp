@@ -118,6 +118,29 @@ TEST(IndicatorValues, KeyReferencesOfAFilter)
         EXPECT_EQ(SubstituteKeyParams(QString::fromUtf8(c.filter), k), QString::fromUtf8(c.substituted)) << c.filter;
 }
 
+// The value cell of a number's row refuses a letter as it is typed; a text row's takes it.
+TEST_F(IndicatorEngine, ValueCellsTakeAsTypedWhatTheRowsTypeAsks)
+{
+    for (int typ : {0, 1, 2})
+        InsertRowDefinition({QStringLiteral("9.9"), 1, typ + 1, Kodp, QString(), QStringLiteral("Показатель"),
+                             QStringLiteral("т"), typ, 0});
+    open(TIndicatorKind::Passport, QStringLiteral("9.9"), keys());
+    const struct
+    {
+        int row;
+        bool letter, point, minus;
+    } cases[] = {{1, false, true, true}, {2, false, false, true}, {3, true, true, true}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(ds.Locate(QStringLiteral("NP;NR"), QVariantList{1, c.row}, {}));
+        ApplyIndicatorValueChars(ds);
+        const TField* zn = ds.FieldByName(QStringLiteral("ZN"));
+        EXPECT_EQ(zn->IsValidChar(QLatin1Char('o')), c.letter) << c.row;
+        EXPECT_EQ(zn->IsValidChar(QLatin1Char(',')), c.point) << c.row;
+        EXPECT_EQ(zn->IsValidChar(QLatin1Char('-')), c.minus) << c.row;
+        EXPECT_TRUE(zn->IsValidChar(QLatin1Char('7')));
+    }
+}
+
 TEST_F(IndicatorEngine, TheFirstPostMakesTheValueRowAndLaterPostsUpdateIt)
 {
     open(TIndicatorKind::Passport, QStringLiteral("2.2"), keys());

@@ -115,3 +115,34 @@ TEST_F(PassportWindow, TheDeveloperDialogMakesItsRowAtOnce)
 }
 
 }   // namespace
+
+namespace {
+
+// A value the post refuses is answered once; leaving the window then gives it up without an error.
+TEST_F(PassportWindow, LeavingWithARefusedValueGivesItUp)
+{
+    TFEconsheetT window(23, nullptr);
+    window.RF = new TRFormObj(&window);
+    window.RF->Transaction = &DM->MainTR;
+    window.RF->Factory = Kodp;
+    window.RF->Region = QStringLiteral("50");
+    inNavigator(
+        [&](TRF*) {
+            window.RFOpenBase();
+            ASSERT_TRUE(window.DS->Locate(QStringLiteral("NP;NR"), QVariantList{1, 1}, {}));
+            window.DS->Edit();
+            window.DS->FieldByName(QStringLiteral("ZN"))->SetAsString(QStringLiteral("3.0.7"));
+        },
+        [&] {
+            answering([&] {
+                window.Execute();
+                return 0;
+            });
+            return 0;
+        });
+    EXPECT_EQ(Boxes, QStringList{"Ошибка|Не числовой формат!"});
+    EXPECT_EQ(window.DS->State(), dsBrowse);
+    EXPECT_EQ(value("select count(*) from econsheetzn"), QStringLiteral("0"));
+}
+
+}   // namespace

@@ -91,8 +91,14 @@ void TIndicatorWindow::Execute()
 {
     QPointer<TIndicatorWindow> self = this;
     RunDockedInNavigator(this, RF, [self] { self->RFOpenBase(); });
-    if (self)
+    if (!self)
+        return;
+    // A value the post refused has been answered already: leaving gives it up.
+    try {
         DM->PostAndCommit(DS.get(), true);
+    } catch (const EAbort&) {
+        DS->Cancel();
+    }
 }
 
 void TIndicatorWindow::RFOpenBase()
@@ -114,6 +120,7 @@ void TIndicatorWindow::RFOpenBase()
 void TIndicatorWindow::ApplyCellRules()
 {
     const TCellRules rules = IndicatorCellRules(*DS);
+    ApplyIndicatorValueChars(*DS);
     for (int i = 0; i < KVGrid1->Columns().Count(); ++i) {
         TColumn* column = KVGrid1->Columns()[i];
         const QString name = column->FieldName().toUpper();

@@ -12,6 +12,7 @@
 #include "shared/forms/WaitWindow.h"
 
 #include "platform/files/Folders.h"
+#include "platform/files/UserName.h"
 #include "platform/text/Convert.h"
 #include "platform/text/Encoding.h"
 #include "platform/text/Exception.h"
@@ -268,7 +269,7 @@ int RunWasteShow(const QString& user, const QString& password, const QString& da
         WS.DbPath = database;
         WS.DbUser = user;
         WS.DbPassword = password;
-        const QString userName = qEnvironmentVariable("USER", qEnvironmentVariable("USERNAME"));
+        const QString userName = SystemUserName();
         WS.WinUser = userName.isEmpty() ? QStringLiteral("no name") : userName.left(100);
         const QString computer = QSysInfo::machineHostName();
         WS.Computer = computer.isEmpty() ? QStringLiteral("no name") : computer.left(100);

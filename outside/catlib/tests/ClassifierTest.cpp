@@ -1,3 +1,4 @@
+#include "outside/catlib/ClassifierCaptions.h"
 #include "outside/catlib/ClassifierDialog.h"
 
 #include "platform/db/FilterCondition.h"
@@ -197,6 +198,27 @@ void OnDialog(std::function<void(TClassifierDialog&)> action)
         ASSERT_NE(dialog, nullptr);
         action(*dialog);
     });
+}
+
+// The picker is titled with the classifier's name and shows the columns it has headings for.
+TEST_F(ClassifierTest, TheWindowShowsNoDatabaseNames)
+{
+    TClassifierPicker picker;
+    picker.Choose = InteractiveChooser();
+    QString title;
+    QStringList shown;
+    OnDialog([&](TClassifierDialog& dialog) {
+        title = dialog.windowTitle();
+        for (int column = 0; column < dialog.Grid->model()->columnCount(); ++column)
+            if (!dialog.Grid->isColumnHidden(column))
+                shown << dialog.Grid->model()->headerData(column, Qt::Horizontal).toString();
+        dialog.CancelButton->click();
+    });
+    picker.Pick(Account(), QStringLiteral("KLREG"), QString(), QString(), false);
+    EXPECT_EQ(title, QStringLiteral("Классификатор: Субъекты РФ и районы"));
+    EXPECT_EQ(shown, (QStringList{"Код", "Наименование", "ОКАТО"}));
+    EXPECT_EQ(ClassifierTitle(QStringLiteral("b0002")), QStringLiteral("Классификатор: Природопользователи"));
+    EXPECT_EQ(ClassifierTitle(QStringLiteral("KLWHATEVER")), QStringLiteral("Классификатор"));
 }
 
 TEST_F(ClassifierTest, TheWindowStartsOnThePositionFiltersAndReturnsTheChoice)

@@ -49,3 +49,17 @@ TEST(ModuleCatalog, RunsShowWithWindows1251TextsBetweenOwnerCalls)
         QStringLiteral("SetHandle(window)|ИНЖЕНЕР|пароль|/данные/демо.fdb|4501|2023|45|11;1;0|SetHandle(null)|")))
         << LastCallOf(modules[0]).toStdString();
 }
+
+// The viewer of the nature user's card lists no task itself: the host offers its one task.
+TEST(ModuleCatalog, OffersTheTaskOfALibraryThatListsNone)
+{
+    THostModule module;
+    ASSERT_TRUE(OpenModule(BuildPath(QStringLiteral("bin/basicinfo.so")), module));
+    ASSERT_EQ(module.GetTaskNumbers, nullptr);
+    const TShowArguments arguments{QStringLiteral("SYSDBA"), QString(), QString(), QStringLiteral("0000001"),
+                                   QStringLiteral("2026"), QStringLiteral("50"), QString()};
+    EXPECT_EQ(ModuleTasks(module, arguments), QStringList{"924"});
+    EXPECT_EQ(ModuleTaskNames(module, arguments).value(QStringLiteral("924")),
+              QStringLiteral("Общие сведения о природопользователе"));
+    FreeLibraryHandle(module.Library);
+}

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace {
@@ -116,6 +117,20 @@ TEST_F(DBEditTest, AFieldThatCannotChangeRefusesTyping)
         EXPECT_EQ(control.text(widget), "Имя 1");
         EXPECT_EQ(table->State(), dsBrowse);
     }
+}
+
+// Letters typed into a number's edit are refused at once, with the platform's message.
+TEST_F(DBEditTest, ANumbersEditRefusesLettersAsTheyAreTyped)
+{
+    make(controls[0]);
+    auto* edit = static_cast<TDBEdit*>(widget);
+    edit->SetDataField(QStringLiteral("N"));
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClicks(edit, QStringLiteral("9x5"));
+    EXPECT_EQ(edit->text(), "195");
+    EXPECT_EQ(QToolTip::text(), "«19x» не является целым числом");
+    other->setFocus();
+    EXPECT_EQ(table->FieldByName("N")->AsInteger(), 195);
 }
 
 TEST_F(DBEditTest, AMemoFieldShowsAndTakesItsText)

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace {
@@ -223,7 +224,7 @@ TEST_F(DBGridTest, ARefusedTextKeepsTheCellAndSaysWhyInTheColumnsWords)
         const char* typed;
         const char* message;
     } cases[] = {
-        {2, "abc", "«abc» не является числом: «Сумма, руб.»"},
+        {2, "1.2.3", "«1.2.3» не является числом: «Сумма, руб.»"},
         {3, "31.02.2020", "«31.02.2020» не является датой: «BORN»"},
     };
     for (const char* name : {"N", "NAME", "SUM", "BORN"})
@@ -247,6 +248,42 @@ TEST_F(DBGridTest, ARefusedTextKeepsTheCellAndSaysWhyInTheColumnsWords)
         EXPECT_EQ(table->State(), dsBrowse);
         EXPECT_EQ(text(c.column == 2 ? "SUM" : "BORN"), before);
     }
+}
+
+// A letter typed into a number's cell is refused at once with the platform's message; a text's
+// cell, or a text column given the characters of a year, follows its own rule.
+TEST_F(DBGridTest, ANumbersCellRefusesLettersAsTheyAreTyped)
+{
+    table->FieldByName("NAME")->TypedChars = TField::TTypedChars::Any;
+    struct
+    {
+        int column;
+        const char* typed;
+        const char* shown;
+        const char* tip;   // the message of the last letter refused
+    } cases[] = {
+        {0, "19x5", "195", "«19x» не является целым числом"},
+        {0, "1.5", "15", "«1.» не является целым числом"},
+        {2, "3o7", "37", "«3o» не является числом"},
+        {2, "-2,5e3", "-2,5e3", ""},
+        {1, "5x0", "5x0", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QToolTip::hideText();
+        grid->setFocus();
+        grid->SetSelectedIndex(c.column);
+        type(c.typed);
+        ASSERT_TRUE(grid->EditorMode());
+        EXPECT_EQ(grid->InplaceEditor()->text(), c.shown);
+        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), c.tip);
+        QTest::keyClick(grid->InplaceEditor(), Qt::Key_Escape);
+        QTest::keyClick(grid, Qt::Key_Escape);
+    }
+    table->FieldByName("NAME")->TypedChars = TField::TTypedChars::Integer;
+    grid->SetSelectedIndex(1);
+    type("19x5");
+    EXPECT_EQ(grid->InplaceEditor()->text(), "195");
 }
 
 TEST_F(DBGridTest, AFailedPostIsShownAndTheRecordStaysInEdit)

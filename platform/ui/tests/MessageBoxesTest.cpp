@@ -8,6 +8,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QDateEdit>
+#include <QDir>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <gtest/gtest.h>
 
@@ -52,6 +57,24 @@ TEST(MessageBoxes, QtsOwnButtonsSpeakRussianOnceTheTranslationIsInstalled)
                     QMessageBox::Yes | QMessageBox::No);
     EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), "Да");
     EXPECT_EQ(box.button(QMessageBox::No)->text().remove(QLatin1Char('&')), "Нет");
+}
+
+// Under LANG=C the calendar of a date edit still names months and days in Russian, and the file
+// dialog its folders.
+TEST(MessageBoxes, TheCalendarSpeaksRussianWhateverTheEnvironment)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale::c());
+    InstallQtTranslations();
+    QDateEdit edit;
+    edit.setCalendarPopup(true);
+    const QLocale shown = edit.calendarWidget()->locale();
+    EXPECT_EQ(shown.standaloneMonthName(12), "декабрь");
+    EXPECT_EQ(shown.dayName(1, QLocale::ShortFormat), "пн");
+    EXPECT_EQ(QLocale().toString(2.5), "2,5");
+    // the file dialog's type of a folder, which Qt's translation lacks
+    EXPECT_EQ(QFileIconProvider().type(QFileInfo(QDir::tempPath())), "Папка");
+    QLocale::setDefault(before);
 }
 
 }   // namespace

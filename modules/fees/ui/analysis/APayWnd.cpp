@@ -134,9 +134,9 @@ TAPayWnd::TAPayWnd(QWidget* owner) : TVestraForm(owner)
     auto* bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("ToolBar"));
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    bar->addAction(TypeMenu->menuAction());
+    AddMenuToBar(bar, TypeMenu);
     bar->addActions({FillAct, Clear1Act, CheckAct, CheckAllAct, DeleteAct, AccountAct, PeriodAct});
-    bar->addAction(PrintMenu->menuAction());
+    AddMenuToBar(bar, PrintMenu);
     auto* selection = Named(new QWidget(this), "SelectionPanel");
     auto* selectionLayout = new QHBoxLayout(selection);
     selectionLayout->setContentsMargins(10, 0, 0, 0);

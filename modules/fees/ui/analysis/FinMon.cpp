@@ -142,13 +142,12 @@ TFinEcoWnd::TFinEcoWnd() : TVestraForm(nullptr)
     menu->addAction(HelpAct);
     layout->setMenuBar(menu);
     auto* bar = new QToolBar(this);
-    bar->addAction(InfoMenu->menuAction());
+    AddMenuToBar(bar, InfoMenu);
     bar->addActions({PeriodAct, CategoriesAct, SelectAct, AccountAct, FindAct});
-    bar->addAction(PrintMenu->menuAction());
+    AddMenuToBar(bar, PrintMenu);
     bar->addActions({ChartAct, HelpAct, ExitAct});
-    for (QAction* menuAction : {InfoMenu->menuAction(), SelectAct, PrintMenu->menuAction()})
-        if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(menuAction)))
-            button->setPopupMode(QToolButton::InstantPopup);
+    if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(SelectAct)))
+        button->setPopupMode(QToolButton::InstantPopup);
     layout->addWidget(bar);
 
     HeadingLabel = Named(new QLabel(this), "HeadingLabel");

@@ -283,7 +283,7 @@ TPaymentAnalizerWnd::TPaymentAnalizerWnd(QWidget* owner) : TPayerListBase(owner)
     bar->addActions({GeneralAct, AccountAct, PeriodAct, FindAct});
     auto* print = new QMenu(QStringLiteral("Печать"), this);
     print->addAction(PrintAct);
-    bar->addAction(print->menuAction());
+    AddMenuToBar(bar, print);
     bar->addWidget(new QLabel(QStringLiteral(" отбор по ОКАТО/ОКТМО: "), this));
     OkatoEdit = Named(new QLineEdit(this), "OkatoEdit");
     OkatoEdit->setMaximumWidth(120);
@@ -444,7 +444,7 @@ TPaymentListWnd::TPaymentListWnd(QWidget* owner) : TPayerListBase(owner)
     bar->addActions({GeneralAct, AccountAct, FindAct});
     auto* print = new QMenu(QStringLiteral("Печать"), this);
     print->addAction(PrintAct);
-    bar->addAction(print->menuAction());
+    AddMenuToBar(bar, print);
     bar->addAction(PeriodAct);
     bar->addWidget(new QLabel(QStringLiteral(" отбор по категории / по ОКВЭД: "), this));
     SelectionEdit = Named(new QLineEdit(this), "SelectionEdit");

@@ -102,7 +102,7 @@ TRPayForm::TRPayForm(QWidget* owner) : TVestraForm(owner)
     auto* bar = new QToolBar(this);
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     bar->addActions({AddAct, CopyAct, DelAct, SaveAct, PeriodAct, FindAct, SelectAct, ViewAct});
-    bar->addAction(print->menuAction());
+    AddMenuToBar(bar, print);
     bar->addActions({HelpAct, ExitAct});
     layout->addWidget(bar);
 

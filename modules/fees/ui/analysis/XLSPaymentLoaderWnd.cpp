@@ -263,7 +263,7 @@ TXLSPaymentLoaderWnd::TXLSPaymentLoaderWnd(int mode)
     connect(FormatMenu, &QMenu::triggered, this, [this](QAction* item) {
         ShowingErrors(this, [this, item] {
             const QString name = QFileDialog::getOpenFileName(this, QStringLiteral("Выберите файл"), FileEdit->text(),
-                                                              QStringLiteral("Файлы MS Exel (*.xls *.xlsx)"));
+                                                              QStringLiteral("Файлы MS Excel (*.xls *.xlsx)"));
             if (name.isEmpty())
                 return;
             FileEdit->setText(name);

@@ -106,9 +106,9 @@ TAdminWRwnd::TAdminWRwnd(QWidget* owner) : TVestraForm(owner)
     auto* bar = new QToolBar(this);
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     bar->addActions({InsertAct, chooseAct, LoadAct});
-    bar->addAction(selection->menuAction());
+    AddMenuToBar(bar, selection);
     bar->addAction(PeriodAct);
-    bar->addAction(print->menuAction());
+    AddMenuToBar(bar, print);
     layout->addWidget(bar);
     TitleLabel = Named(new QLabel(this), "TitleLabel");
     layout->addWidget(TitleLabel);

@@ -86,8 +86,8 @@ TCertifWnd::TCertifWnd(QWidget* owner) : TVestraForm(owner)
     auto* bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("ToolBar"));
     bar->addActions({findAct, PeriodAct});
-    bar->addAction(selection->menuAction());
-    bar->addAction(print->menuAction());
+    AddMenuToBar(bar, selection);
+    AddMenuToBar(bar, print);
     layout->addWidget(bar);
 
     auto* body = new QHBoxLayout;

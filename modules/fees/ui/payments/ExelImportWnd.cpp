@@ -168,7 +168,7 @@ TExelImportWnd::TExelImportWnd(QWidget* owner, int kind)
     tagged(helpAct, 2, [] { ShowPaymentHelp(QStringLiteral("p16.htm")); });
     tagged(ChooseFileAct, 3, [this] {
         const QString name = QFileDialog::getOpenFileName(this, QStringLiteral("Выберите файл"), FileEdit->text(),
-                                                          QStringLiteral("Файлы MS Exel (*.xls *.xlsx)"));
+                                                          QStringLiteral("Файлы MS Excel (*.xls *.xlsx)"));
         if (!name.isEmpty())
             FileEdit->setText(name);
     });

@@ -189,8 +189,7 @@ TNonIdentPaymentsWnd::TNonIdentPaymentsWnd(QWidget* owner)
         auto* sub = new QMenu(caption, this);
         sub->setObjectName(QLatin1String(name));
         sub->addActions(items);
-        bar->addAction(sub->menuAction());
-        qobject_cast<QToolButton*>(bar->widgetForAction(sub->menuAction()))->setPopupMode(QToolButton::InstantPopup);
+        AddMenuToBar(bar, sub);
         return sub;
     };
     menuButton(QStringLiteral("Загрузить"), "LoadMenu", {Load2010Act, Load2013Act});
@@ -327,7 +326,8 @@ TNonIdentPaymentsWnd::TNonIdentPaymentsWnd(QWidget* owner)
     fillOne->setObjectName(QStringLiteral("FillMenu"));
     fillOne->addActions({FillByKbkAct, FillByMediaAct});
     fillOne->menuAction()->setToolTip(QStringLiteral("Заполнить из начислений за данный период"));
-    linesBar->addActions({LineInsertAct, LineChooseAct, DelAct, fillOne->menuAction()});
+    linesBar->addActions({LineInsertAct, LineChooseAct, DelAct});
+    AddMenuToBar(linesBar, fillOne);
     linesPage->addWidget(linesBar);
     Lines = CreateModuleDataSet(this, "Lines", QStringLiteral("PAYMENT_NIADDITIONAL"));
     LinesSource = new TDataSource(Lines);

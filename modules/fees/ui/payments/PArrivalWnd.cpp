@@ -170,7 +170,7 @@ TPArrivalWnd::TPArrivalWnd(QWidget* owner) : TVestraForm(owner)
     auto* bar = new QToolBar(this);
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     bar->addActions({AddAct, SelectAct, PersAccountAct, SaveAct, PeriodAct, SelectionAct, findAct});
-    bar->addAction(print->menuAction());
+    AddMenuToBar(bar, print);
     layout->addWidget(bar);
 
     TerritoryCaption = Named(new QLabel(this), "TerritoryCaption");

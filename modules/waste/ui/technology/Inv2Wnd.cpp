@@ -12,6 +12,7 @@
 #include "modules/waste/ui/inventory/SetColorWnd.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/forms/FormControls.h"
 #include "shared/forms/MessageForm.h"
 #include "shared/grids/KVGrid.h"
 
@@ -255,7 +256,7 @@ void TInv2Wnd::buildWindow()
     for (QAction* tool : {CopyAct, ChangeAct, AssSecondWasteAct, TBOAct, AddInfAct, CharAct, EquipmentAct, RecycleAct,
                           SetColorAct, PeriodAct, FindAct})
         ToolBar->addAction(tool);
-    ToolBar->addAction(PrintMenu->menuAction());
+    AddMenuToBar(ToolBar, PrintMenu);
     PrintMenu->menuAction()->setEnabled(WS.AppType == 1);
     AddCloseButton();
     DelPeriodAct->setVisible(period);
