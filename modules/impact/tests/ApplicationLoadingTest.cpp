@@ -249,11 +249,13 @@ TEST_F(ApplicationLoading, TheDemoDocumentLoadsIntoAnEmptyDatabaseAndSaysTheSame
     }();
     // What differs is what the loading rules make of it: street items keep the writer's "д. " before
     // the house; the new enterprise is its own applicant, so the object's address is the applicant's
-    // and the object's activity list replaces the applicant's other codes; the register's source code
+    // and the object's activity list replaces the applicant's other codes; the organisational form's
+    // name is not read back (only its code is); the register's source code
     // (ISKI) is not in the document; and an outlet's mass read back as a concentration (÷ volume /
     // 1 000 000) is written again as volume × concentration / 1 000 000 000.
     const QString changed = QStringLiteral(
         "< <ADDJ_STREET>ул. Заводская, д. 1</ADDJ_STREET>\n< <ADDF_STREET>ул. Заводская, д. 1</ADDF_STREET>\n"
+        "< <OKOPF_NAME>Непубличные акционерные общества</OKOPF_NAME>\n"
         "< <OKVED_CODE>20.14</OKVED_CODE>\n< <OKVED_CODE>20.13</OKVED_CODE>\n"
         "< <OKATO>46759000</OKATO>\n< <ADDR_EO>142400, Московская область, г. Ногинск, ул. Заводская, д. 5</ADDR_EO>\n"
         "< <OKATO>46759000</OKATO>\n< <ADDR_EDO>142400, Московская область, г. Ногинск, ул. Заводская, д. 5</ADDR_EDO>\n"

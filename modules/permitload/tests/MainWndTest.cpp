@@ -132,7 +132,7 @@ TEST_F(MainWndTest, RegionChosenThroughTheClassifierLibrary)
     window.SelectRegion();
     FreeSiblingLibraries();
     ProgramPath = savedProgramPath;
-    EXPECT_EQ(caption, QStringLiteral("Классификатор KLCITY"));
+    EXPECT_EQ(caption, QStringLiteral("Классификатор: Субъекты РФ и города"));
     EXPECT_EQ(window.HeaderMD->FieldByName(QStringLiteral("REG"))->AsString(), QStringLiteral("50"));
     EXPECT_FALSE(window.RowColor(window.HeaderMD).isValid());
 }
