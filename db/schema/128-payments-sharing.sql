@@ -88,7 +88,7 @@ END^
 -- from PBDATE to PEDATE (dates as yyyy-mm-dd texts): the fee, fines and penalties credited and the
 -- accruals. The period's totals stay in CONST of the caller's transaction: 5006 the number of days,
 -- 50061 fee, 50062 penalties, 50063 fines, 50064 other arrivals, 50065 accrued.
-ALTER PROCEDURE ARRIVAL_BY_DATE (POKATO VARCHAR(8000), PBDATE VARCHAR(30), PEDATE VARCHAR(30))
+CREATE PROCEDURE ARRIVAL_BY_DATE (POKATO VARCHAR(8000), PBDATE VARCHAR(30), PEDATE VARCHAR(30))
 RETURNS (PDATE DATE, AMOUNT NUMERIC(18, 2), AMOUNTF NUMERIC(18, 2), AMOUNTP NUMERIC(18, 2),
   AMOUNTOPLANE NUMERIC(18, 2))
 AS
@@ -148,7 +148,7 @@ END^
 
 -- By KBK of the fee's rows in a territory (OKATO prefixes; null or empty for all) and period: SUMP
 -- accrued by the payers' calculations, AMOUNT credited to the budgets.
-ALTER PROCEDURE PAYMENT_PAY_REPORT (POKATO VARCHAR(8000), PBDATE DATE, PEDATE DATE)
+CREATE PROCEDURE PAYMENT_PAY_REPORT (POKATO VARCHAR(8000), PBDATE DATE, PEDATE DATE)
 RETURNS (KBK VARCHAR(20), SUMP NUMERIC(18, 2), AMOUNT NUMERIC(18, 2))
 AS
 BEGIN
@@ -170,7 +170,7 @@ END^
 -- 1-ПНВ takes accrued by the payers (row 03), paid (07), the total accrued (05 = 03 + 04) and the
 -- debt (08 = 01 + 05 - 06 - 07), column 02 from the federal budget type (BTYPE 1) and 03 from the
 -- others; 1-БФ takes the fee executed (B0103). The values typed by hand stay.
-ALTER PROCEDURE PAYMENT_RECALC (PREG VARCHAR(8000), PBD TIMESTAMP, PED TIMESTAMP, PMODE INTEGER)
+CREATE PROCEDURE PAYMENT_RECALC (PREG VARCHAR(8000), PBD TIMESTAMP, PED TIMESTAMP, PMODE INTEGER)
 AS
 DECLARE VARIABLE T VARCHAR(8000);
 DECLARE VARIABLE K VARCHAR(20);
