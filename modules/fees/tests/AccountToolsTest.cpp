@@ -410,6 +410,18 @@ TEST_F(AccountToolsTest, TheDetailsPagesFollowTheRowAndWriteWhatTheUserChanges)
     EXPECT_TRUE(details->SplitAmount->styleSheet().contains(QStringLiteral("red")));
     EXPECT_EQ(details->SplitTotal->text(), QStringLiteral("200.00"));
     DM->ExecSqlText(QStringLiteral("update PAYMENT_ARRIVAL set AL1 = null, PQ = 1 where ID = 'C'"));
+
+    // without rows (no returned payments) nothing is there to change
+    window->SetStatusFilter(5);
+    ASSERT_TRUE(window->PaymentArrival->IsEmpty());
+    for (QWidget* editor : std::initializer_list<QWidget*>{details->KindBox, details->QuarterBox, details->OffsetBox,
+                                                           details->NoticeBox, details->PayerStatusButton,
+                                                           details->ClearStatusButton, details->KbkButton})
+        EXPECT_FALSE(editor->isEnabled()) << qPrintable(editor->objectName());
+    EXPECT_FALSE(details->findChild<QToolButton*>(QStringLiteral("WithinNormsDetails"))->isEnabled());
+    window->SetStatusFilter(AllPayments);
+    EXPECT_TRUE(details->KindBox->isEnabled());
+    EXPECT_TRUE(details->findChild<QToolButton*>(QStringLiteral("WithinNormsDetails"))->isEnabled());
 }
 
 TEST_F(AccountToolsTest, TheSplitPageClearsAn3AndOpensTheAirFeeDetails)

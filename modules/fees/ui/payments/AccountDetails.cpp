@@ -184,7 +184,6 @@ TAccountDetails::TAccountDetails(QWidget* parent, TkvIBDataSet* rows, TDataSourc
     admin->addRow(AdmLabel, edit("ADMDATE"));
     admin->addRow(QStringLiteral("Основание:"), edit("ADMNOTE"));
     ClearStatusButton = Named(new QPushButton(QStringLiteral("Снять все отметки"), this), "ClearStatusButton");
-    ClearStatusButton->setEnabled(!FS.ReadOnly);
     admin->addRow(QString(), ClearStatusButton);
     connect(ClearStatusButton, &QPushButton::clicked, this, ShowingErrors(this, [this] {
                 if (OnClearStatus)
@@ -205,9 +204,6 @@ TAccountDetails::TAccountDetails(QWidget* parent, TkvIBDataSet* rows, TDataSourc
     dates->addRow(QStringLiteral("Дата выгрузки:"), edit("VT_DATE", true));
     AddTabPage(this, QStringLiteral("Детализация"), dates);
 
-    const bool editable = !FS.ReadOnly;
-    for (QWidget* editor : std::initializer_list<QWidget*>{KindBox, QuarterBox, OffsetBox, NoticeBox, PayerStatusButton})
-        editor->setEnabled(editable);
     // each editor reads its choice before the row goes into edit, which shows the row again
     connect(KindBox, &QComboBox::activated, this, ShowingErrors(this, [this] {
                 const int kind = KindBox->currentIndex() + 1;
@@ -233,6 +229,7 @@ TAccountDetails::TAccountDetails(QWidget* parent, TkvIBDataSet* rows, TDataSourc
             }));
     connect(PayerStatusButton, &QToolButton::clicked, this, ShowingErrors(this, [this] { pickPayerStatus(); }));
     connect(KbkButton, &QToolButton::clicked, this, ShowingErrors(this, [this] { pickKbk(); }));
+    ShowRow();
 }
 
 TDBEdit* TAccountDetails::edit(const char* field, bool readOnly)
@@ -315,7 +312,12 @@ void TAccountDetails::ShowRow()
     purposeForm_->setRowVisible(RegNumberEdit, rows && !payment);
     KbkName->setText(rows ? rows_->FieldByName(QStringLiteral("KBKDet"))->AsString() : QString());
     KbkButton->setEnabled(!FS.ReadOnly && rows && !rows_->FieldByName(QStringLiteral("ID"))->AsString().isEmpty());
-    PayerStatusButton->setEnabled(!FS.ReadOnly && rows);
+    // the editors want a row (and the right to change it); the split's details only a row
+    for (QWidget* editor : std::initializer_list<QWidget*>{KindBox, QuarterBox, OffsetBox, NoticeBox, PayerStatusButton,
+                                                           ClearStatusButton})
+        editor->setEnabled(!FS.ReadOnly && rows);
+    for (const char* name : {"WithinNormsDetails", "OverLimitDetails"})
+        findChild<QToolButton*>(QString::fromLatin1(name))->setEnabled(rows);
     NoticeBox->setCurrentIndex(status == 1 || status == 2 ? status : 0);
     NoticeLabel->setText(status == 1   ? QStringLiteral("администратора поступлений в бюджет о возврате поступлений")
                          : status == 2 ? QStringLiteral("администратора поступлений в бюджет об уточнении вида и "
