@@ -112,6 +112,10 @@ TEST_F(PersonalAccountTest, OkatoRegionWithModeZeroShowsTheWholeCodeAndBalancesB
         EXPECT_EQ(window->Totals.Debit, Currency::FromInt(1700));
         EXPECT_EQ(window->Totals.Credit, Currency::FromInt(300));
         EXPECT_EQ(window->CountLabel->text(), QStringLiteral("3"));
+        const TField* amount = window->PaymentArrival->FieldByName(QStringLiteral("AMOUNT"));
+        const TField* date = window->PaymentArrival->FieldByName(QStringLiteral("PDATE"));
+        EXPECT_EQ(amount->DisplayFormat + QLatin1Char('|') + date->DisplayFormat + QLatin1Char('|') + date->EditMask,
+                  QStringLiteral("### ### ###.00|dd.MM.yyyy|00/00/0000;1; "));
     });
 }
 

@@ -350,6 +350,12 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
             inq->SetAsString(row->FieldByName(QStringLiteral("ID"))->AsString().left(16));
         ConfirmLedgerDate(this, row);
     };
+    PaymentArrival->AfterOpen = [](TDataSet* rows) {
+        rows->FieldByName(QStringLiteral("AMOUNT"))->DisplayFormat = AccountAmountFormat;
+        TField* date = rows->FieldByName(QStringLiteral("PDATE"));
+        date->DisplayFormat = QStringLiteral("dd.MM.yyyy");
+        date->EditMask = QStringLiteral("00/00/0000;1; ");
+    };
     PaymentArrival->AfterPost = [this](TDataSet*) { afterPost(); };
     PaymentArrival->AfterDelete = [this](TDataSet*) {
         DM->MainTR.CommitRetaining();
