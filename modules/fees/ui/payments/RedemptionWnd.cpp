@@ -15,7 +15,6 @@
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
-#include "shared/forms/IntervalDlg.h"
 #include "shared/grids/GridColumnSpecs.h"
 #include "shared/grids/KVGrid.h"
 
@@ -162,14 +161,8 @@ TRedemptionWnd::TRedemptionWnd(QWidget* owner, const QString& code, const QStrin
     connect(helpAct, &QAction::triggered, this, [] { ShowPaymentHelp(QStringLiteral("p10.htm#b02")); });
     connect(BackAct, &QAction::triggered, this, &QDialog::reject);
     connect(PeriodAct, &QAction::triggered, this, ShowingErrors(this, [this] {
-                TDateTime start = DateFromQt(PeriodStart);
-                TDateTime end = DateFromQt(PeriodEnd);
-                if (SelectPeriodWithPresets(start, end) != 0)
-                    return;
-                PeriodStart = DateToQt(start);
-                PeriodEnd = DateToQt(end);
-                FS.Year = QString::number(PeriodEnd.year());
-                ReadData(true);
+                if (AskListPeriod(PeriodStart, PeriodEnd))
+                    ReadData(true);
             }));
     connect(AppointmentMemo, &QPlainTextEdit::textChanged, this, ShowingErrors(this, [this] {
                 if (!Schedule->Active() || Schedule->IsEmpty() || !isPlanned() || AppointmentMemo->isReadOnly())
