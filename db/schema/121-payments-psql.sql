@@ -314,34 +314,4 @@ BEGIN
     SUSPEND;
 END^
 
--- Arrivals by day of a territory with the plan; they come with the analysis of accruals and
--- arrivals; until then none.
-CREATE PROCEDURE ARRIVAL_BY_DATE (POKATO VARCHAR(8000), PBDATE VARCHAR(30), PEDATE VARCHAR(30))
-RETURNS (PDATE DATE, AMOUNT NUMERIC(18, 2), AMOUNTF NUMERIC(18, 2), AMOUNTP NUMERIC(18, 2),
-  AMOUNTOPLANE NUMERIC(18, 2))
-AS
-BEGIN
-  -- selectable, without rows for now
-  IF (1 = 0) THEN
-    SUSPEND;
-END^
-
--- Arrivals and their sums by KBK for a territory and period; they come with the same window.
-CREATE PROCEDURE PAYMENT_PAY_REPORT (POKATO VARCHAR(8000), PBDATE DATE, PEDATE DATE)
-RETURNS (KBK VARCHAR(20), SUMP NUMERIC(18, 2), AMOUNT NUMERIC(18, 2))
-AS
-BEGIN
-  -- selectable, without rows for now
-  IF (1 = 0) THEN
-    SUSPEND;
-END^
-
--- Fills the tables of the 1-ПНВ (mode 2) or 1-БФ (mode 1) report for a territory and period; the
--- tables come with that report.
-CREATE PROCEDURE PAYMENT_RECALC (PREG VARCHAR(8000), PBD TIMESTAMP, PED TIMESTAMP, PMODE INTEGER)
-AS
-BEGIN
-  EXIT;
-END^
-
 SET TERM ; ^

@@ -86,9 +86,9 @@ END^
 
 -- Arrivals by day of a territory ('#' and OKATO prefixes, or a region code, '0' or empty for all)
 -- from PBDATE to PEDATE (dates as yyyy-mm-dd texts): the fee, fines and penalties credited and the
--- accruals. The period's totals stay in CONST of the caller's transaction: 5006 the number of days,
+-- accruals (refunds, clarifications and planned repayments left out). The period's totals stay in CONST of the caller's transaction: 5006 the number of days,
 -- 50061 fee, 50062 penalties, 50063 fines, 50064 other arrivals, 50065 accrued.
-ALTER PROCEDURE ARRIVAL_BY_DATE (POKATO VARCHAR(8000), PBDATE VARCHAR(30), PEDATE VARCHAR(30))
+CREATE PROCEDURE ARRIVAL_BY_DATE (POKATO VARCHAR(8000), PBDATE VARCHAR(30), PEDATE VARCHAR(30))
 RETURNS (PDATE DATE, AMOUNT NUMERIC(18, 2), AMOUNTF NUMERIC(18, 2), AMOUNTP NUMERIC(18, 2),
   AMOUNTOPLANE NUMERIC(18, 2))
 AS
@@ -122,7 +122,7 @@ BEGIN
         SUM(IIF(A.DTURNS = 1, A.AMOUNT, 0))
       FROM PAYMENT_ARRIVAL A
       WHERE A.PDATE BETWEEN :BD AND :ED
-        AND (COALESCE(A.RETREC, 0) < 1 OR COALESCE(A.RETREC, 0) > 3)
+        AND (COALESCE(A.RETREC, 0) < 1 OR COALESCE(A.RETREC, 0) > 3) AND COALESCE(A.RETREC, 0) <> 10
         AND ((:BYOKATO = 1 AND PAYMENT_TERRITORY_MATCH(A.OKATO, :T) = 1)
           OR (:BYOKATO = 0 AND COALESCE(A.REG, '') STARTING WITH :T))
       GROUP BY A.PDATE
@@ -147,14 +147,16 @@ BEGIN
 END^
 
 -- By KBK of the fee's rows in a territory (OKATO prefixes; null or empty for all) and period: SUMP
--- accrued by the payers' calculations, AMOUNT credited to the budgets.
-ALTER PROCEDURE PAYMENT_PAY_REPORT (POKATO VARCHAR(8000), PBDATE DATE, PEDATE DATE)
+-- accrued by the payers' calculations, AMOUNT credited to the budgets (without refunds,
+-- clarifications and planned repayments).
+CREATE PROCEDURE PAYMENT_PAY_REPORT (POKATO VARCHAR(8000), PBDATE DATE, PEDATE DATE)
 RETURNS (KBK VARCHAR(20), SUMP NUMERIC(18, 2), AMOUNT NUMERIC(18, 2))
 AS
 BEGIN
   FOR SELECT A.KBK,
         SUM(IIF(A.DTURNS = 1, A.AMOUNT, 0)),
-        SUM(IIF(A.DTURNS = 2 AND (COALESCE(A.RETREC, 0) < 1 OR COALESCE(A.RETREC, 0) > 3), A.AMOUNT, 0))
+        SUM(IIF(A.DTURNS = 2 AND (COALESCE(A.RETREC, 0) < 1 OR COALESCE(A.RETREC, 0) > 3)
+          AND COALESCE(A.RETREC, 0) <> 10, A.AMOUNT, 0))
       FROM PAYMENT_ARRIVAL A
       WHERE A.PDATE BETWEEN :PBDATE AND :PEDATE
         AND PAYMENT_TERRITORY_MATCH(A.OKATO, :POKATO) = 1
@@ -169,8 +171,9 @@ END^
 -- text, else a region code; '0' for all) from the ledger of the period, in thousands of roubles:
 -- 1-ПНВ takes accrued by the payers (row 03), paid (07), the total accrued (05 = 03 + 04) and the
 -- debt (08 = 01 + 05 - 06 - 07), column 02 from the federal budget type (BTYPE 1) and 03 from the
--- others; 1-БФ takes the fee executed (B0103). The values typed by hand stay.
-ALTER PROCEDURE PAYMENT_RECALC (PREG VARCHAR(8000), PBD TIMESTAMP, PED TIMESTAMP, PMODE INTEGER)
+-- others; 1-БФ takes the fee executed (B0103). Refunds, clarifications and planned repayments stay
+-- out; the values typed by hand stay.
+CREATE PROCEDURE PAYMENT_RECALC (PREG VARCHAR(8000), PBD TIMESTAMP, PED TIMESTAMP, PMODE INTEGER)
 AS
 DECLARE VARIABLE T VARCHAR(8000);
 DECLARE VARIABLE K VARCHAR(20);
@@ -193,16 +196,16 @@ BEGIN
   IF (T = '0') THEN
     T = '';
   Y = EXTRACT(YEAR FROM PED);
-  SELECT SUM(IIF(A.DTURNS = 1, A.AMOUNT, 0)) / 1000,
-         SUM(IIF(A.DTURNS = 1 AND A.BTYPE = 1, A.AMOUNT, 0)) / 1000,
-         SUM(IIF(A.DTURNS = 1 AND COALESCE(A.BTYPE, 0) <> 1, A.AMOUNT, 0)) / 1000,
-         SUM(IIF(A.DTURNS = 2, A.AMOUNT, 0)) / 1000,
-         SUM(IIF(A.DTURNS = 2 AND A.BTYPE = 1, A.AMOUNT, 0)) / 1000,
-         SUM(IIF(A.DTURNS = 2 AND COALESCE(A.BTYPE, 0) <> 1, A.AMOUNT, 0)) / 1000
+  SELECT SUM(IIF(A.DTURNS = 1, A.AMOUNT, 0)) / 1000.000,
+         SUM(IIF(A.DTURNS = 1 AND A.BTYPE = 1, A.AMOUNT, 0)) / 1000.000,
+         SUM(IIF(A.DTURNS = 1 AND COALESCE(A.BTYPE, 0) <> 1, A.AMOUNT, 0)) / 1000.000,
+         SUM(IIF(A.DTURNS = 2, A.AMOUNT, 0)) / 1000.000,
+         SUM(IIF(A.DTURNS = 2 AND A.BTYPE = 1, A.AMOUNT, 0)) / 1000.000,
+         SUM(IIF(A.DTURNS = 2 AND COALESCE(A.BTYPE, 0) <> 1, A.AMOUNT, 0)) / 1000.000
     FROM PAYMENT_ARRIVAL A
     WHERE A.PDATE BETWEEN CAST(:PBD AS DATE) AND CAST(:PED AS DATE)
       AND COALESCE(A.APPTYPE, 1) = 1
-      AND (COALESCE(A.RETREC, 0) < 1 OR COALESCE(A.RETREC, 0) > 3)
+      AND (COALESCE(A.RETREC, 0) < 1 OR COALESCE(A.RETREC, 0) > 3) AND COALESCE(A.RETREC, 0) <> 10
       AND ((:BYOKATO = 1 AND COALESCE(A.OKATO, '') STARTING WITH :T)
         OR (:BYOKATO = 0 AND COALESCE(A.REG, '') STARTING WITH :T))
     INTO :A1, :A2, :A3, :P1, :P2, :P3;

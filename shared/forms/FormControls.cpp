@@ -68,8 +68,11 @@ TLookupList* MakeLookupList(TVestraForm* owner, TDataSource* target, const QStri
     QObject::connect(picker, &QObject::destroyed, [source] { delete source; });
     list->FieldPair = fieldPair;
     list->TargetSource = target;
-    list->SetDisplayFields(displayFields);
-    list->SetTitles(titles);
+    // the list's columns are made from the fields, which the data set has only once open
+    reference->AfterOpen = [list, displayFields, titles](TDataSet*) {
+        list->SetDisplayFields(displayFields);
+        list->SetTitles(titles);
+    };
     return list;
 }
 

@@ -69,6 +69,8 @@ void TKVGrid::updateColumnHint()
         return;
     const TkvColumn* column = Column(index);
     setToolTip(column->FullName.isEmpty() ? column->Title() : column->FullName);
+    if (columnLabel_)
+        columnLabel_->setText(toolTip());
 }
 
 void TKVGrid::ColEnter()

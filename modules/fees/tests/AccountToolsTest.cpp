@@ -17,6 +17,7 @@
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/KVInformer.h"
 #include "shared/grids/KVGrid.h"
+#include "shared/grids/LookupList.h"
 
 #include "platform/ui/DBEdit.h"
 
@@ -368,10 +369,31 @@ TEST_F(AccountToolsTest, TheDetailsPagesFollowTheRowAndWriteWhatTheUserChanges)
     EXPECT_EQ(details->KindBox->currentText(), QStringLiteral("пеня"));
     EXPECT_FALSE(details->isTabVisible(1));   // "Реквизиты" only on payments
     EXPECT_FALSE(details->OffsetBox->isVisibleTo(details));
+    // an accrual's number is its read-only "Рег. номер:" on "Назначение"
+    EXPECT_TRUE(details->RegNumberEdit->isVisibleTo(details->widget(0)));
+    EXPECT_TRUE(details->RegNumberEdit->isReadOnly());
 
     window->PaymentArrival->Locate(QStringLiteral("ID"), QStringLiteral("C"), TLocateOptions());
     EXPECT_TRUE(details->isTabVisible(1));
     EXPECT_EQ(details->OrderLabel->text(), QStringLiteral("№ платежного поручения:"));
+    // a payment's order number is typed on "Реквизиты"
+    EXPECT_FALSE(details->RegNumberEdit->isVisibleTo(details->widget(0)));
+    EXPECT_FALSE(details->widget(1)->findChild<QLineEdit*>(QStringLiteral("NMB_PAYORDEREdit"))->isReadOnly());
+
+    // the payer status is chosen from the list of KLSNP by code and name
+    DM->ExecSqlText(QStringLiteral("insert into KLSNP (ID, NAME) values (8, 'плательщик - юридическое лицо')"));
+    QString titles;
+    WhenModal([&titles](QWidget* picker) {
+        auto* list = picker->findChild<TLookupList*>();
+        titles = list->Columns()[0]->Title() + QLatin1Char('/') + list->Columns()[1]->Title();
+        list->DataSource()->DataSet()->Locate(QStringLiteral("ID"), 8, TLocateOptions());
+        list->CloseUp(true);
+    });
+    details->PayerStatusButton->click();
+    EXPECT_EQ(titles, QStringLiteral("Код/Наименование"));
+    EXPECT_EQ(Value(QStringLiteral("select PSTATUS from PAYMENT_ARRIVAL where ID = 'C'")), QStringLiteral("8"));
+    DM->ExecSqlText(QStringLiteral("update PAYMENT_ARRIVAL set PSTATUS = null where ID = 'C'"));
+    DM->ExecSqlText(QStringLiteral("delete from KLSNP where ID = 8"));
     details->QuarterBox->setCurrentIndex(4);
     emit details->QuarterBox->activated(4);
     details->OffsetBox->click();
@@ -388,6 +410,18 @@ TEST_F(AccountToolsTest, TheDetailsPagesFollowTheRowAndWriteWhatTheUserChanges)
     EXPECT_TRUE(details->SplitAmount->styleSheet().contains(QStringLiteral("red")));
     EXPECT_EQ(details->SplitTotal->text(), QStringLiteral("200.00"));
     DM->ExecSqlText(QStringLiteral("update PAYMENT_ARRIVAL set AL1 = null, PQ = 1 where ID = 'C'"));
+
+    // without rows (no returned payments) nothing is there to change
+    window->SetStatusFilter(5);
+    ASSERT_TRUE(window->PaymentArrival->IsEmpty());
+    for (QWidget* editor : std::initializer_list<QWidget*>{details->KindBox, details->QuarterBox, details->OffsetBox,
+                                                           details->NoticeBox, details->PayerStatusButton,
+                                                           details->ClearStatusButton, details->KbkButton})
+        EXPECT_FALSE(editor->isEnabled()) << qPrintable(editor->objectName());
+    EXPECT_FALSE(details->findChild<QToolButton*>(QStringLiteral("WithinNormsDetails"))->isEnabled());
+    window->SetStatusFilter(AllPayments);
+    EXPECT_TRUE(details->KindBox->isEnabled());
+    EXPECT_TRUE(details->findChild<QToolButton*>(QStringLiteral("WithinNormsDetails"))->isEnabled());
 }
 
 TEST_F(AccountToolsTest, TheSplitPageClearsAn3AndOpensTheAirFeeDetails)

@@ -105,6 +105,53 @@ TEST_F(PaymentProceduresTest, KbkBalanceAndSuccessorCarry)
               QStringLiteral("6"));
 }
 
+// With the fixture's rows of 2020 in the territory 46 (accruals of 500 on 20 April, 80 of penalty
+// and 99 of another payer on 1 June, a planned repayment of 700) and these arrivals: 250 of the fee
+// (federal budget) and 30 of penalty on 1 June; 20 of fine, 5 other and a refund of 40 on 15 July.
+TEST_F(PaymentProceduresTest, AnalysisProceduresSumTheLedgerByDayKbkAndForm)
+{
+    for (const char* row : {
+             "'2020-06-01', 250, 1, null, '04811201000011000120', 1",
+             "'2020-06-01', 30, 2, null, '04811201000012000120', null",
+             "'2020-07-15', 20, 3, null, '04811201000013000120', null",
+             "'2020-07-15', 5, 4, null, null, null",
+             "'2020-07-15', 40, 1, 1, '04811201000011000120', null",
+         })
+        DM->ExecSqlText(QStringLiteral("insert into PAYMENT_ARRIVAL (INN, OKATO, DTURNS, PDATE, AMOUNT, APPTYPE, RETREC, KBK, "
+                                       "BTYPE) values ('7701000001', '46204000000', 2, ") +
+                        QLatin1String(row) + QLatin1Char(')'));
+    const auto rows = [](const QString& sql) {
+        QStringList lines;
+        for (const QVariantList& row : DM->QueryRows(sql)) {
+            QStringList values;
+            for (const QVariant& value : row)
+                values << (value.typeId() == QMetaType::QDate ? value.toDate().toString(Qt::ISODate)
+                                                              : QString::number(value.toDouble()));
+            lines << values.join(QLatin1Char(' '));
+        }
+        return lines;
+    };
+    // by day: fee, fine, penalty and accrued; the other arrival only in its total
+    EXPECT_EQ(rows(QStringLiteral("select PDATE, AMOUNT, AMOUNTF, AMOUNTP, AMOUNTOPLANE from "
+                                  "ARRIVAL_BY_DATE('#46', '2020-01-01', '2020-12-31')")),
+              QStringList({"2020-04-20 0 0 0 500", "2020-06-01 250 0 30 179", "2020-07-15 0 20 0 0"}));
+    EXPECT_EQ(rows(QStringLiteral("select cast(VAL as double precision) from CONST where ID in (5006, 50061, 50062, "
+                                  "50063, 50064, 50065) order by ID")),
+              QStringList({"3", "250", "30", "20", "5", "679"}));
+    // by KBK over every territory: accrued and credited, the payment of 300 in Moscow included
+    EXPECT_EQ(rows(QStringLiteral("select SUMP, AMOUNT from PAYMENT_PAY_REPORT(null, '2020-01-01', '2020-12-31') "
+                                  "order by KBK")),
+              QStringList({"599 550", "80 30", "0 20"}));
+    // the forms of the territory in thousands; a value typed by hand stays and enters the debt
+    DM->ExecSqlText(QStringLiteral("insert into PAYMENT_1PNV (YEAR_, REG, B0101) values (2020, '46', 1)"));
+    DM->ExecSqlText(QStringLiteral("execute procedure PAYMENT_RECALC('#46', '2020-01-01', '2020-12-31 23:59:59', 2)"));
+    EXPECT_EQ(rows(QStringLiteral("select B0101, B0301, B0302, B0303, B0501, B0701, B0702, B0703, B0801, B0802, B0803 "
+                                  "from PAYMENT_1PNV where YEAR_ = 2020 and REG = '46'")),
+              QStringList({"1 0.599 0 0.599 0.599 0.25 0.25 0 1.349 -0.25 0.599"}));
+    DM->ExecSqlText(QStringLiteral("execute procedure PAYMENT_RECALC('#46', '2020-01-01', '2020-12-31 23:59:59', 1)"));
+    EXPECT_EQ(rows(QStringLiteral("select B0103 from PAYMENT_1BF where YEAR_ = 2020 and REG = '46'")), QStringList({"0.25"}));
+}
+
 TEST_F(PaymentProceduresTest, EveryProcedureAndLookUpPreparesWithItsArguments)
 {
     EXPECT_EQ(Database->PrepareErrors({

@@ -71,6 +71,16 @@ TEST(PersonalAccountRules, StatementsBindEveryValueAndOrderByMode)
     EXPECT_TRUE(select.contains(QStringLiteral("PDATE>=:pBDATE and PDATE<=:pEDATE")));
     EXPECT_TRUE(select.contains(QStringLiteral(" and (GetNumValue(RETREC)=4) and (GetNumValue(RETREC)<>10)")));
     EXPECT_TRUE(select.endsWith(QStringLiteral("order by PQ DESC")));
+
+    // the opener's condition comes last, in parentheses, its values after the others
+    filter.Kbk.clear();
+    filter.Territory.clear();
+    filter.Extra.Sql = QStringLiteral("DTURNS = :CND1 or AMOUNT > :CND2");
+    filter.Extra.Values = {{QStringLiteral("CND1"), 2}, {QStringLiteral("CND2"), 100}};
+    const TAccountStatements narrowed = AccountStatements(filter);
+    EXPECT_TRUE(narrowed.Count.endsWith(QStringLiteral(" and (DTURNS = :CND1 or AMOUNT > :CND2)")));
+    EXPECT_TRUE(narrowed.Select.contains(QStringLiteral(" and (DTURNS = :CND1 or AMOUNT > :CND2) order by PQ DESC")));
+    EXPECT_EQ(narrowed.ValueList(), (QVariantList{filter.Inn, 1, filter.KppPrefix, filter.Start, filter.End, 2, 100}));
 }
 
 TEST(PersonalAccountRules, TheFirstColumnShowsTheStatusAndTickOrOnlyTheActMark)

@@ -5,6 +5,8 @@
 #include "FeeFixture.h"
 
 #include "modules/fees/core/payments/AccountPrintData.h"
+#include "modules/fees/core/payments/PaymentLedger.h"
+#include "modules/fees/ui/payments/AccountDetails.h"
 #include "modules/fees/ui/payments/PersonalAccountWnd.h"
 #include "modules/fees/ui/payments/MoveSelPayWnd.h"
 #include "modules/fees/ui/payments/RedemptionWnd.h"
@@ -63,8 +65,10 @@ protected:
         DM->ExecSqlText(QStringLiteral("insert into CONST (ID, VAL) values (500201, :pVAL)"), {mode});
     }
 
-    // Opens the account and hands the window to Look before closing it with "Выход".
-    static QString OpenAccount(std::function<void(TPersonalAccountWnd*)> look, bool selectMode = false)
+    // Opens the account (under the opener's condition) and hands the window to Look before closing
+    // it with "Выход".
+    static QString OpenAccount(std::function<void(TPersonalAccountWnd*)> look, bool selectMode = false,
+                               const QString& condition = {})
     {
         WhenModal([look](QWidget* shown) {
             auto* window = static_cast<TPersonalAccountWnd*>(shown);
@@ -72,7 +76,7 @@ protected:
             if (window->isVisible())
                 window->ExitAct->trigger();
         });
-        return ShowPersonalAccountWindow(QString(), selectMode, QString());
+        return ShowPersonalAccountWindow(QString(), condition, selectMode, QString());
     }
 };
 
@@ -107,7 +111,11 @@ TEST_F(PersonalAccountTest, OkatoRegionWithModeZeroShowsTheWholeCodeAndBalancesB
         EXPECT_EQ(window->EndAmount->text(), QStringLiteral("1900.00"));
         EXPECT_EQ(window->Totals.Debit, Currency::FromInt(1700));
         EXPECT_EQ(window->Totals.Credit, Currency::FromInt(300));
-        EXPECT_EQ(window->CountLabel->text(), QStringLiteral("  Всего записей: 3"));
+        EXPECT_EQ(window->CountLabel->text(), QStringLiteral("3"));
+        const TField* amount = window->PaymentArrival->FieldByName(QStringLiteral("AMOUNT"));
+        const TField* date = window->PaymentArrival->FieldByName(QStringLiteral("PDATE"));
+        EXPECT_EQ(amount->DisplayFormat + QLatin1Char('|') + date->DisplayFormat + QLatin1Char('|') + date->EditMask,
+                  QStringLiteral("### ### ###.00|dd.MM.yyyy|00/00/0000;1; "));
     });
 }
 
@@ -145,6 +153,80 @@ TEST_F(PersonalAccountTest, ArrearsFilterShowsTheArrearsBalanceAndQuarterYearSel
     });
 }
 
+TEST_F(PersonalAccountTest, TheOpenersConditionNarrowsTheFirstReadingOnly)
+{
+    FS.Region = QStringLiteral("46");
+    SetOkatoMode(5);
+    OpenAccount(
+        [](TPersonalAccountWnd* window) {
+            EXPECT_EQ(window->PaymentArrival->RecordCount(), 1);   // the payment C of B, C, D and E
+            EXPECT_EQ(window->PaymentArrival->FieldByName(QStringLiteral("ID"))->AsString(), QStringLiteral("C"));
+            EXPECT_EQ(window->CountLabel->text(), QStringLiteral("1"));
+            window->UpdateData();
+            EXPECT_EQ(window->PaymentArrival->RecordCount(), 4);
+        },
+        false, QStringLiteral("DTURNS=2 and AMOUNT>100"));
+    // a condition on what the ledger does not hold opens nothing
+    EXPECT_THROW(ShowPersonalAccountWindow(QString(), QStringLiteral("NOSUCHCOLUMN=1"), false, QString()),
+                 EFilterConditionError);
+}
+
+TEST_F(PersonalAccountTest, ActionsFollowTheRowsTheRegionAndUnsavedChanges)
+{
+    struct TCase
+    {
+        const char* Region;
+        const char* Condition;
+        bool Rows;
+        bool Entries;
+    };
+    SetOkatoMode(5);
+    for (const TCase& test : {TCase{"46", "", true, true}, TCase{"46", "DTURNS=3", false, true},
+                              TCase{"0", "", true, false}}) {
+        FS.Region = QString::fromUtf8(test.Region);
+        OpenAccount(
+            [&test](TPersonalAccountWnd* window) {
+                EXPECT_EQ(window->DeleteAct->isEnabled(), test.Rows) << test.Region << test.Condition;
+                EXPECT_EQ(window->StornoAct->isEnabled(), test.Rows);
+                EXPECT_EQ(window->StatusMenu->menuAction()->isEnabled(), test.Rows);
+                EXPECT_EQ(window->EntryMenu->actions().value(0)->isEnabled(), test.Entries);
+                EXPECT_FALSE(window->SaveAct->isEnabled());
+            },
+            false, QString::fromUtf8(test.Condition));
+    }
+    FS.Region = QStringLiteral("46");
+    OpenAccount([](TPersonalAccountWnd* window) {
+        window->PaymentArrival->Locate(QStringLiteral("ID"), QStringLiteral("C"), TLocateOptions());
+        TMessageBoxSeen seen;
+        WhenMessageBox(seen);
+        window->CopyRow();
+        EXPECT_TRUE(window->SaveAct->isEnabled());   // the copy waits for "Сохранить"
+        window->SaveAct->trigger();
+        EXPECT_FALSE(window->SaveAct->isEnabled());
+    });
+    DM->ExecSqlText(QStringLiteral("delete from PAYMENT_ARRIVAL where AMOUNT = 300 and ID <> 'C'"));
+}
+
+TEST_F(PersonalAccountTest, TheFilterShowsItsSecondImageAndTheStatusBarNamesTheColumn)
+{
+    FS.Region = QStringLiteral("46");
+    SetOkatoMode(5);
+    OpenAccount([](TPersonalAccountWnd* window) {
+        EXPECT_EQ(window->FilterAct->data().toInt(), 0);
+        window->SetStatusFilter(3);
+        EXPECT_EQ(window->FilterAct->data().toInt(), 1);
+        window->SetStatusFilter(AllPayments);
+        EXPECT_EQ(window->FilterAct->data().toInt(), 0);
+        window->KindFilter = 2;
+        window->UpdateData();
+        EXPECT_EQ(window->FilterAct->data().toInt(), 1);
+
+        window->Grid->SetSelectedIndex(9);   // "Дебет" after the icons' column
+        EXPECT_EQ(window->ColumnName->text(),
+                  QStringLiteral("Начислено платы за негативное воздействие, пери, штрафов"));
+    });
+}
+
 TEST_F(PersonalAccountTest, PickerGivesTheChosenRowAndNothingAfterExit)
 {
     FS.Region = QStringLiteral("46");
@@ -164,12 +246,12 @@ TEST_F(PersonalAccountTest, PickerGivesTheChosenRowAndNothingAfterExit)
 TEST_F(PersonalAccountTest, NoNatureUserOrNoInnOpensNothing)
 {
     FS.Kodp = QStringLiteral("0");
-    EXPECT_EQ(ShowPersonalAccountWindow(QString(), true, QString()), QString());
+    EXPECT_EQ(ShowPersonalAccountWindow(QString(), QString(), true, QString()), QString());
     DM->ExecSqlText(QStringLiteral("insert into B0002 (KOD, SNAZ) values ('0000009', 'Без ИНН')"));
     FS.Kodp = QStringLiteral("0000009");
     TMessageBoxSeen seen;
     WhenMessageBox(seen);
-    EXPECT_EQ(ShowPersonalAccountWindow(QString(), true, QString()), QString());
+    EXPECT_EQ(ShowPersonalAccountWindow(QString(), QString(), true, QString()), QString());
     EXPECT_EQ(seen.Text, QStringLiteral("Заполните поля ИНН в блоке \"Данные о природопользователе\""));
     DM->ExecSqlText(QStringLiteral("delete from B0002 where KOD = '0000009'"));
 }
@@ -182,6 +264,8 @@ TEST_F(PersonalAccountTest, EntryWritesOneJournalNoteAtItsFirstCompletedPost)
     OpenAccount([](TPersonalAccountWnd* window) {
         window->KppAnalysisAct->trigger();   // the card has no KPP
         window->AddEntry(TEntryKind::Payment);
+        EXPECT_TRUE(window->InfoAct->isChecked());   // the details pages show the new row
+        EXPECT_FALSE(window->Details->isHidden());
         const QString id = window->PaymentArrival->FieldByName(QStringLiteral("ID"))->AsString();
         EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select DTURNS || '/' || APPTYPE || '/' || RETREC || '/' || KBK "
                                                      "from PAYMENT_ARRIVAL where ID = :pID"),
@@ -290,12 +374,18 @@ TEST_F(PersonalAccountTest, ScheduleDatesNewRowsInThePeriodAndKeepsActualRepayme
     DM->ExecSqlText(QStringLiteral("insert into PAYMENT_ARRIVAL (ID, INN, PDATE, AMOUNT, DTURNS, APPTYPE, RETREC, OKATO) "
                                    "values ('S7', '7701000002', '2020-08-01', 50, 2, 1, 7, '46204000000')"));
     {
-        TRedemptionWnd window(nullptr, QStringLiteral("0000002"), QStringLiteral("46204000000"), false);
+        TRedemptionWnd window(nullptr, QStringLiteral("0000002"), QStringLiteral("46204000000"), false, StatusSchedule);
         window.ReadData();
         EXPECT_EQ(window.Schedule->RecordCount(), 0);   // planned rows only
         window.AddPlanned();   // today lies after 2020: the row is dated at the period's end
+        EXPECT_EQ(window.Schedule->State(), dsInsert);   // left for the user to type the amount
+        window.Schedule->FieldByName(QStringLiteral("AMOUNT"))->SetAsFloat(120);
+        window.Schedule->Post();
         EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select PDATE from PAYMENT_ARRIVAL where RETREC = 10")),
                   QStringLiteral("31.12.2020"));
+        // the rows are read again and the planned row stays current
+        EXPECT_EQ(window.Schedule->FieldByName(QStringLiteral("AMOUNT"))->AsFloat(), 120);
+        EXPECT_EQ(window.Schedule->FieldByName(QStringLiteral("AMOUNT"))->DisplayFormat, QStringLiteral("### ### ###.00"));
         EXPECT_TRUE(window.DeleteAct->isEnabled());
 
         window.HideActualAct->trigger();   // the actual repayments join in date order
@@ -311,6 +401,64 @@ TEST_F(PersonalAccountTest, ScheduleDatesNewRowsInThePeriodAndKeepsActualRepayme
                   QStringLiteral("1"));
     }
     DM->ExecSqlText(QStringLiteral("delete from PAYMENT_ARRIVAL where ID = 'S7' or RETREC = 10"));
+}
+
+// The payer's restructured debt: 900 accrued in 2019 (KPP 770101001), 250 repaid in February 2020
+// with that KPP and 100 in March with another one.
+TEST_F(PersonalAccountTest, ScheduleBalanceFollowsTheKppFlagAndItsDeletesAreJournalled)
+{
+    FS.Region = QStringLiteral("46");
+    FS.RegionFromOkato = false;
+    DM->ExecSqlText(QStringLiteral("delete from RIZOZUR_UVURE"));
+    DM->ExecSqlText(QStringLiteral("update B0002 set KPP = '770101001' where KOD = '0000002'"));
+    for (const char* row : {"'R1', '2019-11-01', 1, 900, '770101001'", "'R2', '2020-02-01', 2, 250, '770101001'",
+                            "'R3', '2020-03-01', 2, 100, '770101002'"})
+        DM->ExecSqlText(QStringLiteral("insert into PAYMENT_ARRIVAL (ID, PDATE, DTURNS, AMOUNT, KPP, INN, APPTYPE, RETREC, "
+                                       "OKATO) values (") +
+                        QString::fromUtf8(row) + QStringLiteral(", '7701000002', 1, 7, '46204000000')"));
+    struct TCase
+    {
+        bool KppFlag;
+        const char* Closing;   // 900 less the repayments of the KPP (flag 1) or of the whole INN (0)
+        int ActualRows;
+    };
+    for (const TCase& test : {TCase{true, "650.00", 1}, TCase{false, "550.00", 2}}) {
+        TRedemptionWnd window(nullptr, QStringLiteral("0000002"), QStringLiteral("46204000000"), test.KppFlag,
+                              StatusSchedule);
+        window.ReadData();
+        EXPECT_TRUE(window.TitleLabel->text().endsWith(
+            QStringLiteral(", график погашения реструктурированной задолженности за 2020 год")))
+            << qPrintable(window.TitleLabel->text());
+        EXPECT_TRUE(window.TitleLabel->text().startsWith(QStringLiteral("Московская область")));
+        EXPECT_EQ(window.BeginCaption->text(), QStringLiteral("По состоянию на 01.01.2020\nзадолженность, руб.:"));
+        EXPECT_TRUE(window.BeginCaption->styleSheet().contains(QStringLiteral("red")));
+        EXPECT_EQ(window.BeginAmount->text(), QStringLiteral("900.00"));
+        EXPECT_EQ(window.EndCaption->text(), QStringLiteral("По состоянию на 31.12.2020\nзадолженность, руб.:"));
+        EXPECT_EQ(window.EndAmount->text(), QString::fromUtf8(test.Closing));
+        window.HideActualAct->trigger();
+        window.Schedule->Last();
+        EXPECT_EQ(window.Schedule->RecordCount(), test.ActualRows);
+        EXPECT_EQ(window.Grid->Columns()[0]->Width(), 16);   // the markers' column
+    }
+
+    TRedemptionWnd window(nullptr, QStringLiteral("0000002"), QStringLiteral("46204000000"), true, StatusSchedule);
+    window.ReadData();
+    window.AddPlanned();
+    window.Schedule->FieldByName(QStringLiteral("AMOUNT"))->SetAsFloat(300);
+    window.Schedule->Post();
+    const QString id = window.Schedule->FieldByName(QStringLiteral("ID"))->AsString();
+    EXPECT_EQ(window.EndAmount->text(), QStringLiteral("650.00"));   // a plan does not repay
+    WhenModal([](QWidget* question) { static_cast<QMessageBox*>(question)->button(QMessageBox::Yes)->click(); });
+    window.DeletePlanned();
+    EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select NOTE || '/' || TASK || '/' || TABLE_NAME || '/' || WID || '/' || "
+                                                 "ACTION_TYPE from RIZOZUR_UVURE")),
+              QStringLiteral("Удалена дата планируемого погашения реструктурированной задолженности 31.12.2020/5002/"
+                             "PAYMENT_ARRIVAL/") +
+                  id + QStringLiteral("/1"));
+    EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select count(*) from PAYMENT_ARRIVAL where RETREC = 10")),
+              QStringLiteral("0"));
+    DM->ExecSqlText(QStringLiteral("delete from PAYMENT_ARRIVAL where ID in ('R1', 'R2', 'R3')"));
+    DM->ExecSqlText(QStringLiteral("update B0002 set KPP = null where KOD = '0000002'"));
 }
 
 TEST_F(PersonalAccountTest, MoveToolMarksAccrualsByNameAndReplacesTheirPayer)

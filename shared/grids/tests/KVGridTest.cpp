@@ -218,6 +218,14 @@ TEST_F(KVGridTest, TitlesAreClickedAndTheHintNamesTheColumn)
     EXPECT_EQ(grid->toolTip(), QStringLiteral("Имя"));
     key(Qt::Key_Left);
     EXPECT_EQ(grid->toolTip(), QStringLiteral("Номер по порядку"));
+
+    // a window's status-bar panel names the column the user moves to
+    QLineEdit columnName;
+    grid->SetColumnLabel(&columnName);
+    EXPECT_EQ(columnName.text(), QStringLiteral("Номер по порядку"));
+    key(Qt::Key_Right);
+    EXPECT_EQ(columnName.text(), QStringLiteral("Имя"));
+    grid->SetColumnLabel(nullptr);
 }
 
 TEST_F(KVGridTest, FitsWeightedColumnsToTheWidth)

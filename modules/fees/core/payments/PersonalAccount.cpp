@@ -122,6 +122,13 @@ QVariantList TAccountStatements::ValueList() const
     return list;
 }
 
+TFilterCondition AccountCallerCondition(const QString& text)
+{
+    TFilterNames names = TableFilterNames(DM->MainDB, QStringLiteral("PAYMENT_ARRIVAL"));
+    names.ParamPrefix = QStringLiteral("CND");
+    return ParseFilterCondition(text, names);
+}
+
 TAccountStatements AccountStatements(const TAccountFilter& filter)
 {
     TAccountStatements statements;
@@ -155,6 +162,11 @@ TAccountStatements AccountStatements(const TAccountFilter& filter)
     if (!filter.Kpp.isEmpty()) {
         where += QStringLiteral(" and KPP=:pKPPF");
         statements.Values.emplace_back(QStringLiteral("pKPPF"), filter.Kpp);
+    }
+    if (!filter.Extra.IsEmpty()) {
+        where += QStringLiteral(" and (") + filter.Extra.Sql + QLatin1Char(')');
+        for (const auto& [name, value] : filter.Extra.Values)
+            statements.Values.emplace_back(name, value);
     }
     QString order = OrderFieldAllowed(filter.OrderField) ? filter.OrderField : QString();
     if (filter.QuarterMode && order != QLatin1String("PDATE"))

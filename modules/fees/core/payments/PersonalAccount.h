@@ -3,6 +3,7 @@
 // (period, territory prefixes, KPP, status, purpose, KBK; every value bound), the balance it reads
 // from PAYMENT_BALANCE by the status filter, the balance captions and the period's totals.
 
+#include "platform/db/FilterCondition.h"
 #include "platform/text/Currency.h"
 
 #include <QDate>
@@ -56,9 +57,14 @@ struct TAccountFilter
     int Status = AllPayments;
     int Kind = 0;
     QString Kbk, Kpp;           // the selection dialog's codes; empty: no condition
+    TFilterCondition Extra;     // the opener's condition on the ledger's columns; empty: none
     QString OrderField;         // PDATE, PQ or PYEAR; empty: the mode's default order
     bool Descending = false;
 };
+
+// The opener's condition text read against the columns of PAYMENT_ARRIVAL, its literals bound;
+// raises EFilterConditionError for a text it refuses.
+TFilterCondition AccountCallerCondition(const QString& text);
 
 // The row statement and the count statement with their named values, in the order of their markers.
 struct TAccountStatements

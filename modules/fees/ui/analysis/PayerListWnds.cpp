@@ -55,7 +55,7 @@ void OpenNatureUserAccount(const QString& kod, const QString& locateId)
     const QString previous = FS.Kodp;
     const auto restore = qScopeGuard([previous] { FS.Kodp = previous; });
     FS.Kodp = kod;
-    ShowPersonalAccountWindow(locateId, false, QString());
+    ShowPersonalAccountWindow(locateId, QString(), false, QString());
 }
 
 QString PayerPeriodWords(const QDate& start, const QDate& end)

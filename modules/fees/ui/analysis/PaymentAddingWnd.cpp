@@ -435,7 +435,7 @@ void TPaymentAddingWnd::OpenAccount()
     const QString previous = FS.Kodp;
     const auto restore = qScopeGuard([previous] { FS.Kodp = previous; });
     FS.Kodp = kodp;
-    ShowPersonalAccountWindow(QString(), false, QString());
+    ShowPersonalAccountWindow(QString(), QString(), false, QString());
 }
 
 void TPaymentAddingWnd::resizeEvent(QResizeEvent* event)

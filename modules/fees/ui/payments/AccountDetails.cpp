@@ -9,6 +9,9 @@
 #include "modules/fees/ui/waste/AddFieldsWnd.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/forms/FormControls.h"
+#include "shared/forms/VestraForm.h"
+#include "shared/grids/LookupList.h"
 
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
@@ -84,8 +87,11 @@ TAccountDetails::TAccountDetails(QWidget* parent, TkvIBDataSet* rows, TDataSourc
     purpose->addRow(QStringLiteral("КПП:"), edit("KPP"));
     OffsetBox = Named(new QCheckBox(QStringLiteral("Взаимозачет"), this), "OffsetBox");
     purpose->addRow(QString(), OffsetBox);
-    OrderLabel = Named(new QLabel(QStringLiteral("Рег. номер:"), this), "OrderLabel");
-    purpose->addRow(OrderLabel, edit("NMB_PAYORDER"));
+    // an accrual's registration number, read-only; a payment's order number is on "Реквизиты"
+    RegNumberEdit = edit("NMB_PAYORDER", true);
+    RegNumberEdit->setObjectName(QStringLiteral("RegNumberEdit"));
+    purpose->addRow(Named(new QLabel(QStringLiteral("Рег. номер:"), this), "RegNumberLabel"), RegNumberEdit);
+    purposeForm_ = purpose;
     purpose->addRow(QStringLiteral("Примечание:"), edit("NOTE"));
     if (addInfo)
         purpose->addRow(QStringLiteral("Дополнительная информация о плательщике:"), addInfo);
@@ -96,12 +102,14 @@ TAccountDetails::TAccountDetails(QWidget* parent, TkvIBDataSet* rows, TDataSourc
     details->addRow(QStringLiteral("Счет плательщика:"), edit("ACOUNT"));
     details->addRow(QStringLiteral("БИК:"), edit("BIK"));
     details->addRow(QStringLiteral("Корр. счет:"), edit("AKCOUNT"));
-    PayerStatusBox = Named(new QComboBox(this), "PayerStatusBox");
-    PayerStatusBox->addItem(QString(), QVariant());
-    for (const QVariantList& status : DM->QueryRows(QStringLiteral("select ID, NAME from KLSNP order by ID")))
-        PayerStatusBox->addItem(status.value(0).toString() + QStringLiteral("  ") + status.value(1).toString().trimmed(),
-                                status.value(0));
-    details->addRow(QStringLiteral("Статус плательщика:"), PayerStatusBox);
+    PayerStatusButton = Named(new QToolButton(this), "PayerStatusButton");
+    PayerStatusButton->setText(QStringLiteral("..."));
+    auto* payerStatus = new QHBoxLayout;
+    payerStatus->addWidget(edit("PSTATUS", true));
+    payerStatus->addWidget(PayerStatusButton);
+    details->addRow(QStringLiteral("Статус плательщика:"), payerStatus);
+    OrderLabel = Named(new QLabel(QStringLiteral("№ платежного поручения:"), this), "OrderLabel");
+    details->addRow(OrderLabel, edit("NMB_PAYORDER"));
     details->addRow(QStringLiteral("ИНН получателя:"), edit("INNP"));
     details->addRow(QStringLiteral("КПП получателя:"), edit("KPPP"));
     details->addRow(QStringLiteral("Получатель:"), edit("NAMEP"));
@@ -176,7 +184,6 @@ TAccountDetails::TAccountDetails(QWidget* parent, TkvIBDataSet* rows, TDataSourc
     admin->addRow(AdmLabel, edit("ADMDATE"));
     admin->addRow(QStringLiteral("Основание:"), edit("ADMNOTE"));
     ClearStatusButton = Named(new QPushButton(QStringLiteral("Снять все отметки"), this), "ClearStatusButton");
-    ClearStatusButton->setEnabled(!FS.ReadOnly);
     admin->addRow(QString(), ClearStatusButton);
     connect(ClearStatusButton, &QPushButton::clicked, this, ShowingErrors(this, [this] {
                 if (OnClearStatus)
@@ -197,9 +204,6 @@ TAccountDetails::TAccountDetails(QWidget* parent, TkvIBDataSet* rows, TDataSourc
     dates->addRow(QStringLiteral("Дата выгрузки:"), edit("VT_DATE", true));
     AddTabPage(this, QStringLiteral("Детализация"), dates);
 
-    const bool editable = !FS.ReadOnly;
-    for (QWidget* editor : std::initializer_list<QWidget*>{KindBox, QuarterBox, OffsetBox, NoticeBox, PayerStatusBox})
-        editor->setEnabled(editable);
     // each editor reads its choice before the row goes into edit, which shows the row again
     connect(KindBox, &QComboBox::activated, this, ShowingErrors(this, [this] {
                 const int kind = KindBox->currentIndex() + 1;
@@ -223,17 +227,9 @@ TAccountDetails::TAccountDetails(QWidget* parent, TkvIBDataSet* rows, TDataSourc
                 if (status > 0)
                     writeRow([this, status] { rows_->FieldByName(QStringLiteral("RETREC"))->SetAsInteger(status); });
             }));
-    connect(PayerStatusBox, &QComboBox::activated, this, ShowingErrors(this, [this] {
-                const QVariant chosen = PayerStatusBox->currentData();
-                writeRow([this, chosen] {
-                    TField* status = rows_->FieldByName(QStringLiteral("PSTATUS"));
-                    if (chosen.isNull())
-                        status->Clear();
-                    else
-                        status->SetAsInteger(chosen.toInt());
-                });
-            }));
+    connect(PayerStatusButton, &QToolButton::clicked, this, ShowingErrors(this, [this] { pickPayerStatus(); }));
     connect(KbkButton, &QToolButton::clicked, this, ShowingErrors(this, [this] { pickKbk(); }));
+    ShowRow();
 }
 
 TDBEdit* TAccountDetails::edit(const char* field, bool readOnly)
@@ -265,6 +261,25 @@ void TAccountDetails::pickKbk()
         writeRow([this, kbk] { rows_->FieldByName(QStringLiteral("KBK"))->SetAsString(kbk); });
 }
 
+void TAccountDetails::pickPayerStatus()
+{
+    auto* form = qobject_cast<TVestraForm*>(window());
+    if (FS.ReadOnly || !form || !rows_->Active() || rows_->IsEmpty())
+        return;
+    // the list writes the chosen ID into PSTATUS and posts the row
+    if (!payerStatusList_) {
+        payerStatusList_ = MakeLookupList(form, source_, QStringLiteral("select id, name from KLSNP order by id"),
+                                          QStringLiteral("PSTATUS,ID"), QStringLiteral("\"Код\",\"Наименование\""),
+                                          QStringLiteral("ID;NAME"));
+        auto* statuses = static_cast<TkvIBDataSet*>(payerStatusList_->DataSource()->DataSet());
+        statuses->SetDatabase(&DM->MainDB);
+        statuses->SetTransaction(&DM->MainTR);
+        statuses->Open();
+    }
+    payerStatusList_->DropDown(findChild<QWidget*>(QStringLiteral("PSTATUSEdit")),
+                               rows_->FieldByName(QStringLiteral("PSTATUS")), QString());
+}
+
 bool TAccountDetails::SplitAddsUp() const
 {
     if (!rows_->Active() || rows_->IsEmpty())
@@ -294,11 +309,15 @@ void TAccountDetails::ShowRow()
     PurposeLabel->setText(appType == PenaltyApp ? QStringLiteral("Основание для начисления пени:")
                           : appType == FineApp  ? QStringLiteral("Основание для начисления штрафа:")
                                                 : QStringLiteral("Назначение платежа:"));
-    OrderLabel->setText(payment ? QStringLiteral("№ платежного поручения:") : QStringLiteral("Рег. номер:"));
+    purposeForm_->setRowVisible(RegNumberEdit, rows && !payment);
     KbkName->setText(rows ? rows_->FieldByName(QStringLiteral("KBKDet"))->AsString() : QString());
     KbkButton->setEnabled(!FS.ReadOnly && rows && !rows_->FieldByName(QStringLiteral("ID"))->AsString().isEmpty());
-    const QVariant payerStatus = rows ? rows_->FieldByName(QStringLiteral("PSTATUS"))->AsVariant() : QVariant();
-    PayerStatusBox->setCurrentIndex(payerStatus.isNull() ? 0 : std::max(0, PayerStatusBox->findData(payerStatus.toInt())));
+    // the editors want a row (and the right to change it); the split's details only a row
+    for (QWidget* editor : std::initializer_list<QWidget*>{KindBox, QuarterBox, OffsetBox, NoticeBox, PayerStatusButton,
+                                                           ClearStatusButton})
+        editor->setEnabled(!FS.ReadOnly && rows);
+    for (const char* name : {"WithinNormsDetails", "OverLimitDetails"})
+        findChild<QToolButton*>(QString::fromLatin1(name))->setEnabled(rows);
     NoticeBox->setCurrentIndex(status == 1 || status == 2 ? status : 0);
     NoticeLabel->setText(status == 1   ? QStringLiteral("администратора поступлений в бюджет о возврате поступлений")
                          : status == 2 ? QStringLiteral("администратора поступлений в бюджет об уточнении вида и "

@@ -13,6 +13,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -20,6 +21,7 @@ class QPushButton;
 class QToolButton;
 class TDataSource;
 class TDBEdit;
+class TLookupList;
 class TkvIBDataSet;
 
 namespace feecalc {
@@ -38,8 +40,9 @@ public:
     QLabel* KbkName;
     QToolButton* KbkButton;   // "Выбор КБК"
     QCheckBox* OffsetBox;     // "Взаимозачет", on payments
-    QLabel* OrderLabel;       // "Рег. номер:" on accruals, "№ платежного поручения:" on payments
-    QComboBox* PayerStatusBox;   // KLSNP
+    TDBEdit* RegNumberEdit;   // "Рег. номер:" of an accrual on "Назначение", read-only
+    QLabel* OrderLabel;       // "№ платежного поручения:" of a payment on "Реквизиты"
+    QToolButton* PayerStatusButton;   // the list of KLSNP ("Код", "Наименование") into PSTATUS
     TDBEdit* SplitAmount;     // AMOUNT over the split, red when it does not add up
     QLabel* SplitTotal;       // "Итого:"
     QComboBox* NoticeBox;     // after "о": "возврате" (RETREC 1) or "уточнении" (2)
@@ -61,10 +64,13 @@ private:
     // Puts the row in edit, lets Change set its fields and posts it; nothing while a row is shown.
     void writeRow(const std::function<void()>& change);
     void pickKbk();
+    void pickPayerStatus();
 
     TkvIBDataSet* rows_;
     TDataSource* source_;
     bool showing_ = false;
+    QFormLayout* purposeForm_;
+    TLookupList* payerStatusList_ = nullptr;
 };
 
 }   // namespace feecalc

@@ -98,6 +98,37 @@ QPixmap MarkPixmap(TAccountMark mark)
     return pixmap;
 }
 
+QPixmap FilterPixmap(bool on)
+{
+    QPixmap pixmap = Blank();
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath funnel;
+    funnel.moveTo(1.5, 2.5);
+    funnel.lineTo(14.5, 2.5);
+    funnel.lineTo(9.5, 8.5);
+    funnel.lineTo(9.5, 14);
+    funnel.lineTo(6.5, 12.5);
+    funnel.lineTo(6.5, 8.5);
+    funnel.closeSubpath();
+    painter.setPen(QPen(Qt::darkGray, 1));
+    painter.setBrush(on ? QColor(0xc0, 0x39, 0x2b) : QColor(Qt::white));
+    painter.drawPath(funnel);
+    return pixmap;
+}
+
+QPixmap ScheduleMarkerPixmap(bool planned)
+{
+    QPixmap pixmap = Blank();
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor fill = planned ? QColor(0x29, 0x6d, 0xc1) : QColor(0xc0, 0x39, 0x2b);
+    painter.setPen(fill.darker(140));
+    painter.setBrush(fill);
+    painter.drawEllipse(QRectF(3.5, 3.5, AccountIconSize - 7, AccountIconSize - 7));
+    return pixmap;
+}
+
 QString PixmapHtml(const QPixmap& pixmap)
 {
     QByteArray png;

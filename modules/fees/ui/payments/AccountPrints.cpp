@@ -185,13 +185,23 @@ private:
     const QString current_;
 };
 
-void PrintWindowRows(TPersonalAccountWnd& window, const TAccountPrint& print)
+// The template over the window's plain rows, registered with the link, and the variables.
+void PrintWithWindowRows(TPersonalAccountWnd& window, const TAccountPrint& print, const QStringList& lines, int link)
+{
+    PrintReportTemplate(QString::fromUtf8(print.Template), [&] {
+        AddReportVariables(lines);
+        window.PaymentArrival->First();
+        AddReportDataSet(window.PaymentArrival, link, false);
+    });
+}
+
+// The account card over the window's rows (9).
+void PrintCardF(TPersonalAccountWnd& window, const TAccountPrint& print)
 {
     const TPlainRowsForPrint plain(window);
+    const QString territory = window.OKATOEdit->text().trimmed();
     QStringList lines;
-    if (print.Number == 9) {
-        const QString territory = window.OKATOEdit->text().trimmed();
-        lines << QStringLiteral("_ОКАТО=") + (territory.isEmpty() ? QStringLiteral("без отбора") : territory)
+    lines << QStringLiteral("_ОКАТО=") + (territory.isEmpty() ? QStringLiteral("без отбора") : territory)
               << QStringLiteral("_Период=") + PeriodText(window) << QStringLiteral("_Предприятие=") + window.Card.Name
               << QStringLiteral("_ИНН=") + window.Card.Inn << QStringLiteral("_КПП=") + window.KPPEdit->text()
               << QStringLiteral("_КБК=") + window.KbkFilter << QStringLiteral("_ОКПО=") + window.Card.Okpo
@@ -199,19 +209,19 @@ void PrintWindowRows(TPersonalAccountWnd& window, const TAccountPrint& print)
               << QStringLiteral("_СальдоК=") + SignedBalanceText(window.Balance.Closing, window.EndAmount->text())
               << QStringLiteral("_НДата=") + window.PeriodStart.toString(QStringLiteral("dd.MM.yyyy"))
               << QStringLiteral("_КДата=") + window.PeriodEnd.toString(QStringLiteral("dd.MM.yyyy"));
-    } else {
-        lines << QStringLiteral("_СальдоН=") +
-                     ActBalanceText(BalanceCaption(window.PeriodStart, window.Balance.Opening))
-              << QStringLiteral("_СальдоК=") + ActBalanceText(BalanceCaption(window.PeriodEnd, window.Balance.Closing))
-              << QStringLiteral("_ДО=") + MoneyText(window.Totals.Debit) << QStringLiteral("_КО=") + MoneyText(window.Totals.Credit)
-              << QStringLiteral("_КБК=") + window.KbkFilter;
-    }
-    const int link = print.Number == 9 ? WindowRowsLink : NewActRowsLink;
-    PrintReportTemplate(QString::fromUtf8(print.Template), [&] {
-        AddReportVariables(lines);
-        window.PaymentArrival->First();
-        AddReportDataSet(window.PaymentArrival, link, false);
-    });
+    PrintWithWindowRows(window, print, lines, WindowRowsLink);
+}
+
+// The accounting act over the window's rows (10).
+void PrintNewAct(TPersonalAccountWnd& window, const TAccountPrint& print)
+{
+    const TPlainRowsForPrint plain(window);
+    const QStringList lines{
+        QStringLiteral("_СальдоН=") + ActBalanceText(BalanceCaption(window.PeriodStart, window.Balance.Opening)),
+        QStringLiteral("_СальдоК=") + ActBalanceText(BalanceCaption(window.PeriodEnd, window.Balance.Closing)),
+        QStringLiteral("_ДО=") + MoneyText(window.Totals.Debit), QStringLiteral("_КО=") + MoneyText(window.Totals.Credit),
+        QStringLiteral("_КБК=") + window.KbkFilter};
+    PrintWithWindowRows(window, print, lines, NewActRowsLink);
 }
 
 void DefineKbkTable(TkvMemoryData& table)
@@ -229,20 +239,15 @@ void DefineKbkTable(TkvMemoryData& table)
     defs.Add(QStringLiteral("EDATE"), ftDate);
 }
 
-void PrintKbkTable(TPersonalAccountWnd& window, const TAccountPrint& print)
+// Fills the open table with a row a KBK of the payer's rows in the period and its balances; false when
+// the period has none.
+bool MakeDataForAct(TPersonalAccountWnd& window, TkvMemoryData& table)
 {
     const TAccountPrintInput input = PrintInput(window);
     const TBalanceTerritory territory = BalanceTerritory(input.TerritoryPrefixes, FS.Region);
     const std::vector<TKbkActRow> rows = ReadKbkActRows(input.Inn, input.Kpp, territory, input.Start, input.End);
-    if (rows.empty()) {
-        Show(&window, QMessageBox::Information, QStringLiteral("Предупреждение..."),
-             QStringLiteral("За выбранный период начисления и поступления отсутствуют"));
-        return;
-    }
-    TkvMemoryData table;
-    DefineKbkTable(table);
-    table.Open();
-    const auto closeTable = qScopeGuard([&table] { table.Close(); });
+    if (rows.empty())
+        return false;
     for (const TKbkActRow& row : rows) {
         table.Append();
         const auto field = [&table](const char* name) { return table.FieldByName(QString::fromLatin1(name)); };
@@ -257,6 +262,21 @@ void PrintKbkTable(TPersonalAccountWnd& window, const TAccountPrint& print)
         field("BDATE")->SetAsVariant(input.Start);
         field("EDATE")->SetAsVariant(input.End);
         table.Post();
+    }
+    return true;
+}
+
+// The act (12) or the card (18) by KBK over the table of MakeDataForAct.
+void PrintActByOKATO(TPersonalAccountWnd& window, const TAccountPrint& print)
+{
+    TkvMemoryData table;
+    DefineKbkTable(table);
+    table.Open();
+    const auto closeTable = qScopeGuard([&table] { table.Close(); });
+    if (!MakeDataForAct(window, table)) {
+        Show(&window, QMessageBox::Information, QStringLiteral("Предупреждение..."),
+             QStringLiteral("За выбранный период начисления и поступления отсутствуют"));
+        return;
     }
     const QStringList lines{
         QStringLiteral("_ОКАТОФ=") + window.OKATOEdit->text(),
@@ -374,8 +394,13 @@ void PrintAccountForm(TPersonalAccountWnd& window, int number)
         return;
     switch (found->Path) {
     case TPrintPath::Context: PrintReportTemplate(QString::fromUtf8(found->Template)); break;
-    case TPrintPath::WindowRows: PrintWindowRows(window, *found); break;
-    case TPrintPath::KbkTable: PrintKbkTable(window, *found); break;
+    case TPrintPath::WindowRows:
+        if (found->Number == 9)
+            PrintCardF(window, *found);
+        else
+            PrintNewAct(window, *found);
+        break;
+    case TPrintPath::KbkTable: PrintActByOKATO(window, *found); break;
     case TPrintPath::Bridge: break;
     }
     if (found->Act)

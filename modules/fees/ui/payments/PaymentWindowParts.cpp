@@ -197,7 +197,7 @@ void OpenPayerAccount(QWidget* parent, const QString& inn, const QString& name, 
     const QString previous = FS.Kodp;
     const auto restore = qScopeGuard([previous] { FS.Kodp = previous; });
     FS.Kodp = code;
-    ShowPersonalAccountWindow(rowId, false, territory);
+    ShowPersonalAccountWindow(rowId, QString(), false, territory);
 }
 
 QString RegionOkatoOfCode(const QString& region)

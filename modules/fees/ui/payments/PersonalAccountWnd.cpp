@@ -45,12 +45,12 @@
 #include <QCloseEvent>
 #include <QScopeGuard>
 #include <QGridLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -121,7 +121,7 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
     setMinimumSize(480, 400);   // narrower than its controls: the width rules make room
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QToolBar(this);
-    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);   // only "Отбор" has images
     const auto action = [&](const char* name, const QString& caption, const QKeySequence& key = {}) {
         return AddFormAction(this, name, caption, QString(), key);
     };
@@ -131,7 +131,7 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
     QuarterPeriodAct = action("QuarterPeriodAct", QStringLiteral("По периоду (квартал, год)"));
     SetUpAct = action("SetUpAct", QStringLiteral("Настройка"));
     ExitAct = action("ExitAct", QStringLiteral("Выход"), QKeySequence(Qt::ALT | Qt::Key_F4));
-    QAction* filterAct = action("FilterAct", QStringLiteral("Отбор"));
+    FilterAct = action("FilterAct", QStringLiteral("Отбор"));
     QAction* scheduleAct = action("ScheduleAct", QStringLiteral("График"));
     QAction* moveAct = action("MoveAct", QStringLiteral("Перенос выбранных платежей"));
     QAction* saldoAct = action("SaldoAct", QStringLiteral("Сальдо"));
@@ -175,13 +175,14 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
         filterGroup->addAction(item);
         connect(item, &QAction::triggered, this, ShowingErrors(this, [this, filter] { SetStatusFilter(filter); }));
     }
-    filterAct->setMenu(FilterMenu);
+    FilterAct->setMenu(FilterMenu);
 
     EntryMenu = new QMenu(QStringLiteral("Ввод"), this);
     EntryMenu->setObjectName(QStringLiteral("EntryMenu"));
     for (TEntryKind kind : {TEntryKind::Payment, TEntryKind::ToPayerAccount, TEntryKind::Fine, TEntryKind::Penalty,
                             TEntryKind::Arrears, TEntryKind::Accrual}) {
         QAction* entry = EntryMenu->addAction(EntryCaption(kind));
+        entryActs_ << entry;
         if (kind == TEntryKind::Payment) {
             entry->setShortcut(QKeySequence(Qt::Key_Insert));
             addAction(entry);
@@ -234,7 +235,7 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
     AddMenuToBar(bar, EntryMenu);
     AddMenuToBar(bar, StatusMenu);
     bar->addAction(SaveAct);
-    bar->addAction(filterAct);
+    bar->addAction(FilterAct);
     auto* viewMenu = new QMenu(QStringLiteral("Вид"), this);
     viewMenu->addActions({ColorSetUpAct, ColorClearAct, LegendAct});
     AddMenuToBar(bar, viewMenu);
@@ -242,9 +243,10 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
     bar->addAction(generalAct);
     bar->addAction(FineAct);
     AddMenuToBar(bar, periodMenu);
+    bar->addAction(findAct);
     bar->addAction(scheduleAct);
-    bar->addAction(saldoAct);
     bar->addAction(documentsAct);
+    bar->addAction(saldoAct);
     AddMenuToBar(bar, PrintMenu);
     bar->addAction(declarationAct);
     bar->addAction(SetUpAct);
@@ -347,6 +349,12 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
             inq->SetAsString(row->FieldByName(QStringLiteral("ID"))->AsString().left(16));
         ConfirmLedgerDate(this, row);
     };
+    PaymentArrival->AfterOpen = [](TDataSet* rows) {
+        rows->FieldByName(QStringLiteral("AMOUNT"))->DisplayFormat = AccountAmountFormat;
+        TField* date = rows->FieldByName(QStringLiteral("PDATE"));
+        date->DisplayFormat = QStringLiteral("dd.MM.yyyy");
+        date->EditMask = QStringLiteral("00/00/0000;1; ");
+    };
     PaymentArrival->AfterPost = [this](TDataSet*) { afterPost(); };
     PaymentArrival->AfterDelete = [this](TDataSet*) {
         DM->MainTR.CommitRetaining();
@@ -408,14 +416,13 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
     totals->addWidget(RestructuredLabel);
     totals->addStretch(1);
     layout->addLayout(totals);
-    auto* status = new QStatusBar(this);
-    CountLabel = Named(new QLabel(this), "CountLabel");
-    status->addWidget(CountLabel);
-    layout->addWidget(status);
+    const TListStatusBar status = AddListStatusBar(this, layout, Grid, false);
+    ColumnName = status.ColumnName;
+    CountLabel = status.CountLabel;
 
     connect(ChooseAct, &QAction::triggered, this, ShowingErrors(this, [this] { Choose(); }));
     connect(scheduleAct, &QAction::triggered, this,
-            ShowingErrors(this, [this] { ShowRedemptionSchedule(FS.Kodp, RegionOkato, KppAnalysis); }));
+            ShowingErrors(this, [this] { ShowRedemptionSchedule(FS.Kodp, RegionOkato, KppAnalysis, StatusSchedule); }));
     connect(saldoAct, &QAction::triggered, this, ShowingErrors(this, [this] {
                 ShowSaldoManager(Card.Inn, KppAnalysis ? KPPEdit->text() : QStringLiteral("1"),
                                  CleanTerritoryText(OKATOEdit->text()), PeriodStart);
@@ -462,7 +469,7 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
     connect(QuarterPeriodAct, &QAction::triggered, this, ShowingErrors(this, [this] { askQuarterPeriod(); }));
     connect(KppAnalysisAct, &QAction::triggered, this, ShowingErrors(this, [this] { toggleKppAnalysis(); }));
     connect(KppModeButton, &QToolButton::clicked, this, ShowingErrors(this, [this] { toggleKppMode(); }));
-    connect(filterAct, &QAction::triggered, this, ShowingErrors(this, [this] {
+    connect(FilterAct, &QAction::triggered, this, ShowingErrors(this, [this] {
                 TPaymentFilter chosen{KindFilter, StatusFilter, KbkFilter, KppFilter};
                 if (!ShowPaymentFilter(chosen))
                     return;
@@ -579,6 +586,7 @@ TAccountFilter TPersonalAccountWnd::Filter() const
     filter.Kind = KindFilter;
     filter.Kbk = KbkFilter;
     filter.Kpp = KppFilter;
+    filter.Extra = ExtraCondition;
     filter.OrderField = orderField_;
     filter.Descending = descending_;
     return filter;
@@ -648,6 +656,9 @@ bool TPersonalAccountWnd::UpdateData(const QString& orderField)
     if (!KindFilterCaption(KindFilter).isEmpty())
         caption << KindFilterCaption(KindFilter);
     FilterCaption->setText(caption.join(QStringLiteral(", ")));
+    const int filterImage = KindFilter != 0 || StatusFilter != AllPayments ? 1 : 0;
+    FilterAct->setData(filterImage);
+    FilterAct->setIcon(QIcon(FilterPixmap(filterImage == 1)));
     if (KppMode && KPPEdit->text().trimmed().size() > KppLength) {
         KPPEdit->setText(Card.Kpp);
         Show(this, QMessageBox::Warning, QStringLiteral("Предупреждение..."),
@@ -657,6 +668,7 @@ bool TPersonalAccountWnd::UpdateData(const QString& orderField)
         KPPEdit->setText(Card.Kpp);
     const QString current = currentId();
     statements_ = AccountStatements(Filter());
+    ExtraCondition = {};
     PaymentArrival->Close();
     PaymentArrival->SelectSQL().SetText(statements_.Select);
     for (const auto& [name, value] : statements_.Values)
@@ -674,7 +686,7 @@ bool TPersonalAccountWnd::UpdateData(const QString& orderField)
 
 void TPersonalAccountWnd::refreshCountAndBalance()
 {
-    CountLabel->setText(QStringLiteral("  Всего записей: ") + PeekFirstValue(statements_.Count, statements_.ValueList()));
+    CountLabel->setText(PeekFirstValue(statements_.Count, statements_.ValueList()));
     Balance = ReadAccountBalance(Filter(), FS.Region);
     showBalance();
 }
@@ -754,6 +766,7 @@ void TPersonalAccountWnd::AddEntry(TEntryKind kind)
     field("PQ")->SetAsInteger(QuarterOfMonth(today.month()));
     field("PDATE")->SetAsVariant(EntryDate(today, StrToIntDef(FS.Year, today.year())));
     PaymentArrival->Post();
+    InfoAct->setChecked(true);   // the new row's details are shown for typing
     journalPending_ = true;
 }
 
@@ -791,6 +804,7 @@ void TPersonalAccountWnd::DeleteRow()
     DM->WriteJournalRecord(DeleteNote(row), QStringLiteral("5002"), QStringLiteral("PAYMENT_ARRIVAL"), currentId(), 1);
     PaymentArrival->Delete();
     Unsaved = true;
+    updateActions();
 }
 
 void TPersonalAccountWnd::StornoRow()
@@ -824,6 +838,7 @@ void TPersonalAccountWnd::Save()
         PaymentArrival->Post();
     DM->MainTR.CommitRetaining();
     Unsaved = false;
+    updateActions();
 }
 
 void TPersonalAccountWnd::ToggleTick()
@@ -854,6 +869,13 @@ void TPersonalAccountWnd::updateActions()
     TickAct->setText(!setUp && TickedIds.contains(currentId()) ? QStringLiteral("Снять отметку")
                                                               : QStringLiteral("Отметить"));
     const bool rows = PaymentArrival->Active() && !PaymentArrival->IsEmpty();
+    const bool changes = !FS.ReadOnly;
+    SaveAct->setEnabled(changes && Unsaved);
+    DeleteAct->setEnabled(changes && rows);
+    StornoAct->setEnabled(changes && rows);
+    StatusMenu->menuAction()->setEnabled(changes && rows);
+    for (QAction* entry : entryActs_)
+        entry->setEnabled(changes && IsChosen(FS.Region));
     FineAct->setEnabled(!FS.ReadOnly && rows &&
                         PaymentArrival->FieldByName(QStringLiteral("DTURNS"))->AsInteger() == DebitTurn &&
                         PaymentArrival->FieldByName(QStringLiteral("APPTYPE"))->AsInteger() == PenaltyApp);
@@ -1221,8 +1243,11 @@ void ConfirmLedgerDate(QWidget* parent, TDataSet* row)
         throw EAbort();
 }
 
-QString ShowPersonalAccountWindow(const QString& locateId, bool selectMode, const QString& territory)
+QString ShowPersonalAccountWindow(const QString& locateId, const QString& extraCondition, bool selectMode,
+                                  const QString& territory)
 {
+    // a condition that does not read is refused before anything shows
+    const TFilterCondition condition = AccountCallerCondition(extraCondition);
     ShowWaitWindow();
     if (Blank(FS.Kodp)) {
         HideWaitWindow();
@@ -1247,6 +1272,7 @@ QString ShowPersonalAccountWindow(const QString& locateId, bool selectMode, cons
     window.LoadColors();
     window.ActJournal = ActJournalOn(FS.WinUser);
     window.ActJournalAct->setChecked(window.ActJournal);
+    window.ExtraCondition = condition;
     window.SetStatusFilter(AllPayments);
     if (!locateId.isEmpty())
         window.PaymentArrival->Locate(QStringLiteral("ID"), locateId, TLocateOptions());
@@ -1262,8 +1288,8 @@ void RegisterPersonalAccountWindow(TOpenerTable& openers)
 {
     // the row to locate, the caller's condition, the select flag and the territory
     openers.Register(QStringLiteral("ShowPersonalAccountWindow"), [](const QVariantList& args) {
-        return QVariant(ShowPersonalAccountWindow(args.value(0).toString(), args.value(2).toBool(),
-                                                  args.value(3).toString()));
+        return QVariant(ShowPersonalAccountWindow(args.value(0).toString(), args.value(1).toString(),
+                                                  args.value(2).toBool(), args.value(3).toString()));
     });
 }
 

@@ -61,8 +61,10 @@ public:
     QLabel* TerritoryCaption;
     QLabel* TotalsLabel;
     QLabel* RestructuredLabel;
+    QLineEdit* ColumnName;   // "Наименование графы:" of the status bar
     QLabel* CountLabel;
     QAction* ChooseAct;
+    QAction* FilterAct;       // "Отбор": its second image while a status or kind filter is on (data 1)
     QAction* KppAnalysisAct;
     QAction* DatePeriodAct;
     QAction* QuarterPeriodAct;
@@ -105,6 +107,7 @@ public:
     int StatusFilter = AllPayments;
     int KindFilter = 0;
     QString KbkFilter, KppFilter;
+    TFilterCondition ExtraCondition;   // the opener's condition, for the first reading only
     bool KppAnalysis = true;
     bool KppMode = false;
     bool Unsaved = false;
@@ -207,6 +210,7 @@ private:
     QString addInfoId_;   // the payer's PAYMENT_ADDINFO row; empty: none yet
     bool descending_ = false;
     QHash<QString, QString> kbkNames_;
+    QList<QAction*> entryActs_;   // the entries of "Ввод", enabled with a region
 };
 
 // How the account shows its amounts.
@@ -218,8 +222,10 @@ void AddLedgerColumns(TKVGrid* grid);
 // A ledger row dated before 1900 is posted only when the user confirms the date (else EAbort).
 void ConfirmLedgerDate(QWidget* parent, TDataSet* row);
 
-// Shows the account modally; the ID chosen with "Выбор", else empty.
-QString ShowPersonalAccountWindow(const QString& locateId, bool selectMode, const QString& territory);
+// Shows the account modally; the ID chosen with "Выбор", else empty. The extra condition (on the
+// ledger's columns, its literals bound) narrows the first reading of the rows.
+QString ShowPersonalAccountWindow(const QString& locateId, const QString& extraCondition, bool selectMode,
+                                  const QString& territory);
 
 void RegisterPersonalAccountWindow(TOpenerTable& openers);
 

@@ -7,12 +7,14 @@
 #include "modules/fees/core/payments/PersonalAccount.h"
 #include "modules/fees/ui/FeeMessages.h"
 #include "modules/fees/ui/FeeWait.h"
+#include "modules/fees/ui/payments/AccountIcons.h"
 #include "modules/fees/ui/payments/NamedWidget.h"
+#include "modules/fees/ui/payments/PaymentHelp.h"
+#include "modules/fees/ui/payments/PaymentWindowParts.h"
 #include "modules/fees/ui/payments/PersonalAccountWnd.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
-#include "shared/forms/IntervalDlg.h"
 #include "shared/grids/GridColumnSpecs.h"
 #include "shared/grids/KVGrid.h"
 
@@ -28,6 +30,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QToolBar>
@@ -35,18 +38,30 @@
 
 namespace feecalc {
 
+namespace {
+
+constexpr int MarkerWidth = 16;
+constexpr int DateColumn = 1;
+constexpr int NoteColumn = 2;
+
+}   // namespace
+
 QDate ScheduleEntryDate(const QDate& today, const QDate& start, const QDate& end)
 {
     return today >= start && today <= end ? today : end;
 }
 
-TRedemptionWnd::TRedemptionWnd(QWidget* owner, const QString& code, const QString& okato, bool kppFlag)
-    : TVestraForm(owner), code_(code), okato_(okato), kppFlag_(kppFlag)
+TRedemptionWnd::TRedemptionWnd(QWidget* owner, const QString& code, const QString& okato, bool kppFlag, int plannedStatus)
+    : TVestraForm(owner), code_(code), okato_(okato), kppFlag_(kppFlag), plannedStatus_(plannedStatus)
 {
     setObjectName(QStringLiteral("RedemptionWnd"));
     setWindowTitle(QStringLiteral("График погашения реструктурированной задолженности"));
     auto* layout = new QVBoxLayout(this);
     AddAct = AddFormAction(this, "AddAct", QStringLiteral("Ввод"), QString(), QKeySequence(Qt::Key_Insert));
+    // enabled with "Ввод"; the actual repayments come from the ledger's own rows
+    ActualAct = AddFormAction(this, "ActualAct", QStringLiteral("Фактические дата и сумма погашения задолженности"));
+    FindAct = AddFormAction(this, "FindAct", QStringLiteral("Поиск"), QString(), QKeySequence(Qt::CTRL | Qt::Key_F));
+    QAction* helpAct = AddFormAction(this, "HelpAct", QStringLiteral("Помощь"), QString(), QKeySequence(Qt::Key_F1));
     DeleteAct = AddFormAction(this, "DeleteAct", QStringLiteral("Удалить"), QString(), QKeySequence(Qt::CTRL | Qt::Key_Delete));
     HideActualAct = AddFormAction(this, "HideActualAct", QStringLiteral("Скрыть фактические погашения"));
     HideActualAct->setCheckable(true);
@@ -54,13 +69,18 @@ TRedemptionWnd::TRedemptionWnd(QWidget* owner, const QString& code, const QStrin
     PeriodAct = AddFormAction(this, "PeriodAct", QStringLiteral("Период"));
     BackAct = AddFormAction(this, "BackAct", QStringLiteral("Назад"), QString(), QKeySequence(Qt::ALT | Qt::Key_F4));
     auto* menu = new QMenuBar(this);
-    menu->addMenu(QStringLiteral("Файл"))->addActions({AddAct, DeleteAct, HideActualAct, PeriodAct, BackAct});
+    QMenu* file = menu->addMenu(QStringLiteral("Файл"));
+    QMenu* entries = file->addMenu(QStringLiteral("Ввод"));
+    entries->addActions({AddAct, ActualAct});
+    file->addActions({DeleteAct, HideActualAct, FindAct, PeriodAct, BackAct});
+    menu->addAction(helpAct);
     layout->setMenuBar(menu);
     auto* bar = new QToolBar(this);
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    bar->addActions({AddAct, PeriodAct, BackAct});
+    bar->addActions({AddAct, FindAct, PeriodAct, BackAct});
     layout->addWidget(bar);
     AddAct->setEnabled(!FS.ReadOnly);
+    ActualAct->setEnabled(!FS.ReadOnly);
 
     TitleLabel = Named(new QLabel(this), "TitleLabel");
     layout->addWidget(TitleLabel);
@@ -88,27 +108,46 @@ TRedemptionWnd::TRedemptionWnd(QWidget* owner, const QString& code, const QStrin
             throw EAbort();
     };
     Schedule->BeforePost = [this](TDataSet* row) {
+        TField* id = row->FieldByName(QStringLiteral("ID"));
+        if (id->AsString().trimmed().isEmpty()) {
+            id->SetAsString(DM->NewId());
+            TField* inquiry = row->FieldByName(QStringLiteral("INQ_ID"));
+            if (inquiry->AsString().trimmed().isEmpty())
+                inquiry->SetAsString(id->AsString().left(16));
+        }
         ConfirmLedgerDate(this, row);
     };
-    Schedule->AfterPost = [this](TDataSet*) {
-        DM->MainTR.CommitRetaining();
-        showBalance();
+    Schedule->AfterOpen = [](TDataSet* rows) {
+        rows->FieldByName(QStringLiteral("AMOUNT"))->DisplayFormat = AccountAmountFormat;
     };
-    Schedule->AfterDelete = [this](TDataSet*) {
+    // after a post or a delete the balance is read again and the rows again, staying on the date
+    Schedule->AfterPost = Schedule->AfterDelete = [this](TDataSet*) {
         DM->MainTR.CommitRetaining();
         showBalance();
+        Schedule->ReQueryAndRelocate(QStringLiteral("PDATE"));
     };
     Schedule->AfterScroll = [this](TDataSet*) { afterScroll(); };
     ScheduleSource = new TDataSource(Schedule);
     Grid = new TKVGrid(this);
     Grid->setObjectName(QStringLiteral("Grid"));
     AddGridColumns(Grid, {
+        {"", "", "", MarkerWidth},
         {"PDATE", "Дата", "Дата", 80},
         {"APPOINTMENT", "Примечание", "Примечание", 400},
         {"AMOUNT", "План, руб", "План, руб", 100},
     });
     Grid->SetDataSource(ScheduleSource);
+    Grid->OnDrawColumnCell = [this](QObject*, QPainter& painter, const QRect& rect, int dataCol, TColumn*,
+                                    TGridDrawState) {
+        if (dataCol == 0 && Schedule->Active() && !Schedule->IsEmpty())
+            painter.drawPixmap(rect.left(), rect.top() + std::max(0, (rect.height() - AccountIconSize) / 2),
+                               ScheduleMarkerPixmap(isPlanned()));
+    };
     layout->addWidget(Grid, 1);
+    LegendLabel = Named(new QLabel(this), "LegendLabel");
+    LegendLabel->setText(PixmapHtml(ScheduleMarkerPixmap(true)) + QStringLiteral("- дата планируемого погашения; ") +
+                         PixmapHtml(ScheduleMarkerPixmap(false)) + QStringLiteral("- дата фактического погашения"));
+    layout->addWidget(LegendLabel);
     layout->addWidget(new QLabel(QStringLiteral("Назначение платежа:"), this));
     AppointmentMemo = new QPlainTextEdit(this);
     AppointmentMemo->setObjectName(QStringLiteral("AppointmentMemo"));
@@ -117,17 +156,13 @@ TRedemptionWnd::TRedemptionWnd(QWidget* owner, const QString& code, const QStrin
 
     connect(AddAct, &QAction::triggered, this, ShowingErrors(this, [this] { AddPlanned(); }));
     connect(DeleteAct, &QAction::triggered, this, ShowingErrors(this, [this] { DeletePlanned(); }));
-    connect(HideActualAct, &QAction::triggered, this, ShowingErrors(this, [this] { ReadData(); }));
+    connect(HideActualAct, &QAction::triggered, this, ShowingErrors(this, [this] { ReadData(true); }));
+    connect(FindAct, &QAction::triggered, this, [this] { Grid->ShowFindDialog(QStringLiteral("Поиск...")); });
+    connect(helpAct, &QAction::triggered, this, [] { ShowPaymentHelp(QStringLiteral("p10.htm#b02")); });
     connect(BackAct, &QAction::triggered, this, &QDialog::reject);
     connect(PeriodAct, &QAction::triggered, this, ShowingErrors(this, [this] {
-                TDateTime start = DateFromQt(PeriodStart);
-                TDateTime end = DateFromQt(PeriodEnd);
-                if (SelectPeriodWithPresets(start, end) != 0)
-                    return;
-                PeriodStart = DateToQt(start);
-                PeriodEnd = DateToQt(end);
-                FS.Year = QString::number(PeriodEnd.year());
-                ReadData();
+                if (AskListPeriod(PeriodStart, PeriodEnd))
+                    ReadData(true);
             }));
     connect(AppointmentMemo, &QPlainTextEdit::textChanged, this, ShowingErrors(this, [this] {
                 if (!Schedule->Active() || Schedule->IsEmpty() || !isPlanned() || AppointmentMemo->isReadOnly())
@@ -147,7 +182,13 @@ TRedemptionWnd::TRedemptionWnd(QWidget* owner, const QString& code, const QStrin
 bool TRedemptionWnd::isPlanned() const
 {
     return Schedule->Active() && !Schedule->IsEmpty() &&
-           StatusCode(Schedule->FieldByName(QStringLiteral("RETREC"))->AsVariant()) == StatusSchedule;
+           StatusCode(Schedule->FieldByName(QStringLiteral("RETREC"))->AsVariant()) == plannedStatus_;
+}
+
+void TRedemptionWnd::resizeEvent(QResizeEvent* event)
+{
+    TVestraForm::resizeEvent(event);
+    FitColumnToFreeWidth(Grid, NoteColumn);
 }
 
 void TRedemptionWnd::afterScroll()
@@ -161,8 +202,14 @@ void TRedemptionWnd::afterScroll()
     DeleteAct->setEnabled(editable);
 }
 
-void TRedemptionWnd::ReadData()
+void TRedemptionWnd::ReadData(bool wait)
 {
+    if (wait)
+        ShowWaitWindow();
+    const auto hideWait = qScopeGuard([wait] {
+        if (wait)
+            HideWaitWindow();
+    });
     QString territory = QStringLiteral("Российская федерация");
     if (IsChosen(FS.Region))
         territory = FS.RegionFromOkato
@@ -177,8 +224,8 @@ void TRedemptionWnd::ReadData()
     name_ = card.empty() ? QString() : card.front().value(2).toString().trimmed();
     QString sql = QStringLiteral("select * from PAYMENT_ARRIVAL where INN = :pINN and (:pKPPFLAG = 0 or KPP = :pKPP) and "
                                  "PDATE >= :pBDATE and PDATE <= :pEDATE and DTURNS = 2 and ");
-    sql += HideActualAct->isChecked() ? QStringLiteral("GetNumValue(RETREC) = 10")
-                                      : QStringLiteral("GetNumValue(RETREC) in (7, 10)");
+    sql += HideActualAct->isChecked() ? QStringLiteral("GetNumValue(RETREC) = :pPLANNED")
+                                      : QStringLiteral("GetNumValue(RETREC) in (:pACTUAL, :pPLANNED)");
     const bool byRegion = IsChosen(FS.Region) && !FS.RegionFromOkato;
     if (byRegion)
         sql += QStringLiteral(" and exists(select OKATO from klreg where klreg.KOD starting :pREG and "
@@ -192,9 +239,13 @@ void TRedemptionWnd::ReadData()
     params.ParamByName(QStringLiteral("pKPP")).SetValue(kpp_);
     params.ParamByName(QStringLiteral("pBDATE")).SetValue(PeriodStart);
     params.ParamByName(QStringLiteral("pEDATE")).SetValue(PeriodEnd);
+    params.ParamByName(QStringLiteral("pPLANNED")).SetValue(plannedStatus_);
+    if (!HideActualAct->isChecked())
+        params.ParamByName(QStringLiteral("pACTUAL")).SetValue(int(StatusRestructured));
     if (byRegion)
         params.ParamByName(QStringLiteral("pREG")).SetValue(FS.Region);
     Schedule->Open();
+    FitColumnToFreeWidth(Grid, NoteColumn);
     afterScroll();
     showBalance();
 }
@@ -239,10 +290,12 @@ void TRedemptionWnd::AddPlanned()
     field("KPP")->SetAsString(kpp_);
     field("NAME")->SetAsString(name_.left(160));
     field("INQ_ID")->SetAsString(id.left(16));
-    field("RETREC")->SetAsInteger(StatusSchedule);
+    field("RETREC")->SetAsInteger(plannedStatus_);
     field("DTURNS")->SetAsInteger(CreditTurn);
-    Schedule->Post();
+    // the user types the date, the note and the amount; the row posts when the user leaves it
     afterScroll();
+    Grid->setFocus();
+    Grid->SetSelectedIndex(DateColumn);
 }
 
 void TRedemptionWnd::DeletePlanned()
@@ -258,10 +311,10 @@ void TRedemptionWnd::DeletePlanned()
     Schedule->Delete();
 }
 
-void ShowRedemptionSchedule(const QString& code, const QString& okato, bool kppFlag)
+void ShowRedemptionSchedule(const QString& code, const QString& okato, bool kppFlag, int plannedStatus)
 {
     ShowWaitWindow();
-    TRedemptionWnd window(nullptr, code, okato, kppFlag);
+    TRedemptionWnd window(nullptr, code, okato, kppFlag, plannedStatus);
     window.ReadData();
     HideWaitWindow();
     window.setWindowState(Qt::WindowMaximized);

@@ -24,7 +24,8 @@ class TRedemptionWnd : public TVestraForm
     Q_OBJECT
 
 public:
-    TRedemptionWnd(QWidget* owner, const QString& code, const QString& okato, bool kppFlag);
+    // PlannedStatus: the RETREC of the planned rows (10, as the personal account passes it).
+    TRedemptionWnd(QWidget* owner, const QString& code, const QString& okato, bool kppFlag, int plannedStatus);
 
     TkvIBDataSet* Schedule;
     TDataSource* ScheduleSource;
@@ -35,7 +36,10 @@ public:
     QLabel* BeginAmount;
     QLabel* EndCaption;
     QLabel* EndAmount;
+    QLabel* LegendLabel;      // the blue and red markers with their texts
     QAction* AddAct;
+    QAction* ActualAct;       // "Фактические дата и сумма погашения задолженности", enabled with "Ввод"
+    QAction* FindAct;
     QAction* DeleteAct;
     QAction* HideActualAct;
     QAction* PeriodAct;
@@ -43,10 +47,15 @@ public:
 
     QDate PeriodStart, PeriodEnd;
 
-    void ReadData();
-    // A planned row dated by ScheduleEntryDate; refused without a region.
+    // Reads the title, the rows and the balance, under the wait window when asked.
+    void ReadData(bool wait = false);
+    // A planned row dated by ScheduleEntryDate, left in insert for the user to type; refused
+    // without a region.
     void AddPlanned();
     void DeletePlanned();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     bool isPlanned() const;
@@ -55,10 +64,11 @@ private:
 
     QString code_, okato_;
     bool kppFlag_;
+    int plannedStatus_;
     QString inn_, kpp_, name_;
 };
 
 // Shows the schedule of the payer modally.
-void ShowRedemptionSchedule(const QString& code, const QString& okato, bool kppFlag);
+void ShowRedemptionSchedule(const QString& code, const QString& okato, bool kppFlag, int plannedStatus);
 
 }   // namespace feecalc
