@@ -145,7 +145,7 @@ std::unique_ptr<THolePrint> PrepareSpillPrint(TWindow31& window)
         holes.push_back(hole);
         if (list->FieldByName(QStringLiteral("S"))->IsNull())
             continue;
-        const THoleScratch texts = SpillHoleScratch(hole, pipe, liquid, flow);
+        const THoleScratch texts = SpillHoleScratch(hole, pipe, liquid, flow, window.HoleShown(false));
         print->AddHoleRow(n, hole.Kind, texts.Name, texts.Val, texts.Val01, texts.Val02);
     }
     print->Variables << SpillSumVariables(holes, window.Param(QStringLiteral("QE1")), window.Param(QStringLiteral("QE2")));
