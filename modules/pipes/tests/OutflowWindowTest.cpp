@@ -20,6 +20,7 @@
 
 #include "platform/data/DataSource.h"
 #include "platform/testing/PdfText.h"
+#include "platform/text/Encoding.h"
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QAction>
@@ -318,6 +319,12 @@ QString PrintedByItem(QAction* item)
     }
     StopPrintingShownReports();
     UnloadReportLibrary();
+    // the module's own variables go in front of the window's
+    const QString call = FromWin1251(QByteArray(LibraryFunction<const char* (*)()>(JbridgeHandle, "LastCall")()));
+    EXPECT_TRUE(call.contains(QStringLiteral("~_Предприятие=") + PredprName + QStringLiteral("~_Год=%1~KODP=%2~YEAR_=%1~REG=%3~PIDTI=")
+                                                                                 .arg(CurYear)
+                                                                                 .arg(CurKODP, CurRegion)))
+        << qPrintable(call);
     QString text = PdfTextLines(pdf).join(QLatin1Char(' '));
     for (int sheet = 2; QFile::exists(folder.File(QStringLiteral("outflow-%1.pdf").arg(sheet))); ++sheet)
         text += QLatin1Char(' ') + PdfTextLines(folder.File(QStringLiteral("outflow-%1.pdf").arg(sheet))).join(QLatin1Char(' '));
