@@ -9,6 +9,7 @@
 #include "PrintFolder.h"
 
 #include "modules/pipes/core/PipesRoutines.h"
+#include "modules/pipes/ui/HelpWnd.h"
 #include "modules/pipes/ui/NewFloodPanel.h"
 #include "modules/pipes/ui/OutflowPrint.h"
 #include "modules/pipes/ui/SpillPrint.h"
@@ -390,4 +391,26 @@ TEST_F(OutflowWindow, EveryPrintItemPrintsItsSheets)
     }
     EXPECT_EQ(SqlValue(QStringLiteral("select count(*) from HELDRA_DESCR where IDM=?"), {window.FieldText(window.HELDRA_INFO, QStringLiteral("ID"))}),
               QStringLiteral("0"));
+}
+
+// The working pumps' flow page names the parameter row's marks (150 and 90), not the section's (120
+// and 100): Q' 500 ≥ Qo 450, P'' 0,5 and Zм 100,3 − Z2 100 = 0,3 not above it.
+TEST_F(OutflowWindow, TheFlowPageShowsTheParameterRowsMarks)
+{
+    Record(QStringLiteral("O8"));
+    TWindow42 window(62, QStringLiteral("O8"), QString());
+    window.OpenData();
+    const std::pair<const char*, double> values[] = {{"Q0", 500}, {"K1", 5},  {"K2", 0.5},  {"ZM", 100.3}, {"K3", 400},
+                                                     {"P", 0.85}, {"Z1", 150}, {"Z2", 90}, {"QE1", 50}};
+    for (const auto& [column, value] : values)
+        window.SetParam(QString::fromLatin1(column), value);
+    window.PostParams();
+    QStringList lines;
+    WhenModal([&lines](QWidget* shown) {
+        lines = static_cast<THelpWnd*>(shown)->Lines;
+        shown->close();
+    });
+    window.ShowAddInfo(11);
+    EXPECT_EQ(lines, (QStringList{"5,000000;0,500000;0,850000;0,000000;", "400,000000;500,000000;450,000000;150,000000;",
+                                  "90,000000;1000,000;50,000000;", "3"}));
 }
