@@ -67,8 +67,8 @@ TOutflowExplanation OutflowExplanation(int page, const TOutflowValues& v, const 
         default:
             return {11,
                     {r("K1") + sep + r("K2") + sep + r("P") + sep + s("FGY") + sep,
-                     r("K3") + sep + r("Q0") + sep + s("VPR") + sep + s("Z1") + sep,
-                     s("Z2") + sep + s("FLENGTH", 12, 3) + sep + r("QE1") + sep, QStringLiteral("3")}};
+                     r("K3") + sep + r("Q0") + sep + s("VPR") + sep + r("Z1") + sep,
+                     r("Z2") + sep + s("FLENGTH", 12, 3) + sep + r("QE1") + sep, QStringLiteral("3")}};
         }
     }
     case 12: {

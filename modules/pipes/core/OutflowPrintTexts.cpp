@@ -22,9 +22,16 @@ QString Plain(double value)
     return FloatToStr(value);
 }
 
-QString Padded(int value)
+// The plain number left-padded with "0" to two characters.
+QString Padded(double value)
 {
-    return QString::number(value).rightJustified(2, QLatin1Char('0'));
+    return FloatToStr(value).rightJustified(2, QLatin1Char('0'));
+}
+
+// A segment's number as its column shows it.
+QString Shown(double value)
+{
+    return FormatFloat(QStringLiteral("#0.000000"), value);
 }
 
 QString Line(int n, const QString& text)
@@ -69,7 +76,8 @@ QStringList OutflowSheet03(const TOutflowValues& v)
     const auto s = [&v](const char* column, int digits = 12, int decimals = 3) { return F(v.S(QString::fromLatin1(column)), digits, decimals); };
     QStringList lines = {
         Line(2, QStringLiteral("Продолжительность истечения жидкости из поврежденного трубопровода до остановки насосов")),
-        Line(3, QStringLiteral("Продолжительностью истечения жидкости из поврежденного трубопровода считается время от повреждения "
+        Line(3, QStringLiteral("Продолжительностью истечения жидкости из поврежденного трубопровода до остановки насосов считается время "
+                               "от повреждения "
                                "трубопровода до момента остановки перекачки")),
         Line(4, QStringLiteral("Дата и время повреждения трубопровода: ") + PrintedMoment(v.Damage) + QStringLiteral(" мин. ")),
         Line(5, QStringLiteral("Дата и время остановки насосов: ") + PrintedMoment(v.Stop) + QStringLiteral(" мин. ")),
@@ -143,12 +151,12 @@ QStringList OutflowSheet04(const TOutflowValues& v)
     return {Line(30, QStringLiteral("Продолжительность истечения жидкости с момента остановки перекачки до закрытия задвижек")),
             Line(31, QStringLiteral("Дата и время остановки насосов: ") + PrintedMoment(v.Stop) + QStringLiteral(" мин.")),
             Line(32, QStringLiteral("Дата и время закрытия задвижек: ") + PrintedMoment(v.Close) + QStringLiteral(" мин. ")),
-            Line(33, Html(QStringLiteral("Продолжительность истечения &#964;<sub>2</sub>=") + F(v.R(QStringLiteral("K6")), 12, 2)
+            Line(33, Html(QStringLiteral("Продолжительность истечения &#964;<sub>2</sub>=") + Padded(v.R(QStringLiteral("K6")))
                           + QStringLiteral(" ч."))),
             Line(34, QStringLiteral("Расчет общего объема выхода жидкости из трубопровода до закрытия задвижек")),
             Line(35, Html(QStringLiteral("Продолжительность истечения &#964;<sub>2</sub> разбивается на элементарные интервалы времени "
                                          "&#964;<sub>i</sub> внутри которых режим истечения принимается постоянным"))),
-            Line(36, Html(QStringLiteral("Интервал &#964;<sub>i</sub>=") + F(v.R(QStringLiteral("K7")), 12, 2) + QStringLiteral(" ч."))),
+            Line(36, Html(QStringLiteral("Интервал &#964;<sub>i</sub>=") + Padded(v.R(QStringLiteral("K7"))) + QStringLiteral(" ч."))),
             Line(37, Html(QStringLiteral("Общий объем выхода жидкости из трубопровода до закрытия задвижек V<sub>2</sub> = &#931; "
                                          "V<sub>i</sub>"))),
             Line(38, HtmlHead + QStringLiteral("Общий объем выхода жидкости из трубопровода до закрытия задвижек V<sub>2</sub>")),
@@ -166,10 +174,10 @@ TSegmentScratch OutflowSegmentScratch(const TOutflowValues& v, int n)
                  + F(v.R(QStringLiteral("K4")), 12, 3) + QStringLiteral(" = ") + F(g.C, 12, 3) + QStringLiteral(" м")),
             Html(QStringLiteral("Q<sub>") + i + QStringLiteral("</sub> = ") + F(v.MaxMu) + QStringLiteral(" * ") + F(v.MaxArea)
                  + QStringLiteral(" &#8730;(2 * 9.81 * ") + F(g.C) + QStringLiteral(" ) = ") + F(g.QO) + QStringLiteral(" м<sup>3</sup>/с")),
-            Html(QStringLiteral("V<sub>") + i + QStringLiteral("</sub> = ") + Plain(g.QO) + QStringLiteral(" * ") + Plain(g.A)
-                 + QStringLiteral(" = ") + Plain(g.V) + Cube),
-            Html(QStringLiteral("L<sub>") + i + QStringLiteral("</sub> = 4 * ") + Plain(g.V) + QStringLiteral(" / ") + F(M_PI)
-                 + QStringLiteral(" * ") + F(v.Diameter(), 12, 3) + QStringLiteral("<sup>2</sup> = ") + Plain(g.S) + QStringLiteral(" м"))};
+            Html(QStringLiteral("V<sub>") + i + QStringLiteral("</sub> = ") + Shown(g.QO) + QStringLiteral(" * ") + Plain(g.A)
+                 + QStringLiteral(" = ") + Shown(g.V) + Cube),
+            Html(QStringLiteral("L<sub>") + i + QStringLiteral("</sub> = 4 * ") + Shown(g.V) + QStringLiteral(" / ") + F(M_PI)
+                 + QStringLiteral(" * ") + F(v.Diameter(), 12, 3) + QStringLiteral("<sup>2</sup> = ") + Shown(g.S) + QStringLiteral(" м"))};
 }
 
 QString AdditionalDrainFormula(int profile)
@@ -259,7 +267,7 @@ QStringList OutflowSheet05(const TOutflowValues& v)
         break;
     case 6:
         substituted = a + QStringLiteral(" * ") + d + cube + QStringLiteral(" * (1/") + i + QStringLiteral(" + ") + b + QStringLiteral(" * ") + d
-                      + cube + QStringLiteral(" * 1/") + j + QStringLiteral(" + ") + rise;
+                      + square + QStringLiteral(" * 1/") + j + QStringLiteral(" + ") + rise;
         break;
     default: break;
     }

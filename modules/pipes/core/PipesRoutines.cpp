@@ -140,4 +140,19 @@ QString GetHoleAngleName(int code)
                                                    : QStringLiteral("Не указан");
 }
 
+QString JavaReportParams(const QString& regionFullName, const QStringList& variables)
+{
+    QStringList lines;
+    if (!CurRegion.isEmpty())
+        for (const char* name : {"_Регион", "_Район", "_РегионРайон"})
+            lines << QString::fromUtf8(name) + QLatin1Char('=') + regionFullName;
+    const QString year = QString::number(CurYear);
+    lines << QStringLiteral("_Предприятие=") + PredprName << QStringLiteral("_Год=") + year << QStringLiteral("KODP=") + CurKODP
+          << QStringLiteral("YEAR_=") + year << QStringLiteral("REG=") + CurRegion;
+    QString text;
+    for (const QString& line : lines + variables)
+        text += QLatin1Char('~') + line;
+    return text;
+}
+
 }   // namespace pipes

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 namespace pipes {
 
@@ -39,5 +40,11 @@ double HoursBetween(int hour1, int minute1, int hour2, const QDate& date1, const
 QString GetHoleShapeName(int code);
 // 1 "a(рад) = 0" ... 9 "a(рад) = 3,140"; any other code "Не указан".
 QString GetHoleAngleName(int code);
+
+// ---- Java reports ----
+// The parameter text of a Java report: "~" before each line of the module's own variables (the
+// region's full name as "_Регион", "_Район" and "_РегионРайон" when a region is current, then
+// "_Предприятие", "_Год", "KODP", "YEAR_" and "REG" from the module settings), then of the caller's.
+QString JavaReportParams(const QString& regionFullName, const QStringList& variables);
 
 }   // namespace pipes

@@ -12,10 +12,12 @@ namespace {
 
 const QString AreaTail = QStringLiteral(" м<sup>2</sup></p></body></html>");
 
-// The values and the area line of a shape; Bold the formula in front (the 1996 method's NAME).
-QString AreaValues(const TSpillHole& h)
+// The values and the area line of a shape, the sizes with six decimals or plain; Bold the formula
+// in front (the 1996 method's NAME).
+QString AreaValues(const TSpillHole& h, bool plainSizes)
 {
-    const QString a = F(h.A), b = F(h.B), c = F(h.C), s = F(h.S);
+    const auto size = [plainSizes](double value) { return plainSizes ? FloatToStr(value) : F(value); };
+    const QString a = size(h.A), b = size(h.B), c = size(h.C), s = F(h.S);
     const auto p = [](const QString& label, const QString& value) { return QStringLiteral("<p>") + label + value + QStringLiteral(" м. </p>"); };
     switch (h.Kind) {
     case 0: return p(QStringLiteral("D="), a) + QStringLiteral("<p>&#969; = 0,785 * ") + a + QStringLiteral("<sup>2</sup> = ") + s;
@@ -143,12 +145,15 @@ QStringList SpillSumVariables(const std::vector<TSpillHole>& holes, double volum
             QStringLiteral("_Стр24=M=") + masses.join(QLatin1Char('+')) + QLatin1Char('=') + F(mass) + QStringLiteral(" т")};
 }
 
-THoleScratch SpillHoleScratch(const TSpillHole& h, const TSpillPipe& pipe, const TSpillLiquid& liquid, const TPipeFlow& flow)
+THoleScratch SpillHoleScratch(const TSpillHole& h, const TSpillPipe& pipe, const TSpillLiquid& liquid, const TPipeFlow& flow,
+                              const THoleShown& shown)
 {
     THoleScratch scratch;
     if (!DefinedShape(h.Kind))
         return scratch;
-    scratch.Name = HtmlHead + QStringLiteral("<p><b>") + AreaFormula(h.Kind) + QStringLiteral("</b></p>") + AreaValues(h) + AreaTail;
+    const auto given = [&shown](double value) { return shown.PlainInputs ? FloatToStr(value) : F(value); };
+    scratch.Name = HtmlHead + QStringLiteral("<p><b>") + AreaFormula(h.Kind) + QStringLiteral("</b></p>") + AreaValues(h, shown.PlainInputs)
+                   + AreaTail;
     scratch.Val = h.Kind == 0 ? HtmlHead + QStringLiteral("<p><b>d<sub>экв</sub>=D</b></p><p>d<sub>экв</sub>=") + F(h.Dekv)
                                     + QStringLiteral(" м.</p>") + HtmlTail
                               : HtmlHead + QStringLiteral("<p><b>d<sub>экв</sub>=&#8730;(4*&#969;/&#960;)</b></p><p>&#969;=") + F(h.S)
@@ -164,14 +169,17 @@ THoleScratch SpillHoleScratch(const TSpillHole& h, const TSpillPipe& pipe, const
                     + QStringLiteral("<p><b>Q<sub>ж</sub> = (Q<sub>т</sub> * µ<sub>o</sub> * &#969;) / (µ<sub>т</sub> * 0.785 * "
                                      "D<sup>2</sup>)</b></p><p>Q<sub>ж</sub> = (")
                     + F(pipe.Flow, 12, 3) + QStringLiteral(" * ") + F(h.Mu) + QStringLiteral(" * ") + F(h.S) + QStringLiteral(")/(")
-                    + F(flow.Mu) + QStringLiteral(" * 0.785 * ") + F(pipe.DiameterMm, 12, 3) + QStringLiteral("<sup>2</sup> ) = ")
-                    + F(h.Qj) + QStringLiteral("  м<sup>3</sup>/ч<p>")
-                    + QStringLiteral("<p><b>Q<sub>н</sub>=Q<sub>ж</sub>*(100-y)/100</b></p><p>Qн=") + F(h.Qj) + QStringLiteral("*(100-")
-                    + FloatToStr(liquid.WaterCut) + QStringLiteral(")/100=") + F(h.Qo) + QStringLiteral(" м<sup>3</sup>/ч</p>")
-                    + QStringLiteral("<p><b>V<sub>н</sub> = Q<sub>н</sub> * &#964;</b></p><p>V<sub>н</sub>=") + F(h.Qo)
-                    + QLatin1Char('*') + F(liquid.Hours) + QLatin1Char('=') + F(h.V) + QStringLiteral(" м<sup>3</sup></p>")
-                    + QStringLiteral("<p><b>M<sub>н</sub>=V<sub>н</sub>*&#961;</b></p><p>M<sub>н</sub>=") + F(h.V) + QLatin1Char('*')
-                    + FloatToStr(liquid.Density) + QLatin1Char('=') + F(h.M) + QStringLiteral(" т</p>") + HtmlTail;
+                    + given(flow.Mu) + QStringLiteral(" * 0.785 * ") + F(pipe.DiameterMm, 12, 3) + QStringLiteral("<sup>2</sup> ) = ")
+                    + F(h.Qj) + QStringLiteral("  м<sup>3</sup>/ч<p>");
+    if (shown.OilFlow)
+        scratch.Val02 += QStringLiteral("<p><b>Q<sub>н</sub>=Q<sub>ж</sub>*(100-y)/100</b></p><p>Qн=") + F(h.Qj) + QStringLiteral("*(100-")
+                         + FloatToStr(liquid.WaterCut) + QStringLiteral(")/100=") + F(h.Qo) + QStringLiteral(" м<sup>3</sup>/ч</p>");
+    scratch.Val02 += QStringLiteral("<p><b>V<sub>н</sub> = Q<sub>н</sub> * &#964;</b></p><p>V<sub>н</sub>=") + F(h.Qo) + QLatin1Char('*')
+                     + given(liquid.Hours) + QLatin1Char('=') + F(h.V) + QStringLiteral(" м<sup>3</sup></p>");
+    if (shown.Mass)
+        scratch.Val02 += QStringLiteral("<p><b>M<sub>н</sub>=V<sub>н</sub>*&#961;</b></p><p>M<sub>н</sub>=") + F(h.V) + QLatin1Char('*')
+                         + FloatToStr(liquid.Density) + QLatin1Char('=') + F(h.M) + QStringLiteral(" т</p>");
+    scratch.Val02 += HtmlTail;
     return scratch;
 }
 
@@ -238,7 +246,7 @@ THoleScratch AccidentTypeHoleScratch(const TSpillHole& hole)
     if (!DefinedShape(hole.Kind))
         return scratch;
     scratch.Val = HtmlHead + AreaFormula(hole.Kind) + QStringLiteral(" ") + HtmlTail;
-    scratch.Name = HtmlHead + AreaValues(hole) + AreaTail;
+    scratch.Name = HtmlHead + AreaValues(hole, false) + AreaTail;
     return scratch;
 }
 

@@ -19,8 +19,16 @@ struct THoleScratch
 QStringList SpillHeadVariables(const TSpillPipe& pipe, const TSpillLiquid& liquid, const TPipeFlow& flow);
 // "_Стр19" to "_Стр24": the openings' Vн and Мн summed into QE1 and QE2.
 QStringList SpillSumVariables(const std::vector<TSpillHole>& holes, double volume, double mass);
+// How an opening's row shows what the texts carry: the Qн and Мн parts only when the row holds
+// them; the sizes, τ and µт with six decimals, or as plain numbers where their columns have no
+// display format.
+struct THoleShown
+{
+    bool OilFlow = true, Mass = true;
+    bool PlainInputs = false;
+};
 THoleScratch SpillHoleScratch(const TSpillHole& hole, const TSpillPipe& pipe, const TSpillLiquid& liquid,
-                              const TPipeFlow& flow);
+                              const TPipeFlow& flow, const THoleShown& shown);
 
 // "_Заголовок1" to "_Стр11" of the accident type: the largest spill by its type.
 QStringList AccidentTypeHeadVariables(const QString& accidentType, double pumpingRate, double density, double volume,

@@ -156,3 +156,121 @@ TEST(OutflowTexts, LengthBreakdownAndExplanationLines)
     const TOutflowExplanation none = OutflowExplanation(12, TOutflowValues(), {}, {});
     EXPECT_EQ(none.Lines.mid(0, 2), (QStringList{QString(), QStringLiteral("0")}));
 }
+
+namespace {
+
+// The parameter row's marks (150 and 90) differ from the section's (140 and 95), so the lines show
+// which one a page reads.
+TOutflowValues ExplainedValues()
+{
+    TOutflowValues v;
+    const std::pair<const char*, double> row[] = {
+        {"Q0", 1200},     {"K1", 5},      {"K2", 0},       {"K3", 40000},  {"K4", 0.8},    {"K5", 0.0002},
+        {"K6", 1.5},      {"K7", 2.5},    {"K8", 0.6},     {"ZM", 95.3},   {"Z1", 150},    {"Z2", 90},
+        {"HISP", 599.7},  {"M", 0.62},    {"P", 0.85},     {"SF", 0.00785}, {"T", 2.25},   {"QE1", 172.665},
+        {"S1", 388.49625}, {"S2", 12.5},  {"G1", 1000},    {"QE2", 3.5},   {"CP", 2.1},    {"TVE", 403.5},
+        {"GMIN", 0.9},    {"TME", 300.25}, {"CL01", 20},   {"TVO", 322.8}, {"TMO", 274.38}};
+    for (const auto& [column, value] : row)
+        v.Row[QString::fromLatin1(column)] = value;
+    const std::pair<const char*, double> section[] = {{"FLENGTH", 100000}, {"HT", 1.2},           {"Z1", 140},
+                                                      {"Z2", 95},          {"GL_FDIAMETER", 514}, {"GL_FOPRESSURE", 5.4},
+                                                      {"VPR", 1000},       {"FGY", 0.005}};
+    for (const auto& [column, value] : section)
+        v.Section[QString::fromLatin1(column)] = value;
+    v.Damage = {QStringLiteral("10.01.2005"), 8, 30};
+    v.Stop = {QStringLiteral("10.01.2005"), 10, 45};
+    v.Close = {QStringLiteral("10.01.2005"), 11, 5};
+    v.Segments = {{0, 0, 0, 0, 4.5, 0}, {0, 0, 0, 0, 2.25, 0}};
+    v.MaxMu = 0.61;
+    v.MaxArea = 0.0025;
+    return v;
+}
+
+const TOutflowHoleValues ExplainedHole{3, 0.002, 0.05, 5000, 0.6};
+const TOutflowSegment ExplainedSegment{0, 120.5, 20.2, 36, 4.5, 21.7};
+
+}   // namespace
+
+TEST(OutflowTexts, EveryExplanationPageCarriesItsValues)
+{
+    const QString damage = QStringLiteral("10.01.2005, \\ 8 \\ ч.30 \\ м."), stop = QStringLiteral("10.01.2005, \\ 10 \\ ч.45 \\ м."),
+                  close = QStringLiteral("10.01.2005, \\ 11 \\ ч.5 \\ м.");
+    const struct
+    {
+        int Page;
+        QStringList Lines;
+    } pages[] = {
+        {0, {"0,002000", "0,050000"}},
+        // 5,4 MPa = 5 400 000 Pa; ρ 0,85 t/m³ = 850 kg/m³
+        {1, {"5,400;5400000,000;", "0,85;850,00;", "1,20", "599,700"}},
+        {2, {"0,050;2;", "5,400;0,850;", "0,000200", "5000,000000"}},
+        {7, {"0,600000", "5000,000000", "\\mu = 0,592 + 0,27 /(^6 \\sqrt Re)", "\\mu = 0,592 + 0,27 /(^6 \\sqrt 5000)=0,600000"}},
+        {8, {damage, stop, "2,25", ""}},
+        {9, {"172,665000", "2,25", "388,496250", ""}},
+        {10, {stop, close, "1,50", ""}},
+        // Q' 1200 ≥ Qo 1000 and P'' 0: Q1 = Q'
+        {11, {"172,665000", "1200,000000", "", "2"}},
+        {12, {"4,500000;2,250000;", "2", "12,500000", ""}},
+        {13, {"120,500000", "95,300000", "1,200000;0,800000;", "20,200000"}},
+        // Qi 36 m³/h = 0,01 m³/s
+        {14, {"0,610000", "0,002500", "20,200000", "36,000000;0,010000;"}},
+        {15, {"36,000000", "2,500000", "4,500000", ""}},
+        // D 514 mm = 0,514 m
+        {16, {"4,500000", "514,000000;0,514000;", "21,700000", ""}},
+        {17, {"0,514", "1000,000000", "3,500000", ""}},
+        {18, {"3,500000", "0,600000", "2,100000", ""}},
+        {19, {"403,500000", "388,496250", "12,500000", "2,100000"}},
+        {20, {"403,500000", "0,900", "300,250000", ""}},
+        {21, {"403,500000", "20,000", "322,800000", ""}},
+        {22, {"322,800000", "0,850", "274,380000", ""}},
+    };
+    const TOutflowValues v = ExplainedValues();
+    for (const auto& expected : pages) {
+        SCOPED_TRACE(expected.Page);
+        const TOutflowExplanation shown = OutflowExplanation(expected.Page, v, ExplainedHole, ExplainedSegment);
+        EXPECT_EQ(shown.Page, expected.Page);
+        EXPECT_EQ(shown.Lines, expected.Lines);
+    }
+    EXPECT_EQ(OutflowExplanation(3, v, ExplainedHole, ExplainedSegment).Page, -2);   // no page of its own
+    const TOutflowExplanation circle = OutflowExplanation(0, v, {0, 0.00785, 0.1, 0, 0}, {});
+    EXPECT_EQ(circle.Lines, QStringList{QStringLiteral("0,100000")});
+}
+
+TEST(OutflowTexts, TheFlowPageFollowsTheRegimeOfQ1)
+{
+    TOutflowValues v = ExplainedValues();
+    // Q' 900 below Qo 1000: Q1 through the damage, 36 m³/h = 0,01 m³/s
+    v.Row[QStringLiteral("Q0")] = 900;
+    v.Row[QStringLiteral("QE1")] = 36;
+    EXPECT_EQ(OutflowExplanation(11, v, ExplainedHole, ExplainedSegment).Lines,
+              (QStringList{"0,010000;36,000000;", "0,620000;0,007850;", "599,700000", "1"}));
+    // Q' 1200, P'' 0,5 and Zм 95,3 − Z2 95 = 0,3 not above it: the working pumps, with the marks of
+    // the parameter row (150 and 90), not the section's (140 and 95)
+    v.Row[QStringLiteral("Q0")] = 1200;
+    v.Row[QStringLiteral("K2")] = 0.5;
+    EXPECT_EQ(OutflowExplanation(11, v, ExplainedHole, ExplainedSegment).Lines,
+              (QStringList{"5,000000;0,500000;0,850000;0,005000;", "40000,000000;1200,000000;1000,000000;150,000000;",
+                           "90,000000;100000,000;36,000000;", "3"}));
+}
+
+TEST(OutflowTexts, TheDischargePageNamesTheRangeOfRe)
+{
+    const struct
+    {
+        double Re;
+        QString Formula, Values;
+    } cases[] = {
+        {10, "\\mu =Re/48", "\\mu = 10/48=0,400000"},
+        {100, "\\mu =Re/(1,5+1,4 \\cdot Re)", "\\mu = 100/(1,5+1,4 \\cdot 100)=0,400000"},
+        {399.5, "\\mu =Re/(1,5+1,4 \\cdot Re)", "\\mu = 399,5/(1,5+1,4 \\cdot 399,5)=0,400000"},
+        {400, "\\mu = 0,592 + 0,27 /(^6 \\sqrt Re)", "\\mu = 0,592 + 0,27 /(^6 \\sqrt 400)=0,400000"},
+        {10000, "\\mu =0,592 + 5,5 / \\sqrt Re", "\\mu = 0,592 + 5,5 / \\sqrt 10000)=0,400000"},
+        {300000, "\\mu =0,592 + 5,5 / \\sqrt Re", "\\mu = 0,592 + 5,5 / \\sqrt 300000)=0,400000"},
+        {300001, "", "\\mu = 0,595"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Re);
+        const QStringList lines = OutflowExplanation(7, TOutflowValues(), {3, 0, 0, c.Re, 0.4}, {}).Lines;
+        EXPECT_EQ(lines.mid(2), (QStringList{c.Formula, c.Values}));
+    }
+}

@@ -9,22 +9,27 @@
 #include "PrintFolder.h"
 
 #include "modules/pipes/core/PipesRoutines.h"
+#include "modules/pipes/ui/HelpWnd.h"
 #include "modules/pipes/ui/NewFloodPanel.h"
 #include "modules/pipes/ui/OutflowPrint.h"
 #include "modules/pipes/ui/SpillPrint.h"
 #include "modules/pipes/ui/Window42.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/report/ReportBinding.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
 #include "platform/testing/PdfText.h"
+#include "platform/text/Encoding.h"
+#include "platform/ui/testing/ModalWindows.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTabWidget>
 #include <QTimer>
@@ -264,4 +269,148 @@ TEST_F(OutflowWindow, Picture)
     window.show();
     QApplication::processEvents();
     EXPECT_TRUE(window.grab().save(shots + QStringLiteral("/pipes-outflow.png")));
+}
+
+namespace {
+
+// The window on a calculation whose every stage holds its results: two holes (a circle without Qн
+// and Мн, a rectangle with them), two segments of the section and the ΔV3 choices of profile 6.
+void FillOutflow(TWindow42& window)
+{
+    const QString row = window.FieldText(window.HELDRA_INFO, QStringLiteral("ID"));
+    DM->ExecSql(QStringLiteral("insert into B3002HOLE (ID, ID3002, KIND, A, S, DEKV, RE, MU, QJ) values ('O6H1', ?, 0, 0.1, 0.00785, 0.1, "
+                               "2500, 0.6, 30)"),
+                {row});
+    DM->ExecSql(QStringLiteral("insert into B3002HOLE (ID, ID3002, KIND, A, B, S, DEKV, RE, MU, QJ, QO, V, M) values ('O6H2', ?, 3, 0.2, "
+                               "0.05, 0.01, 0.112838, 2800, 0.61, 40, 32, 72, 61.2)"),
+                {row});
+    window.kvIBDataSet3002HOLE->ReQuery();
+    DM->ExecSql(QStringLiteral("delete from B3002HOLE where ID3002='P1SEC1'"));
+    DM->ExecSql(QStringLiteral("insert into B3002HOLE (ID, ID3002, A, B, C, QO, V, S) values ('O6G1', 'P1SEC1', 0.5, 130, 29, 36, 18, 400)"));
+    DM->ExecSql(QStringLiteral("insert into B3002HOLE (ID, ID3002, A, B, C, QO, V, S) values ('O6G2', 'P1SEC1', 1, 125, 24, 30, 15, 600)"));
+    TkvIBDataSet* accident = window.kvIBDataSet3002.get();
+    accident->Edit();
+    for (const auto& [column, text] : {std::pair{"FDETDATE", "10.01.2005"}, {"FDETH", "8"}, {"FDETM", "5"}, {"FSTOP", "10.01.2005"},
+                                       {"FSTOPH", "10"}, {"FSTOPM", "20"}, {"FCLOSE", "10.01.2005"}, {"FCLOSEH", "11"}, {"FCLOSEM", "50"}})
+        accident->FieldByName(QString::fromLatin1(column))->SetAsString(QString::fromUtf8(text));
+    accident->Post();
+    const std::pair<const char*, double> values[] = {
+        {"Q0", 300},   {"M", 0.62},   {"SF", 0.00785}, {"HISP", 599.7}, {"QE1", 36},    {"T", 2.25},     {"S1", 81},
+        {"K6", 1.5},   {"K7", 0.5},   {"ZM", 100},     {"K4", 0.8},     {"S2", 33},     {"K5", 0.0001},  {"C0", 10},
+        {"CL02", 6},   {"CL03", 3},   {"DT", 0.513},   {"H", 0.2},      {"TOX", 0.1},   {"XI", 10},      {"XI1", 20},
+        {"ZI", 100},   {"ZI1", 102},  {"XJ", 30},      {"XJ1", 50},     {"ZJ", 104},    {"ZJ1", 100},    {"XT", 60},
+        {"XT1", 80},   {"K8", 4.5},   {"G1", 1000},    {"QE2", 196.35}, {"CP", 200.85}, {"TVE", 314.85}, {"GMIN", 0.9},
+        {"TME", 283.365}, {"CL01", 20}, {"TVO", 251.88}, {"P", 0.85}, {"TMO", 214.098}};
+    for (const auto& [column, value] : values)
+        window.SetParam(QString::fromLatin1(column), value);
+    window.PostParams();
+}
+
+// What an item of the "Печать" menu prints, every sheet's file joined.
+QString PrintedByItem(QAction* item)
+{
+    TPrintFolder folder;
+    QFile::link(BuildPath(QStringLiteral("bin/repcore.so")), folder.File(QStringLiteral("repcore.so")));
+    const QString pdf = folder.File(QStringLiteral("outflow.pdf"));
+    PrintShownReportInto(pdf);
+    {
+        TBoxAnswers boxes;
+        item->trigger();
+        EXPECT_TRUE(boxes.Texts.isEmpty()) << qPrintable(boxes.Texts.join(QLatin1Char('\n')));
+    }
+    StopPrintingShownReports();
+    UnloadReportLibrary();
+    // the module's own variables go in front of the window's
+    const QString call = FromWin1251(QByteArray(LibraryFunction<const char* (*)()>(JbridgeHandle, "LastCall")()));
+    EXPECT_TRUE(call.contains(QStringLiteral("~_Предприятие=") + PredprName + QStringLiteral("~_Год=%1~KODP=%2~YEAR_=%1~REG=%3~PIDTI=")
+                                                                                 .arg(CurYear)
+                                                                                 .arg(CurKODP, CurRegion)))
+        << qPrintable(call);
+    QString text = PdfTextLines(pdf).join(QLatin1Char(' '));
+    for (int sheet = 2; QFile::exists(folder.File(QStringLiteral("outflow-%1.pdf").arg(sheet))); ++sheet)
+        text += QLatin1Char(' ') + PdfTextLines(folder.File(QStringLiteral("outflow-%1.pdf").arg(sheet))).join(QLatin1Char(' '));
+    return text;
+}
+
+}   // namespace
+
+// Each item of "Печать" on its page prints its sheets with the fixture's values: τ1 8:05 to 10:20
+// = 2,25 h, τ2 to 11:50 = 1,5 h; Q' 300 below Qo 450, so Q1 through the damage, 36 m³/h =
+// 0,01 m³/s; k(xi) = |102 − 100|/(20 − 10) = 0,2 and k(xj) = |100 − 104|/(50 − 30) = 0,2; the
+// rectangle's Qн = 40·(100 − 10)/100 = 32, Vн = 32·2,25 = 72, Мн = 72·0,85 = 61,2.
+TEST_F(OutflowWindow, EveryPrintItemPrintsItsSheets)
+{
+    Record(QStringLiteral("O6"));
+    TWindow42 window(62, QStringLiteral("O6"), QString());
+    window.OpenData();
+    FillOutflow(window);
+    const QString holes = QStringLiteral("1. круг"), v1 = QStringLiteral("V1=36,000 * 2,25=81,000000 м3"),
+                  v2 = QStringLiteral("Интервал τi=0,5 ч."), dv3 = QStringLiteral("α = 0,785 рад."),
+                  v3 = QStringLiteral("L' = 400,000 + 600,000 = 1000,000 м"),
+                  totals = QStringLiteral("Vобщ = 81,000000 + 33,000000 + 200,850000 = 314,850000 м3");
+    const QStringList sheets = {holes, v1, v2, dv3, v3, totals};
+    const struct
+    {
+        int Page, SubPage, Item;
+        QStringList Printed, Absent;
+    } items[] = {
+        {0, 1, 0, sheets},
+        {0, 1, 1,
+         {holes, "D=0,1", "Qн=40,000000*(100-10)/100=32,000000", "Vн=32,000000*2,25=72,000000 м3", "Mн=72,000000*0,85=61,200000 т"},
+         // the circle holds no Qн and Мн: its row prints neither
+         {"Qн=30,000000", "Mн=0,000000"}},
+        {1, -1, 0,
+         {"Продолжительностью истечения жидкости из поврежденного трубопровода до остановки насосов считается время",
+          "Дата и время повреждения трубопровода: 10.01.2005, 8ч. 05 мин.", "Продолжительность истечения τ1 =2,25 ч.",
+          "Q1 = 0,62 * 0,00785 √(2*9,81*599,7 ) = 0,010000 м3/ч", v1}},
+        {2, -1, 0,
+         {"Продолжительность истечения τ2=1,5 ч.", v2, "L1 = 4 * 18,000000 / 3,141593 * 0,5002 = 400,000000 м",
+          "L2 = 4 * 15,000000 / 3,141593 * 0,5002 = 600,000000 м", "V2 = 18,000000 + 15,000000 = 33,000000 м3"}},
+        {3, 0, 0,
+         {dv3, "Значения: A=0,513, B=0,200, C=0,100",
+          "ΔV3 = 0,513 * 500,00003 * (1/0,200000 + 0,200 * 500,00002 * 1/0,200000 + 0,100 * 500,00002 * (80,000000-60,000000) = "
+          "4,500000 м"}},
+        {3, 1, 0, {v3, "V'3 = 3,142*0,5002*1000,000/4 = 196,350000 м3", "V3 = 196,350000 + 4,500000 = 200,850000 м3"}},
+        {4, -1, 0,
+         {totals, "Мобщ = 314,850000 * 0,900 = 283,365000 т", "Vн = 314,850000((100 - 20,00)/100) = 251,880000 м3",
+          "Мн = 251,880000 * 0,850 = 214,098000 т"}},
+    };
+    for (const auto& item : items) {
+        SCOPED_TRACE(item.Page * 10 + item.Item);
+        window.ShowPage(item.Page, item.SubPage);
+        const QList<QAction*> actions = window.PrintMenu->actions();
+        EXPECT_EQ(actions.size(), item.Page == 0 ? 2 : 1);
+        const QString printed = PrintedByItem(actions.value(item.Item));
+        for (const QString& text : item.Printed)
+            EXPECT_TRUE(printed.contains(text)) << qPrintable(text) << "\n" << qPrintable(printed);
+        for (const QString& text : item.Absent)
+            EXPECT_FALSE(printed.contains(text)) << qPrintable(text);
+        // the other sheets are switched off
+        for (const QString& sheet : sheets)
+            EXPECT_EQ(printed.contains(sheet), item.Printed.contains(sheet)) << qPrintable(sheet);
+    }
+    EXPECT_EQ(SqlValue(QStringLiteral("select count(*) from HELDRA_DESCR where IDM=?"), {window.FieldText(window.HELDRA_INFO, QStringLiteral("ID"))}),
+              QStringLiteral("0"));
+}
+
+// The working pumps' flow page names the parameter row's marks (150 and 90), not the section's (120
+// and 100): Q' 500 ≥ Qo 450, P'' 0,5 and Zм 100,3 − Z2 100 = 0,3 not above it.
+TEST_F(OutflowWindow, TheFlowPageShowsTheParameterRowsMarks)
+{
+    Record(QStringLiteral("O8"));
+    TWindow42 window(62, QStringLiteral("O8"), QString());
+    window.OpenData();
+    const std::pair<const char*, double> values[] = {{"Q0", 500}, {"K1", 5},  {"K2", 0.5},  {"ZM", 100.3}, {"K3", 400},
+                                                     {"P", 0.85}, {"Z1", 150}, {"Z2", 90}, {"QE1", 50}};
+    for (const auto& [column, value] : values)
+        window.SetParam(QString::fromLatin1(column), value);
+    window.PostParams();
+    QStringList lines;
+    WhenModal([&lines](QWidget* shown) {
+        lines = static_cast<THelpWnd*>(shown)->Lines;
+        shown->close();
+    });
+    window.ShowAddInfo(11);
+    EXPECT_EQ(lines, (QStringList{"5,000000;0,500000;0,850000;0,000000;", "400,000000;500,000000;450,000000;150,000000;",
+                                  "90,000000;1000,000;50,000000;", "3"}));
 }

@@ -277,3 +277,41 @@ TEST_F(ReferenceWindows, LaboratoriesOfOneEnvironment)
     OnPicker([](TRefTableWnd& picker) { picker.ChooseCurrent(); });
     EXPECT_EQ(SelectLaboratory(QStringLiteral("L1"), 1), QStringLiteral("L1"));
 }
+
+// F5 chooses the row where the order cannot switch and switches the order where it can; Ctrl+L
+// finds the next name like F3; the count's caption takes all the width the count's 100 pixels leave.
+TEST_F(ReferenceWindows, TheKeysAndTheCountOfTheReferenceWindows)
+{
+    {
+        TWindow23 window;
+        window.FormCreate();
+        window.SelectZone(1);
+        ShowAtWidth(window, 700);
+        window.activateWindow();
+        window.DBGrid->setFocus();
+        QTest::keyClick(window.DBGrid, Qt::Key_F5);
+        EXPECT_EQ(window.Result, DM->GetSqlValue(QStringLiteral("select KSONZ from KLSONZ where NAME='Подзолистые почвы'")));
+        EXPECT_FALSE(window.isVisible());
+    }
+    DM->ExecSql(QStringLiteral("insert into KLZF (KZF, NAME) values (77, 'Бензапирен')"));
+    TWindow30 window;
+    window.FormCreate();
+    window.Load();
+    ShowAtWidth(window, 700);
+    window.activateWindow();
+    window.DBGrid->setFocus();
+    QTest::keyClick(window.DBGrid, Qt::Key_F5);
+    EXPECT_EQ(window.OrderAct->text(), QStringLiteral("По коду"));
+    EXPECT_TRUE(window.Result.isEmpty());
+    window.FindText = QStringLiteral("бенза");
+    window.kvDataSet->First();
+    QTest::keyClick(window.DBGrid, Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(window.kvDataSet->FieldByName(QStringLiteral("NAME"))->AsString(), QStringLiteral("Бензапирен"));
+    // the count keeps its 100 pixels; the caption takes what the window gains
+    const int caption = window.StatusPanels[2]->width(), wide = window.width();
+    ShowAtWidth(window, wide + 200);
+    ASSERT_GT(window.width(), wide);
+    EXPECT_EQ(window.StatusPanels[2]->width() - caption, window.width() - wide);
+    EXPECT_EQ(window.StatusPanels[3]->width(), 100);
+    DM->ExecSql(QStringLiteral("delete from KLZF where KZF=77"));
+}

@@ -19,8 +19,10 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 using namespace pipes;
@@ -207,4 +209,37 @@ TEST_F(RegisterWindow, TheDiameterTakesOnlyANumber)
     EXPECT_EQ(diameter->text(), QStringLiteral("50"));
     window.B3009->Post();
     EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select FDIAMETER from B3009 where ID = 'P1SEC1'")), QStringLiteral("50"));
+}
+
+// Without an enterprise the level still enables "Ввод", but its items add nothing; the close
+// button of the menu bar posts the pending edit and closes; the status bar's captions keep their
+// widths and the column's long name goes between them.
+TEST_F(RegisterWindow, AddingWithoutAnEnterpriseAndTheBars)
+{
+    TMainWnd window(0);
+    window.show();
+    window.OpenLevel(QStringLiteral("P1"), QString());
+    window.B3009->Locate(QStringLiteral("ID"), QStringLiteral("P1"), {});
+    window.KVGrid->setFocus();
+    QApplication::processEvents();
+    CurKODP.clear();
+    window.B3009->Last();
+    window.B3009->First();
+    EXPECT_TRUE(window.AddAct->isEnabled());
+    const QString children = DM->GetSqlValue(QStringLiteral("select count(*) from B3009 where IDM='P1'"));
+    window.AddClick(2);
+    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select count(*) from B3009 where IDM='P1'")), children);
+    CurKODP = QStringLiteral("0000001");
+
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("StatusColumnCaption"))->width(), 120);
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("StatusCountCaption"))->width(), 100);
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("StatusCount"))->text(), QStringLiteral("3"));
+
+    const QString number = DM->GetSqlValue(QStringLiteral("select FREGN from B3009 where ID='P1'"));
+    window.B3009->Edit();
+    window.B3009->FieldByName(QStringLiteral("FREGN"))->SetAsString(QStringLiteral("R-17"));
+    window.findChild<QToolButton*>(QStringLiteral("CloseButton"))->click();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select FREGN from B3009 where ID='P1'")), QStringLiteral("R-17"));
+    DM->ExecSql(QStringLiteral("update B3009 set FREGN=? where ID='P1'"), {number});
 }

@@ -1,6 +1,8 @@
 #include "modules/pipes/core/PipesRoutines.h"
 #include "modules/pipes/core/TaskString.h"
 
+#include "shared/data/ModuleSettings.h"
+
 #include "platform/text/Exception.h"
 #include "platform/text/TextRoutines.h"
 
@@ -101,4 +103,26 @@ TEST(PipesRoutines, ShowKlParameters)
     EXPECT_EQ(ParseShowKlParams(QStringLiteral("'12345';'77';2023")).Year, 0);
     EXPECT_EQ(StripQuotes(QStringLiteral("0000001")), QStringLiteral("0000001"));
     EXPECT_THROW(ParseShowKlParams(QStringLiteral("1;2;год;")), EConvertError);
+}
+
+TEST(PipesRoutines, JavaReportsGetTheModulesVariablesFirst)
+{
+    const QString region = CurRegion, enterprise = PredprName, kodp = CurKODP;
+    const std::int32_t year = CurYear;
+    PredprName = QStringLiteral("АО \"Нефтепровод\"");
+    CurKODP = QStringLiteral("0000001");
+    CurYear = 2024;
+    CurRegion.clear();
+    // no region: none of its three names
+    EXPECT_EQ(JavaReportParams(QStringLiteral("Самарская область"), {QStringLiteral("PID=A1"), QStringLiteral("_Стр01=x")}),
+              QStringLiteral("~_Предприятие=АО \"Нефтепровод\"~_Год=2024~KODP=0000001~YEAR_=2024~REG=~PID=A1~_Стр01=x"));
+    CurRegion = QStringLiteral("36");
+    CurYear = 0;
+    EXPECT_EQ(JavaReportParams(QStringLiteral("Самарская область"), {}),
+              QStringLiteral("~_Регион=Самарская область~_Район=Самарская область~_РегионРайон=Самарская область"
+                             "~_Предприятие=АО \"Нефтепровод\"~_Год=0~KODP=0000001~YEAR_=0~REG=36"));
+    CurRegion = region;
+    PredprName = enterprise;
+    CurKODP = kodp;
+    CurYear = year;
 }

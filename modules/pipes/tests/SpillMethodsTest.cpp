@@ -143,3 +143,50 @@ TEST(SpillPrintTexts, SumsAndTheAccidentType)
     circle.Kind = 9;
     EXPECT_TRUE(AccidentTypeHoleScratch(circle).Val.isEmpty());
 }
+
+// The opening's flows and volume: Qж = 40, Qн = 40·(100 − 10)/100 = 32, Vн = 32·2,25 = 72 and
+// Мн = 72·0,85 = 61,2; the Qн and Мн parts only where the row holds them, and the sizes, τ and µт
+// plain where their columns have no display format.
+TEST(SpillPrintTexts, TheOpeningsFlowsShowWhatTheRowHolds)
+{
+    TSpillHole rectangle;
+    rectangle.Kind = 3;
+    rectangle.A = 0.2;
+    rectangle.B = 0.05;
+    rectangle.S = 0.01;
+    rectangle.Mu = 0.61;
+    rectangle.Qj = 40;
+    rectangle.Qo = 32;
+    rectangle.V = 72;
+    rectangle.M = 61.2;
+    const TSpillPipe pipe{500, 4, 450};
+    const TSpillLiquid liquid{0.85, 10, 0.0001, 2.25};
+    const TPipeFlow flow{0, 0.00785};
+    const QString head = QStringLiteral("<html><head></head><body><p><b>Q<sub>ж</sub> = (Q<sub>т</sub> * µ<sub>o</sub> * &#969;) / (µ<sub>т</sub> * "
+                                        "0.785 * D<sup>2</sup>)</b></p><p>Q<sub>ж</sub> = (450,000 * 0,610000 * 0,010000)/(");
+    const QString qo = QStringLiteral("<p><b>Q<sub>н</sub>=Q<sub>ж</sub>*(100-y)/100</b></p><p>Qн=40,000000*(100-10)/100=32,000000 "
+                                      "м<sup>3</sup>/ч</p>");
+    const QString v = QStringLiteral("<p><b>V<sub>н</sub> = Q<sub>н</sub> * &#964;</b></p><p>V<sub>н</sub>=32,000000*");
+    const QString m = QStringLiteral("<p><b>M<sub>н</sub>=V<sub>н</sub>*&#961;</b></p><p>M<sub>н</sub>=72,000000*0,85=61,200000 т</p>");
+    const QString tail = QStringLiteral("</body></html>");
+    const struct
+    {
+        THoleShown Shown;
+        QString Val02, Sizes;
+    } cases[] = {
+        {{true, true, false},
+         head + "0,007850 * 0.785 * 500,000<sup>2</sup> ) = 40,000000  м<sup>3</sup>/ч<p>" + qo + v + "2,250000=72,000000 м<sup>3</sup></p>" + m + tail,
+         "<p>a=0,200000 м. </p><p>h=0,050000 м. </p>"},
+        {{false, false, false},
+         head + "0,007850 * 0.785 * 500,000<sup>2</sup> ) = 40,000000  м<sup>3</sup>/ч<p>" + v + "2,250000=72,000000 м<sup>3</sup></p>" + tail,
+         "<p>a=0,200000 м. </p><p>h=0,050000 м. </p>"},
+        {{true, false, true},
+         head + "0,00785 * 0.785 * 500,000<sup>2</sup> ) = 40,000000  м<sup>3</sup>/ч<p>" + qo + v + "2,25=72,000000 м<sup>3</sup></p>" + tail,
+         "<p>a=0,2 м. </p><p>h=0,05 м. </p>"},
+    };
+    for (const auto& c : cases) {
+        const THoleScratch texts = SpillHoleScratch(rectangle, pipe, liquid, flow, c.Shown);
+        EXPECT_EQ(texts.Val02, c.Val02);
+        EXPECT_TRUE(texts.Name.contains(c.Sizes)) << qPrintable(texts.Name);
+    }
+}

@@ -202,6 +202,12 @@ TSpillHole THoleCalcWnd::CurrentHole() const
     return hole;
 }
 
+THoleShown THoleCalcWnd::HoleShown(bool plainInputs) const
+{
+    TkvIBDataSet* holes = kvIBDataSet3002HOLE.get();
+    return {!holes->FieldByName(QStringLiteral("QO"))->IsNull(), !holes->FieldByName(QStringLiteral("M"))->IsNull(), plainInputs};
+}
+
 void THoleCalcWnd::StoreHole(const TSpillHole& hole, const QStringList& columns)
 {
     TkvIBDataSet* holes = kvIBDataSet3002HOLE.get();

@@ -6,6 +6,7 @@
 
 #include "modules/pipes/core/HoleKernels.h"
 #include "modules/pipes/core/SpillMethods.h"
+#include "modules/pipes/core/SpillPrintTexts.h"
 #include "modules/pipes/ui/PipeCalcWnd.h"
 
 class QGridLayout;
@@ -31,6 +32,8 @@ public:
     // The current opening's dimensions and results (0 for NULL), and its results written back (the
     // row posts).
     TSpillHole CurrentHole() const;
+    // What the current opening's printed texts show: Qн and Мн when the row holds them.
+    THoleShown HoleShown(bool plainInputs) const;
     void StoreHole(const TSpillHole& hole, const QStringList& columns);
 
     std::unique_ptr<TkvIBDataSet> kvIBDataSet3002HOLE;

@@ -211,6 +211,11 @@ void TMainWnd::buildWindow()
     file->addAction(CloseAct);
     QMenu* help = menus->addMenu(QStringLiteral("Помощь"));
     help->addActions({HelpAct, AboutAct});
+    auto* closeButton = new QToolButton(menus);
+    closeButton->setObjectName(QStringLiteral("CloseButton"));
+    closeButton->setDefaultAction(CloseAct);
+    closeButton->setAutoRaise(true);
+    menus->setCornerWidget(closeButton);
     column->setMenuBar(menus);
 
     auto* tools = new QToolBar(this);
@@ -312,11 +317,17 @@ void TMainWnd::buildWindow()
 
     auto* status = new QHBoxLayout;
     status->setContentsMargins(4, 2, 4, 2);
-    status->addWidget(new QLabel(QStringLiteral("Наименование графы:"), this));
+    auto* columnCaption = new QLabel(QStringLiteral("Наименование графы:"), this);
+    columnCaption->setObjectName(QStringLiteral("StatusColumnCaption"));
+    columnCaption->setFixedWidth(120);
+    status->addWidget(columnCaption);
     StatusColumn = new QLabel(this);
     StatusColumn->setObjectName(QStringLiteral("StatusColumn"));
     status->addWidget(StatusColumn, 1);
-    status->addWidget(new QLabel(QStringLiteral("  Всего записей:"), this));
+    auto* countCaption = new QLabel(QStringLiteral("  Всего записей:"), this);
+    countCaption->setObjectName(QStringLiteral("StatusCountCaption"));
+    countCaption->setFixedWidth(100);
+    status->addWidget(countCaption);
     StatusCount = new QLabel(this);
     StatusCount->setObjectName(QStringLiteral("StatusCount"));
     StatusCount->setAlignment(Qt::AlignCenter);
@@ -733,7 +744,9 @@ void TMainWnd::updateActions()
     const bool open = B3009 && B3009->Active();
     const bool grid = GridFocused();
     const bool hasId = !CurrentId().isEmpty();
-    AddAct->setEnabled(open && currentKr() < 2 && !CurKODP.isEmpty());
+    // the opener enables it only for an enterprise; afterwards the level decides, and the add menu's
+    // items do nothing without one
+    AddAct->setEnabled(open && currentKr() < 2);
     ExpandAct->setEnabled(grid);
     CollapceAct->setEnabled(grid);
     SelectAct->setEnabled(grid && hasId);

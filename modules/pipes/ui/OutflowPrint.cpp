@@ -30,7 +30,8 @@ void AddHoleRows(THolePrint& print, TWindow42& window, const TOutflowValues& v)
         if (holes->FieldByName(QStringLiteral("S"))->IsNull())
             continue;
         const TSpillHole hole = window.CurrentHole();
-        const THoleScratch texts = SpillHoleScratch(hole, pipe, liquid, flow);
+        // the outflow's sizes, τ and SF have no display format
+        const THoleScratch texts = SpillHoleScratch(hole, pipe, liquid, flow, window.HoleShown(true));
         print.AddHoleRow(n, hole.Kind, texts.Name, texts.Val, texts.Val01, texts.Val02);
     }
 }

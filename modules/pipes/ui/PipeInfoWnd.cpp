@@ -41,6 +41,10 @@ const TFieldRow SectionRows[] = {
     {"HT", "Минимальная глубина залегания участка, м.:", 12},
 };
 
+// The hints of the row's first fields.
+const std::pair<const char*, const char*> SectionHints[] = {
+    {"FSECTNMB", "Длина отрезка"}, {"FBEGIN", "Начало отрезка"}, {"FEND", "Окончание отрезка"}};
+
 const TFieldRow DetailRows[] = {
     {"FRR", "Рабочий ресурс:", 0},
     {"FSE", "Срок эксплуатации, лет:", 0},
@@ -118,6 +122,8 @@ TPipeInfoWnd::TPipeInfoWnd(QWidget* parent) : QDialog(parent)
     auto* sectionForm = new QFormLayout(section);
     for (const auto& [field, caption, most] : SectionRows)
         sectionForm->addRow(QString::fromUtf8(caption), dataEdit(section, rowSource_.get(), QString::fromLatin1(field), most));
+    for (const auto& [field, hint] : SectionHints)
+        section->findChild<TKVDBEdit*>(QString::fromLatin1(field))->setToolTip(QString::fromUtf8(hint));
     auto* heights = new QGroupBox(QStringLiteral("Геодезические отметки"), section);
     auto* heightForm = new QFormLayout(heights);
     heightForm->addRow(QStringLiteral("начала участка, м:"), dataEdit(heights, rowSource_.get(), QStringLiteral("Z1")));

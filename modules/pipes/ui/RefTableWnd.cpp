@@ -1,9 +1,8 @@
 #include "modules/pipes/ui/RefTableWnd.h"
 
 #include "modules/pipes/core/DM.h"
-#include "modules/pipes/ui/SiblingLibraries.h"
+#include "modules/pipes/ui/PickerCalls.h"
 
-#include "shared/data/SiblingCalls.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/ModuleDM.h"
 #include "shared/forms/WaitWindow.h"
@@ -20,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -80,8 +80,9 @@ TRefTableWnd::TRefTableWnd(const QString& name, const QString& caption, const QS
                        [this] { ChooseCurrent(); });
     SearchAct = action("SearchAct", QStringLiteral("Поиск"), QStringLiteral("Поиск по коду ЗВ"), QKeySequence(Qt::CTRL | Qt::Key_F),
                        [this] { SearchActExecute(); });
-    LocateNextAct = action("LocateNextAct", QStringLiteral("Найти далее"), QString(), QKeySequence(Qt::Key_F3),
+    LocateNextAct = action("LocateNextAct", QStringLiteral("Найти далее"), QString(), QKeySequence(),
                            [this] { FindName(FindText); });
+    LocateNextAct->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::Key_F3)});
     InfoAct = action("InfoAct", QStringLiteral("Источники"), QStringLiteral("Источники информации"), QKeySequence(Qt::Key_F9),
                      [this] { InfoActExecute(); });
     CloseAct->setText(QStringLiteral("Выход"));
@@ -110,6 +111,35 @@ TRefTableWnd::TRefTableWnd(const QString& name, const QString& caption, const QS
     DBGrid->OnIncrementLocate = [this](TField* field, const QString& text, TLocateOptions options, bool& find, bool forward, bool next) {
         find = kvDataSet->LocateByText(field, text, next, forward, options);
     };
+}
+
+void TRefTableWnd::UseReferenceBars()
+{
+    // F5 is "По наимен." where the order can switch, else "Выбор кода"
+    SelectAct->setShortcut(OrderAct->isEnabled() ? QKeySequence() : QKeySequence(Qt::Key_F5));
+    ToolButton10->setText(QStringLiteral("Файл"));
+    FileItem->setTitle(QStringLiteral("Файл"));
+    FileItem->clear();
+    FileItem->addActions({AddAct, SearchAct, LocateNextAct});
+    FileItem->addSeparator();
+    FileItem->addAction(DelAct);
+    FileItem->addSeparator();
+    FileItem->addActions({OrderAct, InfoAct});
+    FileItem->addSeparator();
+    FileItem->addAction(CloseAct);
+    // two panels: the caption, taking all the width but the count's 100 pixels, and the count
+    StatusPanels[0]->hide();
+    StatusPanels[1]->hide();
+    StatusPanels[2]->setText(QStringLiteral("Всего записей: "));
+    StatusPanels[2]->setMinimumWidth(0);
+    StatusPanels[2]->setMaximumWidth(QWIDGETSIZE_MAX);
+    StatusBar->removeWidget(StatusPanels[2]);
+    StatusBar->removeWidget(StatusPanels[3]);
+    StatusBar->addWidget(StatusPanels[2], 1);
+    StatusBar->addWidget(StatusPanels[3]);
+    StatusPanels[2]->show();
+    StatusPanels[3]->show();
+    StatusPanels[3]->setFixedWidth(100);
 }
 
 void TRefTableWnd::updateColumnLabel()
@@ -208,8 +238,7 @@ void TRefTableWnd::OrderActExecute()
 
 void TRefTableWnd::InfoActExecute()
 {
-    if (Libraries.CatShowKl)
-        PickWithShowKl(Libraries.CatShowKl, QStringLiteral("klnmd"), 1, 0, SourcesTable, QString());
+    PickClassifier(QStringLiteral("klnmd"), 1, 0, SourcesTable, QString());
 }
 
 QString RunReferencePicker(TRefTableWnd& window, QPointer<QWidget>& waitForm)

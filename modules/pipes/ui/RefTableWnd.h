@@ -1,7 +1,7 @@
 #pragma once
 // The reference table windows of the damage assessment: one table in the module grid of the
 // table-editing form, each also a picker that answers the chosen row's key. The base adds choosing
-// ("Выбор кода", F5), finding by the name's beginning ("Поиск", "Найти далее"), the order by name or
+// ("Выбор кода"), finding by the name's beginning ("Поиск", "Найти далее"), the order by name or
 // code, the normative documents of the table ("Источники") and the full name of the selected
 // column under the grid; leaving without a choice answers the start result.
 
@@ -46,6 +46,10 @@ protected:
     virtual QString SelectText() const = 0;
     virtual void BindParams() {}
     void ChooseOnDoubleClick();
+    // The tool bar, "Файл" menu and status bar of the reference windows: F5 chooses unless the
+    // order can switch, the menu in the reference windows' order, the count's caption taking the
+    // width the count's 100 pixels leave. A member calls it once its actions are set.
+    void UseReferenceBars();
     // The columns' widths for the grids' client widths: the name column takes what the others
     // leave. Runs on every resize of a watched grid's client area (DBGrid's from the start).
     virtual void FitColumns() {}

@@ -79,6 +79,7 @@ TWindow23::TWindow23()
     row->addWidget(RegionsText, 1);
     connect(ZoneBox, &QComboBox::currentIndexChanged, this, ShowingErrors(this, [this] { SelectZone(ZoneBox->currentIndex() + 1); }));
     ChooseOnDoubleClick();
+    UseReferenceBars();
 }
 
 QString TWindow23::SelectText() const
@@ -151,6 +152,7 @@ TWindow30::TWindow30()
     OrderAct->setEnabled(true);
     disconnect(DelAct, &QAction::triggered, nullptr, nullptr);
     connect(DelAct, &QAction::triggered, this, ShowingErrors(this, [this] { DeleteSubstance(); }));
+    UseReferenceBars();
 }
 
 QString TWindow30::SelectText() const
@@ -205,6 +207,7 @@ TWindow21::TWindow21()
                                      QStringLiteral("Стоимость выращивания \r\nсаженцев до смыкания \r\nкроны, руб")},
                                     3, top);
     row->addWidget(Titles);
+    UseReferenceBars();
 }
 
 QString TWindow21::SelectText() const
@@ -247,6 +250,8 @@ TWindow32::TWindow32()
     row->addStretch(1);
     connect(MoistureBox, &QComboBox::currentIndexChanged, this, ShowingErrors(this, [this] { SelectMoisture(MoistureBox->currentIndex()); }));
     ChooseOnDoubleClick();
+    UseReferenceBars();
+    FileItem->removeAction(InfoAct);
 }
 
 void TWindow32::FitColumns()

@@ -4,6 +4,7 @@
 #include "modules/pipes/core/PipesRoutines.h"
 #include "modules/pipes/core/SpillPrintTexts.h"
 #include "modules/pipes/ui/HolePictures.h"
+#include "modules/pipes/ui/JavaReportPrint.h"
 #include "modules/pipes/ui/Window31.h"
 #include "modules/pipes/ui/Window35.h"
 
@@ -49,7 +50,7 @@ void PrintHoleCalculation(THoleCalcWnd& window, const QString& templateFile,
     }
     try {
         const std::unique_ptr<THolePrint> print = prepare();
-        PrintJavaTemplate(print->TemplatePath, print->Params(), false);
+        PrintJavaReport(print->TemplatePath, print->Variables, false);
     } catch (...) {
         QMessageBox(QMessageBox::Critical, QStringLiteral("Ошибка..."), ExceptionMessage(std::current_exception()), QMessageBox::Ok,
                     &window)
@@ -123,10 +124,7 @@ void THolePrint::OpenRows(const QString& name, int firstId, int lastId)
 
 QString THolePrint::Params() const
 {
-    QString params;
-    for (const QString& line : Variables)
-        params += QLatin1Char('~') + line;
-    return params;
+    return PipesReportParams(Variables);
 }
 
 std::unique_ptr<THolePrint> PrepareSpillPrint(TWindow31& window)
@@ -145,7 +143,7 @@ std::unique_ptr<THolePrint> PrepareSpillPrint(TWindow31& window)
         holes.push_back(hole);
         if (list->FieldByName(QStringLiteral("S"))->IsNull())
             continue;
-        const THoleScratch texts = SpillHoleScratch(hole, pipe, liquid, flow);
+        const THoleScratch texts = SpillHoleScratch(hole, pipe, liquid, flow, window.HoleShown(false));
         print->AddHoleRow(n, hole.Kind, texts.Name, texts.Val, texts.Val01, texts.Val02);
     }
     print->Variables << SpillSumVariables(holes, window.Param(QStringLiteral("QE1")), window.Param(QStringLiteral("QE2")));

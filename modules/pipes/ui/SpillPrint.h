@@ -33,7 +33,7 @@ public:
     void OpenRows();
     // Registers the scratch rows of an ID range under a name of their own.
     void OpenRows(const QString& name, int firstId, int lastId);
-    // The variables as the bridge takes them: each line after "~".
+    // The parameter text of the variables, the module's own in front.
     QString Params() const;
 
     QString TemplatePath;

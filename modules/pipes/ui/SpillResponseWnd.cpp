@@ -1,8 +1,8 @@
 #include "modules/pipes/ui/SpillResponseWnd.h"
 
 #include "modules/pipes/core/PrintTextParts.h"
+#include "modules/pipes/ui/JavaReportPrint.h"
 
-#include "shared/data/JavaReport.h"
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/ShowHelp.h"
@@ -125,10 +125,7 @@ QString TSpillResponseWnd::TemplatePath(const QString& file) const
 
 QString TSpillResponseWnd::ReportParams(const QStringList& variables) const
 {
-    QString params = QStringLiteral("~PID=") + RecordId;
-    for (const QString& variable : variables)
-        params += QLatin1Char('~') + variable;
-    return params;
+    return PipesReportParams(QStringList{QStringLiteral("PID=") + RecordId} + variables);
 }
 
 void TSpillResponseWnd::PrintActExecute()
@@ -149,7 +146,7 @@ void TSpillResponseWnd::PrintReport(const QString& file, const QStringList& vari
     try {
         if (prepare)
             prepare();
-        PrintJavaTemplate(path, ReportParams(variables), false);
+        PrintJavaReport(path, QStringList{QStringLiteral("PID=") + RecordId} + variables, false);
     } catch (...) {
         QMessageBox(QMessageBox::Critical, QStringLiteral("Ошибка..."), ExceptionMessage(std::current_exception()), QMessageBox::Ok, this)
             .exec();

@@ -2,12 +2,12 @@
 
 #include "modules/pipes/core/DM.h"
 #include "modules/pipes/core/PipesState.h"
+#include "modules/pipes/ui/JavaReportPrint.h"
 #include "modules/pipes/ui/LaboratoriesWnd.h"
 #include "modules/pipes/ui/NatRecWnd.h"
 #include "modules/pipes/ui/PickerCalls.h"
 #include "modules/pipes/ui/RefTables.h"
 
-#include "shared/data/JavaReport.h"
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/WaitWindow.h"
@@ -441,7 +441,7 @@ void TWindow28::PrintActExecute()
         QStringLiteral("_Стр09=Перечень химических веществ"),
         QStringLiteral("_Стр10=П=") + number("FPAY_CH") + QStringLiteral(" руб.")};
     try {
-        PrintJavaTemplate(path, QLatin1Char('~') + lines.join(QLatin1Char('~')), false);
+        PrintJavaReport(path, lines, false);
     } catch (...) {
         QMessageBox(QMessageBox::Critical, QStringLiteral("Ошибка..."), ExceptionMessage(std::current_exception()), QMessageBox::Ok, this)
             .exec();

@@ -50,7 +50,7 @@ namespace {
 const QStringList RowColumns = {
     QStringLiteral("Q0"), QStringLiteral("K1"), QStringLiteral("K2"), QStringLiteral("K3"), QStringLiteral("K4"),
     QStringLiteral("K5"), QStringLiteral("K6"), QStringLiteral("K7"), QStringLiteral("K8"), QStringLiteral("ZM"),
-    QStringLiteral("HISP"), QStringLiteral("M"), QStringLiteral("P"), QStringLiteral("SF"), QStringLiteral("T"),
+    QStringLiteral("Z1"), QStringLiteral("Z2"), QStringLiteral("HISP"), QStringLiteral("M"), QStringLiteral("P"), QStringLiteral("SF"), QStringLiteral("T"),
     QStringLiteral("QE1"), QStringLiteral("S1"), QStringLiteral("S2"), QStringLiteral("CL01"), QStringLiteral("CL02"),
     QStringLiteral("CL03"), QStringLiteral("DT"), QStringLiteral("H"), QStringLiteral("TOX"), QStringLiteral("XI"),
     QStringLiteral("ZI"), QStringLiteral("XJ"), QStringLiteral("ZJ"), QStringLiteral("XT"), QStringLiteral("XT1"),
