@@ -1,15 +1,17 @@
 #pragma once
 // The fee module's data module on an embedded database with the schema, for the fuzz targets of the
 // module's loaders that look up or write rows: one database for the life of the process, with an
-// enterprise, a region with its territories and a KBK for the loaders to find. Including this header
-// gives the target its initializer, which opens them.
+// enterprise, a region with its territories, a KBK and the shipped workbook formats for the loaders
+// to find. Including this header gives the target its initializer, which opens them.
 
 #include "modules/fees/core/DM.h"
 #include "modules/fees/core/FeeState.h"
 
 #include "shared/data/ModuleSettings.h"
 
+#include "platform/db/SqlScript.h"
 #include "platform/db/testing/TempDatabase.h"
+#include "platform/testing/TestPaths.h"
 
 #include <QCoreApplication>
 
@@ -29,6 +31,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
          })
         database->Exec(QString::fromUtf8(statement));
     database->Transaction().Commit();
+    TSqlScript(database->Database()).ExecuteFile(SourcePath(QStringLiteral("db/reference/015-fee-xls-formats.sql")));
     FS = TFeeState{};
     FS.Region = QStringLiteral("46");
     DBName = database->Path();

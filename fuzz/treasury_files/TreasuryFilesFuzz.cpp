@@ -1,11 +1,14 @@
 // Arbitrary bytes as a treasury file loaded into the payment ledger of an embedded database, through
 // the data set the payment arrivals window loads through. The first byte chooses the loader (modulo
 // the number of loaders: the arrival files of every kind, the refund, revision and account statement
-// files, the XML payment orders and notices, the CSV register, the requests to clarify unidentified
-// payments of both formats) and, above that, the loading switches; the rest is the file. Before each
-// input the ledger holds only the few rows that the statements of corpus/ refer to. Any input must end in a result, the loaders' errors or a database
-// error, never in a crash or a hang. corpus/ holds a file of each kind, after the tests' fixtures.
+// files, the XML payment orders and notices, the CSV register, the revenue administrator
+// certificates, the requests to clarify unidentified payments of both formats) and, above that, the
+// loading switches; the rest is the file. Before each input the ledger holds only the few rows that
+// the statements of corpus/ refer to. Any input must end in a result, the loaders' errors or a
+// database error, never in a crash or a hang. corpus/ holds a file of each kind, after the tests'
+// fixtures.
 
+#include "modules/fees/core/payments/AdminCertificates.h"
 #include "modules/fees/core/payments/ArrivalFileKinds.h"
 #include "modules/fees/core/payments/ArrivalWriter.h"
 #include "modules/fees/core/payments/NonIdentRequests.h"
@@ -26,7 +29,7 @@ namespace {
 
 const int ArrivalTags[] = {0, 1, 4, 7, 44, 46, 50, 51, 77};
 const int RevisionTags[] = {0, 1, 6, 66, 68};
-constexpr int Loaders = int(std::size(ArrivalTags) + std::size(RevisionTags)) + 5;
+constexpr int Loaders = int(std::size(ArrivalTags) + std::size(RevisionTags)) + 6;
 
 // The rows the refund, revision and account statement files of corpus/ refer to.
 const char* const LedgerRows[] = {
@@ -57,11 +60,13 @@ QString Load(int loader, const QString& path, TTreasuryLoad& load)
     case 2:
         LoadCsvRegister(path, QDate(2020, 6, 3), load);
         return {};
+    case 3:
+        return QString::number(LoadWrFile(path, [](const QString&) { return true; }));
     default: {
         TRequestLoad requests;
         requests.Region = load.Region;
         requests.Today = load.Today;
-        return LoadZF2010(path, loader - 3, requests).Report;
+        return LoadZF2010(path, loader - 4, requests).Report;
     }
     }
 }
@@ -73,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     try {
-        for (const char* table : {"PAYMENT_ARRIVAL", "PAYMENT_NONIDENT", "RIZOZUR_UVURE"})
+        for (const char* table : {"PAYMENT_ARRIVAL", "PAYMENT_NONIDENT", "PAYMENT_WR", "RIZOZUR_UVURE"})
             DM->ExecSqlText(QStringLiteral("delete from ") + QLatin1String(table));
         for (const char* statement : LedgerRows)
             DM->ExecSqlText(QString::fromUtf8(statement));
