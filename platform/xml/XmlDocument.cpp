@@ -12,11 +12,12 @@
 
 namespace {
 
-// The encoding named by the XML declaration at the start of the bytes, in lower case; empty when none.
+// The encoding named by the XML declaration at the start of the bytes, in lower case; empty when none
+// (a processing instruction whose name only begins with "xml" declares nothing).
 QString DeclaredEncoding(QByteArrayView head)
 {
     static const QRegularExpression declaration(
-        QStringLiteral(R"(^\s*<\?xml[^>]*\bencoding\s*=\s*["']([A-Za-z0-9._-]+)["'])"));
+        QStringLiteral(R"(^\s*<\?xml\s[^>]*\bencoding\s*=\s*["']([A-Za-z0-9._-]+)["'])"));
     const auto match = declaration.match(QString::fromLatin1(head.first(std::min<qsizetype>(head.size(), 200))));
     return match.hasMatch() ? match.captured(1).toLower() : QString();
 }
