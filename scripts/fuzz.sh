@@ -27,8 +27,9 @@ if [ "${1:-}" = --one ]; then
   case "$target" in
     fuzz_waste_xml)
       # The embedded database engine that a report is loaded into keeps threads of its own running; the
-      # leak checker cannot stop them to look at their stacks and fails ("LeakSanitizer has encountered
-      # a fatal error") instead of checking, so this target runs without it.
+      # leak checker's tracer crashes while it stops them to look at their stacks ("Tracer caught signal
+      # 11", "LeakSanitizer has encountered a fatal error") instead of checking, so this target runs
+      # without it.
       set -- "$@" -detect_leaks=0 ;;
   esac
   for dict in "$folder"/*.dict; do
