@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds the fuzz kind (scripts/build.sh fuzz) and runs every fuzz target for the given time, then prints
 # one line per target: the inputs run, the coverage reached (libFuzzer's edges "cov" and features "ft")
-# and the findings (crash, leak, timeout or out-of-memory inputs, kept in build-fuzz/findings/<target>/):
+# and the findings (crash, leak, timeout or out-of-memory inputs, kept in build-fuzz/findings/<target>/)
+# with the kind of the first:
 #   scripts/fuzz.sh [seconds]        (default 60 seconds a target)
 # VESTRA_FUZZ_JOBS targets run at once (default 4). A target starts from its seed corpus (corpus/ of its
 # folder under fuzz/) and keeps the inputs it finds new in build-fuzz/corpus/<target>/ for the next run;
@@ -23,6 +24,14 @@ if [ "${1:-}" = --one ]; then
   mkdir -p "$corpus" "$findings"
   set -- "-max_total_time=$seconds" -timeout=30 -rss_limit_mb=4096 -print_final_stats=1 \
          "-artifact_prefix=$findings/"
+  case "$target" in
+    fuzz_waste_xml)
+      # The embedded database engine that a report is loaded into keeps threads of its own running; the
+      # leak checker's tracer crashes while it stops them to look at their stacks ("Tracer caught signal
+      # 11", "LeakSanitizer has encountered a fatal error") instead of checking, so this target runs
+      # without it.
+      set -- "$@" -detect_leaks=0 ;;
+  esac
   for dict in "$folder"/*.dict; do
     if [ -f "$dict" ]; then set -- "$@" "-dict=$dict"; fi
   done
@@ -50,6 +59,8 @@ for target in $targets; do
   cov=$(grep -o 'cov: [0-9]*' "$log" | tail -n 1 | cut -d' ' -f2)
   ft=$(grep -o 'ft: [0-9]*' "$log" | tail -n 1 | cut -d' ' -f2)
   found=$(ls "build-fuzz/findings/$target" | wc -l)
-  what=$(grep -m 1 -o -E 'ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer|UndefinedBehaviorSanitizer): [a-z-]+|runtime error: .*' "$log" || true)
+  # The finding's kind: the sanitizer's or libFuzzer's error (SEGV, heap-buffer-overflow, detected memory
+  # leaks, timeout, out-of-memory, deadly signal...), a leak checker that failed, or UBSan's error.
+  what=$(grep -m 1 -o -E 'ERROR: [A-Za-z]+: [A-Za-z-]+( memory leaks| signal)?|[A-Za-z]+Sanitizer has encountered a fatal error|[A-Za-z]+Sanitizer does not work under ptrace|runtime error: .*' "$log" || true)
   printf '%-28s %12s %8s %8s  %s %s\n' "$target" "${runs:--}" "${cov:--}" "${ft:--}" "$found" "$what"
 done

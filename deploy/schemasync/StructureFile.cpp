@@ -37,6 +37,19 @@ int TStructureReader::Number()
     return value;
 }
 
+int TStructureReader::Count(int textsEach)
+{
+    const int count = Number();
+    // Every text takes at least its closing zero byte.
+    const qsizetype rest = bytes_.size() - position_;
+    if (count > 0 && (textsEach == 0 || count > rest / textsEach))
+        throw EStructureFileError(
+            QStringLiteral("Файл со структурой базы испорчен: число %1 больше, чем вмещает остаток файла")
+                .arg(count)
+                .toStdString());
+    return count;
+}
+
 QByteArray WriteStructureFile(const TStructureFile& file)
 {
     TStructureWriter writer;
@@ -72,14 +85,14 @@ TStructureFile ReadStructureFile(const QByteArray& bytes)
         file.Version = reader.Text();
     if (file.Tag == QLatin1String("DBMF1"))
         file.Date = reader.Text();
-    const int sections = reader.Number();
+    const int sections = reader.Count(3);
     for (int s = 0; s < sections; ++s) {
         TStructureSection section;
         section.Name = reader.Text();
-        const int columns = reader.Number();
+        const int columns = reader.Count(1);
         for (int c = 0; c < columns; ++c)
             section.Columns << reader.Text();
-        const int rows = reader.Number();
+        const int rows = reader.Count(columns);
         for (int r = 0; r < rows; ++r) {
             QStringList row;
             for (int c = 0; c < columns; ++c)

@@ -28,7 +28,8 @@ struct TStructureFile
     const TStructureSection* Section(const QString& name) const;
 };
 
-// A text of the file that runs past its end, or a number that is none.
+// A text of the file that runs past its end, a number that is none, or a count of more texts than the
+// rest of the file holds.
 class EStructureFileError : public std::runtime_error
 {
 public:
@@ -54,6 +55,8 @@ public:
     explicit TStructureReader(QByteArray bytes) : bytes_(std::move(bytes)) {}
     QString Text();
     int Number();
+    // A number of items of textsEach texts each, refused when the rest of the file cannot hold them.
+    int Count(int textsEach);
 
 private:
     QByteArray bytes_;

@@ -120,7 +120,10 @@ void TIBSQLParam::SetAsBlob(const QByteArray& bytes)
 
 void TIBSQLParam::SetAsVariant(const QVariant& value)
 {
-    if (!value.isValid() || value.typeId() == QMetaType::Nullptr) {
+    // an invalid date is Qt's null date, and a date that does not read stays one
+    const bool invalidDate = (value.typeId() == QMetaType::QDate && !value.toDate().isValid()) ||
+                             (value.typeId() == QMetaType::QDateTime && !value.toDateTime().isValid());
+    if (!value.isValid() || value.typeId() == QMetaType::Nullptr || invalidDate) {
         Clear();
         return;
     }

@@ -27,7 +27,7 @@ public:
     void SetAsDate(TDateTime value);             // the date part only
     void SetAsTime(TDateTime value);             // the time part only
     void SetAsBlob(const QByteArray& bytes);     // binary content
-    // Null or invalid: NULL; texts, integers, doubles, booleans (1/0), QDate, QTime, QDateTime and
+    // Null, invalid or an invalid date: NULL; texts, integers, doubles, booleans (1/0), QDate, QTime, QDateTime and
     // QByteArray (binary) as the setters above.
     void SetAsVariant(const QVariant& value);
 

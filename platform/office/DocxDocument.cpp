@@ -1,6 +1,7 @@
 #include "platform/office/DocxDocument.h"
 
 #include "platform/office/StoredDocument.h"
+#include "platform/xml/XmlDocument.h"
 #include "platform/zip/ZipArchive.h"
 
 #include <QRegularExpression>
@@ -64,7 +65,12 @@ QByteArray ReadPart(const QString& path, const QString& part, bool required)
     } catch (const EZipError& e) {
         throw EOfficeError(QStringLiteral("Документ %1 не является файлом .docx: %2").arg(path, e.Message));
     }
-    std::optional<QByteArray> data = zip.ReadEntry(part, MaxPartSize);
+    std::optional<QByteArray> data;
+    try {
+        data = zip.ReadEntry(part, MaxPartSize);
+    } catch (const EZipError& e) {
+        throw EOfficeError(QStringLiteral("Часть %1 документа %2 не читается: %3").arg(part, path, e.Message));
+    }
     if (!data && required)
         throw EOfficeError(QStringLiteral("В документе %1 нет части %2").arg(path, part));
     return data.value_or(QByteArray());
@@ -72,9 +78,15 @@ QByteArray ReadPart(const QString& path, const QString& part, bool required)
 
 QDomDocument ReadBody(const QString& path)
 {
+    const QByteArray bytes = ReadPart(path, BodyPart, true);
+    try {
+        CheckXmlNesting(bytes);
+    } catch (const EXmlError& e) {
+        throw EOfficeError(QStringLiteral("Текст документа %1 повреждён: %2").arg(path, e.Message));
+    }
     QDomDocument body;
     QString error;
-    if (!body.setContent(ReadPart(path, BodyPart, true), false, &error))
+    if (!body.setContent(bytes, false, &error))
         throw EOfficeError(QStringLiteral("Текст документа %1 повреждён: %2").arg(path, error));
     return body;
 }

@@ -10,7 +10,7 @@
 class TDocxDocument
 {
 public:
-    // EOfficeError when the file is no .docx package.
+    // EOfficeError when the file is no .docx package or its body cannot be read.
     explicit TDocxDocument(const QString& path);
 
     QStringList Bookmarks() const;
@@ -28,5 +28,5 @@ private:
 };
 
 // The page statistic the editor saved with the document (docProps/app.xml), else one page more than
-// the body's page breaks. EOfficeError when the file is no .docx package.
+// the body's page breaks. EOfficeError when the file is no .docx package or a part it reads cannot be read.
 int DocxPageCount(const QString& path);

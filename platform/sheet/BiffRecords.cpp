@@ -7,6 +7,7 @@
 #include <QtEndian>
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -15,6 +16,7 @@ enum RecordType : quint16 {
     EndOfSubstream = 0x000A,
     DateMode = 0x0022,
     Continue = 0x003C,
+    Dimensions = 0x0200,
     Window1 = 0x003D,
     CodePage = 0x0042,
     BoundSheet = 0x0085,
@@ -30,6 +32,9 @@ enum RecordType : quint16 {
 };
 
 constexpr quint16 Windows1251 = 0x04E3;
+// The most a sheet holds (BIFF8; BIFF5 has fewer rows): FreeXL sizes its cell table from DIMENSIONS.
+constexpr quint32 MaxRows = 65536;
+constexpr quint32 MaxColumns = 256;
 
 [[noreturn]] void Damaged(const QString& what)
 {
@@ -204,10 +209,20 @@ TSheetCell FormulaResult(const Globals& globals, QByteArrayView data, bool date1
     return TSheetCell::FromNumber(number);
 }
 
+// The used area a DIMENSIONS record claims (last row and column plus one), refused beyond a sheet's size.
+void CheckDimensions(const Globals& globals, QByteArrayView data)
+{
+    const quint32 rowsEnd = globals.biff8 ? U32(data, 4) : U16(data, 2);
+    const quint32 columnsEnd = U16(data, globals.biff8 ? 10 : 6);
+    if (rowsEnd > MaxRows || columnsEnd > MaxColumns)
+        Damaged(QStringLiteral("размеры листа больше допустимых: %1 строк, %2 столбцов").arg(rowsEnd).arg(columnsEnd));
+}
+
 void ScanSheet(const QByteArray& stream, qsizetype at, const Globals& globals, bool date1904, TBiffSheet& sheet)
 {
     RecordReader records(stream, at);
     int depth = 0;
+    bool dimensionsSeen = false;
     int pendingRow = 0;
     int pendingColumn = 0;
     while (!records.AtEnd()) {
@@ -221,9 +236,14 @@ void ScanSheet(const QByteArray& stream, qsizetype at, const Globals& globals, b
                 return;
             continue;
         }
+        const QByteArrayView data = record.data;
+        if (record.type == Dimensions) {
+            CheckDimensions(globals, data);
+            if (depth == 1 && std::exchange(dimensionsSeen, true))
+                Damaged(QStringLiteral("размеры листа заданы дважды"));
+        }
         if (depth != 1)
             continue;   // charts embedded in the sheet
-        const QByteArrayView data = record.data;
         switch (record.type) {
         case Formula: {
             if (data.size() < 14)

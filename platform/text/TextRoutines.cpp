@@ -94,12 +94,11 @@ long double ParseSignedNumberText(const QString& text)
 
 QString PadToLength(const QString& text, const QString& fill, int length, bool append)
 {
-    if (fill.isEmpty())
+    if (fill.isEmpty() || text.size() >= length)
         return text;
-    QString result = text;
-    while (result.size() < length)
-        result = append ? result + fill : fill + result;
-    return result;
+    // whole fills, as many as reach the length
+    const QString filling = fill.repeated((length - text.size() + fill.size() - 1) / fill.size());
+    return append ? text + filling : filling + text;
 }
 
 QString RepeatChar(QChar ch, int count)

@@ -12,11 +12,12 @@
 
 namespace {
 
-// The encoding named by the XML declaration at the start of the bytes, in lower case; empty when none.
+// The encoding named by the XML declaration at the start of the bytes, in lower case; empty when none
+// (a processing instruction whose name only begins with "xml" declares nothing).
 QString DeclaredEncoding(QByteArrayView head)
 {
     static const QRegularExpression declaration(
-        QStringLiteral(R"(^\s*<\?xml[^>]*\bencoding\s*=\s*["']([A-Za-z0-9._-]+)["'])"));
+        QStringLiteral(R"(^\s*<\?xml\s[^>]*\bencoding\s*=\s*["']([A-Za-z0-9._-]+)["'])"));
     const auto match = declaration.match(QString::fromLatin1(head.first(std::min<qsizetype>(head.size(), 200))));
     return match.hasMatch() ? match.captured(1).toLower() : QString();
 }
@@ -26,13 +27,10 @@ bool IsWin1251(const QString& encoding)
     return encoding == QLatin1String("windows-1251") || encoding == QLatin1String("cp1251");
 }
 
-// Elements nested deeper than any document of the suite are refused before the DOM is built:
-// Qt's DOM writes nested elements recursively and would run out of stack.
 constexpr int MaxElementDepth = 256;
 
-void CheckNesting(const QString& text)
+void CheckNesting(QXmlStreamReader& reader)
 {
-    QXmlStreamReader reader(text);
     int depth = 0;
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
@@ -77,6 +75,18 @@ QByteArray ToWin1251Referenced(QStringView text)
 
 } // namespace
 
+void CheckXmlNesting(const QString& text)
+{
+    QXmlStreamReader reader(text);
+    CheckNesting(reader);
+}
+
+void CheckXmlNesting(const QByteArray& bytes)
+{
+    QXmlStreamReader reader(bytes);
+    CheckNesting(reader);
+}
+
 void TXmlDocument::LoadFromFile(const QString& fileName)
 {
     QFile file(fileName);
@@ -87,7 +97,7 @@ void TXmlDocument::LoadFromFile(const QString& fileName)
 
 void TXmlDocument::LoadFromBytes(const QByteArray& bytes, const QString& source)
 {
-    CheckNesting(IsWin1251(DeclaredEncoding(bytes)) ? FromWin1251(bytes) : QString::fromUtf8(bytes));
+    CheckXmlNesting(IsWin1251(DeclaredEncoding(bytes)) ? FromWin1251(bytes) : QString::fromUtf8(bytes));
     QDomDocument document;
     // Windows-1251 is decoded here, so reading it does not depend on the code pages Qt was built with.
     if (IsWin1251(DeclaredEncoding(bytes)))

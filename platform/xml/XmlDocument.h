@@ -41,6 +41,11 @@ struct TXmlWriteOptions
     bool crlf = false;
 };
 
+// Refuses (EXmlError) elements nested deeper than any document of the suite, to be called before a DOM
+// is built: Qt's DOM builds and writes nested elements recursively and would run out of stack.
+void CheckXmlNesting(const QString& text);
+void CheckXmlNesting(const QByteArray& bytes);
+
 class TXmlDocument
 {
 public:

@@ -45,6 +45,19 @@ TEST(StructureFileTest, ReadsTheOlderTagsAndRefusesOthers)
     EXPECT_THROW(ReadStructureFile(raw("DBMF1\0" "1.0\0" "01.01.2026\0" "1\0" "UPD_X\0" "2\0" "A")), EStructureFileError);
 }
 
+TEST(StructureFileTest, RefusesCountsTheRestOfTheFileCannotHold)
+{
+    const QByteArray cases[] = {
+        raw("DBMF\0" "555555550\0"),                          // sections
+        raw("DBMF\0" "1\0" "UPD_X\0" "4\0" "A\0" "B\0" "C\0"),  // columns: 4 texts, 3 bytes left
+        raw("DBMF\0" "1\0" "UPD_X\0" "0\0" "555555550\0"),     // rows of no columns
+        raw("DBMF\0" "1\0" "UPD_X\0" "2\0" "A\0" "B\0" "2\0" "1\0" "2\0" "3\0"),   // 4 values, 3 left
+    };
+    for (const QByteArray& bytes : cases)
+        EXPECT_THROW(ReadStructureFile(bytes), EStructureFileError) << bytes.toStdString();
+    EXPECT_EQ(ReadStructureFile(raw("DBMF\0" "1\0" "UPD_X\0" "1\0" "A\0" "2\0" "1\0" "\0")).Sections[0].Rows.size(), 2u);
+}
+
 TEST(TypeTextTest, DeclaresEachTypeAsTheEngineTakesIt)
 {
     struct Case { TDomainAttributes domain; bool collation; const char* text; };

@@ -172,7 +172,12 @@ void TMainForm::storeDocumentBack(const TOpenedDocument& opened, const QString& 
 {
     const QByteArray stored = PackDocumentFile(path);
     const bool material = opened.Table == QLatin1String("EXPERT_MATERIALS");
-    const QVariant pages = material && !IsBinaryWordDocument(path) ? QVariant(DocxPageCount(path)) : QVariant();
+    QVariant pages;
+    try {
+        if (material && !IsBinaryWordDocument(path))
+            pages = DocxPageCount(path);
+    } catch (const EOfficeError&) {   // the document goes back; its page count stays as it was
+    }
     TkvIBDataSet& data = *Details[material ? MaterialsTag : ConclusionsTag];
     if (data.State() == dsEdit || data.State() == dsInsert)
         data.Post();

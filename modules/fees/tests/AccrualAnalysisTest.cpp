@@ -16,6 +16,7 @@
 #include "platform/data/Field.h"
 #include "platform/testing/TestPaths.h"
 #include "platform/text/Encoding.h"
+#include "platform/text/Exception.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -233,6 +234,31 @@ TEST(SharingFileTest, TheFileMatchesItsGoldenCopyAndItsNamesLoadBack)
     TSharingRecord other = second;
     other.Kbk = QStringLiteral("18210101000011000110");
     EXPECT_FALSE(IsFeeKbkLine(SharingFileLine(other)));
+}
+
+TEST(SharingFileTest, ANegativeAmountCarriesItsSignAheadOfTheRoubles)
+{
+    struct Case
+    {
+        double amount;
+        const char* field;   // positions 116 to 130
+    };
+    for (const Case& c : {Case{-4.5, "-00000000004.50"}, Case{-0.5, "-00000000000.50"}, Case{-1234, "-00000001234.00"}}) {
+        TSharingRecord record = SampleSharingRecord();
+        record.Amount = Currency::FromDouble(c.amount);
+        const QString line = SharingFileLine(record);
+        EXPECT_EQ(line.size(), 306);
+        EXPECT_EQ(line.mid(115, 15), QLatin1String(c.field));
+        EXPECT_EQ(ParseSharingLine(line).Amount, record.Amount) << c.field;
+    }
+    // The sign counts once, for the kopecks too.
+    QString line = SharingFileLine(SampleSharingRecord());
+    line.replace(115, 15, QStringLiteral("-00000000005.50"));
+    EXPECT_EQ(ParseSharingLine(line).Amount, Currency::FromDouble(-5.5));
+    for (const char* field : {"0000000000-4.50", "00000000005.-5", "--0000000005.50", "+00000000005.50"}) {
+        line.replace(115, 15, QLatin1String(field));
+        EXPECT_THROW(ParseSharingLine(line), EConvertError) << field;
+    }
 }
 
 TEST(SharingFileTest, ASemicolonLineTakesItsOwnBudgetTypeForTheOperation)

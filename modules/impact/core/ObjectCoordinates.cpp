@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace impactreg {
 
@@ -14,6 +15,9 @@ double ReadCoordinateText(const QString& text)
 
 TCoordinateEntry CoordinateEntry(double value, bool decimalMode)
 {
+    // degrees no whole number holds count as no number
+    if (!(std::abs(value) < double(std::numeric_limits<int>::max())))
+        value = 0;
     TCoordinateEntry entry;
     entry.Degrees = static_cast<int>(std::trunc(value));
     entry.KeepParts = !decimalMode;

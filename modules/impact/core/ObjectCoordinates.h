@@ -16,7 +16,7 @@ double ReadCoordinateText(const QString& text);
 
 // What a typed coordinate stores: in decimal-degrees mode the degrees truncated towards 0 and the
 // minutes and seconds of the rest; in degrees-minutes-seconds mode only the degrees (KeepParts),
-// the minutes and seconds staying as they are.
+// the minutes and seconds staying as they are. A value whose whole degrees no integer holds stores 0.
 struct TCoordinateEntry
 {
     int Degrees = 0;

@@ -20,6 +20,11 @@ TEST(ObjectCoordinates, TypedValueSplitsInDecimalModeAndKeepsPartsOtherwise)
     EXPECT_EQ(whole.Degrees, 55);
     EXPECT_TRUE(whole.KeepParts);
     EXPECT_EQ(ReadCoordinateText(QStringLiteral("север")), 0);
+    for (bool decimalMode : {true, false}) {
+        const TCoordinateEntry huge = CoordinateEntry(ReadCoordinateText(QStringLiteral("-5.5e62")), decimalMode);
+        EXPECT_EQ(huge.Degrees, 0);
+        EXPECT_EQ(huge.Minutes, 0);
+    }
 }
 
 TEST(ObjectCoordinates, CentreIsTheMiddleOfTheBoundingBox)

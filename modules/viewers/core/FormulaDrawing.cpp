@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <algorithm>
+
 namespace viewers {
 
 namespace {
@@ -39,6 +41,16 @@ int Number(const TFormulaLine& line, int index)
     return line.Numbers.value(index);
 }
 
+// Positions stay within 2^29 either way, far beyond any drawing, so that their sums and the sizes of
+// rectangles between them are whole numbers still.
+constexpr qint64 FarthestPosition = qint64(1) << 29;
+
+QPoint Moved(QPoint from, int dx, int dy)
+{
+    const auto bounded = [](qint64 value) { return int(std::clamp(value, -FarthestPosition, FarthestPosition)); };
+    return QPoint(bounded(qint64(from.x()) + dx), bounded(qint64(from.y()) + dy));
+}
+
 // Runs the lines, handing each drawn item in absolute coordinates to the visitor.
 template <typename Visit>
 void WalkLines(const QStringList& lines, QPoint origin, Visit visit)
@@ -46,7 +58,7 @@ void WalkLines(const QStringList& lines, QPoint origin, Visit visit)
     QList<QPoint> stack;
     for (const QString& text : lines) {
         const TFormulaLine line = ParseLine(text);
-        const auto at = [&](int x, int y) { return origin + QPoint(Number(line, x), Number(line, y)); };
+        const auto at = [&](int x, int y) { return Moved(origin, Number(line, x), Number(line, y)); };
         switch (line.Command.unicode()) {
         case '0':
         case '2':
@@ -57,7 +69,7 @@ void WalkLines(const QStringList& lines, QPoint origin, Visit visit)
             break;
         case '3':
             stack << origin;
-            origin += line.Numbers.size() == 1 ? QPoint(0, Number(line, 0)) : QPoint(Number(line, 0), Number(line, 1));
+            origin = line.Numbers.size() == 1 ? Moved(origin, 0, Number(line, 0)) : Moved(origin, Number(line, 0), Number(line, 1));
             break;
         case '4':
             if (!stack.isEmpty())

@@ -21,7 +21,8 @@ struct TFormulaCanvas
     std::function<void(QRect rect)> Erase;
 };
 
-// Runs the lines from Origin; coordinates are relative to the current origin.
+// Runs the lines from Origin; coordinates are relative to the current origin. Positions stop at 2^29
+// either way.
 void RunFormulaLines(const QStringList& lines, QPoint origin, const TFormulaCanvas& canvas);
 // The smallest rectangle, in absolute coordinates from (0, 0), holding every line end, erased
 // rectangle and text box (TextSize gives a text's box); an empty rectangle for no lines.

@@ -88,6 +88,12 @@ TEST(FormulaDrawing, OriginStackAndExtent)
     const auto box = [](const QString& text) { return QSize(8 * int(text.size()), 12); };
     EXPECT_EQ(FormulaExtent({"3,10,20", "1,0,0,X", "4"}, box), QRect(10, 20, 8, 12));
     EXPECT_EQ(FormulaExtent({"0,-5,0,20,30", "2,40,40,30,30"}, box), QRect(QPoint(-5, 0), QPoint(40, 40)));
+
+    // Moves past 2^29 (536870912) stop there.
+    drawn.clear();
+    RunFormulaLines({"3,2000000000,-2000000000", "3,2000000000,0", "0,0,0,-1,1"}, QPoint(0, 0), canvas);
+    EXPECT_EQ(drawn, QStringList{"line 536870912,-536870912 536870911,-536870911"});
+    EXPECT_EQ(FormulaExtent({"3,2000000000,0", "0,0,0,2000000000,1"}, box), QRect(QPoint(536870912, 0), QPoint(536870912, 1)));
     EXPECT_TRUE(FormulaExtent({}, box).isNull());
 }
 

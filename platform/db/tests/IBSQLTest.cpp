@@ -2,6 +2,7 @@
 #include "platform/db/testing/TempDatabase.h"
 #include "platform/text/FormatSettings.h"
 
+#include <QDateTime>
 #include <gtest/gtest.h>
 
 namespace {
@@ -113,7 +114,10 @@ TEST_F(IBSQLTest, NumbersAndDatesKeepTheirValues)
     sql.ParamByName("TS").SetAsDateTime(EncodeDate(1899, 12, 29) - 0.25);   // the day before day zero, 06:00
     sql.ExecQuery();
     EXPECT_EQ(sql.RowsAffected(), 1);
-    sql.SetSQL("insert into NUMS (ID) values (2)");
+    // Qt's invalid dates are null
+    sql.SetSQL("insert into NUMS (ID, DT, TS) values (2, :DT, :TS)");
+    sql.ParamByName("DT").SetAsVariant(QDate());
+    sql.ParamByName("TS").SetAsVariant(QDateTime());
     sql.ExecQuery();
 
     sql.SetSQL("select * from NUMS order by ID");
@@ -130,6 +134,7 @@ TEST_F(IBSQLTest, NumbersAndDatesKeepTheirValues)
     EXPECT_TRUE(sql.FieldByName("N").IsNull());
     EXPECT_EQ(sql.FieldByName("N").AsString(), "");
     EXPECT_FALSE(sql.FieldByName("DT").AsVariant().isValid());
+    EXPECT_TRUE(sql.FieldByName("TS").IsNull());
     EXPECT_FALSE(sql.Next());
     EXPECT_TRUE(sql.Eof());
     EXPECT_TRUE(sql.Fields(0).IsNull());   // past the last row every value is NULL

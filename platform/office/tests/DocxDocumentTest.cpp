@@ -12,11 +12,45 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 QString Fixture(const char* name)
 {
     return SourcePath(QStringLiteral("platform/office/tests/fixtures/") + QLatin1String(name));
+}
+
+// A copy of edited.docx with one part replaced.
+QString DocxWithPart(const QTemporaryDir& folder, const QString& part, const QByteArray& content, int level = -1)
+{
+    const QString path = folder.filePath(QStringLiteral("%1.docx").arg(part.section(QLatin1Char('/'), -1)));
+    QFile::copy(Fixture("edited.docx"), path);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    TZipArchive zip;
+    zip.Open(path, TZipArchive::OpenMode::Update);
+    zip.WriteEntry(part, content, level);
+    zip.Close();
+    return path;
+}
+
+// Sets the compression method of the stored part's local and central headers to implode (6), which
+// the zip library does not read.
+bool ForgeImploded(const QString& path, const QByteArray& part)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray bytes = file.readAll();
+    int patched = 0;
+    for (const auto& [signature, method, name] : {std::tuple{QByteArray("PK\x03\x04"), 8, 30}, {QByteArray("PK\x01\x02"), 10, 46}})
+        for (qsizetype at = bytes.indexOf(signature); at >= 0; at = bytes.indexOf(signature, at + 1))
+            if (bytes.mid(at + name, part.size()) == part) {
+                bytes[at + method] = 6;
+                ++patched;
+            }
+    file.seek(0);
+    return patched == 2 && file.write(bytes) == bytes.size();
 }
 
 }   // namespace
@@ -95,4 +129,27 @@ TEST(DocxDocument, PageCount)
     EXPECT_EQ(DocxPageCount(path), 2);
     EXPECT_THROW(DocxPageCount(folder.filePath(QStringLiteral("нет.docx"))), EOfficeError);
     EXPECT_THROW(TDocxDocument(Fixture("source/rels.xml")), EOfficeError);
+}
+
+TEST(DocxDocument, UnreadablePartsGiveTheDocumentsError)
+{
+    QTemporaryDir folder;
+    const QString imploded = DocxWithPart(folder, QStringLiteral("docProps/app.xml"), "<Properties/>", 0);
+    ASSERT_TRUE(ForgeImploded(imploded, "docProps/app.xml"));
+    try {
+        DocxPageCount(imploded);
+        ADD_FAILURE() << "no error";
+    } catch (const EOfficeError& e) {
+        EXPECT_TRUE(e.Message.startsWith(QStringLiteral("Часть docProps/app.xml документа"))) << e.what();
+    }
+
+    const QByteArray deep = "<w:document xmlns:w=\"urn:w\"><w:body>" + QByteArray("<w:p>").repeated(5000)
+                            + QByteArray("</w:p>").repeated(5000) + "</w:body></w:document>";
+    const QString nested = DocxWithPart(folder, QStringLiteral("word/document.xml"), deep);
+    try {
+        TDocxDocument document(nested);
+        ADD_FAILURE() << "no error";
+    } catch (const EOfficeError& e) {
+        EXPECT_TRUE(e.Message.contains(QStringLiteral("вложены глубже 256 уровней"))) << e.what();
+    }
 }

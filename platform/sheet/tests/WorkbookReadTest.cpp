@@ -3,6 +3,7 @@
 // they are what a spreadsheet program writes, formula values included.
 
 #include "platform/sheet/Workbook.h"
+#include "platform/sheet/testing/XlsTestWriter.h"
 #include "platform/testing/TestPaths.h"
 #include "platform/zip/ZipArchive.h"
 
@@ -114,11 +115,41 @@ QByteArray XlsxWithPart(const QTemporaryDir& dir, const QString& part, const QBy
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+QByteArray DimensionsRecord(quint32 rowsEnd, quint16 columnsEnd)
+{
+    QByteArray record("\x00\x02\x0E\x00", 4);
+    record += QByteArray(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        record += char(rowsEnd >> (8 * i));
+    record += QByteArray(2, '\0');
+    record += char(columnsEnd & 0xFF);
+    record += char(columnsEnd >> 8);
+    record += QByteArray(2, '\0');
+    return record;
+}
+
+// A written .xls of one empty sheet whose DIMENSIONS record is replaced by the given records; the
+// sheet's end follows them, in the stream's padding.
+QByteArray XlsWithDimensions(const QTemporaryDir& dir, const QByteArray& records)
+{
+    const QString name = dir.filePath(QStringLiteral("dimensions.xls"));
+    if (!WriteXlsWorkbook(name, {{QStringLiteral("Лист1"), {}}}))
+        return QByteArray();
+    QFile file(name);
+    QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const qsizetype at = bytes.indexOf(DimensionsRecord(0, 0));
+    if (at < 0)
+        return QByteArray();
+    bytes.replace(at, records.size() + 4, records + QByteArray("\x0A\x00\x00\x00", 4));
+    return bytes;
+}
+
 TEST(Workbook, DamagedFilesAreRefusedNamingTheFile)
 {
     QTemporaryDir dir;
     const QByteArray xls = FixtureBytes("workbook.xls");
     const QByteArray xlsx = FixtureBytes("workbook.xlsx");
+    const QByteArray dimensions = DimensionsRecord(2, 2);
     QByteArray badSectorSize = xls;
     badSectorSize[0x1E] = 10;
     struct Case
@@ -132,6 +163,13 @@ TEST(Workbook, DamagedFilesAreRefusedNamingTheFile)
         {"empty file", QByteArray(), QStringLiteral("не является книгой Excel")},
         {"truncated .xls", xls.left(xls.size() / 2), QStringLiteral("повреждена")},
         {"bad sector size", badSectorSize, QStringLiteral("повреждена")},
+        {"sheet larger than the format's", XlsWithDimensions(dir, DimensionsRecord(65537, 2)),
+         QStringLiteral("размеры листа больше допустимых: 65537 строк, 2 столбцов")},
+        {"second DIMENSIONS of 2^24 cells and more",
+         XlsWithDimensions(dir, dimensions + DimensionsRecord(65536, 257)),
+         QStringLiteral("размеры листа больше допустимых: 65536 строк, 257 столбцов")},
+        {"second DIMENSIONS", XlsWithDimensions(dir, dimensions + dimensions),
+         QStringLiteral("размеры листа заданы дважды")},
         {"truncated .xlsx", xlsx.left(xlsx.size() / 2), QStringLiteral("повреждена")},
         {"sheet not well-formed",
          XlsxWithPart(dir, QStringLiteral("xl/worksheets/sheet1.xml"), "<worksheet><sheetData><row r=\"1\">"),

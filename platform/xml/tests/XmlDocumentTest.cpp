@@ -81,6 +81,17 @@ TEST(XmlDocument, Windows1251DocumentsStayInTheirCodePage)
     EXPECT_TRUE(saved.contains(ToWin1251(u">Выбросы<"))) << saved.toStdString();
 }
 
+TEST(XmlDocument, AnInstructionNamedLikeTheDeclarationChoosesNoEncoding)
+{
+    // Written in the encoding it names (UTF-7), the document would read back as UTF-8 and lose its text.
+    TXmlDocument document;
+    document.LoadFromBytes("<?xmlversion encoding=\"UTF-7\"?><config/>");
+    document.DocumentElement().setAttribute(QStringLiteral("host"), QStringLiteral("хост"));
+    TXmlDocument reread;
+    reread.LoadFromBytes(document.SaveToBytes());
+    EXPECT_EQ(reread.DocumentElement().attribute(QStringLiteral("host")), QStringLiteral("хост"));
+}
+
 TEST(XmlDocument, FailuresRaiseWithTheFileAndTheParsersPosition)
 {
     QTemporaryDir dir;

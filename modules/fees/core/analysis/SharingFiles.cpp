@@ -66,6 +66,21 @@ qint64 SharingWhole(const QString& text)
     return value;
 }
 
+// The roubles' sign is the whole amount's: "-00000000004" and "50" are -4.50.
+Currency SharingAmount(const QString& roublesText, const QString& kopecksText)
+{
+    const QString roubles = roublesText.trimmed();
+    const bool negative = roubles.startsWith(QLatin1Char('-'));
+    const QString digits = negative ? roubles.mid(1) : roubles;
+    const QString kopecks = kopecksText.trimmed();
+    for (const QString& part : {digits, kopecks})
+        if (!part.isEmpty() && !part[0].isDigit())
+            throw EConvertError(QStringLiteral("'%1.%2' - неверная сумма").arg(roublesText, kopecksText));
+    const Currency amount =
+        Currency::FromInt(SharingWhole(digits)) + Currency::FromRaw(SharingWhole(kopecks) * Currency::Scale / 100);
+    return negative ? -amount : amount;
+}
+
 QVariant SharingDateValue(const QDate& date)
 {
     return date.isValid() ? QVariant(date) : QVariant();
@@ -77,10 +92,13 @@ QString SharingFileLine(const TSharingRecord& record)
 {
     const QString inqId =
         record.InqId.trimmed().isEmpty() ? FitToLength(record.Id.left(16), 16, 2, QStringLiteral("0")) : record.InqId;
-    // the amount from its two-decimal text: roubles before the point, kopecks after it
-    const QString amount = MoneyText(record.Amount);
+    // the amount from its two-decimal text: roubles before the point, kopecks after it; a negative
+    // amount has its sign ahead of the roubles' zeros, as a signed number is right-aligned
+    const bool negative = record.Amount < Currency();
+    const QString amount = MoneyText(negative ? -record.Amount : record.Amount);
     const int point = amount.indexOf(QLatin1Char('.'));
-    const QString roubles = point < 0 ? amount : amount.left(point);
+    const QString sign = negative ? QStringLiteral("-") : QString();
+    const QString roubles = sign + SharingRight(point < 0 ? amount : amount.left(point), 12 - int(sign.size()), QStringLiteral("0"));
     const QString kopecks = point < 0 ? QString() : amount.mid(point + 1);
     return SharingLeft(inqId, 16) + SharingLeft(record.Inn, 12) + SharingLeft(record.Kpp, 9) +
            SharingLeft(record.Innn, 12) + SharingLeft(record.Kppn, 9) +
@@ -90,7 +108,7 @@ QString SharingFileLine(const TSharingRecord& record)
            SharingRight(QString::number(record.BType), 1, QStringLiteral("0")) +
            SharingRight(record.BCode.trimmed(), 4, QStringLiteral(" ")) +
            SharingRight(record.Kbk.trimmed(), 20, QStringLiteral(" ")) + SharingLeft(record.Okato, 11) +
-           SharingRight(roubles, 12, QStringLiteral("0")) + QLatin1Char('.') +
+           roubles + QLatin1Char('.') +
            FitToLength(kopecks, 2, 2, QStringLiteral("0")) + SharingDate(record.PDate) + SharingDate(record.Date2) +
            SharingLeft(record.Name, 160);
 }
@@ -152,8 +170,7 @@ TSharingRecord ParseSharingLine(const QString& line)
     record.BCode = SharingField(line, 81, 84).trimmed();
     record.Kbk = SharingField(line, 85, 104);
     record.Okato = SharingField(line, 105, 115);
-    record.Amount = Currency::FromInt(SharingWhole(SharingField(line, 116, 127))) +
-                    Currency::FromRaw(SharingWhole(SharingField(line, 129, 130)) * Currency::Scale / 100);
+    record.Amount = SharingAmount(SharingField(line, 116, 127), SharingField(line, 129, 130));
     record.PDate = SharingDateOf(SharingField(line, 131, 138));
     record.Date2 = SharingDateOf(SharingField(line, 139, 146));
     record.Name = SharingField(line, 147, 306);
