@@ -11,6 +11,7 @@
 #include "modules/fees/ui/FeeOpeners.h"
 #include "modules/fees/ui/FeeWait.h"
 #include "modules/fees/ui/SiblingLibraries.h"
+#include "modules/fees/ui/waste/OtxPlata.h"
 #include "modules/fees/ui/waste/PlataKMR.h"
 #include "modules/fees/ui/waste/SetUpPaymentWnd.h"
 
@@ -174,9 +175,6 @@ void TPaymentForm::buildWindow()
     ExemptionsAct = action("ExemptionsAct", QStringLiteral("Льготы"));
     // the group fee setting, for a nature user with subdivisions only
     SetupAct = AddFormAction(this, "SetupAct", QStringLiteral("Настройка"));
-    const bool group = DM->CountChildFactories(FS.Kodp) > 0;
-    SetupAct->setVisible(group);
-    SetupAct->setEnabled(group);
     Create2tpAct = AddFormAction(this, "Create2tpAct",
                                  QStringLiteral("Сформировать отчет 2-тп(отходы) на основании расчета платы"));
 
@@ -694,6 +692,8 @@ void TPaymentForm::syncContext()
 void TPaymentForm::OpenBase(int part, const QString& orderColumn)
 {
     ShowWaitWindow();
+    if (Docked)
+        followHost();
     if (part == 0) {
         // the column enters the statement's text: only a column the table has
         const QString column = orderColumn.trimmed().toUpper();
@@ -1002,6 +1002,9 @@ void TPaymentForm::updateActions()
     const bool move = FS.AppType == 2 && Calc.ListedPermits().size() > 1;
     MoveToPermitAct->setVisible(move);
     TransferButton->setEnabled(((Mode == 1 || Mode == 3) && writable) || move);
+    const bool group = DM->CountChildFactories(Calc.Kodp) > 0;
+    SetupAct->setVisible(group);
+    SetupAct->setEnabled(group);
 }
 
 void TPaymentForm::closeEvent(QCloseEvent* event)
@@ -1029,11 +1032,7 @@ void TPaymentForm::Dock(QWidget* panel)
     help->addAction(HelpAct);
     help->addAction(DocsAct);
 
-    // only the module's region
     opening_ = true;
-    RegionCodes = {FS.Region};
-    RegionBox->clear();
-    RegionBox->addItem(IsChosen(FS.Region) ? DM->GetRegionFullName(FS.Region) : QStringLiteral("Российская Федерация"));
     PeriodBox->setCurrentIndex(0);
     opening_ = false;
 
@@ -1042,9 +1041,7 @@ void TPaymentForm::Dock(QWidget* panel)
     RegionKoef->SelectSQL().SetText(QStringLiteral("select * from PLKOEF where REG = :pREG and YEAR_ = :pYEAR"));
     RegionKoef->ModifySQL().SetText(QStringLiteral("update PLKOEF set KECW = :KECW where ID = :OLD_ID"));
     RegionKoef->AfterPost = [](TDataSet*) { DM->MainTR.CommitRetaining(); };
-    RegionKoef->Params().ParamByName(QStringLiteral("pREG")).SetValue(FS.Region);
-    RegionKoef->Params().ParamByName(QStringLiteral("pYEAR")).SetValue(Calc.Year);
-    RegionKoef->Open();
+    followHost();
     auto* koefSource = new TDataSource(RegionKoef);
     // unbound first, so that the edit takes the new row's field
     KotEdit->SetDataSource(nullptr);
@@ -1056,11 +1053,36 @@ void TPaymentForm::Dock(QWidget* panel)
     economicRegions->SetDatabase(&DM->MainDB);
     economicRegions->SetTransaction(&DM->MainTR);
 
-    syncContext();
     OpenBase(1);
     OpenBase(0);
     updateActions();
     show();
+}
+
+QString TPaymentForm::HostNatureUser() const
+{
+    const TOtxPlata* host = OtxPlataWindow();
+    const QString listed = host ? host->ListCode() : QString();
+    return !listed.isEmpty() ? listed : FS.Kodp;
+}
+
+void TPaymentForm::followHost()
+{
+    Calc.Kodp = HostNatureUser();
+    if (RegionCodes != QStringList{FS.Region} || !RegionKoef->Active()) {
+        // only the module's region
+        opening_ = true;
+        RegionCodes = {FS.Region};
+        RegionBox->clear();
+        RegionBox->addItem(IsChosen(FS.Region) ? DM->GetRegionFullName(FS.Region)
+                                               : QStringLiteral("Российская Федерация"));
+        opening_ = false;
+        RegionKoef->Close();
+        RegionKoef->Params().ParamByName(QStringLiteral("pREG")).SetValue(FS.Region);
+        RegionKoef->Params().ParamByName(QStringLiteral("pYEAR")).SetValue(Calc.Year);
+        RegionKoef->Open();
+    }
+    syncContext();
 }
 
 TPaymentForm* CreateDockedPaymentWindow(QWidget* panel, int mode, int periodIndex)

@@ -126,6 +126,9 @@ public:
     // Places the window in the panel: the top bar and "Выход" hidden, the tool bar's own "Файл" and
     // "Помощь", only the module's region, period index 0, Kot of the region's year.
     void Dock(QWidget* panel);
+    // Docked, the nature user of the structure window's current list row (the module's while the
+    // list is empty).
+    QString HostNatureUser() const;
 
     QMenu* PrintMenu = nullptr;
     TLookupList* KotList = nullptr;   // the economic regions' coefficients before 2016
@@ -160,6 +163,8 @@ private:
     void paymentChanged();
     void showWasteTotals();
     void syncContext();
+    // Docked: the host's nature user and the module's region, both of which the host changes.
+    void followHost();
     void postPending();
     void updateActions();
     int totalsType_ = 0;
