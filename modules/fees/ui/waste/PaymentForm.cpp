@@ -47,6 +47,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace feecalc {
 
 namespace {
@@ -177,6 +179,25 @@ void TPaymentForm::buildWindow()
     SetupAct = AddFormAction(this, "SetupAct", QStringLiteral("Настройка"));
     Create2tpAct = AddFormAction(this, "Create2tpAct",
                                  QStringLiteral("Сформировать отчет 2-тп(отходы) на основании расчета платы"));
+    FindAct = AddFormAction(this, "FindAct", QStringLiteral("Поиск"), QString(), QKeySequence(Qt::CTRL | Qt::Key_F));
+    GroupListAct = AddFormAction(this, "GroupListAct", QStringLiteral("Общий справочник отходов для всех подразделений"));
+    GroupListAct->setCheckable(true);
+    TechReportAct = action("TechReportAct", QStringLiteral("Тех. отчет"));
+    const char* const clearings[] = {"Очистить расчет за выбранный квартал", "Очистить расчет за выбранный год",
+                                     "Очистить расчет для выбранного отхода за выбранный год",
+                                     "Очистить расчет для выбранного отхода за выбранный квартал"};
+    for (int kind = 0; kind < 4; ++kind) {
+        QAction* clearing = AddFormAction(this, qPrintable(QStringLiteral("ClearAct%1").arg(kind)),
+                                          QString::fromUtf8(clearings[kind]));
+        connect(clearing, &QAction::triggered, this, guarded([this, kind] { ClearCalculation(kind); }));
+        ClearActs << clearing;
+    }
+    // the window's menus: on the top bar stand-alone, on the tool bar docked
+    TopBar = new QToolBar(this);
+    TopBar->setObjectName(QStringLiteral("TopBar"));
+    layout->insertWidget(0, TopBar);
+    FileMenu = AddMenuButton(this, TopBar, QStringLiteral("Файл"));
+    HelpMenu = AddMenuButton(this, TopBar, QStringLiteral("Помощь"));
 
     FillMenu->addAction(QStringLiteral("Заполнить платежи данными из \"Обращения с отходами\""), this,
                         guarded([this] { Calc.FillPayment(0); OpenBase(0); }));
@@ -191,6 +212,17 @@ void TPaymentForm::buildWindow()
                                          guarded([this] { Calc.FillPayment(3); OpenBase(0); }));
     FillMenu->addAction(QStringLiteral("Заполнить перечень отходов из \"Исходных сведений...\""), this,
                         guarded([this] { Calc.FillWastesAct(); OpenBase(0); }));
+    FillMenu->setTitle(QStringLiteral("Заполнить"));
+    FileMenu->addAction(AddAct);
+    FileMenu->addMenu(FillMenu);
+    for (QAction* item : {DelAct, FindAct, NormsAct, CalcAct, PropCalcAct, CarryOverAct, GroupListAct})
+        FileMenu->addAction(item);
+    for (QAction* item : ClearActs)
+        FileMenu->addAction(item);
+    for (QAction* item : {SetupAct, Create2tpAct, CloseAct})
+        FileMenu->addAction(item);
+    HelpMenu->addAction(HelpAct);
+    HelpMenu->addAction(DocsAct);
 
     TopPanel = new QWidget(this);
     TopPanel->setObjectName(QStringLiteral("TopPanel"));
@@ -255,6 +287,11 @@ void TPaymentForm::buildWindow()
     for (int i = 1; i < 6; ++i)
         PermitGrid->Column(i)->SetReadOnly(true);
     PermitGrid->SetDataSource(PermitSource);
+    // permits without a limit stand out
+    PermitGrid->OnGetCellParams = [this](QObject*, TField*, QFont&, QColor& fontColor, QColor&, bool highlight) {
+        if (!highlight && Permits->FieldByName(QStringLiteral("NOLIMIT"))->AsInteger() == 1)
+            fontColor = palette().color(QPalette::Link);
+    };
 
     Payments = feeDataSet(QStringLiteral("WASTE_PAYMENT"));
     Payments->ModifySQL().SetText(QStringLiteral(
@@ -347,7 +384,8 @@ void TPaymentForm::buildWindow()
     for (const auto& field : limitFields) {
         limits->addWidget(new QLabel(QString::fromUtf8(field.Caption), LimitBox), row, 0);
         const bool editable = !FS.ReadOnly && (row == 0 || row >= 3);
-        limits->addWidget(BoundEdit(LimitBox, PaymentSource, QLatin1String(field.Field), !editable, 90), row, 1);
+        LimitEdits << BoundEdit(LimitBox, PaymentSource, QLatin1String(field.Field), !editable, 90);
+        limits->addWidget(LimitEdits.constLast(), row, 1);
         if (const int kind = placeKinds[row]; kind >= 0) {
             auto* button = new QToolButton(LimitBox);
             button->setObjectName(QStringLiteral("KstButton%1").arg(kind));
@@ -369,6 +407,12 @@ void TPaymentForm::buildWindow()
         if (box->objectName() == QLatin1String("OverLimitBox"))
             OverLimitBoxes << box;
     }
+    RemaindersButton = new QToolButton(LimitBox);
+    RemaindersButton->setObjectName(QStringLiteral("RemaindersButton"));
+    RemaindersButton->setText(QStringLiteral("Остатки"));
+    RemaindersButton->setToolTip(QStringLiteral("Переходящие остатки"));
+    limits->addWidget(RemaindersButton, row, 0, 1, 3, Qt::AlignLeft);
+    connect(RemaindersButton, &QToolButton::clicked, this, guarded([this] { SetRemaindersView(!RemaindersView); }));
     right->addWidget(LimitBox);
     auto* kot = new QHBoxLayout;
     KotLabel = new QLabel(bottom);
@@ -456,15 +500,8 @@ void TPaymentForm::buildWindow()
                     YearChanged();
             }));
     connect(AddAct, &QAction::triggered, this, guarded([this] { ChooseWastes(true); }));
-    connect(ChooseAct, &QAction::triggered, this, guarded([this] {
-                const TColumn* column = WasteGrid->SelectedIndex() >= 0 ? WasteGrid->Column(WasteGrid->SelectedIndex())
-                                                                        : nullptr;
-                const QString field = column ? column->FieldName() : QString();
-                if (field == QLatin1String("GRORO") || field == QLatin1String("OKATO"))
-                    ChooseTerritory();
-                else
-                    ChooseWastes(false);
-            }));
+    connect(ChooseAct, &QAction::triggered, this, guarded([this] { ChooseInColumn(); }));
+    WasteGrid->OnDblClick = [this](QObject*) { ShowingErrors(this, [this] { ChooseInColumn(); })(); };
     connect(DelAct, &QAction::triggered, this, guarded([this] { DeleteWaste(); }));
     connect(CalcAct, &QAction::triggered, this, guarded([this] { Recalculate(true); }));
     connect(PropCalcAct, &QAction::triggered, this, guarded([this] { Recalculate(true, true); }));
@@ -531,6 +568,9 @@ void TPaymentForm::buildWindow()
             }));
     connect(CarryOverAct, &QAction::triggered, this, guarded([this] {
                 Calc.SetCarryOverOff(CarryOverAct->isChecked());
+                RemaindersButton->setVisible(Calc.RemaindersAvailable());
+                if (RemaindersButton->isVisibleTo(this))
+                    SetRemaindersView(CarryOverAct->isChecked());
                 updateActions();
             }));
     // before 2016 the coefficient of the economic region, from the list of regions
@@ -570,6 +610,11 @@ void TPaymentForm::buildWindow()
         OpenHelpFile(FS.HelpFolder + QStringLiteral("help/payment_nmd.chm"), QStringLiteral("pr1043.htm#Par1914"));
     });
     connect(CloseAct, &QAction::triggered, this, &QWidget::close);
+    connect(FindAct, &QAction::triggered, this, [this] { WasteGrid->ShowFindDialog(QStringLiteral("Поиск...")); });
+    connect(TechReportAct, &QAction::triggered, this, guarded([] {
+                ShowOtherModuleTask(FS.ConnectUser, FS.ConnectPassword, FS.ConnectDatabase, FS.Kodp, FS.Year, FS.Region,
+                                    QStringLiteral("51903;%1").arg(FS.AppType), QStringLiteral("dumpsites.dll"));
+            }));
 }
 
 QWidget* TPaymentForm::buildMovementPanel()
@@ -586,7 +631,7 @@ QWidget* TPaymentForm::buildMovementPanel()
         return std::make_pair(label, edit);
     };
     const bool correction = Mode == 1 || Mode == 3;
-    BeginEdit = add("На начало периода:", correction ? "PBEGIN" : "WBEGIN", !correction).second;
+    std::tie(BeginLabel, BeginEdit) = add("На начало периода:", correction ? "PBEGIN" : "WBEGIN", !correction);
     if (Mode == 2) {
         const auto [label, edit] = add("в т.ч. свыше 11 мес.:", "WBEGIN11", false);
         MonthsFields << label << edit;
@@ -598,6 +643,13 @@ QWidget* TPaymentForm::buildMovementPanel()
     add("на общ., муницип. и иных объектах:", "RAZM", false);
     add("на собственных объектах:", "RAZM_CP", false);
     add("Утилизировано (использовано):", "ISPOTX", false);
+    auto* recyclingHelp = new QToolButton(MovementBox);
+    recyclingHelp->setObjectName(QStringLiteral("KlrButton"));
+    recyclingHelp->setText(QStringLiteral("Клр"));
+    connect(recyclingHelp, &QToolButton::clicked, this, [] {
+        OpenHelpFile(FS.HelpFolder + QStringLiteral("help/payment_nmd.chm"), QStringLiteral("pr255.htm#B001"));
+    });
+    grid->addWidget(recyclingHelp, row - 1, 2);
     add("Обезврежено:", "SOTX", false);
     add("Передано:", "SENTED", true);
     // the transfers by purpose, right-aligned to the button and just below it
@@ -740,6 +792,8 @@ void TPaymentForm::permitChanged()
             DM->ExecSqlText(QStringLiteral("update WASTE_PMAIN set KECW = 1 where ID = :pID"), {Calc.PermitId});
     }
     CarryOverAct->setChecked(Calc.CarryOverOff());
+    RemaindersButton->setVisible(Calc.RemaindersAvailable());
+    SetRemaindersView(CarryOverAct->isChecked());
     opening_ = true;
     Payments->Close();
     Payments->SelectSQL().SetText(QStringLiteral(
@@ -887,12 +941,12 @@ void TPaymentForm::ChooseWastes(bool adding)
 {
     if (Permits->IsEmpty() || Calc.ReadOnly || !Calc.CheckPeriods())
         return;
-    // the nature user's own list (the local waste list is on); several wastes only when adding
+    // the nature user's own wastes, or the group's with the common list; several only when adding
     const QString chosen = RunFeeChoice(
         QStringLiteral("ShowWasteClassifierWindow"),
         {QStringLiteral("klotx"), true, true,
-         Payments->IsEmpty() ? QString() : Payments->FieldByName(QStringLiteral("ID_WASTE"))->AsString(), Calc.Kodp,
-         adding});
+         Payments->IsEmpty() ? QString() : Payments->FieldByName(QStringLiteral("ID_WASTE"))->AsString(),
+         GroupListAct->isChecked() ? QStringLiteral("group:") + Calc.Kodp : Calc.Kodp, adding});
     if (chosen.isEmpty())
         return;
     QHash<QString, QString> values;
@@ -909,6 +963,116 @@ void TPaymentForm::ChooseWastes(bool adding)
                          adding);
     }
     Recalculate(false);
+}
+
+void TPaymentForm::SetRemaindersView(bool remainders)
+{
+    RemaindersView = remainders;
+    const char* const limits[] = {"LIMITO", "LIMIT", "LIMIT_CP", "LIMITN", "LIMITN_CP"};
+    for (int i = 0; i < LimitEdits.size(); ++i) {
+        LimitEdits[i]->SetDataField((remainders ? QStringLiteral("P") : QString()) + QLatin1String(limits[i]));
+        LimitEdits[i]->setReadOnly(FS.ReadOnly || remainders || (i == 1 || i == 2));
+    }
+    LimitBox->setTitle(remainders ? QStringLiteral("Остаток лимита") : QStringLiteral("Лимит"));
+    RemaindersButton->setToolTip(remainders ? QStringLiteral("Лимиты") : QStringLiteral("Переходящие остатки лимитов"));
+    QPalette colours = BeginLabel->palette();
+    colours.setColor(QPalette::WindowText, remainders ? QColor(Qt::red) : palette().color(QPalette::WindowText));
+    BeginLabel->setPalette(colours);
+    // the start balance: the carried remainder, else as the mode has it
+    const bool correction = Mode == 1 || Mode == 3;
+    BeginEdit->SetDataField(remainders || correction ? QStringLiteral("PBEGIN") : QStringLiteral("WBEGIN"));
+    BeginEdit->setReadOnly(FS.ReadOnly || !(remainders || correction));
+}
+
+QString TPaymentForm::SelectedField() const
+{
+    const int index = WasteGrid->SelectedIndex();
+    return index >= 0 ? WasteGrid->Column(index)->FieldName() : QString();
+}
+
+void TPaymentForm::ChooseInColumn()
+{
+    const QString field = SelectedField();
+    const int hazardClass = Payments->Active() && !Payments->IsEmpty()
+                                ? Payments->FieldByName(QStringLiteral("KL_OP"))->AsInteger()
+                                : 0;
+    if (field == QLatin1String("KTV") || field == QLatin1String("KTV786") || field == QLatin1String("NKTV")) {
+        ChooseWastes(false);
+    } else if (field == QLatin1String("GRORO") || field == QLatin1String("OKATO")) {
+        ChooseTerritory();
+    } else if (field == QLatin1String("WTYPE") && hazardClass == 5) {
+        const int kind = popupChoice(WasteKindCaptions());
+        if (kind >= 0)
+            SetWasteKind(kind);
+    } else if (field == QLatin1String("TKO") && hazardClass >= 3 && hazardClass <= 5) {
+        ToggleSolidMunicipal();
+    } else if (field == QLatin1String("PLATA") && hazardClass == 4 && Calc.Year >= 2018) {
+        const int item = popupChoice(ClassFourRateCaptions());
+        if (item >= 0)
+            SetClassFourRate(item == 1);
+    }
+}
+
+QStringList TPaymentForm::WasteKindCaptions()
+{
+    return {QStringLiteral("добывающая промышленность"), QStringLiteral("перерабатывающая промышленность"),
+            QStringLiteral("прочие")};
+}
+
+QStringList TPaymentForm::ClassFourRateCaptions()
+{
+    return {QStringLiteral("отходы IV класса опасности (малоопасные)"),
+            QStringLiteral("твердые коммунальные отходы IV класса опасности (малоопасные) по Постановлению "
+                           "Правительства РФ от 29.06.2018 N 758 \"О ставках платы за НВОС...\"")};
+}
+
+int TPaymentForm::popupChoice(const QStringList& captions)
+{
+    QMenu menu(this);
+    for (const QString& caption : captions)
+        menu.addAction(caption);
+    QAction* chosen = menu.exec(QCursor::pos());
+    return chosen ? static_cast<int>(menu.actions().indexOf(chosen)) : -1;
+}
+
+void TPaymentForm::SetWasteKind(int kind)
+{
+    if (Calc.ReadOnly || Payments->IsEmpty())
+        return;
+    const QString row = Calc.RowId;
+    const QString waste = Payments->FieldByName(QStringLiteral("KTV"))->AsString() + QLatin1Char(' ')
+                          + Payments->FieldByName(QStringLiteral("NKTV"))->AsString();
+    Calc.SetWasteKind(row, kind);
+    Calc.Journal(QStringLiteral(" отход ") + waste + QStringLiteral(" установлена принадлежность к ")
+                     + WasteKindCaptions().value(kind),
+                 4, row);
+    Recalculate(false);
+}
+
+void TPaymentForm::ToggleSolidMunicipal()
+{
+    if (Calc.ReadOnly || Payments->IsEmpty())
+        return;
+    Calc.SetSolidMunicipal(Calc.RowId, Payments->FieldByName(QStringLiteral("ISTKO"))->AsInteger() != 1);
+    Recalculate(false);
+}
+
+void TPaymentForm::SetClassFourRate(bool municipal)
+{
+    if (Calc.ReadOnly || Payments->IsEmpty())
+        return;
+    Calc.SetDecreeRate(Calc.RowId, municipal);
+    Recalculate(false);
+}
+
+void TPaymentForm::ClearCalculation(int kind)
+{
+    if (Calc.ReadOnly)
+        return;
+    postPending();
+    Calc.Clear(kind, PeriodBox->currentText(),
+               Payments->IsEmpty() ? QString() : Payments->FieldByName(QStringLiteral("NKTV"))->AsString());
+    OpenBase(0);
 }
 
 void TPaymentForm::ShowExtraValues(int kind, int left, int top, TDataSource* source)
@@ -1024,13 +1188,15 @@ void TPaymentForm::Dock(QWidget* panel)
     CloseAct->setEnabled(false);
     CloseAct->setVisible(false);
     // the tool bar's own menus stand in for the hidden top bar
+    TopBar->hide();
     auto* bar = findChild<QToolBar*>(QStringLiteral("ToolBar"));
-    QMenu* file = AddMenuButton(this, bar, QStringLiteral("Файл"));
-    for (QAction* action : {AddAct, ChooseAct, CalcAct, PropCalcAct, CarryOverAct, SetupAct, Create2tpAct})
-        file->addAction(action);
-    QMenu* help = AddMenuButton(this, bar, QStringLiteral("Помощь"));
-    help->addAction(HelpAct);
-    help->addAction(DocsAct);
+    for (QMenu* menu : {FileMenu, HelpMenu}) {
+        auto* button = new QToolButton(bar);
+        button->setText(menu->title());
+        button->setMenu(menu);
+        button->setPopupMode(QToolButton::InstantPopup);
+        bar->addWidget(button);
+    }
 
     opening_ = true;
     PeriodBox->setCurrentIndex(0);

@@ -18,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QTabWidget;
+class QToolBar;
 class QToolButton;
 class TDataSource;
 class TLookupList;
@@ -57,6 +58,10 @@ public:
     TDBEdit* BeginEdit;
     TDBEdit* AccumulSumEdit;
     QGroupBox* LimitBox;
+    QList<TDBEdit*> LimitEdits;   // formation, burial on common and own sites, storage on own and common
+    QToolButton* RemaindersButton;
+    bool RemaindersView = false;
+    QLabel* BeginLabel;
     QLabel* KotLabel;
     TDBEdit* KotEdit;
     QToolButton* KotButton;
@@ -94,6 +99,13 @@ public:
     QAction* MoveToPermitAct;
     QAction* CarryOverAct;
     QAction* YearSumFillAct;
+    QAction* FindAct;
+    QAction* GroupListAct;      // on: the wastes of the whole group in the waste classifier
+    QAction* TechReportAct;
+    QList<QAction*> ClearActs;  // the period, the year; the waste for the year, for the period
+    QToolBar* TopBar;           // "Файл" and "Помощь" of the stand-alone window
+    QMenu* FileMenu;
+    QMenu* HelpMenu;
     QToolButton* FillButton;
     QToolButton* TransferButton;
     QMenu* FillMenu;
@@ -117,6 +129,23 @@ public:
     // The extra values editor of the kind over the row of the source, at the screen position.
     void ShowExtraValues(int kind, int left, int top, TDataSource* source);
     void DeleteWaste();
+    // "Выбор" and the double click by the selected column: the wastes on the code and name, the
+    // territory on the placement object and OKTMO, the kind menu on a class V row's kind, the solid
+    // municipal waste mark (classes III to V), the rate menu on a class IV row's rate from 2018.
+    void ChooseInColumn();
+    // The limits (LIMIT*) or the remainders carried over (PLIMIT*, the start balance PBEGIN) in
+    // the limits panel.
+    void SetRemaindersView(bool remainders);
+    QString SelectedField() const;
+    static QStringList WasteKindCaptions();
+    static QStringList ClassFourRateCaptions();
+    // The kind of the class V row (0 mining, 1 processing, 2 other) with its rate and journal row.
+    void SetWasteKind(int kind);
+    void ToggleSolidMunicipal();
+    // The class IV rate of the year, or with Municipal the decree's rate of solid municipal waste.
+    void SetClassFourRate(bool municipal);
+    // The clearing items: 0 the period, 1 the year, 2 the current waste for the year, 3 for the period.
+    void ClearCalculation(int kind);
 
     // ---- the print menu ----
     // ---- the docked use in the window over a production structure ----
@@ -167,6 +196,8 @@ private:
     void followHost();
     void postPending();
     void updateActions();
+    // The index of the item chosen from a menu at the mouse, -1 without a choice.
+    int popupChoice(const QStringList& captions);
     int totalsType_ = 0;
     double totalFee_ = 0;   // TPLATA of the totals shown
     bool opening_ = false;
