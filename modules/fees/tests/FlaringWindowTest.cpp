@@ -6,6 +6,7 @@
 #include "modules/fees/core/flaring/FlaringFee.h"
 #include "modules/fees/ui/SiblingLibraries.h"
 #include "modules/fees/ui/flaring/MainPNG.h"
+#include "modules/fees/ui/waste/GetOKATOWnd.h"
 #include "modules/waste/tests/MessageBoxWatch.h"
 
 #include "shared/data/kvIBDataSet.h"
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include <cstdint>
 
@@ -247,6 +249,41 @@ TEST_F(FlaringWindowTest, AHorizontalInstallationShowsThePitDistanceAndEnterPost
     EXPECT_EQ(seen.Text, QString());
     EXPECT_EQ(window->Sources->State(), dsBrowse);
     EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select H from PNG_SOURCE")).toDouble(), 12);
+}
+
+TEST_F(FlaringWindowTest, TheEcologicalFactorIsPickedAmongTheEconomicRegions)
+{
+    DM->ExecSqlText(QStringLiteral("insert into PNG_MAIN (ID, KODP, REG, YEAR_, PQ, K1) values (78, '0000002', '46', 2024, "
+                                   "1, 1)"));
+    DM->ExecSqlText(QStringLiteral("update or insert into SPRKEC (ID, NAME, KF) values (2, 'Центральный', 1.9) matching (ID)"));
+    Siblings.CatShowKl = RecordPick;
+    PickAnswer = QStringLiteral("2");
+    TUpCoeffWnd dialog(nullptr, QStringLiteral("78"));
+    QToolButton* pick = nullptr;
+    for (QToolButton* button : dialog.findChildren<QToolButton*>())
+        if (button->text() == QLatin1String("..."))
+            pick = button;
+    ASSERT_NE(pick, nullptr);
+    pick->click();
+    ASSERT_FALSE(Picks.isEmpty());
+    EXPECT_EQ(Picks.last().Name, QStringLiteral("SPRKEC"));
+    EXPECT_EQ(Picks.last().FilterFlag, 0);
+    EXPECT_EQ(Picks.last().Mode, 1);
+    EXPECT_EQ(Stored("round(K1 * 10)"), QStringLiteral("19"));
+}
+
+// The territory dialog of the fee reports picks with the same flags as the ecological factor.
+TEST_F(FlaringWindowTest, TheTerritoryDialogPicksWithFlagsZeroAndOne)
+{
+    Siblings.CatShowKl = RecordPick;
+    PickAnswer = QStringLiteral("46204000000");
+    TGetOKATOWnd dialog(nullptr);
+    dialog.PickButton->click();
+    ASSERT_FALSE(Picks.isEmpty());
+    EXPECT_EQ(Picks.last().Name, QStringLiteral("klokato"));
+    EXPECT_EQ(Picks.last().FilterFlag, 0);
+    EXPECT_EQ(Picks.last().Mode, 1);
+    EXPECT_EQ(dialog.CodeEdit->text(), QStringLiteral("46204000000"));
 }
 
 TEST_F(FlaringWindowTest, EntryAndDeletionKeepToTheFocusedGrid)

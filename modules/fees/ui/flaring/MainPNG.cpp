@@ -821,7 +821,7 @@ TUpCoeffWnd::TUpCoeffWnd(QWidget* owner, const QString& pngMainId) : TVestraForm
                 write("K3", ProtectedBox->isChecked() ? QVariant(2.0) : QVariant());
             }));
     connect(pick, &QToolButton::clicked, this, ShowingErrors(this, [this] {
-                const QString code = PickFromClassifier(QStringLiteral("SPRKEC"));
+                const QString code = PickFromClassifier(QStringLiteral("SPRKEC"), {}, {}, 0, 1);
                 CloseClassifier();
                 if (!code.isEmpty())
                     SetK1(code);
