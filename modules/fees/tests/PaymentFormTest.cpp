@@ -31,6 +31,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 
 using namespace feecalc;
@@ -378,6 +379,60 @@ TEST_F(PaymentFormTest, TheLimitsPanelShowsTheRemaindersCarriedOver)
     EXPECT_TRUE(form.RemaindersView);
     form.CarryOverAct->trigger();
     EXPECT_FALSE(form.RemaindersView);
+}
+
+TEST_F(PaymentFormTest, TitlesSortTheRowsAndTheStatusBarNamesTheWaste)
+{
+    for (const char* table : {"WASTE_FACT", "WASTE_PAYMENT"})
+        DM->ExecSqlText(QStringLiteral("delete from ") + QLatin1String(table));
+    for (const char* statement : {
+             "insert into WASTE_PAYMENT (ID, IDM, KODP, REG, YEAR_, KL_OP, KTV, NKTV, KTV786) select 84, ID, '0000002', "
+             "'46', 2019, 4, '002', 'Лом', '30511001205' from WASTE_PMAIN",
+             "insert into WASTE_PAYMENT (ID, IDM, KODP, REG, YEAR_, KL_OP, KTV, NKTV, KTV786) select 85, ID, '0000002', "
+             "'46', 2019, 3, '001', 'Шлам', '40612001313' from WASTE_PMAIN",
+         })
+        DM->ExecSqlText(QString::fromUtf8(statement));
+    TPaymentForm form(nullptr, 0, 5);
+    const auto order = [&form] {
+        QStringList ids;
+        for (form.Payments->First(); !form.Payments->Eof(); form.Payments->Next())
+            ids << form.Payments->FieldByName(QStringLiteral("ID"))->AsString();
+        return ids.join(QLatin1Char(' '));
+    };
+    EXPECT_EQ(order(), QStringLiteral("84 85"));   // by KTV786
+    form.WasteGrid->SetSelectedIndex(8);   // the over-limit rate: titles do not sort
+    form.SortByTitle(QStringLiteral("KTV"));
+    EXPECT_EQ(order(), QStringLiteral("84 85"));
+    const struct
+    {
+        const char* field;
+        const char* order;
+    } clicks[] = {{"KTV", "85 84"}, {"KTV", "84 85"}, {"KTV", "85 84"}, {"KL_OP", "85 84"}, {"KL_OP", "84 85"}};
+    form.WasteGrid->SetSelectedIndex(2);   // the name
+    for (const auto& click : clicks) {
+        form.SortByTitle(QLatin1String(click.field));
+        EXPECT_EQ(order(), QLatin1String(click.order)) << click.field;
+    }
+
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.WasteGrid->setFocus();
+    form.Payments->First();
+    form.UpdateStatus();
+    EXPECT_EQ(form.StatusCaption->text(), QStringLiteral("Наименование отхода:"));
+    EXPECT_EQ(form.StatusText->text(), QStringLiteral("Лом"));
+    EXPECT_EQ(form.StatusCount->text(), QStringLiteral("2"));
+    EXPECT_TRUE(form.DelAct->isEnabled());
+    EXPECT_TRUE(form.ChooseAct->isEnabled());
+    form.WasteGrid->SetSelectedIndex(9);   // the indexation coefficient chooses nothing
+    form.UpdateStatus();
+    EXPECT_EQ(form.StatusCaption->text(), QStringLiteral("Наименование графы:"));
+    EXPECT_EQ(form.StatusText->text(), QStringLiteral("Коэффициент индексации"));
+    EXPECT_FALSE(form.ChooseAct->isEnabled());
+    form.PermitGrid->setFocus();
+    form.UpdateStatus();
+    EXPECT_FALSE(form.DelAct->isEnabled());   // deleting wants the waste grid
 }
 
 TEST_F(PaymentFormTest, CalculationPeriodDialog)

@@ -41,10 +41,12 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <tuple>
@@ -69,6 +71,13 @@ const char* const MovementColumns[] = {"WBEGIN",   "PBEGIN",     "WBEGIN11",   "
 QString Money(double value)
 {
     return FormatFloat(QStringLiteral("0.00"), value);
+}
+
+// A hidden action is disabled too, so the two follow the same rule.
+void ShowWhileAvailable(QAction* action, bool available)
+{
+    action->setEnabled(available);
+    action->setVisible(available);
 }
 
 int ModuleYear()
@@ -259,6 +268,20 @@ void TPaymentForm::buildWindow()
     auto* splitter = new QSplitter(Qt::Vertical, PeriodPanel);
     periodLayout->addWidget(splitter);
     layout->addWidget(PeriodPanel, 1);
+    StatusBar = new QStatusBar(this);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusCaption = new QLabel(QStringLiteral("Наименование графы:"), StatusBar);
+    StatusText = new QLabel(StatusBar);
+    StatusText->setObjectName(QStringLiteral("StatusText"));
+    StatusCount = new QLabel(StatusBar);
+    StatusCount->setObjectName(QStringLiteral("StatusCount"));
+    StatusBar->addWidget(StatusCaption);
+    StatusBar->addWidget(StatusText, 1);
+    StatusBar->addWidget(StatusCount);
+    layout->addWidget(StatusBar);
+    auto* idle = new QTimer(this);
+    connect(idle, &QTimer::timeout, this, [this] { UpdateStatus(); });
+    idle->start(300);
 
     Permits = feeDataSet(QStringLiteral("WASTE_PMAIN"));
     Permits->SelectSQL().SetText(QStringLiteral(
@@ -502,6 +525,10 @@ void TPaymentForm::buildWindow()
     connect(AddAct, &QAction::triggered, this, guarded([this] { ChooseWastes(true); }));
     connect(ChooseAct, &QAction::triggered, this, guarded([this] { ChooseInColumn(); }));
     WasteGrid->OnDblClick = [this](QObject*) { ShowingErrors(this, [this] { ChooseInColumn(); })(); };
+    WasteGrid->OnTitleClick = [this](TColumn* column) {
+        if (column)
+            ShowingErrors(this, [this, column] { SortByTitle(column->FieldName()); })();
+    };
     connect(DelAct, &QAction::triggered, this, guarded([this] { DeleteWaste(); }));
     connect(CalcAct, &QAction::triggered, this, guarded([this] { Recalculate(true); }));
     connect(PropCalcAct, &QAction::triggered, this, guarded([this] { Recalculate(true, true); }));
@@ -753,7 +780,10 @@ void TPaymentForm::OpenBase(int part, const QString& orderColumn)
                                                          "'WASTE_PAYMENT' and trim(RDB$FIELD_NAME) = :pNAME"),
                                           {column})
                                 .empty();
-        orderColumn_ = known ? column : QStringLiteral("KTV786");
+        const QString ordered = known ? column : QStringLiteral("KTV786");
+        if (ordered != orderColumn_)
+            orderDescending_ = false;
+        orderColumn_ = ordered;
     }
     opening_ = true;
     if (part == 1) {
@@ -801,7 +831,8 @@ void TPaymentForm::permitChanged()
         "(select KIND from WASTE_INDEXATION(P.IDNORM, :pKINDYEAR, P.KL_OP, P.WTYPE)) KIND, "
         "(select first 1 O.GRORO from WASTE_ORO_LIST O where O.KODP in (select KODP from SPISOKALLPRNAME("
         "(select first 1 KODP from GETMAINPR(P.KODP)))) and O.YEAR_ = P.YEAR_ and O.OKTMO = P.OKATO) GRORO "
-        "from WASTE_PAYMENT P where P.IDM = :pIDM and P.YEAR_ = :pYEAR order by P.") + orderColumn_);
+        "from WASTE_PAYMENT P where P.IDM = :pIDM and P.YEAR_ = :pYEAR order by P.") + orderColumn_ +
+        (orderDescending_ ? QStringLiteral(" desc") : QString()));
     Payments->Params().ParamByName(QStringLiteral("pKINDYEAR")).SetValue(Calc.Year);
     Payments->Params().ParamByName(QStringLiteral("pIDM")).SetValue(Calc.PermitId.isEmpty() ? QVariant(QStringLiteral("0"))
                                                                                             : QVariant(Calc.PermitId));
@@ -984,6 +1015,60 @@ void TPaymentForm::SetRemaindersView(bool remainders)
     BeginEdit->setReadOnly(FS.ReadOnly || !(remainders || correction));
 }
 
+void TPaymentForm::SortByTitle(const QString& fieldName)
+{
+    static const QStringList sortingColumns{QStringLiteral("KTV"), QStringLiteral("KTV786"), QStringLiteral("NKTV"),
+                                            QStringLiteral("KL_OP"), QStringLiteral("GRORO")};
+    if (!sortingColumns.contains(SelectedField()))
+        return;
+    const QString field = fieldName.trimmed().toUpper();
+    orderDescending_ = field == orderColumn_ && !orderDescending_;
+    OpenBase(0, field);
+}
+
+bool TPaymentForm::CanChooseInColumn() const
+{
+    const QString field = SelectedField();
+    const bool rows = Payments->Active() && !Payments->IsEmpty();
+    const int hazardClass = rows ? Payments->FieldByName(QStringLiteral("KL_OP"))->AsInteger() : 0;
+    const bool permits = Permits->Active() && !Permits->IsEmpty() && !Calc.ReadOnly;
+    static const QStringList choosing{QStringLiteral("KTV"), QStringLiteral("KTV786"), QStringLiteral("NKTV"),
+                                      QStringLiteral("GRORO"), QStringLiteral("OKATO"), QStringLiteral("TKO")};
+    return (permits && choosing.contains(field)) || (rows && field == QLatin1String("WTYPE") && hazardClass == 5) ||
+           (permits && rows && field == QLatin1String("PLATA") && hazardClass == 4 && Calc.Year >= 2018);
+}
+
+void TPaymentForm::UpdateStatus()
+{
+    QWidget* focus = focusWidget();
+    const bool onGrid = focus == WasteGrid;
+    try {
+        StatusCount->setText(QString::number(Payments->Active() ? Payments->RecordCount() : 0));
+        QString caption = QStringLiteral("Наименование графы:");
+        QString text;
+        if (auto* grid = qobject_cast<TKVGrid*>(focus)) {
+            if (grid == WasteGrid && SelectedField() == QLatin1String("NKTV")) {
+                caption = QStringLiteral("Наименование отхода:");
+                text = Payments->IsEmpty() ? QString() : Payments->FieldByName(QStringLiteral("NKTV"))->AsString();
+            } else if (auto* column = dynamic_cast<TkvColumn*>(grid->SelectedColumn())) {
+                text = column->FullName;
+            }
+        } else if (auto* tree = qobject_cast<QTreeWidget*>(focus)) {
+            text = tree->currentItem() ? tree->currentItem()->text(0) : QString();
+        } else if (focus) {
+            text = focus->toolTip();
+        }
+        StatusCaption->setText(caption);
+        StatusText->setText(text);
+    } catch (const std::exception&) {
+        StatusText->clear();
+        StatusCount->clear();
+    }
+    // deleting wants the grid of the stand-alone window, choosing the grid on a column that chooses
+    ShowWhileAvailable(DelAct, !Docked && !Calc.ReadOnly && onGrid && Payments->Active() && !Payments->IsEmpty());
+    ShowWhileAvailable(ChooseAct, onGrid && CanChooseInColumn());
+}
+
 QString TPaymentForm::SelectedField() const
 {
     const int index = WasteGrid->SelectedIndex();
@@ -1152,12 +1237,8 @@ void TPaymentForm::updateActions()
 {
     const bool writable = !Calc.ReadOnly;
     const bool permits = Permits->Active() && !Permits->IsEmpty();
-    AddAct->setEnabled(permits && writable);
-    AddAct->setVisible(AddAct->isEnabled());
-    ChooseAct->setEnabled(permits && writable);
-    ChooseAct->setVisible(ChooseAct->isEnabled());
-    DelAct->setEnabled(!Docked && writable && Payments->Active() && !Payments->IsEmpty());
-    DelAct->setVisible(DelAct->isEnabled());
+    ShowWhileAvailable(AddAct, permits && writable);
+    UpdateStatus();
     CalcAct->setEnabled(writable);
     CalcAct->setVisible(writable);
     FillButton->setEnabled(permits && writable);
@@ -1189,6 +1270,7 @@ void TPaymentForm::Dock(QWidget* panel)
     CloseAct->setVisible(false);
     // the tool bar's own menus stand in for the hidden top bar
     TopBar->hide();
+    StatusBar->hide();
     auto* bar = findChild<QToolBar*>(QStringLiteral("ToolBar"));
     for (QMenu* menu : {FileMenu, HelpMenu}) {
         auto* button = new QToolButton(bar);

@@ -18,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QTabWidget;
+class QStatusBar;
 class QToolBar;
 class QToolButton;
 class TDataSource;
@@ -106,6 +107,10 @@ public:
     QToolBar* TopBar;           // "Файл" and "Помощь" of the stand-alone window
     QMenu* FileMenu;
     QMenu* HelpMenu;
+    QStatusBar* StatusBar;
+    QLabel* StatusCaption;
+    QLabel* StatusText;
+    QLabel* StatusCount;
     QToolButton* FillButton;
     QToolButton* TransferButton;
     QMenu* FillMenu;
@@ -133,6 +138,14 @@ public:
     // territory on the placement object and OKTMO, the kind menu on a class V row's kind, the solid
     // municipal waste mark (classes III to V), the rate menu on a class IV row's rate from 2018.
     void ChooseInColumn();
+    // "Выбор" is available on the grid over a column that chooses.
+    bool CanChooseInColumn() const;
+    // A title click while the code, name, class or placement object column is selected orders the
+    // rows by the title's column, the next click on the same title the other way round.
+    void SortByTitle(const QString& fieldName);
+    // The status bar (the column's long name or the waste's, the number of rows) and the actions
+    // that follow the focus; run while the window idles.
+    void UpdateStatus();
     // The limits (LIMIT*) or the remainders carried over (PLIMIT*, the start balance PBEGIN) in
     // the limits panel.
     void SetRemaindersView(bool remainders);
@@ -202,6 +215,7 @@ private:
     double totalFee_ = 0;   // TPLATA of the totals shown
     bool opening_ = false;
     QString orderColumn_ = QStringLiteral("KTV786");
+    bool orderDescending_ = false;
 };
 
 // The fee window docked into the panel (mode 0 or 2), owned by it.
