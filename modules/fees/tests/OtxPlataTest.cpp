@@ -376,6 +376,24 @@ TEST_F(DockedFeeWindowTest, TheListsRowIsPrintedAndTheChosenGroupKept)
     EXPECT_EQ(FS.Kodp, QStringLiteral("0000001"));   // the group stays chosen
 }
 
+TEST_F(DockedFeeWindowTest, TheFeeWindowTakesTheRegionPicked)
+{
+    TOtxPlata window(1);
+    ASSERT_NE(window.FeeWindow, nullptr);
+    EXPECT_EQ(window.FeeWindow->Calc.Region, QStringLiteral("46"));
+    QTreeWidgetItem* district = nullptr;
+    for (QTreeWidgetItemIterator it(window.SubjView); *it; ++it)
+        if (window.NodeCode(*it) == QLatin1String("46203"))
+            district = *it;
+    ASSERT_NE(district, nullptr);
+    window.SubjViewChange(district);
+    EXPECT_EQ(FS.Region, QStringLiteral("46203"));
+    EXPECT_EQ(window.FeeWindow->Calc.Region, QStringLiteral("46203"));
+    EXPECT_EQ(window.FeeWindow->RegionCodes, QStringList{QStringLiteral("46203")});
+    EXPECT_EQ(window.FeeWindow->RegionKoef->Params().ParamByName(QStringLiteral("pREG")).AsString(),
+              QStringLiteral("46203"));
+}
+
 TEST_F(OtxPlataTest, CollectingWantsABranch)
 {
     TOtxPlata window(3);

@@ -425,6 +425,7 @@ TEST_F(PaymentFormTest, TitlesSortTheRowsAndTheStatusBarNamesTheWaste)
     EXPECT_EQ(form.StatusCount->text(), QStringLiteral("2"));
     EXPECT_TRUE(form.DelAct->isEnabled());
     EXPECT_TRUE(form.ChooseAct->isEnabled());
+    EXPECT_TRUE(form.ExemptionsAct->isEnabled());
     form.WasteGrid->SetSelectedIndex(9);   // the indexation coefficient chooses nothing
     form.UpdateStatus();
     EXPECT_EQ(form.StatusCaption->text(), QStringLiteral("Наименование графы:"));
@@ -433,6 +434,7 @@ TEST_F(PaymentFormTest, TitlesSortTheRowsAndTheStatusBarNamesTheWaste)
     form.PermitGrid->setFocus();
     form.UpdateStatus();
     EXPECT_FALSE(form.DelAct->isEnabled());   // deleting wants the waste grid
+    EXPECT_FALSE(form.ExemptionsAct->isEnabled());
 }
 
 TEST_F(PaymentFormTest, CalculationPeriodDialog)

@@ -1064,9 +1064,11 @@ void TPaymentForm::UpdateStatus()
         StatusText->clear();
         StatusCount->clear();
     }
-    // deleting wants the grid of the stand-alone window, choosing the grid on a column that chooses
+    // deleting wants the grid of the stand-alone window, choosing the grid on a column that chooses,
+    // the exemptions the grid on a stored row
     ShowWhileAvailable(DelAct, !Docked && !Calc.ReadOnly && onGrid && Payments->Active() && !Payments->IsEmpty());
     ShowWhileAvailable(ChooseAct, onGrid && CanChooseInColumn());
+    ExemptionsAct->setEnabled(onGrid && !Calc.RowId.isEmpty());
 }
 
 QString TPaymentForm::SelectedField() const
