@@ -437,6 +437,34 @@ TEST_F(PaymentFormTest, TitlesSortTheRowsAndTheStatusBarNamesTheWaste)
     EXPECT_FALSE(form.ExemptionsAct->isEnabled());
 }
 
+TEST_F(PaymentFormTest, TheCommonListOffersTheGroupsWastesAndPermitsWithoutALimitStandOut)
+{
+    DM->ExecSqlText(QStringLiteral("update WASTE_PMAIN set NOLIMIT = 1"));
+    DM->ExecSqlText(QStringLiteral("delete from B1100"));   // one class V rate: wastes may be chosen
+    DM->ExecSqlText(QStringLiteral("insert into B1100 (ID, KTV, BDATE, LIMIT, LIMIT5) values (905, 5, '2016-01-01', 1.1, "
+                                   "5.5)"));
+    TPaymentForm form(nullptr, 0, 5);
+    QFont font;
+    QColor text, background;
+    form.PermitGrid->OnGetCellParams(form.PermitGrid, nullptr, font, text, background, false);
+    EXPECT_EQ(text, form.palette().color(QPalette::Link));
+
+    QStringList shown;
+    for (const bool common : {false, true}) {
+        if (form.GroupListAct->isChecked() != common)
+            form.GroupListAct->trigger();
+        WhenModal([&shown](QWidget* window) {
+            auto* picker = qobject_cast<TSelKlWnd*>(window);
+            shown << (picker ? picker->List->SelectSQL().Text() : window->windowTitle());
+            window->close();
+        });
+        form.AddAct->trigger();
+    }
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("T.KODP = :pKODP"))) << qPrintable(shown[0]);
+    EXPECT_TRUE(shown[1].contains(QStringLiteral("SPISOKFROMMAINPR"))) << qPrintable(shown[1]);
+}
+
 TEST_F(PaymentFormTest, CalculationPeriodDialog)
 {
     const struct
