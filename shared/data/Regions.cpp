@@ -15,7 +15,9 @@ TSqlCondition BuildRegionCondition(const QString& regionList, int kind, int& vil
     if (kind != 0 && kind != 1)
         return condition;
     const QString column = kind == 0 ? QStringLiteral("REG") : QStringLiteral("KOD");
-    for (QString item : regionList.split(separator, Qt::SkipEmptyParts)) {
+    for (QString item : regionList.split(separator)) {
+        if (item.isEmpty())
+            break;   // the list ends at its first empty item
         if (item.endsWith(QLatin1Char('*'))) {
             villageMode = 1;
             item.chop(1);

@@ -8,8 +8,8 @@
 
 // An enterprise or region code that stands for none (all of them): empty or "0".
 bool IsAllCountry(const QString& code);
-// The regions of the list (";" or "," separated): kind 0 REG, kind 1 KOD starting with each item,
-// joined by "or"; empty for any other kind. A trailing "*" on an item is cut off and switches village mode on (VillageMode 1).
+// The regions of the list (";" or "," separated, up to its first empty item): kind 0 REG, kind 1
+// KOD starting with each item, joined by "or"; empty for any other kind. A trailing "*" on an item is cut off and switches village mode on (VillageMode 1).
 TSqlCondition BuildRegionCondition(const QString& regionList, int kind, int& villageMode);
 // [DBPARAMS] REGIONS of the ini file, ending with ";"; empty on any failure.
 QString ReadIniRegionList(const QString& iniPath);

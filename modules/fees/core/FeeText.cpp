@@ -4,6 +4,7 @@
 #include "platform/text/Currency.h"
 #include "platform/text/Format.h"
 #include "platform/text/Exception.h"
+#include "platform/text/TextRoutines.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -69,6 +70,31 @@ int LoadTagValueLines(QStringList* lines, const QString& fileName)
         ++count;
     }
     return count;
+}
+
+QString BuildOkatoKbkFilter(const QString& okatoList, bool quote, const QStringList* conditions)
+{
+    QStringList prefixes;
+    for (const QString& item : (okatoList + QLatin1Char(';')).split(QLatin1Char(';'))) {
+        if (item.isEmpty())
+            break;
+        prefixes << QStringLiteral("(OKATO starting ") + (quote ? SqlTextLiteral(item) : ExtractDigits(item))
+                        + QLatin1Char(')');
+    }
+    QString filter;
+    if (!prefixes.isEmpty())
+        filter = prefixes.join(QStringLiteral(" or "));
+    else
+        filter = quote ? QStringLiteral("'(OKATO like '%')'") : QStringLiteral("(OKATO like '%')");
+    filter = QLatin1Char('(') + filter + QLatin1Char(')');
+    QStringList budgetCodes;
+    if (conditions)
+        for (const QString& line : *conditions)
+            if (line.contains(QLatin1String("KBK")))
+                budgetCodes << QLatin1Char('(') + line + QLatin1Char(')');
+    if (!budgetCodes.isEmpty())
+        filter += QStringLiteral(" and (") + budgetCodes.join(QStringLiteral(" or ")) + QLatin1Char(')');
+    return QLatin1Char('(') + filter + QLatin1Char(')');
 }
 
 double StrToFloatPointOrComma(const QString& text)

@@ -27,6 +27,13 @@ int AddXmlValueElement(QStringList& lines, const QString& tag, const QString& va
 // lines read, 0 without a list or a readable file.
 int LoadTagValueLines(QStringList* lines, const QString& fileName);
 
+// ---- statement conditions ----
+// The condition text on the OKATO prefixes of the ';'-list (up to its first empty item), each one a
+// literal with Quote and its digits only without, or every OKATO for an empty list; with
+// Conditions, and any of its lines that name KBK. The text goes where no value can be bound (the
+// report templates' statements).
+QString BuildOkatoKbkFilter(const QString& okatoList, bool quote, const QStringList* conditions = nullptr);
+
 // ---- numbers ----
 // 0 for a blank text; "1,5", "1.5" and "1,5,7" read 1.5. Raises EConvertError for no number.
 double StrToFloatPointOrComma(const QString& text);

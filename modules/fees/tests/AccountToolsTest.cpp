@@ -15,6 +15,7 @@
 #include "modules/waste/tests/MessageBoxWatch.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/forms/ColorSetupWnd.h"
 #include "shared/forms/KVInformer.h"
 #include "shared/grids/KVGrid.h"
 #include "shared/grids/LookupList.h"
@@ -269,9 +270,24 @@ TEST_F(AccountToolsTest, ColoursComeFromTheSchemeOfTheModeAndAreSavedOrCleared)
     window->LoadColors();
     EXPECT_FALSE(window->LegendLabel->text().contains(QStringLiteral("дебет (начисления)")));   // too narrow
 
-    window->ColorMode = 3;
+    // the payment grids' dialog of mode 2, on the current criterion
+    QStringList criteria;
+    WhenModal([&criteria](QWidget* shown) {
+        auto* dialog = qobject_cast<TColorSetupWnd*>(shown);
+        ASSERT_NE(dialog, nullptr);
+        for (int i = 0; i < dialog->DivisionBox->count(); ++i)
+            criteria << dialog->DivisionBox->itemText(i);
+        EXPECT_EQ(dialog->DivisionBox->currentIndex(), 1);
+        dialog->DivisionBox->setCurrentIndex(2);
+        dialog->Apply();
+    });
+    window->SetUpColors();
+    EXPECT_EQ(criteria, (QStringList{QStringLiteral("Статус платежа"), QStringLiteral("Дебет/кредит"),
+                                     QStringLiteral("Назначение платежа")}));
+    EXPECT_EQ(window->ColorMode, 3);
     window->SaveColors();
-    EXPECT_TRUE(Value(QStringLiteral("select TEXT from CONST where ID = 5002")).endsWith(QLatin1Char('3')));
+    EXPECT_EQ(Value(QStringLiteral("select TEXT from CONST where ID = 5002")),
+              QStringLiteral("Color settings for Personal Account, mode=3"));
     window->ClearColors();
     EXPECT_EQ(Value(QStringLiteral("select count(*) from CONST where ID = 5002")), QStringLiteral("0"));
     window->LegendAct->trigger();

@@ -37,6 +37,31 @@ TEST(FeeTextTest, ItemsPaddingAndIdentifiers)
     EXPECT_EQ(AddPathDelimiter(QStringLiteral("7")), QStringLiteral("7/"));
 }
 
+TEST(FeeTextTest, OkatoAndKbkConditions)
+{
+    const QStringList conditions{QStringLiteral("KBK = '04811201041016000120'"), QStringLiteral("PDATE > '01.01.2024'"),
+                                 QStringLiteral("KBK starting '048'")};
+    const struct
+    {
+        const char* list;
+        bool quote;
+        const QStringList* conditions;
+        const char* filter;
+    } cases[] = {
+        {"46;50", false, nullptr, "(((OKATO starting 46) or (OKATO starting 50)))"},
+        {"46;;50", true, nullptr, "(((OKATO starting '46')))"},   // the list ends at the empty item
+        {"46x7", false, nullptr, "(((OKATO starting 467)))"},   // digits only without quotes
+        {"4'6", true, nullptr, "(((OKATO starting '4''6')))"},
+        {"", false, nullptr, "(((OKATO like '%')))"},
+        {"", true, nullptr, "(('(OKATO like '%')'))"},
+        {"46", true, &conditions,
+         "(((OKATO starting '46')) and ((KBK = '04811201041016000120') or (KBK starting '048')))"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BuildOkatoKbkFilter(QString::fromUtf8(c.list), c.quote, c.conditions), QString::fromUtf8(c.filter))
+            << c.list;
+}
+
 TEST(FeeTextTest, NumberTexts)
 {
     const struct

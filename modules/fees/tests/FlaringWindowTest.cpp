@@ -6,6 +6,8 @@
 #include "modules/fees/core/flaring/FlaringFee.h"
 #include "modules/fees/ui/SiblingLibraries.h"
 #include "modules/fees/ui/flaring/MainPNG.h"
+#include "modules/fees/ui/waste/GetOKATOWnd.h"
+#include "modules/waste/tests/MessageBoxWatch.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/CBTreeView.h"
@@ -15,12 +17,15 @@
 #include "platform/ui/testing/ModalWindows.h"
 #include "platform/text/Encoding.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include <cstdint>
 
@@ -244,6 +249,100 @@ TEST_F(FlaringWindowTest, AHorizontalInstallationShowsThePitDistanceAndEnterPost
     EXPECT_EQ(seen.Text, QString());
     EXPECT_EQ(window->Sources->State(), dsBrowse);
     EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select H from PNG_SOURCE")).toDouble(), 12);
+}
+
+TEST_F(FlaringWindowTest, TheEcologicalFactorIsPickedAmongTheEconomicRegions)
+{
+    DM->ExecSqlText(QStringLiteral("insert into PNG_MAIN (ID, KODP, REG, YEAR_, PQ, K1) values (78, '0000002', '46', 2024, "
+                                   "1, 1)"));
+    DM->ExecSqlText(QStringLiteral("update or insert into SPRKEC (ID, NAME, KF) values (2, 'Центральный', 1.9) matching (ID)"));
+    Siblings.CatShowKl = RecordPick;
+    PickAnswer = QStringLiteral("2");
+    TUpCoeffWnd dialog(nullptr, QStringLiteral("78"));
+    QToolButton* pick = nullptr;
+    for (QToolButton* button : dialog.findChildren<QToolButton*>())
+        if (button->text() == QLatin1String("..."))
+            pick = button;
+    ASSERT_NE(pick, nullptr);
+    pick->click();
+    ASSERT_FALSE(Picks.isEmpty());
+    EXPECT_EQ(Picks.last().Name, QStringLiteral("SPRKEC"));
+    EXPECT_EQ(Picks.last().FilterFlag, 0);
+    EXPECT_EQ(Picks.last().Mode, 1);
+    EXPECT_EQ(Stored("round(K1 * 10)"), QStringLiteral("19"));
+}
+
+// The territory dialog of the fee reports picks with the same flags as the ecological factor.
+TEST_F(FlaringWindowTest, TheTerritoryDialogPicksWithFlagsZeroAndOne)
+{
+    Siblings.CatShowKl = RecordPick;
+    PickAnswer = QStringLiteral("46204000000");
+    TGetOKATOWnd dialog(nullptr);
+    dialog.PickButton->click();
+    ASSERT_FALSE(Picks.isEmpty());
+    EXPECT_EQ(Picks.last().Name, QStringLiteral("klokato"));
+    EXPECT_EQ(Picks.last().FilterFlag, 0);
+    EXPECT_EQ(Picks.last().Mode, 1);
+    EXPECT_EQ(dialog.CodeEdit->text(), QStringLiteral("46204000000"));
+}
+
+TEST_F(FlaringWindowTest, EntryAndDeletionKeepToTheFocusedGrid)
+{
+    const auto window = Open();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->TotalCalcBox->click();
+    ASSERT_TRUE(window->AddFlare());
+    auto* add = window->findChild<QAction*>(QStringLiteral("AddAct"));
+    auto* remove = window->findChild<QAction*>(QStringLiteral("DelAct"));
+    ASSERT_NE(add, nullptr);
+    ASSERT_NE(remove, nullptr);
+    const auto flares = [] { return DM->QueryFirstValue(QStringLiteral("select count(*) from PNG_SOURCE")).toInt(); };
+    window->Tree->setFocus();
+    EXPECT_FALSE(add->isEnabled());
+    {
+        MessageBoxWatch watch(QMessageBox::Yes);
+        remove->trigger();   // the tree's focus deletes nothing
+        QApplication::processEvents();
+        EXPECT_TRUE(watch.Boxes.isEmpty());
+    }
+    EXPECT_EQ(flares(), 1);
+    window->SourceGrid->setFocus();
+    EXPECT_TRUE(add->isEnabled());
+    {
+        MessageBoxWatch watch(QMessageBox::Yes);
+        remove->trigger();
+    }
+    EXPECT_EQ(flares(), 0);
+}
+
+TEST_F(FlaringWindowTest, TheTotalsPanelKeepsItsPlaceAndTheFirstNodeOpens)
+{
+    for (const char* statement : {"insert into B0002 (KOD, SNAZ, OWNERID) values ('0000001001001', 'Участок', '0000001001')",
+                                  "insert into SPISOKKR (KODP, NGDU) values ('0000001001001', '46')"})
+        DM->ExecSqlText(QString::fromUtf8(statement));
+    FS.Kodp = QStringLiteral("0000001");
+    {
+        const auto window = Open();
+        ASSERT_EQ(window->Tree->topLevelItemCount(), 1);
+        QTreeWidgetItem* head = window->Tree->topLevelItem(0);
+        ASSERT_EQ(head->childCount(), 1);
+        ASSERT_EQ(head->child(0)->childCount(), 1);
+        EXPECT_TRUE(head->isExpanded());
+        EXPECT_FALSE(head->child(0)->isExpanded());
+
+        window->Tree->setCurrentItem(head->child(0)->child(0));
+        window->CompanyBox->click();
+        EXPECT_TRUE(window->TotalsPanel->isVisibleTo(window->FeePage));
+        EXPECT_FALSE(window->TotalsFields->isVisibleTo(window->FeePage));
+        EXPECT_EQ(window->TotalsPanel->height(), 31);
+        window->TotalCalcBox->click();
+        EXPECT_TRUE(window->TotalsFields->isVisibleTo(window->FeePage));
+        EXPECT_EQ(window->TotalsPanel->height(), 74);
+    }
+    DM->ExecSqlText(QStringLiteral("delete from SPISOKKR where KODP = '0000001001001'"));
+    DM->ExecSqlText(QStringLiteral("delete from B0002 where KOD = '0000001001001'"));
 }
 
 }   // namespace

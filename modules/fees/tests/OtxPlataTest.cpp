@@ -19,10 +19,12 @@
 #include "shared/forms/CBTreeView.h"
 #include "shared/forms/DTree.h"
 #include "shared/forms/TreeNodes.h"
+#include "shared/report/ReportBinding.h"
 
 #include "platform/data/Field.h"
 #include "platform/db/DatabaseSetup.h"
 #include "platform/host/Library.h"
+#include "platform/testing/PdfText.h"
 #include "platform/testing/TestPaths.h"
 #include "platform/text/Encoding.h"
 #include "platform/ui/testing/ModalWindows.h"
@@ -274,6 +276,132 @@ TEST_F(OtxPlataTest, TheFeeWindowsSettingOfAGroupAsksForTheNextEntry)
     DM->ExecSqlText(QStringLiteral("delete from CONST where ID = 9001"));
 }
 
+
+// Two workshops of the group with a permit and a waste each, and the report library beside the
+// module, so that the docked fee window's rows and prints can be told apart by workshop.
+class DockedFeeWindowTest : public OtxPlataTest
+{
+protected:
+    QTemporaryDir folder;
+
+    void SetUp() override
+    {
+        OtxPlataTest::SetUp();
+        for (const char* statement : {
+                 "insert into B0002 (KOD, SNAZ, INN, OWNERID) values ('0000001002', 'Цех кислоты', '7701000001', '0000001')",
+                 "insert into SPISOKKR (KODP, NGDU) values ('0000001002', '46')",
+                 "insert into WASTE_PMAIN (ID, KODP, REG, YEAR_, LIMN, LIMD1, LIMD2, IDPOL, KECW) values (601, "
+                 "'0000001001', '46', 2019, '46-601', '2019-01-01', '2019-12-31', -1, 1)",
+                 "insert into WASTE_PMAIN (ID, KODP, REG, YEAR_, LIMN, LIMD1, LIMD2, IDPOL, KECW) values (602, "
+                 "'0000001002', '46', 2019, '46-602', '2019-01-01', '2019-12-31', -1, 1)",
+                 "insert into WASTE_PAYMENT (ID, IDM, KODP, REG, YEAR_, KL_OP, NKTV, KTV786) values (611, 601, "
+                 "'0000001001', '46', 2019, 4, 'Шлам аммиачной воды', '73310001724')",
+                 "insert into WASTE_PAYMENT (ID, IDM, KODP, REG, YEAR_, KL_OP, NKTV, KTV786) values (612, 602, "
+                 "'0000001002', '46', 2019, 4, 'Кислый гудрон', '44211101494')",
+             })
+            DM->ExecSqlText(QString::fromUtf8(statement));
+        FS.ModuleFolder = folder.path() + QLatin1Char('/');
+        QFile::link(BuildPath(QStringLiteral("bin/repcore.so")), folder.filePath(QStringLiteral("repcore.so")));
+        QFile::link(BuildPath(QStringLiteral("bin/шаблоны")), folder.filePath(QStringLiteral("шаблоны")));
+        LoadReportLibrary(FS.ModuleFolder);
+    }
+    void TearDown() override
+    {
+        UnloadReportLibrary();
+        for (const char* statement : {"delete from WASTE_PAYMENT where ID in (611, 612)",
+                                      "delete from WASTE_PMAIN where ID in (601, 602)",
+                                      "delete from SPISOKKR where KODP = '0000001002'",
+                                      "delete from B0002 where KOD = '0000001002'"})
+            DM->ExecSqlText(QString::fromUtf8(statement));
+        OtxPlataTest::TearDown();
+    }
+    // The waste names the docked window lists.
+    static QStringList Shown(const TPaymentForm& fee)
+    {
+        QStringList names;
+        for (fee.Payments->First(); !fee.Payments->Eof(); fee.Payments->Next())
+            names << fee.Payments->FieldByName(QStringLiteral("NKTV"))->AsString();
+        return names;
+    }
+    // The text of the report of order № 182 the docked window prints.
+    QString Printed(TPaymentForm& fee, const QString& name)
+    {
+        const QString pdf = folder.filePath(name + QStringLiteral(".pdf"));
+        PrintShownReportInto(pdf);
+        fee.PrintItemClick(7, QString());
+        StopPrintingShownReports();
+        return PdfTextLines(pdf).join(QLatin1Char(' '));
+    }
+};
+
+TEST_F(DockedFeeWindowTest, TheStructuresFeeWindowFollowsTheSubdivisionPicked)
+{
+    TOtxPlata window(2);
+    ASSERT_NE(window.FeeWindow, nullptr);
+    EXPECT_EQ(OtxPlataWindow(), &window);
+    const struct
+    {
+        const char* Code;
+        const char* Waste;
+        const char* Name;
+        const char* Other;
+    } picks[] = {{"0000001001", "Шлам аммиачной воды", "Цех аммиака", "Кислый гудрон"},
+                 {"0000001002", "Кислый гудрон", "Цех кислоты", "Шлам аммиачной воды"}};
+    for (const auto& pick : picks) {
+        const QString code = QLatin1String(pick.Code);
+        window.FactoryTreeView->setCurrentItem(Node(window, code));
+        EXPECT_EQ(FS.Kodp, code);
+        EXPECT_EQ(window.FeeWindow->Calc.Kodp, code);
+        EXPECT_EQ(window.FeeWindow->Permits->FieldByName(QStringLiteral("KODP"))->AsString(), code);
+        EXPECT_EQ(Shown(*window.FeeWindow), QStringList{QString::fromUtf8(pick.Waste)});
+        const QString text = Printed(*window.FeeWindow, code);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(pick.Name))) << qPrintable(text);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(pick.Waste))) << qPrintable(text);
+        EXPECT_FALSE(text.contains(QString::fromUtf8(pick.Other))) << qPrintable(text);
+    }
+}
+
+TEST_F(DockedFeeWindowTest, TheListsRowIsPrintedAndTheChosenGroupKept)
+{
+    TOtxPlata window(1);
+    ASSERT_NE(window.FeeWindow, nullptr);
+    window.ExpandAct->trigger();   // the group's workshops
+    EXPECT_EQ(window.ListCode(), QStringLiteral("0000001001"));
+    EXPECT_EQ(Shown(*window.FeeWindow), QStringList{QStringLiteral("Шлам аммиачной воды")});
+    window.spisok->Next();
+    ASSERT_EQ(window.ListCode(), QStringLiteral("0000001002"));
+    EXPECT_EQ(Shown(*window.FeeWindow), QStringList{QStringLiteral("Кислый гудрон")});
+    const QString text = Printed(*window.FeeWindow, QStringLiteral("row"));
+    EXPECT_TRUE(text.contains(QStringLiteral("Цех кислоты"))) << qPrintable(text);
+    EXPECT_EQ(FS.Kodp, QStringLiteral("0000001"));   // the group stays chosen
+}
+
+TEST_F(DockedFeeWindowTest, TheFeeWindowTakesTheRegionPicked)
+{
+    TOtxPlata window(1);
+    ASSERT_NE(window.FeeWindow, nullptr);
+    EXPECT_EQ(window.FeeWindow->Calc.Region, QStringLiteral("46"));
+    QTreeWidgetItem* district = nullptr;
+    for (QTreeWidgetItemIterator it(window.SubjView); *it; ++it)
+        if (window.NodeCode(*it) == QLatin1String("46203"))
+            district = *it;
+    ASSERT_NE(district, nullptr);
+    window.SubjViewChange(district);
+    EXPECT_EQ(FS.Region, QStringLiteral("46203"));
+    EXPECT_EQ(window.FeeWindow->Calc.Region, QStringLiteral("46203"));
+    EXPECT_EQ(window.FeeWindow->RegionCodes, QStringList{QStringLiteral("46203")});
+    EXPECT_EQ(window.FeeWindow->RegionKoef->Params().ParamByName(QStringLiteral("pREG")).AsString(),
+              QStringLiteral("46203"));
+}
+
+TEST_F(OtxPlataTest, CollectingWantsABranch)
+{
+    TOtxPlata window(3);
+    window.FactoryTreeView->setCurrentItem(Node(window, QStringLiteral("0000001")));
+    EXPECT_TRUE(window.GetVasteAct->isEnabled());
+    window.FactoryTreeView->setCurrentItem(Node(window, QStringLiteral("0000001001")));
+    EXPECT_FALSE(window.GetVasteAct->isEnabled());
+}
 }   // namespace
 
 namespace {

@@ -120,6 +120,12 @@ TEST_F(PaymentCalcTest, RatesOfChosenWastesFollowTheirYear)
                                    "|| IDNORM from WASTE_PAYMENT where ID = :pID"),
                     {again}),
               QStringLiteral("95.00 475.00 3"));
+    // the class IV item: the class IV rate of the year even where an own rate exists
+    Calc.SetDecreeRate(again, false);
+    EXPECT_EQ(First(QStringLiteral("select cast(PLATA as numeric(18,2)) || ' ' || cast(SVPLATA as numeric(18,2)) || ' ' "
+                                   "|| IDNORM from WASTE_PAYMENT where ID = :pID"),
+                    {again}),
+              QStringLiteral("663.20 3316.00 2"));
 }
 
 TEST_F(PaymentCalcTest, OneClassVRatePerPermitPeriod)

@@ -9,12 +9,14 @@
 #include "modules/fees/ui/waste/PaymentForm.h"
 #include "modules/fees/ui/waste/PlataKMR.h"
 #include "modules/fees/ui/waste/SelKlWnd.h"
+#include "modules/waste/tests/MessageBoxWatch.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/grids/KVGrid.h"
 #include "shared/grids/LookupList.h"
 
 #include "platform/db/DatabaseSetup.h"
+#include "platform/ui/DBEdit.h"
 #include "platform/testing/TestPaths.h"
 #include "platform/ui/testing/ModalWindows.h"
 
@@ -25,9 +27,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 
 using namespace feecalc;
@@ -276,6 +280,189 @@ TEST_F(PaymentFormTest, MarkedWastesAreAddedWithTheirPermitsLimits)
     EXPECT_EQ(added, QStringList({"21", "22", "23"}));
     EXPECT_EQ(DM->QueryRows(QStringLiteral("select LIMITO from WASTE_PAYMENT where ID_WASTE = 22"))[0][0].toDouble(),
               12.5);
+}
+
+TEST_F(PaymentFormTest, TheRowsCellsSetKindMarkAndRate)
+{
+    for (const char* table : {"WASTE_FACT", "WASTE_PAYMENT", "RIZOZUR_UVURE", "B1100"})
+        DM->ExecSqlText(QStringLiteral("delete from ") + QLatin1String(table));
+    for (const char* statement : {
+             "insert into B1100 (ID, KTV, BDATE, LIMIT, LIMIT5) values (904, 4, '2016-01-01', 663.2, 3316)",
+             "insert into B1100 (ID, KTV, BDATE, LIMIT, LIMIT5) values (905, 5, '2016-01-01', 1.1, 5.5)",
+             "insert into B1100 (ID, KTV, BDATE, LIMIT, LIMIT5) values (906, 6, '2016-01-01', 2.2, 11)",
+             "insert into B1100 (ID, KTV, BDATE, LIMIT, LIMIT5) values (908, 8, '2019-01-01', 95, 475)",
+             "insert into WASTE_PAYMENT (ID, IDM, KODP, REG, YEAR_, KL_OP, WTYPE, KTV, NKTV, KTV786) select 81, ID, "
+             "'0000002', '46', 2019, 5, 0, '003', 'Лом', '30511001205' from WASTE_PMAIN",
+             "insert into WASTE_PAYMENT (ID, IDM, KODP, REG, YEAR_, KL_OP, WTYPE, KTV, NKTV, KTV786) select 82, ID, "
+             "'0000002', '46', 2019, 4, 0, '002', 'Мусор', '73310001724' from WASTE_PMAIN",
+         })
+        DM->ExecSqlText(QString::fromUtf8(statement));
+    const auto row = [](int id) {
+        return DM->QueryFirstValue(QStringLiteral("select WTYPE || ' ' || coalesce(ISTKO, 0) || ' ' || cast(PLATA as "
+                                                  "numeric(18,2)) || ' ' || IDNORM from WASTE_PAYMENT where ID = :pID"),
+                                   {id});
+    };
+    TPaymentForm form(nullptr, 0, 5);
+    ASSERT_TRUE(form.Payments->Locate(QStringLiteral("ID"), 81, {}));
+    form.SetWasteKind(1);   // processing: the rate of code 5 + 1
+    EXPECT_EQ(row(81), QStringLiteral("1 0 2.20 906"));
+    EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select count(*) from RIZOZUR_UVURE where NOTE like '% отход 003 Лом "
+                                                 "установлена принадлежность к перерабатывающая промышленность'"))
+                  .toInt(),
+              1);
+
+    ASSERT_TRUE(form.Payments->Locate(QStringLiteral("ID"), 82, {}));
+    form.WasteGrid->SetSelectedIndex(5);   // "ТКО"
+    form.ChooseInColumn();
+    EXPECT_EQ(row(82), QStringLiteral("0 1 95.00 908"));
+    ASSERT_TRUE(form.Payments->Locate(QStringLiteral("ID"), 82, {}));
+    form.ChooseInColumn();
+    EXPECT_EQ(row(82), QStringLiteral("0 0 663.20 904"));
+    ASSERT_TRUE(form.Payments->Locate(QStringLiteral("ID"), 82, {}));
+    form.SetClassFourRate(true);   // the decree's rate of 2019
+    EXPECT_EQ(row(82), QStringLiteral("0 0 95.00 908"));
+    ASSERT_TRUE(form.Payments->Locate(QStringLiteral("ID"), 82, {}));
+    form.SetClassFourRate(false);
+    EXPECT_EQ(row(82), QStringLiteral("0 0 663.20 904"));
+}
+
+TEST_F(PaymentFormTest, ClearingTheYearAsksAndDeletesItsRows)
+{
+    for (const char* table : {"WASTE_FACT", "WASTE_PAYMENT"})
+        DM->ExecSqlText(QStringLiteral("delete from ") + QLatin1String(table));
+    DM->ExecSqlText(QStringLiteral("insert into WASTE_PAYMENT (ID, IDM, KODP, REG, YEAR_, KL_OP, NKTV) select 83, ID, "
+                                   "'0000002', '46', 2019, 4, 'Шлам' from WASTE_PMAIN"));
+    TPaymentForm form(nullptr, 0, 5);
+    const QList<QAction*> file = form.FileMenu->actions();
+    ASSERT_EQ(form.ClearActs.size(), 4);
+    // the clearing items stand between the common list and the setting
+    EXPECT_EQ(file.indexOf(form.ClearActs.front()), file.indexOf(form.GroupListAct) + 1);
+    EXPECT_EQ(file.indexOf(form.SetupAct), file.indexOf(form.ClearActs.back()) + 1);
+    QStringList asked;
+    {
+        MessageBoxWatch no(QMessageBox::No);
+        form.ClearActs[1]->trigger();
+        asked = no.Boxes;
+    }
+    EXPECT_EQ(asked, QStringList{QStringLiteral("Вопрос...|Удалить расчет за 2019 г.?")});
+    EXPECT_EQ(form.Payments->RecordCount(), 1);
+    {
+        MessageBoxWatch yes(QMessageBox::Yes);
+        form.ClearActs[1]->trigger();
+    }
+    EXPECT_TRUE(form.Payments->IsEmpty());
+}
+
+TEST_F(PaymentFormTest, TheLimitsPanelShowsTheRemaindersCarriedOver)
+{
+    TPaymentForm form(nullptr, 0, 5);
+    ASSERT_EQ(form.LimitEdits.size(), 5);
+    EXPECT_EQ(form.LimitBox->title(), QStringLiteral("Лимит"));
+    EXPECT_FALSE(form.LimitEdits[0]->isReadOnly());
+    EXPECT_TRUE(form.LimitEdits[1]->isReadOnly());
+    form.RemaindersButton->click();
+    EXPECT_EQ(form.LimitBox->title(), QStringLiteral("Остаток лимита"));
+    EXPECT_EQ(form.RemaindersButton->toolTip(), QStringLiteral("Лимиты"));
+    const char* const remainders[] = {"PLIMITO", "PLIMIT", "PLIMIT_CP", "PLIMITN", "PLIMITN_CP"};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(form.LimitEdits[i]->DataField(), QLatin1String(remainders[i])) << i;
+        EXPECT_TRUE(form.LimitEdits[i]->isReadOnly()) << i;
+    }
+    EXPECT_EQ(form.BeginEdit->DataField(), QStringLiteral("PBEGIN"));
+    EXPECT_FALSE(form.BeginEdit->isReadOnly());
+    form.RemaindersButton->click();
+    EXPECT_EQ(form.LimitEdits[3]->DataField(), QStringLiteral("LIMITN"));
+    EXPECT_EQ(form.BeginEdit->DataField(), QStringLiteral("WBEGIN"));
+    EXPECT_TRUE(form.BeginEdit->isReadOnly());
+    // the carry-over switched off shows the remainders
+    form.CarryOverAct->trigger();
+    EXPECT_TRUE(form.RemaindersView);
+    form.CarryOverAct->trigger();
+    EXPECT_FALSE(form.RemaindersView);
+}
+
+TEST_F(PaymentFormTest, TitlesSortTheRowsAndTheStatusBarNamesTheWaste)
+{
+    for (const char* table : {"WASTE_FACT", "WASTE_PAYMENT"})
+        DM->ExecSqlText(QStringLiteral("delete from ") + QLatin1String(table));
+    for (const char* statement : {
+             "insert into WASTE_PAYMENT (ID, IDM, KODP, REG, YEAR_, KL_OP, KTV, NKTV, KTV786) select 84, ID, '0000002', "
+             "'46', 2019, 4, '002', 'Лом', '30511001205' from WASTE_PMAIN",
+             "insert into WASTE_PAYMENT (ID, IDM, KODP, REG, YEAR_, KL_OP, KTV, NKTV, KTV786) select 85, ID, '0000002', "
+             "'46', 2019, 3, '001', 'Шлам', '40612001313' from WASTE_PMAIN",
+         })
+        DM->ExecSqlText(QString::fromUtf8(statement));
+    TPaymentForm form(nullptr, 0, 5);
+    const auto order = [&form] {
+        QStringList ids;
+        for (form.Payments->First(); !form.Payments->Eof(); form.Payments->Next())
+            ids << form.Payments->FieldByName(QStringLiteral("ID"))->AsString();
+        return ids.join(QLatin1Char(' '));
+    };
+    EXPECT_EQ(order(), QStringLiteral("84 85"));   // by KTV786
+    form.WasteGrid->SetSelectedIndex(8);   // the over-limit rate: titles do not sort
+    form.SortByTitle(QStringLiteral("KTV"));
+    EXPECT_EQ(order(), QStringLiteral("84 85"));
+    const struct
+    {
+        const char* field;
+        const char* order;
+    } clicks[] = {{"KTV", "85 84"}, {"KTV", "84 85"}, {"KTV", "85 84"}, {"KL_OP", "85 84"}, {"KL_OP", "84 85"}};
+    form.WasteGrid->SetSelectedIndex(2);   // the name
+    for (const auto& click : clicks) {
+        form.SortByTitle(QLatin1String(click.field));
+        EXPECT_EQ(order(), QLatin1String(click.order)) << click.field;
+    }
+
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.WasteGrid->setFocus();
+    form.Payments->First();
+    form.UpdateStatus();
+    EXPECT_EQ(form.StatusCaption->text(), QStringLiteral("Наименование отхода:"));
+    EXPECT_EQ(form.StatusText->text(), QStringLiteral("Лом"));
+    EXPECT_EQ(form.StatusCount->text(), QStringLiteral("2"));
+    EXPECT_TRUE(form.DelAct->isEnabled());
+    EXPECT_TRUE(form.ChooseAct->isEnabled());
+    EXPECT_TRUE(form.ExemptionsAct->isEnabled());
+    form.WasteGrid->SetSelectedIndex(9);   // the indexation coefficient chooses nothing
+    form.UpdateStatus();
+    EXPECT_EQ(form.StatusCaption->text(), QStringLiteral("Наименование графы:"));
+    EXPECT_EQ(form.StatusText->text(), QStringLiteral("Коэффициент индексации"));
+    EXPECT_FALSE(form.ChooseAct->isEnabled());
+    form.PermitGrid->setFocus();
+    form.UpdateStatus();
+    EXPECT_FALSE(form.DelAct->isEnabled());   // deleting wants the waste grid
+    EXPECT_FALSE(form.ExemptionsAct->isEnabled());
+}
+
+TEST_F(PaymentFormTest, TheCommonListOffersTheGroupsWastesAndPermitsWithoutALimitStandOut)
+{
+    DM->ExecSqlText(QStringLiteral("update WASTE_PMAIN set NOLIMIT = 1"));
+    DM->ExecSqlText(QStringLiteral("delete from B1100"));   // one class V rate: wastes may be chosen
+    DM->ExecSqlText(QStringLiteral("insert into B1100 (ID, KTV, BDATE, LIMIT, LIMIT5) values (905, 5, '2016-01-01', 1.1, "
+                                   "5.5)"));
+    TPaymentForm form(nullptr, 0, 5);
+    QFont font;
+    QColor text, background;
+    form.PermitGrid->OnGetCellParams(form.PermitGrid, nullptr, font, text, background, false);
+    EXPECT_EQ(text, form.palette().color(QPalette::Link));
+
+    QStringList shown;
+    for (const bool common : {false, true}) {
+        if (form.GroupListAct->isChecked() != common)
+            form.GroupListAct->trigger();
+        WhenModal([&shown](QWidget* window) {
+            auto* picker = qobject_cast<TSelKlWnd*>(window);
+            shown << (picker ? picker->List->SelectSQL().Text() : window->windowTitle());
+            window->close();
+        });
+        form.AddAct->trigger();
+    }
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("T.KODP = :pKODP"))) << qPrintable(shown[0]);
+    EXPECT_TRUE(shown[1].contains(QStringLiteral("SPISOKFROMMAINPR"))) << qPrintable(shown[1]);
 }
 
 TEST_F(PaymentFormTest, CalculationPeriodDialog)

@@ -40,6 +40,7 @@ TEST(Regions, RegionConditionsBindTheCodes)
     EXPECT_EQ(BuildRegionCondition(QStringLiteral("77;78;"), 0, villageMode).Text,
               QStringLiteral("REG starting with ? or REG starting with ?"));
     EXPECT_TRUE(BuildRegionCondition(QStringLiteral("77;78;"), 2, villageMode).IsEmpty());
+    EXPECT_EQ(BuildRegionCondition(QStringLiteral("77;;78;"), 0, villageMode).Params, QVariantList{QStringLiteral("77")});
 }
 
 TEST(Regions, IniRegionListEndsWithASemicolon)

@@ -206,10 +206,10 @@ void TPaymentCalc::SetSolidMunicipal(const QString& rowId, bool mark)
     WriteRate(rowId, RateFor(mark ? SolidMunicipalRateCode : hazardClass, PeriodStart(), PeriodEnd()));
 }
 
-void TPaymentCalc::SetDecreeRate(const QString& rowId)
+void TPaymentCalc::SetDecreeRate(const QString& rowId, bool municipal)
 {
     const QDate from(Year, 1, 1), to(Year, 12, 31);
-    const auto own = RateFor(SolidMunicipalRateCode, from, to);
+    const auto own = municipal ? RateFor(SolidMunicipalRateCode, from, to) : std::nullopt;
     WriteRate(rowId, own ? own : RateFor(4, from, to));
 }
 

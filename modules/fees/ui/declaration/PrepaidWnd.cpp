@@ -151,7 +151,7 @@ TPrepaidWnd::TPrepaidWnd(QWidget* owner, int year) : TVestraForm(owner)
     connect(AddAct, &QAction::triggered, this, guarded([this] { List->Insert(); }));
     connect(CopyAct, &QAction::triggered, this, guarded([this] { CopyExecute(); }));
     connect(SelectAct, &QAction::triggered, this, guarded([this] {
-        const QString code = PickFromClassifier(QStringLiteral("spisok"));
+        const QString code = PickFromClassifier(QStringLiteral("spisok"), {}, {}, 1, 1);
         CloseClassifier();
         if (!code.isEmpty())
             SetPayer(code, false);
@@ -174,7 +174,7 @@ TPrepaidWnd::TPrepaidWnd(QWidget* owner, int year) : TVestraForm(owner)
             return;
         if (structure && Siblings.CatSetFactory)
             Siblings.CatSetFactory(FS.Kodp.toLatin1().constData());
-        const QString code = PickFromClassifier(QStringLiteral("spisok"), structure ? FS.Kodp : QString());
+        const QString code = PickFromClassifier(QStringLiteral("spisok"), structure ? FS.Kodp : QString(), {}, 1, 1);
         CloseClassifier();
         if (!code.isEmpty())
             SetPayer(code, true);
@@ -548,7 +548,7 @@ QString SelectPaymentFilter(const QString& kbk, const QString& oktmo, const QStr
         return edit;
     };
     QLineEdit* kbkEdit = line("KbkEdit", QStringLiteral("КБК:"), kbk, [](const QString&) {
-        const QString id = PickFromClassifier(QStringLiteral("klkbk"));
+        const QString id = PickFromClassifier(QStringLiteral("klkbk"), {}, {}, 0, 1);
         return id.isEmpty() ? id : DM->QueryFirstValue(QStringLiteral("select KBK from KLKBK where ID = :pID"), {id});
     });
     QLineEdit* oktmoEdit = line("OktmoEdit", QStringLiteral("ОКТМО:"), oktmo, [](const QString&) {
@@ -557,7 +557,7 @@ QString SelectPaymentFilter(const QString& kbk, const QString& oktmo, const QStr
             filter = QStringLiteral("kod starting ") +
                      DM->QueryFirstValue(QStringLiteral("select OKATO from KLREG where KOD = :pKOD"), {FS.Region.left(2)})
                          .left(2);
-        const QString code = PickFromClassifier(QStringLiteral("klokato"), filter);
+        const QString code = PickFromClassifier(QStringLiteral("klokato"), filter, {}, 0, 1);
         return code.isEmpty() ? code
                               : DM->QueryFirstValue(QStringLiteral("select first 1 OKTMO from KLOKATO where KOD = :pKOD"),
                                                     {code});

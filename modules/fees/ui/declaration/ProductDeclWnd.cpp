@@ -130,7 +130,7 @@ void TProductDeclWnd::SetCheckBox()
 void TProductDeclWnd::SelActExecute(int tag)
 {
     const QString current = Title->FieldByName(tag == 0 ? QStringLiteral("OKATO") : QStringLiteral("OKTMO"))->AsString();
-    const QString code = PickFromClassifier(QStringLiteral("klokato"), current);
+    const QString code = PickFromClassifier(QStringLiteral("klokato"), current, {}, 0, 1);
     SetTerritory(tag, code);
 }
 

@@ -301,12 +301,21 @@ TMainPNGwnd::TMainPNGwnd(QWidget* owner) : TVestraForm(owner)
     fee->addRow(TotalCalcBox);
     fee->addRow(HavePBox);
     fee->addRow(QStringLiteral("K:"), BoundEdit(FeePage, mainSource_, QStringLiteral("KCOEFF"), true, 60));
+    // the panel keeps its place; its two indicators show for the whole company only
     TotalsPanel = new QWidget(FeePage);
-    auto* totals = new QFormLayout(TotalsPanel);
+    TotalsPanel->setObjectName(QStringLiteral("TotalsPanel"));
+    auto* panel = new QVBoxLayout(TotalsPanel);
+    panel->setContentsMargins(0, 0, 0, 0);
+    TotalsFields = new QWidget(TotalsPanel);
+    TotalsFields->setObjectName(QStringLiteral("TotalsFields"));
+    auto* totals = new QFormLayout(TotalsFields);
+    totals->setContentsMargins(0, 0, 0, 0);
     totals->addRow(QStringLiteral("Интегральный показатель сжигания:"),
-                   BoundEdit(TotalsPanel, mainSource_, QStringLiteral("IPG_MAIN"), true, 80));
+                   BoundEdit(TotalsFields, mainSource_, QStringLiteral("IPG_MAIN"), true, 80));
     totals->addRow(QStringLiteral("Показатель покрытия затрат:"),
-                   BoundEdit(TotalsPanel, mainSource_, QStringLiteral("IPZ_MAIN"), true, 80));
+                   BoundEdit(TotalsFields, mainSource_, QStringLiteral("IPZ_MAIN"), true, 80));
+    panel->addWidget(TotalsFields);
+    panel->addStretch();
     fee->addRow(TotalsPanel);
     Pages->addWidget(FeePage);
 
@@ -330,7 +339,7 @@ TMainPNGwnd::TMainPNGwnd(QWidget* owner) : TVestraForm(owner)
                         ZvFact->Delete();
                     return;
                 }
-                if (AskYes(this, QStringLiteral("Внимание! При удалении источник будет удален из списка факелов и будут "
+                if (SourceGrid->hasFocus() && AskYes(this, QStringLiteral("Внимание! При удалении источник будет удален из списка факелов и будут "
                                                 "уничтожены все данные по ПНГ. Удалить источник?")))
                     Sources->Delete();
             }));
@@ -346,9 +355,11 @@ TMainPNGwnd::TMainPNGwnd(QWidget* owner) : TVestraForm(owner)
                 else if (Tree->hasFocus())
                     treeSearch_.Start(Tree);
             }));
-    // "Выбор" needs the flares open and the emission grid or the flare grid's workshop or type column
-    const auto enableSelect = [this] {
+    // "Ввод" needs the flares open and one of their two grids, "Выбор" the emission grid or the
+    // flare grid's workshop or type column
+    const auto enableSelect = [this, addAct] {
         const bool flares = Sources->Active();
+        addAct->setEnabled(flares && (SourceGrid->hasFocus() || ZvFactGrid->hasFocus()));
         const TColumn* column = SourceGrid->SelectedColumn();
         const QString field = column ? column->FieldName().toUpper() : QString();
         SelectAct->setEnabled(flares && (ZvFactGrid->hasFocus() ||
@@ -482,7 +493,7 @@ void TMainPNGwnd::ShowTree()
     }
     selecting_ = false;
     if (Tree->topLevelItemCount() > 0) {
-        Tree->expandAll();
+        Tree->topLevelItem(0)->setExpanded(true);
         Tree->setCurrentItem(nullptr);
         Tree->setCurrentItem(Tree->topLevelItem(0));
     }
@@ -577,7 +588,7 @@ void TMainPNGwnd::SetPages()
     if (!MainUnionBox->isChecked())
         Pages->setCurrentWidget(CompanyBox->isChecked() ? FeePage : SourcePage);
     const bool total = TotalCalcBox->isChecked();
-    TotalsPanel->setVisible(total);
+    TotalsFields->setVisible(total);
     TotalsPanel->setFixedHeight(total ? 74 : 31);
 }
 
@@ -810,7 +821,7 @@ TUpCoeffWnd::TUpCoeffWnd(QWidget* owner, const QString& pngMainId) : TVestraForm
                 write("K3", ProtectedBox->isChecked() ? QVariant(2.0) : QVariant());
             }));
     connect(pick, &QToolButton::clicked, this, ShowingErrors(this, [this] {
-                const QString code = PickFromClassifier(QStringLiteral("SPRKEC"));
+                const QString code = PickFromClassifier(QStringLiteral("SPRKEC"), {}, {}, 0, 1);
                 CloseClassifier();
                 if (!code.isEmpty())
                     SetK1(code);

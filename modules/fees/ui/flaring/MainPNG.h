@@ -48,6 +48,7 @@ public:
     QLabel* ILabel;
     QLabel* ZLabel;
     QWidget* TotalsPanel;
+    QWidget* TotalsFields;   // the integral indicators of the whole company
     QStackedWidget* Pages;
     QWidget* SourcePage;
     QWidget* FeePage;

@@ -26,7 +26,7 @@
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/KVInformer.h"
-#include "shared/forms/ColorSetupWnd.h"
+#include "shared/forms/SetUpColor.h"
 #include "shared/forms/FormControls.h"
 #include "shared/forms/IntervalDlg.h"
 #include "shared/grids/GridColumnSpecs.h"
@@ -1013,14 +1013,14 @@ void TPersonalAccountWnd::LoadColors()
 
 void TPersonalAccountWnd::SaveColors()
 {
-    SaveColorSettings(DM->ExecQuery, AccountColorSettingsId,
-                      QStringLiteral("Лицевой счет природопользователя ") + QString::number(ColorMode));
+    SavePaymentColorSettings(DM->ExecQuery, AccountColorSettingsId, ColorMode);
     DM->MainTR.CommitRetaining();
 }
 
 void TPersonalAccountWnd::SetUpColors()
 {
-    ColorMode = ShowColorSetup(AccountColorDivisions(), ColorMode - 1);
+    // the payment grids' colour dialog with the account's criteria
+    ColorMode = ShowColorSettingsWindow(2, ColorMode - 1);
     fillLegend();
     Grid->viewport()->update();
 }

@@ -40,7 +40,7 @@ TGetOKATOWnd::TGetOKATOWnd(QWidget* owner) : TVestraForm(owner)
     if (DM)
         CodeEdit->setText(DM->QueryFirstValue(QStringLiteral("select OKATO from KLREG where KOD = :pKOD"), {FS.Region}));
     connect(PickButton, &QToolButton::clicked, this, [this] {
-        CodeEdit->setText(PickFromClassifier(QStringLiteral("klokato")));
+        CodeEdit->setText(PickFromClassifier(QStringLiteral("klokato"), {}, {}, 0, 1));
         CloseClassifier();
     });
     connect(ok, &QPushButton::clicked, this, [this] {

@@ -95,6 +95,7 @@ int YearNumber()
 
 TOtxPlata::TOtxPlata(int mode) : TVestraForm(nullptr), Mode(mode)
 {
+    OtxWindow = this;   // the docked windows find their host here
     setObjectName(QStringLiteral("OtxPlata"));
     setWindowTitle(QStringLiteral("Расчет размера платы за размещение отходов"));
     setMinimumSize(640, 480);
@@ -309,24 +310,36 @@ TOtxPlata::TOtxPlata(int mode) : TVestraForm(nullptr), Mode(mode)
     columnText->setObjectName(QStringLiteral("StatusText"));
     StatusBar->addWidget(columnCaption);
     StatusBar->addWidget(columnText, 1);
-    StatusBar->addWidget(new QLabel(QStringLiteral("  Всего отходов:"), StatusBar));
+    auto* totalCaption = new QLabel(QStringLiteral("  Всего отходов:"), StatusBar);
+    totalCaption->setObjectName(QStringLiteral("StatusTotalCaption"));
+    StatusBar->addWidget(totalCaption);
+    auto* count = new QLabel(StatusBar);
+    count->setObjectName(QStringLiteral("StatusCount"));
+    StatusBar->addWidget(count);
     layout->addWidget(StatusBar);
     // the row's or the node's name, else the hint of the control with the focus
-    const auto showStatus = [this, columnCaption, columnText] {
-        QWidget* focus = focusWidget();
-        if (focus == DBGrid && spisok->Active() && !spisok->IsEmpty()) {
-            columnCaption->setText(QStringLiteral("Наименование графы:"));
-            columnText->setText(spisok->FieldByName(QStringLiteral("NAIP"))->AsString());
-        } else if (auto* tree = qobject_cast<QTreeWidget*>(focus); tree && tree->currentItem()) {
-            columnCaption->setText(QStringLiteral("Наименование организации"));
-            columnText->setText(tree->currentItem()->text(0));
-        } else {
-            columnCaption->setText(QStringLiteral("Наименование графы"));
-            columnText->setText(focus ? focus->toolTip() : QString());
+    const auto showStatus = [this, columnCaption, columnText, totalCaption, count] {
+        totalCaption->clear();
+        try {
+            QWidget* focus = focusWidget();
+            if (focus == DBGrid && spisok->Active() && !spisok->IsEmpty()) {
+                columnText->setText(spisok->FieldByName(QStringLiteral("NAIP"))->AsString());
+            } else if (auto* tree = qobject_cast<QTreeWidget*>(focus); tree && tree->currentItem()) {
+                columnCaption->setText(QStringLiteral("Наименование организации"));
+                columnText->setText(tree->currentItem()->text(0));
+            } else {
+                columnCaption->setText(QStringLiteral("Наименование графы"));
+                columnText->setText(focus ? focus->toolTip() : QString());
+            }
+        } catch (const std::exception&) {
+            columnText->clear();
+            count->clear();
         }
     };
     connect(qApp, &QApplication::focusChanged, this, showStatus);
     connect(FactoryTreeView, &QTreeWidget::currentItemChanged, this, showStatus);
+    // collecting needs a branch of the structure
+    connect(FactoryTreeView, &QTreeWidget::currentItemChanged, this, [this] { updateCollecting(); });
     connect(SubjView, &QTreeWidget::currentItemChanged, this, showStatus);
 
     // visibility by mode; the year tests read the year before the shell's replaces it
@@ -385,6 +398,13 @@ TOtxPlata::TOtxPlata(int mode) : TVestraForm(nullptr), Mode(mode)
     if (Mode == 3)
         PrepareBases();
     paintNodes();
+    updateCollecting();
+}
+
+void TOtxPlata::updateCollecting()
+{
+    const QTreeWidgetItem* selected = FactoryTreeView->currentItem();
+    GetVasteAct->setEnabled(FactoryTreeView->isVisibleTo(this) && selected && selected->childCount() > 0);
 }
 
 TOtxPlata::~TOtxPlata()
@@ -395,6 +415,11 @@ TOtxPlata::~TOtxPlata()
     delete FeeWindow;
     delete TitleWindow;
     delete SpisokSource;
+}
+
+QString TOtxPlata::ListCode() const
+{
+    return spisok->Active() && !spisok->IsEmpty() ? spisok->FieldByName(QStringLiteral("KODP"))->AsString() : QString();
 }
 
 QString TOtxPlata::NodeCode(const QTreeWidgetItem* node) const
@@ -485,9 +510,8 @@ void TOtxPlata::UpdateSpisok(const QString& code, QTreeWidgetItem* node)
     const auto detached = std::exchange(spisok->AfterScroll, nullptr);
     spisok->Open();
     spisok->AfterScroll = detached;
-    const QString rowCode = spisok->IsEmpty() ? code : spisok->FieldByName(QStringLiteral("KODP"))->AsString();
+    const QString rowCode = spisok->IsEmpty() ? code : ListCode();
     if (FeeWindow) {
-        FS.Kodp = rowCode.isEmpty() ? FS.Kodp : rowCode;
         FeeWindow->OpenBase(1);
         FeeWindow->OpenBase(0);
     } else if (TitleWindow) {
@@ -513,7 +537,6 @@ void TOtxPlata::rowChanged()
     const QString code = spisok->FieldByName(QStringLiteral("KODP"))->AsString();
     ExpandAct->setEnabled(spisok->FieldByName(QStringLiteral("PRFLAG"))->AsInteger() != 0);
     if (FeeWindow) {
-        FS.Kodp = code;
         FeeWindow->show();
         FeeWindow->OpenBase(1);
         FeeWindow->OpenBase(0);
@@ -826,12 +849,10 @@ int ShowOtxPlataWindow(int mode)
     }
     ShowWaitWindow();
     TOtxPlata window(mode);
-    OtxWindow = &window;
     window.setWindowState(Qt::WindowMaximized);
     HideWaitWindow();
     window.raise();
     window.exec();
-    OtxWindow = nullptr;
     return 1;
 }
 

@@ -115,6 +115,8 @@ public:
     // The nature-user view keeps the list on the right above the docked window.
     bool WideLayout() const;
     QString NodeCode(const QTreeWidgetItem* node) const;
+    // KODP of the list's current row; empty while the list is empty.
+    QString ListCode() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -124,6 +126,8 @@ private:
     void storeMark(const QString& code, bool marked);
     void paintNodes();
     void rowChanged();
+    // "Собрать плату" wants a branch of the structure selected.
+    void updateCollecting();
     void setMarked(QTreeWidgetItem* node, bool marked);
     void placeList(QWidget* area);
     void setLeftWidth(int left);

@@ -11,6 +11,7 @@
 #include "modules/fees/ui/FeeOpeners.h"
 #include "modules/fees/ui/FeeWait.h"
 #include "modules/fees/ui/SiblingLibraries.h"
+#include "modules/fees/ui/waste/OtxPlata.h"
 #include "modules/fees/ui/waste/PlataKMR.h"
 #include "modules/fees/ui/waste/SetUpPaymentWnd.h"
 
@@ -40,11 +41,15 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace feecalc {
 
@@ -66,6 +71,13 @@ const char* const MovementColumns[] = {"WBEGIN",   "PBEGIN",     "WBEGIN11",   "
 QString Money(double value)
 {
     return FormatFloat(QStringLiteral("0.00"), value);
+}
+
+// A hidden action is disabled too, so the two follow the same rule.
+void ShowWhileAvailable(QAction* action, bool available)
+{
+    action->setEnabled(available);
+    action->setVisible(available);
 }
 
 int ModuleYear()
@@ -174,11 +186,27 @@ void TPaymentForm::buildWindow()
     ExemptionsAct = action("ExemptionsAct", QStringLiteral("Льготы"));
     // the group fee setting, for a nature user with subdivisions only
     SetupAct = AddFormAction(this, "SetupAct", QStringLiteral("Настройка"));
-    const bool group = DM->CountChildFactories(FS.Kodp) > 0;
-    SetupAct->setVisible(group);
-    SetupAct->setEnabled(group);
     Create2tpAct = AddFormAction(this, "Create2tpAct",
                                  QStringLiteral("Сформировать отчет 2-тп(отходы) на основании расчета платы"));
+    FindAct = AddFormAction(this, "FindAct", QStringLiteral("Поиск"), QString(), QKeySequence(Qt::CTRL | Qt::Key_F));
+    GroupListAct = AddFormAction(this, "GroupListAct", QStringLiteral("Общий справочник отходов для всех подразделений"));
+    GroupListAct->setCheckable(true);
+    TechReportAct = action("TechReportAct", QStringLiteral("Тех. отчет"));
+    const char* const clearings[] = {"Очистить расчет за выбранный квартал", "Очистить расчет за выбранный год",
+                                     "Очистить расчет для выбранного отхода за выбранный год",
+                                     "Очистить расчет для выбранного отхода за выбранный квартал"};
+    for (int kind = 0; kind < 4; ++kind) {
+        QAction* clearing = AddFormAction(this, qPrintable(QStringLiteral("ClearAct%1").arg(kind)),
+                                          QString::fromUtf8(clearings[kind]));
+        connect(clearing, &QAction::triggered, this, guarded([this, kind] { ClearCalculation(kind); }));
+        ClearActs << clearing;
+    }
+    // the window's menus: on the top bar stand-alone, on the tool bar docked
+    TopBar = new QToolBar(this);
+    TopBar->setObjectName(QStringLiteral("TopBar"));
+    layout->insertWidget(0, TopBar);
+    FileMenu = AddMenuButton(this, TopBar, QStringLiteral("Файл"));
+    HelpMenu = AddMenuButton(this, TopBar, QStringLiteral("Помощь"));
 
     FillMenu->addAction(QStringLiteral("Заполнить платежи данными из \"Обращения с отходами\""), this,
                         guarded([this] { Calc.FillPayment(0); OpenBase(0); }));
@@ -193,6 +221,17 @@ void TPaymentForm::buildWindow()
                                          guarded([this] { Calc.FillPayment(3); OpenBase(0); }));
     FillMenu->addAction(QStringLiteral("Заполнить перечень отходов из \"Исходных сведений...\""), this,
                         guarded([this] { Calc.FillWastesAct(); OpenBase(0); }));
+    FillMenu->setTitle(QStringLiteral("Заполнить"));
+    FileMenu->addAction(AddAct);
+    FileMenu->addMenu(FillMenu);
+    for (QAction* item : {DelAct, FindAct, NormsAct, CalcAct, PropCalcAct, CarryOverAct, GroupListAct})
+        FileMenu->addAction(item);
+    for (QAction* item : ClearActs)
+        FileMenu->addAction(item);
+    for (QAction* item : {SetupAct, Create2tpAct, CloseAct})
+        FileMenu->addAction(item);
+    HelpMenu->addAction(HelpAct);
+    HelpMenu->addAction(DocsAct);
 
     TopPanel = new QWidget(this);
     TopPanel->setObjectName(QStringLiteral("TopPanel"));
@@ -229,6 +268,20 @@ void TPaymentForm::buildWindow()
     auto* splitter = new QSplitter(Qt::Vertical, PeriodPanel);
     periodLayout->addWidget(splitter);
     layout->addWidget(PeriodPanel, 1);
+    StatusBar = new QStatusBar(this);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusCaption = new QLabel(QStringLiteral("Наименование графы:"), StatusBar);
+    StatusText = new QLabel(StatusBar);
+    StatusText->setObjectName(QStringLiteral("StatusText"));
+    StatusCount = new QLabel(StatusBar);
+    StatusCount->setObjectName(QStringLiteral("StatusCount"));
+    StatusBar->addWidget(StatusCaption);
+    StatusBar->addWidget(StatusText, 1);
+    StatusBar->addWidget(StatusCount);
+    layout->addWidget(StatusBar);
+    auto* idle = new QTimer(this);
+    connect(idle, &QTimer::timeout, this, [this] { UpdateStatus(); });
+    idle->start(300);
 
     Permits = feeDataSet(QStringLiteral("WASTE_PMAIN"));
     Permits->SelectSQL().SetText(QStringLiteral(
@@ -257,6 +310,11 @@ void TPaymentForm::buildWindow()
     for (int i = 1; i < 6; ++i)
         PermitGrid->Column(i)->SetReadOnly(true);
     PermitGrid->SetDataSource(PermitSource);
+    // permits without a limit stand out
+    PermitGrid->OnGetCellParams = [this](QObject*, TField*, QFont&, QColor& fontColor, QColor&, bool highlight) {
+        if (!highlight && Permits->FieldByName(QStringLiteral("NOLIMIT"))->AsInteger() == 1)
+            fontColor = palette().color(QPalette::Link);
+    };
 
     Payments = feeDataSet(QStringLiteral("WASTE_PAYMENT"));
     Payments->ModifySQL().SetText(QStringLiteral(
@@ -349,7 +407,8 @@ void TPaymentForm::buildWindow()
     for (const auto& field : limitFields) {
         limits->addWidget(new QLabel(QString::fromUtf8(field.Caption), LimitBox), row, 0);
         const bool editable = !FS.ReadOnly && (row == 0 || row >= 3);
-        limits->addWidget(BoundEdit(LimitBox, PaymentSource, QLatin1String(field.Field), !editable, 90), row, 1);
+        LimitEdits << BoundEdit(LimitBox, PaymentSource, QLatin1String(field.Field), !editable, 90);
+        limits->addWidget(LimitEdits.constLast(), row, 1);
         if (const int kind = placeKinds[row]; kind >= 0) {
             auto* button = new QToolButton(LimitBox);
             button->setObjectName(QStringLiteral("KstButton%1").arg(kind));
@@ -371,6 +430,12 @@ void TPaymentForm::buildWindow()
         if (box->objectName() == QLatin1String("OverLimitBox"))
             OverLimitBoxes << box;
     }
+    RemaindersButton = new QToolButton(LimitBox);
+    RemaindersButton->setObjectName(QStringLiteral("RemaindersButton"));
+    RemaindersButton->setText(QStringLiteral("Остатки"));
+    RemaindersButton->setToolTip(QStringLiteral("Переходящие остатки"));
+    limits->addWidget(RemaindersButton, row, 0, 1, 3, Qt::AlignLeft);
+    connect(RemaindersButton, &QToolButton::clicked, this, guarded([this] { SetRemaindersView(!RemaindersView); }));
     right->addWidget(LimitBox);
     auto* kot = new QHBoxLayout;
     KotLabel = new QLabel(bottom);
@@ -458,15 +523,12 @@ void TPaymentForm::buildWindow()
                     YearChanged();
             }));
     connect(AddAct, &QAction::triggered, this, guarded([this] { ChooseWastes(true); }));
-    connect(ChooseAct, &QAction::triggered, this, guarded([this] {
-                const TColumn* column = WasteGrid->SelectedIndex() >= 0 ? WasteGrid->Column(WasteGrid->SelectedIndex())
-                                                                        : nullptr;
-                const QString field = column ? column->FieldName() : QString();
-                if (field == QLatin1String("GRORO") || field == QLatin1String("OKATO"))
-                    ChooseTerritory();
-                else
-                    ChooseWastes(false);
-            }));
+    connect(ChooseAct, &QAction::triggered, this, guarded([this] { ChooseInColumn(); }));
+    WasteGrid->OnDblClick = [this](QObject*) { ShowingErrors(this, [this] { ChooseInColumn(); })(); };
+    WasteGrid->OnTitleClick = [this](TColumn* column) {
+        if (column)
+            ShowingErrors(this, [this, column] { SortByTitle(column->FieldName()); })();
+    };
     connect(DelAct, &QAction::triggered, this, guarded([this] { DeleteWaste(); }));
     connect(CalcAct, &QAction::triggered, this, guarded([this] { Recalculate(true); }));
     connect(PropCalcAct, &QAction::triggered, this, guarded([this] { Recalculate(true, true); }));
@@ -533,6 +595,9 @@ void TPaymentForm::buildWindow()
             }));
     connect(CarryOverAct, &QAction::triggered, this, guarded([this] {
                 Calc.SetCarryOverOff(CarryOverAct->isChecked());
+                RemaindersButton->setVisible(Calc.RemaindersAvailable());
+                if (RemaindersButton->isVisibleTo(this))
+                    SetRemaindersView(CarryOverAct->isChecked());
                 updateActions();
             }));
     // before 2016 the coefficient of the economic region, from the list of regions
@@ -572,6 +637,11 @@ void TPaymentForm::buildWindow()
         OpenHelpFile(FS.HelpFolder + QStringLiteral("help/payment_nmd.chm"), QStringLiteral("pr1043.htm#Par1914"));
     });
     connect(CloseAct, &QAction::triggered, this, &QWidget::close);
+    connect(FindAct, &QAction::triggered, this, [this] { WasteGrid->ShowFindDialog(QStringLiteral("Поиск...")); });
+    connect(TechReportAct, &QAction::triggered, this, guarded([] {
+                ShowOtherModuleTask(FS.ConnectUser, FS.ConnectPassword, FS.ConnectDatabase, FS.Kodp, FS.Year, FS.Region,
+                                    QStringLiteral("51903;%1").arg(FS.AppType), QStringLiteral("dumpsites.dll"));
+            }));
 }
 
 QWidget* TPaymentForm::buildMovementPanel()
@@ -588,7 +658,7 @@ QWidget* TPaymentForm::buildMovementPanel()
         return std::make_pair(label, edit);
     };
     const bool correction = Mode == 1 || Mode == 3;
-    BeginEdit = add("На начало периода:", correction ? "PBEGIN" : "WBEGIN", !correction).second;
+    std::tie(BeginLabel, BeginEdit) = add("На начало периода:", correction ? "PBEGIN" : "WBEGIN", !correction);
     if (Mode == 2) {
         const auto [label, edit] = add("в т.ч. свыше 11 мес.:", "WBEGIN11", false);
         MonthsFields << label << edit;
@@ -600,6 +670,13 @@ QWidget* TPaymentForm::buildMovementPanel()
     add("на общ., муницип. и иных объектах:", "RAZM", false);
     add("на собственных объектах:", "RAZM_CP", false);
     add("Утилизировано (использовано):", "ISPOTX", false);
+    auto* recyclingHelp = new QToolButton(MovementBox);
+    recyclingHelp->setObjectName(QStringLiteral("KlrButton"));
+    recyclingHelp->setText(QStringLiteral("Клр"));
+    connect(recyclingHelp, &QToolButton::clicked, this, [] {
+        OpenHelpFile(FS.HelpFolder + QStringLiteral("help/payment_nmd.chm"), QStringLiteral("pr255.htm#B001"));
+    });
+    grid->addWidget(recyclingHelp, row - 1, 2);
     add("Обезврежено:", "SOTX", false);
     add("Передано:", "SENTED", true);
     // the transfers by purpose, right-aligned to the button and just below it
@@ -694,6 +771,8 @@ void TPaymentForm::syncContext()
 void TPaymentForm::OpenBase(int part, const QString& orderColumn)
 {
     ShowWaitWindow();
+    if (Docked)
+        followHost();
     if (part == 0) {
         // the column enters the statement's text: only a column the table has
         const QString column = orderColumn.trimmed().toUpper();
@@ -701,7 +780,10 @@ void TPaymentForm::OpenBase(int part, const QString& orderColumn)
                                                          "'WASTE_PAYMENT' and trim(RDB$FIELD_NAME) = :pNAME"),
                                           {column})
                                 .empty();
-        orderColumn_ = known ? column : QStringLiteral("KTV786");
+        const QString ordered = known ? column : QStringLiteral("KTV786");
+        if (ordered != orderColumn_)
+            orderDescending_ = false;
+        orderColumn_ = ordered;
     }
     opening_ = true;
     if (part == 1) {
@@ -740,6 +822,8 @@ void TPaymentForm::permitChanged()
             DM->ExecSqlText(QStringLiteral("update WASTE_PMAIN set KECW = 1 where ID = :pID"), {Calc.PermitId});
     }
     CarryOverAct->setChecked(Calc.CarryOverOff());
+    RemaindersButton->setVisible(Calc.RemaindersAvailable());
+    SetRemaindersView(CarryOverAct->isChecked());
     opening_ = true;
     Payments->Close();
     Payments->SelectSQL().SetText(QStringLiteral(
@@ -747,7 +831,8 @@ void TPaymentForm::permitChanged()
         "(select KIND from WASTE_INDEXATION(P.IDNORM, :pKINDYEAR, P.KL_OP, P.WTYPE)) KIND, "
         "(select first 1 O.GRORO from WASTE_ORO_LIST O where O.KODP in (select KODP from SPISOKALLPRNAME("
         "(select first 1 KODP from GETMAINPR(P.KODP)))) and O.YEAR_ = P.YEAR_ and O.OKTMO = P.OKATO) GRORO "
-        "from WASTE_PAYMENT P where P.IDM = :pIDM and P.YEAR_ = :pYEAR order by P.") + orderColumn_);
+        "from WASTE_PAYMENT P where P.IDM = :pIDM and P.YEAR_ = :pYEAR order by P.") + orderColumn_ +
+        (orderDescending_ ? QStringLiteral(" desc") : QString()));
     Payments->Params().ParamByName(QStringLiteral("pKINDYEAR")).SetValue(Calc.Year);
     Payments->Params().ParamByName(QStringLiteral("pIDM")).SetValue(Calc.PermitId.isEmpty() ? QVariant(QStringLiteral("0"))
                                                                                             : QVariant(Calc.PermitId));
@@ -887,12 +972,12 @@ void TPaymentForm::ChooseWastes(bool adding)
 {
     if (Permits->IsEmpty() || Calc.ReadOnly || !Calc.CheckPeriods())
         return;
-    // the nature user's own list (the local waste list is on); several wastes only when adding
+    // the nature user's own wastes, or the group's with the common list; several only when adding
     const QString chosen = RunFeeChoice(
         QStringLiteral("ShowWasteClassifierWindow"),
         {QStringLiteral("klotx"), true, true,
-         Payments->IsEmpty() ? QString() : Payments->FieldByName(QStringLiteral("ID_WASTE"))->AsString(), Calc.Kodp,
-         adding});
+         Payments->IsEmpty() ? QString() : Payments->FieldByName(QStringLiteral("ID_WASTE"))->AsString(),
+         GroupListAct->isChecked() ? QStringLiteral("group:") + Calc.Kodp : Calc.Kodp, adding});
     if (chosen.isEmpty())
         return;
     QHash<QString, QString> values;
@@ -909,6 +994,172 @@ void TPaymentForm::ChooseWastes(bool adding)
                          adding);
     }
     Recalculate(false);
+}
+
+void TPaymentForm::SetRemaindersView(bool remainders)
+{
+    RemaindersView = remainders;
+    const char* const limits[] = {"LIMITO", "LIMIT", "LIMIT_CP", "LIMITN", "LIMITN_CP"};
+    for (int i = 0; i < LimitEdits.size(); ++i) {
+        LimitEdits[i]->SetDataField((remainders ? QStringLiteral("P") : QString()) + QLatin1String(limits[i]));
+        LimitEdits[i]->setReadOnly(FS.ReadOnly || remainders || (i == 1 || i == 2));
+    }
+    LimitBox->setTitle(remainders ? QStringLiteral("Остаток лимита") : QStringLiteral("Лимит"));
+    RemaindersButton->setToolTip(remainders ? QStringLiteral("Лимиты") : QStringLiteral("Переходящие остатки лимитов"));
+    QPalette colours = BeginLabel->palette();
+    colours.setColor(QPalette::WindowText, remainders ? QColor(Qt::red) : palette().color(QPalette::WindowText));
+    BeginLabel->setPalette(colours);
+    // the start balance: the carried remainder, else as the mode has it
+    const bool correction = Mode == 1 || Mode == 3;
+    BeginEdit->SetDataField(remainders || correction ? QStringLiteral("PBEGIN") : QStringLiteral("WBEGIN"));
+    BeginEdit->setReadOnly(FS.ReadOnly || !(remainders || correction));
+}
+
+void TPaymentForm::SortByTitle(const QString& fieldName)
+{
+    static const QStringList sortingColumns{QStringLiteral("KTV"), QStringLiteral("KTV786"), QStringLiteral("NKTV"),
+                                            QStringLiteral("KL_OP"), QStringLiteral("GRORO")};
+    if (!sortingColumns.contains(SelectedField()))
+        return;
+    const QString field = fieldName.trimmed().toUpper();
+    orderDescending_ = field == orderColumn_ && !orderDescending_;
+    OpenBase(0, field);
+}
+
+bool TPaymentForm::CanChooseInColumn() const
+{
+    const QString field = SelectedField();
+    const bool rows = Payments->Active() && !Payments->IsEmpty();
+    const int hazardClass = rows ? Payments->FieldByName(QStringLiteral("KL_OP"))->AsInteger() : 0;
+    const bool permits = Permits->Active() && !Permits->IsEmpty() && !Calc.ReadOnly;
+    static const QStringList choosing{QStringLiteral("KTV"), QStringLiteral("KTV786"), QStringLiteral("NKTV"),
+                                      QStringLiteral("GRORO"), QStringLiteral("OKATO"), QStringLiteral("TKO")};
+    return (permits && choosing.contains(field)) || (rows && field == QLatin1String("WTYPE") && hazardClass == 5) ||
+           (permits && rows && field == QLatin1String("PLATA") && hazardClass == 4 && Calc.Year >= 2018);
+}
+
+void TPaymentForm::UpdateStatus()
+{
+    QWidget* focus = focusWidget();
+    const bool onGrid = focus == WasteGrid;
+    try {
+        StatusCount->setText(QString::number(Payments->Active() ? Payments->RecordCount() : 0));
+        QString caption = QStringLiteral("Наименование графы:");
+        QString text;
+        if (auto* grid = qobject_cast<TKVGrid*>(focus)) {
+            if (grid == WasteGrid && SelectedField() == QLatin1String("NKTV")) {
+                caption = QStringLiteral("Наименование отхода:");
+                text = Payments->IsEmpty() ? QString() : Payments->FieldByName(QStringLiteral("NKTV"))->AsString();
+            } else if (auto* column = dynamic_cast<TkvColumn*>(grid->SelectedColumn())) {
+                text = column->FullName;
+            }
+        } else if (auto* tree = qobject_cast<QTreeWidget*>(focus)) {
+            text = tree->currentItem() ? tree->currentItem()->text(0) : QString();
+        } else if (focus) {
+            text = focus->toolTip();
+        }
+        StatusCaption->setText(caption);
+        StatusText->setText(text);
+    } catch (const std::exception&) {
+        StatusText->clear();
+        StatusCount->clear();
+    }
+    // deleting wants the grid of the stand-alone window, choosing the grid on a column that chooses,
+    // the exemptions the grid on a stored row
+    ShowWhileAvailable(DelAct, !Docked && !Calc.ReadOnly && onGrid && Payments->Active() && !Payments->IsEmpty());
+    ShowWhileAvailable(ChooseAct, onGrid && CanChooseInColumn());
+    ExemptionsAct->setEnabled(onGrid && !Calc.RowId.isEmpty());
+}
+
+QString TPaymentForm::SelectedField() const
+{
+    const int index = WasteGrid->SelectedIndex();
+    return index >= 0 ? WasteGrid->Column(index)->FieldName() : QString();
+}
+
+void TPaymentForm::ChooseInColumn()
+{
+    const QString field = SelectedField();
+    const int hazardClass = Payments->Active() && !Payments->IsEmpty()
+                                ? Payments->FieldByName(QStringLiteral("KL_OP"))->AsInteger()
+                                : 0;
+    if (field == QLatin1String("KTV") || field == QLatin1String("KTV786") || field == QLatin1String("NKTV")) {
+        ChooseWastes(false);
+    } else if (field == QLatin1String("GRORO") || field == QLatin1String("OKATO")) {
+        ChooseTerritory();
+    } else if (field == QLatin1String("WTYPE") && hazardClass == 5) {
+        const int kind = popupChoice(WasteKindCaptions());
+        if (kind >= 0)
+            SetWasteKind(kind);
+    } else if (field == QLatin1String("TKO") && hazardClass >= 3 && hazardClass <= 5) {
+        ToggleSolidMunicipal();
+    } else if (field == QLatin1String("PLATA") && hazardClass == 4 && Calc.Year >= 2018) {
+        const int item = popupChoice(ClassFourRateCaptions());
+        if (item >= 0)
+            SetClassFourRate(item == 1);
+    }
+}
+
+QStringList TPaymentForm::WasteKindCaptions()
+{
+    return {QStringLiteral("добывающая промышленность"), QStringLiteral("перерабатывающая промышленность"),
+            QStringLiteral("прочие")};
+}
+
+QStringList TPaymentForm::ClassFourRateCaptions()
+{
+    return {QStringLiteral("отходы IV класса опасности (малоопасные)"),
+            QStringLiteral("твердые коммунальные отходы IV класса опасности (малоопасные) по Постановлению "
+                           "Правительства РФ от 29.06.2018 N 758 \"О ставках платы за НВОС...\"")};
+}
+
+int TPaymentForm::popupChoice(const QStringList& captions)
+{
+    QMenu menu(this);
+    for (const QString& caption : captions)
+        menu.addAction(caption);
+    QAction* chosen = menu.exec(QCursor::pos());
+    return chosen ? static_cast<int>(menu.actions().indexOf(chosen)) : -1;
+}
+
+void TPaymentForm::SetWasteKind(int kind)
+{
+    if (Calc.ReadOnly || Payments->IsEmpty())
+        return;
+    const QString row = Calc.RowId;
+    const QString waste = Payments->FieldByName(QStringLiteral("KTV"))->AsString() + QLatin1Char(' ')
+                          + Payments->FieldByName(QStringLiteral("NKTV"))->AsString();
+    Calc.SetWasteKind(row, kind);
+    Calc.Journal(QStringLiteral(" отход ") + waste + QStringLiteral(" установлена принадлежность к ")
+                     + WasteKindCaptions().value(kind),
+                 4, row);
+    Recalculate(false);
+}
+
+void TPaymentForm::ToggleSolidMunicipal()
+{
+    if (Calc.ReadOnly || Payments->IsEmpty())
+        return;
+    Calc.SetSolidMunicipal(Calc.RowId, Payments->FieldByName(QStringLiteral("ISTKO"))->AsInteger() != 1);
+    Recalculate(false);
+}
+
+void TPaymentForm::SetClassFourRate(bool municipal)
+{
+    if (Calc.ReadOnly || Payments->IsEmpty())
+        return;
+    Calc.SetDecreeRate(Calc.RowId, municipal);
+    Recalculate(false);
+}
+
+void TPaymentForm::ClearCalculation(int kind)
+{
+    if (Calc.ReadOnly)
+        return;
+    postPending();
+    Calc.Clear(kind, PeriodBox->currentText(),
+               Payments->IsEmpty() ? QString() : Payments->FieldByName(QStringLiteral("NKTV"))->AsString());
+    OpenBase(0);
 }
 
 void TPaymentForm::ShowExtraValues(int kind, int left, int top, TDataSource* source)
@@ -988,12 +1239,8 @@ void TPaymentForm::updateActions()
 {
     const bool writable = !Calc.ReadOnly;
     const bool permits = Permits->Active() && !Permits->IsEmpty();
-    AddAct->setEnabled(permits && writable);
-    AddAct->setVisible(AddAct->isEnabled());
-    ChooseAct->setEnabled(permits && writable);
-    ChooseAct->setVisible(ChooseAct->isEnabled());
-    DelAct->setEnabled(!Docked && writable && Payments->Active() && !Payments->IsEmpty());
-    DelAct->setVisible(DelAct->isEnabled());
+    ShowWhileAvailable(AddAct, permits && writable);
+    UpdateStatus();
     CalcAct->setEnabled(writable);
     CalcAct->setVisible(writable);
     FillButton->setEnabled(permits && writable);
@@ -1002,6 +1249,9 @@ void TPaymentForm::updateActions()
     const bool move = FS.AppType == 2 && Calc.ListedPermits().size() > 1;
     MoveToPermitAct->setVisible(move);
     TransferButton->setEnabled(((Mode == 1 || Mode == 3) && writable) || move);
+    const bool group = DM->CountChildFactories(Calc.Kodp) > 0;
+    SetupAct->setVisible(group);
+    SetupAct->setEnabled(group);
 }
 
 void TPaymentForm::closeEvent(QCloseEvent* event)
@@ -1021,19 +1271,18 @@ void TPaymentForm::Dock(QWidget* panel)
     CloseAct->setEnabled(false);
     CloseAct->setVisible(false);
     // the tool bar's own menus stand in for the hidden top bar
+    TopBar->hide();
+    StatusBar->hide();
     auto* bar = findChild<QToolBar*>(QStringLiteral("ToolBar"));
-    QMenu* file = AddMenuButton(this, bar, QStringLiteral("Файл"));
-    for (QAction* action : {AddAct, ChooseAct, CalcAct, PropCalcAct, CarryOverAct, SetupAct, Create2tpAct})
-        file->addAction(action);
-    QMenu* help = AddMenuButton(this, bar, QStringLiteral("Помощь"));
-    help->addAction(HelpAct);
-    help->addAction(DocsAct);
+    for (QMenu* menu : {FileMenu, HelpMenu}) {
+        auto* button = new QToolButton(bar);
+        button->setText(menu->title());
+        button->setMenu(menu);
+        button->setPopupMode(QToolButton::InstantPopup);
+        bar->addWidget(button);
+    }
 
-    // only the module's region
     opening_ = true;
-    RegionCodes = {FS.Region};
-    RegionBox->clear();
-    RegionBox->addItem(IsChosen(FS.Region) ? DM->GetRegionFullName(FS.Region) : QStringLiteral("Российская Федерация"));
     PeriodBox->setCurrentIndex(0);
     opening_ = false;
 
@@ -1042,9 +1291,7 @@ void TPaymentForm::Dock(QWidget* panel)
     RegionKoef->SelectSQL().SetText(QStringLiteral("select * from PLKOEF where REG = :pREG and YEAR_ = :pYEAR"));
     RegionKoef->ModifySQL().SetText(QStringLiteral("update PLKOEF set KECW = :KECW where ID = :OLD_ID"));
     RegionKoef->AfterPost = [](TDataSet*) { DM->MainTR.CommitRetaining(); };
-    RegionKoef->Params().ParamByName(QStringLiteral("pREG")).SetValue(FS.Region);
-    RegionKoef->Params().ParamByName(QStringLiteral("pYEAR")).SetValue(Calc.Year);
-    RegionKoef->Open();
+    followHost();
     auto* koefSource = new TDataSource(RegionKoef);
     // unbound first, so that the edit takes the new row's field
     KotEdit->SetDataSource(nullptr);
@@ -1056,11 +1303,36 @@ void TPaymentForm::Dock(QWidget* panel)
     economicRegions->SetDatabase(&DM->MainDB);
     economicRegions->SetTransaction(&DM->MainTR);
 
-    syncContext();
     OpenBase(1);
     OpenBase(0);
     updateActions();
     show();
+}
+
+QString TPaymentForm::HostNatureUser() const
+{
+    const TOtxPlata* host = OtxPlataWindow();
+    const QString listed = host ? host->ListCode() : QString();
+    return !listed.isEmpty() ? listed : FS.Kodp;
+}
+
+void TPaymentForm::followHost()
+{
+    Calc.Kodp = HostNatureUser();
+    if (RegionCodes != QStringList{FS.Region} || !RegionKoef->Active()) {
+        // only the module's region
+        opening_ = true;
+        RegionCodes = {FS.Region};
+        RegionBox->clear();
+        RegionBox->addItem(IsChosen(FS.Region) ? DM->GetRegionFullName(FS.Region)
+                                               : QStringLiteral("Российская Федерация"));
+        opening_ = false;
+        RegionKoef->Close();
+        RegionKoef->Params().ParamByName(QStringLiteral("pREG")).SetValue(FS.Region);
+        RegionKoef->Params().ParamByName(QStringLiteral("pYEAR")).SetValue(Calc.Year);
+        RegionKoef->Open();
+    }
+    syncContext();
 }
 
 TPaymentForm* CreateDockedPaymentWindow(QWidget* panel, int mode, int periodIndex)

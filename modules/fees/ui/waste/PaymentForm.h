@@ -18,6 +18,8 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QTabWidget;
+class QStatusBar;
+class QToolBar;
 class QToolButton;
 class TDataSource;
 class TLookupList;
@@ -57,6 +59,10 @@ public:
     TDBEdit* BeginEdit;
     TDBEdit* AccumulSumEdit;
     QGroupBox* LimitBox;
+    QList<TDBEdit*> LimitEdits;   // formation, burial on common and own sites, storage on own and common
+    QToolButton* RemaindersButton;
+    bool RemaindersView = false;
+    QLabel* BeginLabel;
     QLabel* KotLabel;
     TDBEdit* KotEdit;
     QToolButton* KotButton;
@@ -94,6 +100,17 @@ public:
     QAction* MoveToPermitAct;
     QAction* CarryOverAct;
     QAction* YearSumFillAct;
+    QAction* FindAct;
+    QAction* GroupListAct;      // on: the wastes of the whole group in the waste classifier
+    QAction* TechReportAct;
+    QList<QAction*> ClearActs;  // the period, the year; the waste for the year, for the period
+    QToolBar* TopBar;           // "Файл" and "Помощь" of the stand-alone window
+    QMenu* FileMenu;
+    QMenu* HelpMenu;
+    QStatusBar* StatusBar;
+    QLabel* StatusCaption;
+    QLabel* StatusText;
+    QLabel* StatusCount;
     QToolButton* FillButton;
     QToolButton* TransferButton;
     QMenu* FillMenu;
@@ -117,6 +134,31 @@ public:
     // The extra values editor of the kind over the row of the source, at the screen position.
     void ShowExtraValues(int kind, int left, int top, TDataSource* source);
     void DeleteWaste();
+    // "Выбор" and the double click by the selected column: the wastes on the code and name, the
+    // territory on the placement object and OKTMO, the kind menu on a class V row's kind, the solid
+    // municipal waste mark (classes III to V), the rate menu on a class IV row's rate from 2018.
+    void ChooseInColumn();
+    // "Выбор" is available on the grid over a column that chooses.
+    bool CanChooseInColumn() const;
+    // A title click while the code, name, class or placement object column is selected orders the
+    // rows by the title's column, the next click on the same title the other way round.
+    void SortByTitle(const QString& fieldName);
+    // The status bar (the column's long name or the waste's, the number of rows) and the actions
+    // that follow the focus; run while the window idles.
+    void UpdateStatus();
+    // The limits (LIMIT*) or the remainders carried over (PLIMIT*, the start balance PBEGIN) in
+    // the limits panel.
+    void SetRemaindersView(bool remainders);
+    QString SelectedField() const;
+    static QStringList WasteKindCaptions();
+    static QStringList ClassFourRateCaptions();
+    // The kind of the class V row (0 mining, 1 processing, 2 other) with its rate and journal row.
+    void SetWasteKind(int kind);
+    void ToggleSolidMunicipal();
+    // The class IV rate of the year, or with Municipal the decree's rate of solid municipal waste.
+    void SetClassFourRate(bool municipal);
+    // The clearing items: 0 the period, 1 the year, 2 the current waste for the year, 3 for the period.
+    void ClearCalculation(int kind);
 
     // ---- the print menu ----
     // ---- the docked use in the window over a production structure ----
@@ -126,6 +168,9 @@ public:
     // Places the window in the panel: the top bar and "Выход" hidden, the tool bar's own "Файл" and
     // "Помощь", only the module's region, period index 0, Kot of the region's year.
     void Dock(QWidget* panel);
+    // Docked, the nature user of the structure window's current list row (the module's while the
+    // list is empty).
+    QString HostNatureUser() const;
 
     QMenu* PrintMenu = nullptr;
     TLookupList* KotList = nullptr;   // the economic regions' coefficients before 2016
@@ -160,12 +205,17 @@ private:
     void paymentChanged();
     void showWasteTotals();
     void syncContext();
+    // Docked: the host's nature user and the module's region, both of which the host changes.
+    void followHost();
     void postPending();
     void updateActions();
+    // The index of the item chosen from a menu at the mouse, -1 without a choice.
+    int popupChoice(const QStringList& captions);
     int totalsType_ = 0;
     double totalFee_ = 0;   // TPLATA of the totals shown
     bool opening_ = false;
     QString orderColumn_ = QStringLiteral("KTV786");
+    bool orderDescending_ = false;
 };
 
 // The fee window docked into the panel (mode 0 or 2), owned by it.

@@ -9,6 +9,7 @@
 #include "modules/fees/ui/FeeMessages.h"
 #include "modules/fees/ui/FeePrint.h"
 #include "modules/fees/ui/FeeWait.h"
+#include "modules/fees/ui/waste/OtxPlata.h"
 
 #include "shared/data/kvIBDataSet.h"
 
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -142,7 +144,17 @@ void TPaymentForm::PrintItemClick(int tag, const QString& hint)
     TPrintContext& print = FS.Print;
     print.PaymentSum = totalFee_;
     print.God = Calc.Year;
-    print.FactoryName = DM->GetFactoryShortName(Calc.Kodp);
+    // docked, the reports are those of the structure window's current row
+    const QString keptKodp = FS.Kodp;
+    const auto restoreKodp = qScopeGuard([this, keptKodp] {
+        if (Docked)
+            FS.Kodp = keptKodp;
+    });
+    if (Docked) {
+        const TOtxPlata* host = OtxPlataWindow();
+        FS.Kodp = host ? host->ListCode() : Payments->FieldByName(QStringLiteral("KODP"))->AsString();
+    }
+    print.FactoryName = DM->GetFactoryShortName(FS.Kodp);
     print.Quarter = Calc.PeriodCode();
     print.MaxValue = print.Quarter;
     print.AddId = Calc.PermitId;
@@ -150,7 +162,7 @@ void TPaymentForm::PrintItemClick(int tag, const QString& hint)
     print.EndDate = QuarterBoundaryDate(Calc.PeriodIndex, Calc.Year, 2);
     // a territory of an earlier print must not limit this one
     print.Okato.clear();
-    print.Permit = DM->CountChildFactories(Calc.Kodp) != 0
+    print.Permit = DM->CountChildFactories(FS.Kodp) != 0
                        ? QString()
                        : QStringLiteral("Лимиты на размещение отходов. Рег. № ")
                              + Permits->FieldByName(QStringLiteral("LIMN"))->AsString() + QStringLiteral(" от ")
@@ -186,11 +198,11 @@ QStringList TPaymentForm::PaymentProjectVariables(const QString& territory)
     lines << QStringLiteral("KAT=") + DM->QueryFirstValue(QStringLiteral(
                                            "select first 1 L.NAME from NU_ATTR A join NU_ATTR_LIST L on L.ID = A.ID "
                                            "where A.CODE = :pKODP and A.ID between 14 and 17"),
-                                                          {Calc.Kodp});
+                                                          {FS.Kodp});
     QString sql = QStringLiteral("select first 1 NAME, GRORO, PLACE, NOTE, LIC_SER, LIC_NMB, FL1, FL2, FL3 from "
                                  "WASTE_ORO_LIST where KODP in (select KODP from SPISOKALLPRNAME((select KODP from "
                                  "GETMAINPR(:pKODP)))) and YEAR_ = :pYEAR");
-    QVariantList params{Calc.Kodp, Calc.Year};
+    QVariantList params{FS.Kodp, Calc.Year};
     if (!territory.isEmpty()) {
         sql += QStringLiteral(" and OKTMO = :pOKTMO");
         params << territory;
@@ -207,7 +219,7 @@ QStringList TPaymentForm::PaymentProjectVariables(const QString& territory)
     if (!number)
         year = 2019;
     lines << QStringLiteral("ADD_ID=") + Calc.PermitId << QStringLiteral("Ksl=") + QString::number(LawCoefficient(TFeeRegime::WasteOverLimit, year))
-          << QStringLiteral("KODP=") + Calc.Kodp
+          << QStringLiteral("KODP=") + FS.Kodp
           << QStringLiteral("EREN16=") + RegLabel->text().section(QStringLiteral(": "), 1)
           << QStringLiteral("REG=") + Calc.Region << QStringLiteral("GOD=") + YearEdit->text()
           << QStringLiteral("OKATO=") + (FS.Print.Okato.isEmpty() ? QStringLiteral("0") : FS.Print.Okato)
@@ -216,7 +228,7 @@ QStringList TPaymentForm::PaymentProjectVariables(const QString& territory)
     const int category =
         DM->QueryFirstValue(QStringLiteral("select first 1 ID from NU_ATTR where CODE = :pKODP and ID between 14 and 17 "
                                            "order by ID"),
-                            {Calc.Kodp})
+                            {FS.Kodp})
             .toInt();
     if (category >= 14 && category <= 17)
         lines << QStringLiteral("KAT=") + QString::fromUtf8(categories[category - 14]);
