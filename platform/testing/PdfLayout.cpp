@@ -63,8 +63,9 @@ void FindOutside(const TPdfPage& page, const QList<QRectF>& cells, const QString
     }
 }
 
-// The places where a heading of one or more words is printed: its first word, then each next word on
-// the same line right after the last one or on a line below it, near the words found so far.
+// The places where a heading of one or more words is printed: its first word, then each next word
+// nearest to the last one, on the same line right after it or on a line below, over the words found
+// so far (a wrapped heading stays in its column).
 QList<QRectF> HeadingPlaces(const TPdfPage& page, const QStringList& headingWords)
 {
     QList<QRectF> places;
@@ -75,8 +76,9 @@ QList<QRectF> HeadingPlaces(const TPdfPage& page, const QStringList& headingWord
         QRectF last = first.Box;
         bool whole = true;
         for (qsizetype k = 1; k < headingWords.size() && whole; ++k) {
-            whole = false;
             const double height = last.height();
+            const TPdfWord* nearest = nullptr;
+            double nearestDistance = std::numeric_limits<double>::infinity();
             for (const TPdfWord& next : page.Words) {
                 if (next.Text != headingWords[k])
                     continue;
@@ -84,14 +86,17 @@ QList<QRectF> HeadingPlaces(const TPdfPage& page, const QStringList& headingWord
                 const bool sameLine = qAbs(box.top() - last.top()) < height / 2 && box.left() >= last.right() - Slack &&
                                       box.left() <= last.right() + 2 * height;
                 const bool lineBelow = box.top() > last.top() + height / 2 && box.top() < last.top() + 2.5 * height &&
-                                       box.right() > place.left() - HeadingRowSpread &&
-                                       box.left() < place.right() + HeadingRowSpread;
-                if (sameLine || lineBelow) {
-                    place |= box;
-                    last = box;
-                    whole = true;
-                    break;
+                                       box.right() > place.left() - height && box.left() < place.right() + height;
+                const double distance = qAbs(box.top() - last.top()) + qAbs(box.center().x() - place.center().x());
+                if ((sameLine || lineBelow) && distance < nearestDistance) {
+                    nearest = &next;
+                    nearestDistance = distance;
                 }
+            }
+            whole = nearest != nullptr;
+            if (whole) {
+                place |= nearest->Box;
+                last = nearest->Box;
             }
         }
         if (whole)
@@ -142,7 +147,9 @@ void FindEmptyColumns(const TPdfPage& page, const QStringList& headings, const Q
                 inRow << place;
         if (inRow.size() < it.value())
             faults << where + QStringLiteral("the heading \"%1\" is not printed in the heading row").arg(it.key());
-        for (const QRectF& place : std::as_const(inRow))
+        // words shared with a neighbour's heading may make a wider place too: the narrowest are the heading
+        std::sort(inRow.begin(), inRow.end(), [](const QRectF& a, const QRectF& b) { return a.width() < b.width(); });
+        for (const QRectF& place : inRow.first(std::min<qsizetype>(inRow.size(), it.value())))
             columns.append({it.key(), place});
     }
     double rowBottom = 0;
