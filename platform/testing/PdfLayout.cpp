@@ -163,11 +163,11 @@ void FindEmptyColumns(const TPdfPage& page, const QStringList& headings, const Q
         return;   // the headings of a table without rows
     std::sort(columns.begin(), columns.end(),
               [](const TColumn& a, const TColumn& b) { return a.Place.center().x() < b.Place.center().x(); });
+    // A column reaches from the heading before it to the heading after it: its values may stand
+    // anywhere under a wide heading cell, whatever their alignment.
     for (qsizetype i = 0; i < columns.size(); ++i) {
-        const double from = i == 0 ? -std::numeric_limits<double>::infinity()
-                                   : (columns[i - 1].Place.center().x() + columns[i].Place.center().x()) / 2;
-        const double to = i + 1 == columns.size() ? std::numeric_limits<double>::infinity()
-                                                  : (columns[i].Place.center().x() + columns[i + 1].Place.center().x()) / 2;
+        const double from = i == 0 ? -std::numeric_limits<double>::infinity() : columns[i - 1].Place.right();
+        const double to = i + 1 == columns.size() ? std::numeric_limits<double>::infinity() : columns[i + 1].Place.left();
         const bool filled = std::any_of(below.begin(), below.end(), [from, to](const TPdfWord* word) {
             return word->Box.center().x() >= from && word->Box.center().x() < to;
         });
