@@ -37,7 +37,7 @@ TEST(PipesPrints, TheOutflowReportIsReadable)
     CreateDM();
     {
         const TPrintFolder folder;
-        TWindow42 window(62, QStringLiteral("3002003"), QString());
+        TWindow42 window(1062, QStringLiteral("3002003"), QString());
         window.OpenData();
         const std::unique_ptr<THolePrint> print = PrepareOutflowPrint(window, 0);
         const QString pdf = folder.File(QStringLiteral("outflow.pdf"));
