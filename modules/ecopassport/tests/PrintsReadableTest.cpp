@@ -56,6 +56,7 @@ TEST_F(PassportPrints, EverySectionPrintsReadable)
         int Section;
         const char* Template;
         const char* Picture;
+        const char* Action = "PrintAct";
     } prints[] = {
         {401, "PASP_T41.dbr", "print-passport-table-4-1.png"},
         {301, "PASP_T31.dbr", nullptr},
@@ -72,13 +73,30 @@ TEST_F(PassportPrints, EverySectionPrintsReadable)
         {6052, "PASP_T652.dbr", nullptr},
         {6053, "PASP_T653.dbr", nullptr},
         {6054, "PASP_T654.dbr", nullptr},
+        {402, "PASP_T42.dbr", nullptr, "PrintGostAct"},
+        {402, "PASP_T42M.dbr", nullptr, "PrintModifiedAct"},
+        {405, "PASP_T45.dbr", nullptr, "PrintGostAct"},
+        {405, "PASP_T45M.dbr", nullptr, "PrintModifiedAct"},
+        {6042, "PASP_T642.dbr", nullptr, "PrintGostAct"},
+        {6042, "PASP_T642M.dbr", nullptr, "PrintModifiedAct"},
+        {6043, "PASP_T643.dbr", nullptr, "PrintGostAct"},
+        {6043, "PASP_T643M.dbr", nullptr, "PrintModifiedAct"},
+        {6044, "PASP_T644.dbr", nullptr, "PrintGostAct"},
+        {6044, "PASP_T644M.dbr", nullptr, "PrintModifiedAct"},
+        {6045, "PASP_T645.dbr", nullptr, "PrintGostAct"},
+        {6045, "PASP_T645M.dbr", nullptr, "PrintModifiedAct"},
+        {6046, "PASP_T646.dbr", nullptr, "PrintGostAct"},
+        {6047, "PASP_T647.dbr", nullptr, "PrintGostAct"},
+        {6047, "PASP_T647M.dbr", nullptr, "PrintModifiedAct"},
+        {60482, "PASP_T648.dbr", nullptr, "PrintGostAct"},
+        {60482, "PASP_T648M2.dbr", nullptr, "PrintModifiedAct"},
     };
     for (const auto& print : prints) {
         const std::unique_ptr<QWidget> window(CreateSectionWindow(print.Section));
         ASSERT_NE(window, nullptr) << print.Section;
-        auto* act = window->findChild<QAction*>(QStringLiteral("PrintAct"));
+        auto* act = window->findChild<QAction*>(QLatin1String(print.Action));
         if (!act) {
-            ADD_FAILURE() << print.Section << " has no print";
+            ADD_FAILURE() << print.Section << " has no " << print.Action;
             continue;
         }
         EXPECT_TRUE(Readable(ReadablePrintFaults(folder.filePath(QStringLiteral("print.pdf")),
