@@ -7,6 +7,7 @@
 #include "modules/climate/ui/ClimateFormWindows.h"
 #include "modules/climate/ui/ClimateModuleData.h"
 #include "modules/climate/ui/ClimateTableWindows.h"
+#include "modules/climate/ui/TempMonitoringWnd.h"
 #include "modules/climate/ui/WindSpeedWnd.h"
 
 #include "shared/report/testing/ReadablePrint.h"
@@ -75,6 +76,13 @@ TEST_F(ClimatePrints, EveryTableAndTheWindRoseAreReadable)
         EXPECT_TRUE(Readable(faults(empty ? QString() : window->Template, [&window] { window->Print(); })))
             << qPrintable(window->Template);
     }
+    TTempMonitoringWnd journal(nullptr);
+    EXPECT_TRUE(Readable(faults(journal.TempResults ? QStringLiteral("Климат_310tmp.dbr") : QStringLiteral("Климат_310.dbr"),
+                                [&journal] { journal.Print(false); })));
+    // the meteorological data over the demo's days of observations, the first three of the month
+    journal.PeriodStart = QDate::currentDate().addDays(1 - QDate::currentDate().day());
+    journal.PeriodEnd = journal.PeriodStart.addDays(2);
+    EXPECT_TRUE(Readable(faults(QStringLiteral("Климат_309.dbr"), [&journal] { journal.PrintMeteoData(); })));
     TWindSpeedWnd wind(nullptr);
     EXPECT_TRUE(Readable(faults(QStringLiteral("Климат_331рв.dbr"), [&wind] { wind.PrintRose(); },
                                 QStringLiteral("print-climate-wind-rose.png"))));
