@@ -1,15 +1,19 @@
-// The oil outflow report as the outflow window's "Печать" prints it, for the demo enterprise's
-// calculation on the demo database, every sheet checked as a reader sees the PDF.
+// The oil outflow report and the damage assessment's combined printout as their windows' "Печать"
+// prints them, for the demo enterprise's calculations on the demo database, checked as a reader
+// sees the PDF.
 // Pictures: VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/pipes_tests --gtest_filter='PipesPrints*'
 
+#include "MessageBoxAnswers.h"
 #include "PrintFolder.h"
 
 #include "modules/pipes/core/DM.h"
 #include "modules/pipes/ui/OutflowPrint.h"
 #include "modules/pipes/ui/SpillPrint.h"
+#include "modules/pipes/ui/Window10.h"
 #include "modules/pipes/ui/Window42.h"
 
 #include "shared/data/ModuleSettings.h"
+#include "shared/report/testing/ReadablePrint.h"
 
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/testing/PdfLayout.h"
@@ -55,6 +59,16 @@ TEST(PipesPrints, TheOutflowReportIsReadable)
         }
         if (const QString pictures = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !pictures.isEmpty() && sheets.size() > 2)
             SavePdfFirstPage(sheets[2], QDir(pictures).filePath(QStringLiteral("print-pipes-outflow.png")), 100);
+
+        // the damage assessment of the demo spill, all its steps in one printout through the engine
+        QFile::link(BuildPath(QStringLiteral("bin/repcore.so")), folder.File(QStringLiteral("repcore.so")));
+        TWindow10 damage(false);
+        damage.RecordId = QStringLiteral("3002004");
+        damage.OpenTable(0);
+        TBoxAnswers boxes;
+        EXPECT_TRUE(Readable(ReadablePrintFaults(folder.File(QStringLiteral("damage.pdf")), QString(),
+                                                 [&damage] { damage.TotalPrintActExecute(); })));
+        EXPECT_TRUE(boxes.Texts.isEmpty()) << qPrintable(boxes.Texts.join(QLatin1Char('\n')));
     }
     FreeDM();
 }
