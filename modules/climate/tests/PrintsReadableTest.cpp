@@ -39,8 +39,8 @@ protected:
     }
     QStringList faults(const QString& templateName, const std::function<void()>& print, const QString& picture = {})
     {
-        return ReadablePrintFaults(folder.filePath(QStringLiteral("print.pdf")),
-                                   SourcePath(QStringLiteral("modules/climate/templates/")) + templateName, print, picture);
+        const QString file = templateName.isEmpty() ? QString() : SourcePath(QStringLiteral("modules/climate/templates/")) + templateName;
+        return ReadablePrintFaults(folder.filePath(QStringLiteral("print.pdf")), file, print, picture);
     }
 
     QTemporaryDir folder;

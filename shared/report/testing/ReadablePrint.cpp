@@ -80,7 +80,8 @@ QStringList ReadablePrintFaults(const QString& pdf, const QString& templateFile,
     rules.ColumnHeadings = TemplateColumnHeadings(templateFile);
     const QStringList faults = PdfLayoutFaults(pdf, rules);
     if (!faults.isEmpty()) {
-        const QString kept = QDir::temp().filePath(QFileInfo(templateFile).completeBaseName() + QStringLiteral(".pdf"));
+        const QString name = templateFile.isEmpty() ? QStringLiteral("print") : QFileInfo(templateFile).completeBaseName();
+        const QString kept = QDir::temp().filePath(name + QStringLiteral(".pdf"));
         QFile::remove(kept);
         QFile::copy(pdf, kept);
     }

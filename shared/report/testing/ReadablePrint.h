@@ -13,9 +13,9 @@
 QStringList TemplateColumnHeadings(const QString& templateFile);
 
 // Runs Print with the next report window it shows printed into Pdf, unloads the engine and gives the
-// faults of the PDF's layout, the headings of TemplateFile checked (PdfLayoutFaults). When Picture is
-// named and VESTRA_SCREENSHOTS names a folder, the PDF's first page is saved there under that name.
-// A faulty PDF is kept in the temporary folder under the template's name, for a look.
+// faults of the PDF's layout, the headings of TemplateFile checked (PdfLayoutFaults; none without a
+// file). When Picture is named and VESTRA_SCREENSHOTS names a folder, the PDF's first page is saved
+// there under that name. A faulty PDF is kept in the temporary folder under the template's name.
 QStringList ReadablePrintFaults(const QString& pdf, const QString& templateFile, const std::function<void()>& print,
                                 const QString& picture = {});
 
