@@ -6,9 +6,9 @@
 
 #include "shared/data/MDM.h"
 #include "shared/data/ModuleSettings.h"
+#include "shared/data/testing/DemoConnection.h"
 #include "shared/report/testing/ReadablePrint.h"
 
-#include "platform/db/testing/TestDatabases.h"
 #include "platform/testing/TestPaths.h"
 
 #include <QDate>
@@ -22,9 +22,7 @@ using namespace brigadeplan;
 TEST(BrigadesPrints, TheStaffingCalculationIsReadable)
 {
     QTemporaryDir folder;
-    ASSERT_EQ(CopyDemoDatabase(folder.filePath(QStringLiteral("demo.fdb"))), QString());
-    DBName = folder.filePath(QStringLiteral("demo.fdb"));
-    DBUser = QStringLiteral("SYSDBA");
+    ASSERT_EQ(ConnectToDemoCopy(folder), QString());
     InstallModuleHooks();
     mdm::OpenModuleData();
     const QString programPath = ProgramPath;

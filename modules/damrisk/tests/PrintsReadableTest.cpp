@@ -7,9 +7,9 @@
 
 #include "shared/data/MDM.h"
 #include "shared/data/ModuleSettings.h"
+#include "shared/data/testing/DemoConnection.h"
 #include "shared/report/testing/ReadablePrint.h"
 
-#include "platform/db/testing/TestDatabases.h"
 #include "platform/testing/TestPaths.h"
 
 #include <QAction>
@@ -20,9 +20,7 @@ using namespace damrisk;
 TEST(DamriskPrints, EveryFormOfTheBreachIsReadable)
 {
     QTemporaryDir folder;
-    ASSERT_EQ(CopyDemoDatabase(folder.filePath(QStringLiteral("demo.fdb"))), QString());
-    DBName = folder.filePath(QStringLiteral("demo.fdb"));
-    DBUser = QStringLiteral("SYSDBA");
+    ASSERT_EQ(ConnectToDemoCopy(folder), QString());
     ProgramPath = BuildPath(QStringLiteral("bin")) + QLatin1Char('/');
     InstallModuleHooks();
     mdm::OpenModuleData();

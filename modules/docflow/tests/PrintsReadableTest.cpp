@@ -5,9 +5,9 @@
 
 #include "modules/docflow/ui/DocsByModeWnd.h"
 
+#include "shared/data/testing/DemoConnection.h"
 #include "shared/report/testing/ReadablePrint.h"
 
-#include "platform/db/testing/TestDatabases.h"
 
 #include <QDate>
 #include <QFile>
@@ -25,8 +25,7 @@ TEST_F(DocflowPrints, EveryPrintOfTheDocumentsIsReadable)
 {
     QTemporaryDir folder;
     FreeDataModules();
-    ASSERT_EQ(CopyDemoDatabase(folder.filePath(QStringLiteral("demo.fdb"))), QString());
-    DBName = folder.filePath(QStringLiteral("demo.fdb"));
+    ASSERT_EQ(ConnectToDemoCopy(folder), QString());
     CreateDataModules();
     QFile::link(BuildPath(QStringLiteral("bin/repcore.so")), folder.filePath(QStringLiteral("repcore.so")));
     QFile::link(SourcePath(QStringLiteral("modules/docflow/templates")), folder.filePath(QStringLiteral("шаблоны")));

@@ -6,10 +6,10 @@
 
 #include "shared/data/MDM.h"
 #include "shared/data/ModuleSettings.h"
+#include "shared/data/testing/DemoConnection.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/report/testing/ReadablePrint.h"
 
-#include "platform/db/testing/TestDatabases.h"
 #include "platform/host/Library.h"
 #include "platform/testing/TestPaths.h"
 
@@ -23,9 +23,7 @@ using namespace powerdoc;
 TEST(PowerdocPrints, ThePassportFormIsReadable)
 {
     QTemporaryDir folder;
-    ASSERT_EQ(CopyDemoDatabase(folder.filePath(QStringLiteral("demo.fdb"))), QString());
-    DBName = folder.filePath(QStringLiteral("demo.fdb"));
-    DBUser = QStringLiteral("SYSDBA");
+    ASSERT_EQ(ConnectToDemoCopy(folder), QString());
     const QString savedPath = ProgramPath;
     ProgramPath = BuildPath(QStringLiteral("bin")) + QLatin1Char('/');
     InstallModuleHooks();

@@ -5,9 +5,9 @@
 
 #include "modules/expert/ui/MainForm.h"
 
+#include "shared/data/testing/DemoConnection.h"
 #include "shared/report/testing/ReadablePrint.h"
 
-#include "platform/db/testing/TestDatabases.h"
 #include "platform/testing/TestPaths.h"
 
 #include <QDate>
@@ -26,8 +26,7 @@ TEST_F(ExpertPrints, EveryPrintOfACaseIsReadable)
 {
     QTemporaryDir folder;
     FreeDM();
-    ASSERT_EQ(CopyDemoDatabase(folder.filePath(QStringLiteral("demo.fdb"))), QString());
-    DBName = folder.filePath(QStringLiteral("demo.fdb"));
+    ASSERT_EQ(ConnectToDemoCopy(folder), QString());
     CurYear = QDate::currentDate().year();
     ProgramPath = BuildPath(QStringLiteral("bin")) + QLatin1Char('/');
     CreateDM();

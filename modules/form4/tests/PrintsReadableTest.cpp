@@ -10,9 +10,9 @@
 
 #include "shared/data/MDM.h"
 #include "shared/data/ModuleSettings.h"
+#include "shared/data/testing/DemoConnection.h"
 #include "shared/report/testing/ReadablePrint.h"
 
-#include "platform/db/testing/TestDatabases.h"
 #include "platform/testing/TestPaths.h"
 
 #include <QAction>
@@ -26,9 +26,7 @@ using namespace formfour;
 TEST(FormfourPrints, EveryPrintOfTheDemoFormIsReadable)
 {
     QTemporaryDir folder;
-    ASSERT_EQ(CopyDemoDatabase(folder.filePath(QStringLiteral("demo.fdb"))), QString());
-    DBName = folder.filePath(QStringLiteral("demo.fdb"));
-    DBUser = QStringLiteral("SYSDBA");
+    ASSERT_EQ(ConnectToDemoCopy(folder), QString());
     ProgramPath = BuildPath(QStringLiteral("bin")) + QLatin1Char('/');
     CurYear = QDate::currentDate().year() - 1;   // the demo fills last year's form
     PredprName = QStringLiteral("АО \"Демохимзавод\"");

@@ -7,9 +7,9 @@
 #include "modules/journal/ui/TattlerModuleData.h"
 
 #include "shared/data/ModuleSettings.h"
+#include "shared/data/testing/DemoConnection.h"
 #include "shared/report/testing/ReadablePrint.h"
 
-#include "platform/db/testing/TestDatabases.h"
 #include "platform/testing/TestPaths.h"
 
 #include <QDate>
@@ -21,11 +21,9 @@ namespace tattler {
 TEST(JournalPrints, TheJournalIsReadable)
 {
     QTemporaryDir folder;
-    ASSERT_EQ(CopyDemoDatabase(folder.filePath(QStringLiteral("demo.fdb"))), QString());
+    ASSERT_EQ(ConnectToDemoCopy(folder), QString());
     InstallTattlerModuleData();
     FreeDM();
-    DBName = folder.filePath(QStringLiteral("demo.fdb"));
-    DBUser = QStringLiteral("SYSDBA");
     CurKODP = QStringLiteral("0000001");
     CurRegion = QStringLiteral("50");
     CurYear = QDate::currentDate().year();

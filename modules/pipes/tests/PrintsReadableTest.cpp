@@ -13,9 +13,9 @@
 #include "modules/pipes/ui/Window42.h"
 
 #include "shared/data/ModuleSettings.h"
+#include "shared/data/testing/DemoConnection.h"
 #include "shared/report/testing/ReadablePrint.h"
 
-#include "platform/db/testing/TestDatabases.h"
 #include "platform/testing/PdfLayout.h"
 #include "platform/testing/PdfText.h"
 
@@ -30,10 +30,8 @@ using namespace pipes;
 TEST(PipesPrints, TheOutflowReportIsReadable)
 {
     QTemporaryDir demo;
-    ASSERT_EQ(CopyDemoDatabase(demo.filePath(QStringLiteral("demo.fdb"))), QString());
+    ASSERT_EQ(ConnectToDemoCopy(demo), QString());
     FreeDM();
-    DBName = demo.filePath(QStringLiteral("demo.fdb"));
-    DBUser = QStringLiteral("SYSDBA");
     DBPassword.clear();
     CurKODP = QStringLiteral("0000001");
     CurRegion = QStringLiteral("50");
