@@ -1,6 +1,7 @@
-// The water-use window's printed passport tables as its "Печать" menu prints them, for the demo
-// enterprise on the demo database in the year its water data are kept for, checked as a reader sees
-// the PDF (their layouts only: the window picks each table's template).
+// The water-use window's printed tables of the ecological and the water-management passport as its
+// "Печать" menu prints them, for the demo enterprise on the demo database in the year its water data
+// are kept for, checked as a reader sees the PDF (their layouts only: the window picks each table's
+// template).
 
 #include "modules/water/ui/HydroShow.h"
 #include "modules/water/ui/WPrM.h"
@@ -37,6 +38,11 @@ TEST(WaterPrints, ThePassportTablesAreReadable)
             EXPECT_TRUE(Readable(ReadablePrintFaults(folder.filePath(QStringLiteral("print.pdf")), QString(),
                                                      [&use, code] { use.PrintEcoPassportTable(code); })))
                 << code;
+        // the water-management passport's tables
+        for (int tag : {4, 6, 8, 9, 10, 11, 13, 14, 15, 16, 17, 19, 20, 22, 23, 24})
+            EXPECT_TRUE(Readable(ReadablePrintFaults(folder.filePath(QStringLiteral("print.pdf")), QString(),
+                                                     [&use, tag] { use.N6Click(tag); })))
+                << tag;
     }
     mdm::CloseModuleData();
     ProgramPath.clear();
