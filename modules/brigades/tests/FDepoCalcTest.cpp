@@ -406,7 +406,7 @@ TEST(FDepoCalcDemo, PrintHoldsTheTotalStaff)
         const QString printed = PdfTextLines(pdf).join(QLatin1Char('\n'));
         const qsizetype totalRow = printed.indexOf(QStringLiteral("N_ИЛС"));
         ASSERT_GE(totalRow, 0) << qPrintable(printed);
-        EXPECT_TRUE(printed.mid(totalRow, 80).contains(total)) << qPrintable(printed);
+        EXPECT_TRUE(printed.mid(totalRow, printed.indexOf(QLatin1Char('\n'), totalRow) - totalRow).endsWith(total)) << qPrintable(printed);
         EXPECT_TRUE(printed.contains(QStringLiteral("Численность оперативного личного состава"))) << qPrintable(printed);
 
         w.PageControl1->setCurrentIndex(1);

@@ -168,6 +168,7 @@ void TWindSpeedWnd::PrintRose()
     try {
         ReportQueryCallback = QueryTemplateDataSet;
         const auto unregister = qScopeGuard([] { ReportQueryCallback = nullptr; });
+        AddReportVariables(ReportVariables());
         LoadReportTemplateFile(GetTemplatesFolder() + QStringLiteral("Климат_331рв.dbr"), -1);
         {
             QTemporaryFile picture(QDir::tempPath() + QStringLiteral("/_XXXXXX.bmp"));

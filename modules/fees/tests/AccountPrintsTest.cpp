@@ -158,7 +158,7 @@ TEST_F(AccountPrintsTest, CardOverTheWindowsRowsPrintsPlainRowsAndGivesTheRowsBa
     const QString printed = Printed(*window, 9);
     for (const char* plain : {"111,00", "222,00", "333,00", "без отбора", "Итого 333,00 333,00"})
         EXPECT_TRUE(printed.contains(QString::fromUtf8(plain))) << plain;
-    EXPECT_TRUE(printed.contains(QStringLiteral("Сальдо на начало -250.00")));   // the overpayment at the start
+    EXPECT_TRUE(printed.contains(QStringLiteral("Сальдо на начало периода: -250.00")));   // the overpayment at the start
     for (int status = 1; status <= 13; ++status)
         EXPECT_FALSE(printed.contains(QString::number(9000 + status))) << status;
     // the window's current row, totals and rows come back

@@ -26,7 +26,7 @@ QString OrderDate(int order)
 
 TFormPrint FormPrintOf(int order, const QString& kodp, int year, const QString& region)
 {
-    TFormPrint print{QString(), true, ContextVariables(kodp, year, region)};
+    TFormPrint print{QString(), true, ContextVariables(kodp, year, region), kodp, year};
     if (const QString date = OrderDate(order); !date.isEmpty())
         print.Variables << QStringLiteral("PRIKAZ=от %1 № %2").arg(date).arg(order);
     static const QHash<int, QString> javaTemplates = {
@@ -49,7 +49,7 @@ TFormPrint FormPrintOf(int order, const QString& kodp, int year, const QString& 
 
 TFormPrint ControlPrintOf(const QString& kodp, int year, const QString& region)
 {
-    return {QStringLiteral("F_04OC5.dbr"), false, ContextVariables(kodp, year, region)};
+    return {QStringLiteral("F_04OC5.dbr"), false, ContextVariables(kodp, year, region), kodp, year};
 }
 
 }   // namespace formfour

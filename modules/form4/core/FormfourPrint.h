@@ -12,6 +12,8 @@ struct TFormPrint
     QString Template;        // file name in the templates folder
     bool Java = false;       // through the Java bridge, else the report engine
     QStringList Variables;   // Name=Value lines
+    QString Kodp;            // the enterprise and year whose form rows a Java print lists
+    int Year = 0;
 };
 
 // The date of an order as its print item names it ("31.07.2024" for 339); empty for an unknown one.

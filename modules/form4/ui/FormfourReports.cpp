@@ -1,9 +1,14 @@
 #include "modules/form4/ui/FormfourReports.h"
 
+#include "modules/form4/core/FormfourRows.h"
+
 #include "shared/data/MDM.h"
 #include "shared/data/ModuleSettings.h"
+#include "shared/data/kvIBDataSet.h"
 #include "shared/report/ReportBinding.h"
 #include "shared/report/TemplatePrint.h"
+
+#include <memory>
 
 namespace formfour {
 
@@ -31,6 +36,16 @@ bool RunFormPrint(const TFormPrint& print)
     QList<mdm::TReportDataSet> items;
     for (const QString& line : print.Variables)
         items << mdm::TReportDataSet{line, nullptr};
+    // the bridge lists the form's rows in the layout of its year as the data set ROWS
+    std::unique_ptr<TkvIBDataSet> rows;
+    if (mdm::DM) {
+        rows = std::make_unique<TkvIBDataSet>(&mdm::DM->MainDB, &mdm::DM->MainTR);
+        rows->SelectSQL().SetText(RowLayoutSelect(LayoutOfYear(print.Year)));
+        rows->Params().ParamByName(QStringLiteral("KODP")).SetAsString(print.Kodp);
+        rows->Params().ParamByName(QStringLiteral("YEAR_")).SetAsInteger(print.Year);
+        rows->Open();
+        items << mdm::TReportDataSet{QStringLiteral("ROWS"), rows.get()};
+    }
     return mdm::JReportShowList(ProgramPath + TemplatesFolderName + print.Template, items);
 }
 

@@ -100,7 +100,8 @@ QStringList OutflowSheet03(const TOutflowValues& v)
               << Line(16, QStringLiteral("Расчет:"))
               << Line(17, Html(QStringLiteral("Q<sub>1</sub> = ") + Plain(v.R(QStringLiteral("M"))) + QStringLiteral(" * ")
                                + Plain(v.R(QStringLiteral("SF"))) + QStringLiteral(" &#8730;(2*9,81*") + Plain(v.R(QStringLiteral("HISP")))
-                               + QStringLiteral(" ) = ") + F(v.R(QStringLiteral("QE1")) / 3600) + QStringLiteral(" м<sup>3</sup>/с")));
+                               + QStringLiteral(" ) = ") + F(v.R(QStringLiteral("QE1")) / 3600) + QStringLiteral(" м<sup>3</sup>/с = ")
+                               + F(v.R(QStringLiteral("QE1"))) + QStringLiteral(" м<sup>3</sup>/ч")));
         break;
     case 2:
         lines << Line(11, HtmlHead + QStringLiteral("Q<sub>1</sub> = Q' где:"))

@@ -120,7 +120,7 @@ TEST_F(PlanReportWindow, TheSecondVariantPrintsNothingAndAPeriodPrintsTheReport)
     EXPECT_TRUE(report.contains(QStringLiteral("Общество \"Нефтесервис\""))) << qPrintable(report);
     EXPECT_TRUE(report.contains(QStringLiteral("I полугодие 2024 года"))) << qPrintable(report);
     EXPECT_TRUE(report.contains(QStringLiteral("1.1 Образовано нефтешламов за"))) << qPrintable(report);
-    EXPECT_TRUE(report.contains(QStringLiteral("т период 2,5"))) << qPrintable(report);
+    EXPECT_TRUE(report.contains(QStringLiteral("1.1 Образовано нефтешламов за период т 2,5"))) << qPrintable(report);
 }
 
 }   // namespace

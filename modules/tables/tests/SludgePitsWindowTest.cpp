@@ -334,7 +334,7 @@ TEST_F(SludgeWindows, TheHeadsReportPrintsTheBranchesPitsWithTheirTotalsUnlessVa
     const QString report = printed([&] { window.Print(); }).join(QLatin1Char('\n'));
     EXPECT_TRUE(report.contains(QStringLiteral("A-1"))) << qPrintable(report);
     EXPECT_TRUE(report.contains(QStringLiteral("B-2"))) << qPrintable(report);
-    EXPECT_TRUE(report.contains(QStringLiteral("Филиал Б полностью"))) << qPrintable(report);
+    EXPECT_TRUE(report.contains(QStringLiteral("B-2 Филиал Б"))) << qPrintable(report);
     EXPECT_TRUE(report.contains(QStringLiteral("за март 2024 года"))) << qPrintable(report);
     EXPECT_TRUE(report.contains(QStringLiteral("Итого с начала года"))) << qPrintable(report);
     EXPECT_TRUE(report.contains(QStringLiteral("44"))) << qPrintable(report);   // the formation since January
