@@ -31,6 +31,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -307,6 +309,21 @@ void FillOutflow(TWindow42& window)
 }
 
 // What an item of the "Печать" menu prints, every sheet's file joined.
+// The printed text in the order it is drawn, cell by cell, without any white space: the sheets wrap
+// their long lines within a cell wherever its width ends.
+QString PdfRawText(const QString& pdf)
+{
+    QProcess pdfToText;
+    pdfToText.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+    return pdfToText.waitForFinished(30000) ? QString::fromUtf8(pdfToText.readAllStandardOutput()) : QString();
+}
+
+QString Squeezed(QString text)
+{
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    return text;
+}
+
 QString PrintedByItem(QAction* item)
 {
     TPrintFolder folder;
@@ -326,9 +343,9 @@ QString PrintedByItem(QAction* item)
                                                                                  .arg(CurYear)
                                                                                  .arg(CurKODP, CurRegion)))
         << qPrintable(call);
-    QString text = PdfTextLines(pdf).join(QLatin1Char(' '));
+    QString text = Squeezed(PdfRawText(pdf));
     for (int sheet = 2; QFile::exists(folder.File(QStringLiteral("outflow-%1.pdf").arg(sheet))); ++sheet)
-        text += QLatin1Char(' ') + PdfTextLines(folder.File(QStringLiteral("outflow-%1.pdf").arg(sheet))).join(QLatin1Char(' '));
+        text += Squeezed(PdfRawText(folder.File(QStringLiteral("outflow-%1.pdf").arg(sheet))));
     return text;
 }
 
@@ -382,12 +399,12 @@ TEST_F(OutflowWindow, EveryPrintItemPrintsItsSheets)
         EXPECT_EQ(actions.size(), item.Page == 0 ? 2 : 1);
         const QString printed = PrintedByItem(actions.value(item.Item));
         for (const QString& text : item.Printed)
-            EXPECT_TRUE(printed.contains(text)) << qPrintable(text) << "\n" << qPrintable(printed);
+            EXPECT_TRUE(printed.contains(Squeezed(text))) << qPrintable(text) << "\n" << qPrintable(printed);
         for (const QString& text : item.Absent)
-            EXPECT_FALSE(printed.contains(text)) << qPrintable(text);
+            EXPECT_FALSE(printed.contains(Squeezed(text))) << qPrintable(text);
         // the other sheets are switched off
         for (const QString& sheet : sheets)
-            EXPECT_EQ(printed.contains(sheet), item.Printed.contains(sheet)) << qPrintable(sheet);
+            EXPECT_EQ(printed.contains(Squeezed(sheet)), item.Printed.contains(sheet)) << qPrintable(sheet);
     }
     EXPECT_EQ(SqlValue(QStringLiteral("select count(*) from HELDRA_DESCR where IDM=?"), {window.FieldText(window.HELDRA_INFO, QStringLiteral("ID"))}),
               QStringLiteral("0"));
