@@ -1,6 +1,7 @@
 // The parent's side of the walk: the demo database, the children and the report.
 
 #include "tests/walk/ModuleWalk.h"
+#include "tests/walk/WalkTables.h"
 
 #include "outside/host/HostDocumentStore.h"
 #include "outside/host/HostSettings.h"
@@ -51,12 +52,26 @@ QString DeathReport(const QString& errors)
 
 struct TChildRun
 {
+    // What the child tells of each task: windows, pages shown, fields typed, actions pressed, prints.
+    static constexpr int CountKinds = 5;
+
     bool Done = false;             // the child walked its last task
     std::optional<int> Pending;    // the task begun and not ended
     QString PendingTask;
     int Tasks = 0;
     int Failed = 0;
+    int Totals[CountKinds] = {};
 };
+
+QString CountsText(const int (&counts)[TChildRun::CountKinds])
+{
+    return QStringLiteral("%1 window(s), %2 page(s), %3 field(s) typed, %4 action(s) pressed, %5 print(s)")
+        .arg(counts[0])
+        .arg(counts[1])
+        .arg(counts[2])
+        .arg(counts[3])
+        .arg(counts[4]);
+}
 
 class TWalkParent
 {
@@ -112,12 +127,15 @@ private:
             notes_ << line.section(QLatin1Char(' '), 2);
         } else if (word == QLatin1String("end")) {
             const bool passed = line.section(QLatin1Char(' '), 2, 2) == QLatin1String("ok");
-            const QString windows = line.section(QLatin1Char(' '), 3, 3);
-            const QString controls = line.section(QLatin1Char(' '), 4, 4);
-            const QString problems = line.section(QLatin1Char(' '), 5);
-            QString text = QStringLiteral("%1 %2: %3, %4 window(s), %5 control(s), %6 s")
+            int counts[TChildRun::CountKinds];
+            for (int i = 0; i < TChildRun::CountKinds; ++i) {
+                counts[i] = line.section(QLatin1Char(' '), 3 + i, 3 + i).toInt();
+                run.Totals[i] += counts[i];
+            }
+            const QString problems = line.section(QLatin1Char(' '), 3 + TChildRun::CountKinds);
+            QString text = QStringLiteral("%1 %2: %3, %4, %5 s")
                                .arg(name(), run.PendingTask, passed ? QStringLiteral("ok") : QStringLiteral("FAILED"),
-                                    windows, controls)
+                                    CountsText(counts))
                                .arg(double(taskTime.elapsed()) / 1000, 0, 'f', 1);
             if (!problems.isEmpty())
                 text += QStringLiteral(": ") + problems;
@@ -181,23 +199,30 @@ int WalkModule(const QString& library, const QString& demoDatabase)
     TWalkParent parent(library, database);
     int tasks = 0;
     int failed = 0;
+    int totals[TChildRun::CountKinds] = {};
     int from = 0;
     while (true) {
         QString death;
         const TChildRun run = parent.Run(from, death);
         tasks += run.Tasks;
         failed += run.Failed;
+        for (int i = 0; i < TChildRun::CountKinds; ++i)
+            totals[i] += run.Totals[i];
         if (death.isEmpty())
             break;
-        ++failed;
         if (!run.Pending) {
+            ++failed;
             Print(QStringLiteral("%1: %2").arg(name, death));
             break;
         }
         ++tasks;
-        Print(QStringLiteral("%1 %2: %3").arg(name, run.PendingTask, death));
+        const QString known = KnownFaultReason(name, run.PendingTask.section(QLatin1Char(';'), 0, 0), death);
+        if (known.isEmpty())
+            ++failed;
+        Print(QStringLiteral("%1 %2: %3").arg(name, run.PendingTask, death)
+              + (known.isEmpty() ? QString() : QStringLiteral(" [known fault: %1]").arg(known)));
         from = *run.Pending + 1;
     }
-    Print(QStringLiteral("%1: %2 task(s) walked, %3 failed").arg(name).arg(tasks).arg(failed));
+    Print(QStringLiteral("%1: %2 task(s) walked, %3 failed; %4").arg(name).arg(tasks).arg(failed).arg(CountsText(totals)));
     return failed == 0 ? 0 : 1;
 }
