@@ -100,7 +100,7 @@ int WalkModuleTasks(const QString& library, const QString& database, int from)
         for (const QString& note : walk.Notes)
             Tell(QStringLiteral("note %1 %2").arg(i).arg(note));
         const TWalkCounts& counts = walk.Counts;
-        Tell(QStringLiteral("end %1 %2 %3 %4 %5 %6 %7 %8")
+        Tell(QStringLiteral("end %1 %2 %3 %4 %5 %6 %7 %8 %9")
                  .arg(i)
                  .arg(passed ? QStringLiteral("ok") : QStringLiteral("fail"))
                  .arg(counts.Windows)
@@ -108,6 +108,7 @@ int WalkModuleTasks(const QString& library, const QString& database, int from)
                  .arg(counts.Fields)
                  .arg(counts.Actions)
                  .arg(counts.Prints)
+                 .arg(counts.Saves)
                  .arg(problems.join(QStringLiteral(" | "))));
     }
     Tell(QStringLiteral("done"));

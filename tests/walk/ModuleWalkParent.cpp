@@ -52,8 +52,8 @@ QString DeathReport(const QString& errors)
 
 struct TChildRun
 {
-    // What the child tells of each task: windows, pages shown, fields typed, actions pressed, prints.
-    static constexpr int CountKinds = 5;
+    // What the child tells of each task: windows, pages shown, fields typed, actions pressed, prints, saves.
+    static constexpr int CountKinds = 6;
 
     bool Done = false;             // the child walked its last task
     std::optional<int> Pending;    // the task begun and not ended
@@ -65,12 +65,13 @@ struct TChildRun
 
 QString CountsText(const int (&counts)[TChildRun::CountKinds])
 {
-    return QStringLiteral("%1 window(s), %2 page(s), %3 field(s) typed, %4 action(s) pressed, %5 print(s)")
+    return QStringLiteral("%1 window(s), %2 page(s), %3 field(s) typed, %4 action(s) pressed, %5 print(s), %6 save(s)")
         .arg(counts[0])
         .arg(counts[1])
         .arg(counts[2])
         .arg(counts[3])
-        .arg(counts[4]);
+        .arg(counts[4])
+        .arg(counts[5]);
 }
 
 class TWalkParent

@@ -351,11 +351,14 @@ void TWindowWalk::walkWindow(QWidget* window)
     ++actionDepth_;
     window->activateWindow();
     typed_.clear();
+    const bool outerSaved = saved_;
+    saved_ = false;
     walkControls(window);
     if (guard)
         walkPages(guard);
     if (guard && guard->isVisible())
         pressAll(guard);
+    saved_ = outerSaved;
     --actionDepth_;
     --level_;
 }
@@ -482,6 +485,76 @@ void TWindowWalk::walkGrid(TDBGrid* grid)
         }
         ++Counts.Fields;
     }
+    if (!saved_ && guard && grid->DataLink().Active() && !editing()) {
+        saved_ = true;
+        saveInGrid(grid);
+    }
+}
+
+// One save a window: the first text column of the grid's current row changed to a good value and
+// posted, the data set opened anew and the row with the value looked for, then the old value put back.
+void TWindowWalk::saveInGrid(TDBGrid* grid)
+{
+    QPointer<QWidget> guard(grid);
+    TDataSet* dataSet = grid->DataSource()->DataSet();
+    int column = -1;
+    for (int i = 0; i < grid->Columns().Count() && column < 0; ++i) {
+        const TColumn* candidate = grid->Columns()[i];
+        const TField* field = candidate->Field();
+        if (candidate->Visible() && !candidate->ReadOnly() && field && field->CanModify() && field->FieldKind == fkData
+            && IsTextType(field->DataType()) && field->Size >= 2)
+            column = i;
+    }
+    if (column < 0)
+        return;
+    const TField* field = grid->Columns()[column]->Field();
+    const QString name = field->FieldName;
+    const QString before = field->Text();
+    const QString value = (before == CyrillicWord.left(field->Size) ? QStringLiteral("Проба") : CyrillicWord).left(field->Size);
+    grid->SetSelectedIndex(column);
+    TypeText(KeyTarget(grid), value);
+    settle();
+    if (guard)
+        PressKey(KeyTarget(grid), Qt::Key_Return);
+    settle();
+    if (!guard || !grid->DataLink().Active())
+        return;
+    const QString where = QStringLiteral("«%1» into %2 of %3").arg(value, name, Title(grid->window()));
+    try {
+        if (dataSet->State() == dsEdit || dataSet->State() == dsInsert)
+            dataSet->Post();
+    } catch (...) {
+        Notes << QStringLiteral("the save of %1 was refused").arg(where);
+        for (int escapes = 0; escapes < 3 && guard && dataSet->State() != dsBrowse; ++escapes) {
+            PressKey(KeyTarget(grid), Qt::Key_Escape);
+            settle();
+        }
+        return;
+    }
+    settle();
+    bool found = false;
+    try {
+        dataSet->Close();
+        dataSet->Open();
+        for (int row = 0; row < 1000 && !dataSet->Eof() && !found; ++row) {
+            found = dataSet->FieldByName(name)->Text() == value;
+            if (!found)
+                dataSet->Next();
+        }
+        if (found) {
+            dataSet->Edit();
+            dataSet->FieldByName(name)->SetText(before);
+            dataSet->Post();
+        }
+    } catch (...) {
+        Problems << QStringLiteral("the save of %1 could not be read back or undone").arg(where);
+        return;
+    }
+    settle();
+    if (found)
+        ++Counts.Saves;
+    else
+        Problems << QStringLiteral("the save of %1 was lost").arg(where);
 }
 
 void TWindowWalk::walkEdit(QWidget* control)

@@ -7,6 +7,7 @@
 // own exit command, else by its close button. A window an action opens is walked the same way, one
 // level deep, and closed by its own "Выход" or "Отмена", else Escape. Questions are answered "Нет"
 // where a box offers it, else Escape; a print dialog prints into a PDF file, which must have a page.
+// In each window one value of an editable grid is saved, read back and put back as it was.
 // What went wrong is gathered as problems.
 //
 // The module libraries hold their own copies of the platform's classes, so their grids and edits are
@@ -33,6 +34,7 @@ struct TWalkCounts
     int Fields = 0;    // grid columns, edits, combo and check boxes typed into or changed
     int Actions = 0;   // menu items, tool buttons and push buttons pressed
     int Prints = 0;    // prints written into a PDF file with a page
+    int Saves = 0;     // values saved in a grid, read back from the data opened anew and put back
 };
 
 class TWindowWalk : public QObject
@@ -64,6 +66,7 @@ private:
     void walkControls(QWidget* window);
     void walkControl(QWidget* control);
     void walkGrid(TDBGrid* grid);
+    void saveInGrid(TDBGrid* grid);
     void walkEdit(QWidget* edit);
     void pressAll(QWidget* window);
     void afterPress(QWidget* window, const QList<QPointer<QWidget>>& before);
@@ -75,6 +78,7 @@ private:
     int level_ = 0;           // windows being walked, the one opened by another's action inside it
     bool showing_ = false;    // inside the module's Show
     bool declining_ = false;  // questions are answered "Нет" where a box offers it
+    bool saved_ = false;      // the window being walked has had its save
     QList<QPointer<QWidget>> walked_;    // the windows walked so far
     QList<QPointer<QWidget>> typed_;     // the controls of the window being walked already typed into
     QStringList pressed_;      // captions of the presses being made, the innermost last

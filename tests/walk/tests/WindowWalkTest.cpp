@@ -108,9 +108,11 @@ protected:
 
 }   // namespace
 
-TEST_F(WindowWalkTest, TypesIntoEveryFieldShowsEveryPagePressesEachActionOnceAndPrints)
+TEST_F(WindowWalkTest, TypesIntoEveryFieldShowsEveryPagePressesEachActionOncePrintsAndSaves)
 {
     TBoxWatch boxes;
+    QStringList posted;
+    rows.OnInternalPost = [&] { posted << rows.FieldByName("NAME")->AsString(); };
     TWindowWalk walk;
     EXPECT_TRUE(walk.WalkTask([this] { window->show(); })) << walk.Problems.join(QStringLiteral("; ")).toStdString();
 
@@ -132,6 +134,9 @@ TEST_F(WindowWalkTest, TypesIntoEveryFieldShowsEveryPagePressesEachActionOnceAnd
     EXPECT_EQ(presses, QStringList({QStringLiteral("Обновить"), QStringLiteral("Печать"), QStringLiteral("Выход")}));
     EXPECT_EQ(walk.Counts.Actions, 2);
     EXPECT_EQ(walk.Counts.Prints, 1);
+    // one value saved, found in the data opened anew, and put back
+    EXPECT_EQ(walk.Counts.Saves, 1);
+    EXPECT_EQ(posted, QStringList({QStringLiteral("Проверка"), QStringLiteral("Первая")}));
     EXPECT_FALSE(window->isVisible());
 }
 
