@@ -77,13 +77,19 @@ QString CountsText(const int (&counts)[TChildRun::CountKinds])
 class TWalkParent
 {
 public:
-    TWalkParent(QString library, QString database) : library_(std::move(library)), database_(std::move(database)) {}
+    TWalkParent(QString library, QString database, QString dataHome)
+        : library_(std::move(library)), database_(std::move(database)), dataHome_(std::move(dataHome))
+    {
+    }
 
     // Runs one child from the task numbered from; prints the tasks it walked.
     TChildRun Run(int from, QString& death)
     {
         TChildRun run;
         QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome_);
+        child.setProcessEnvironment(environment);
         child.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--child"), library_, database_, QString::number(from)});
         QElapsedTimer taskTime;
@@ -156,6 +162,7 @@ private:
 
     QString library_;
     QString database_;
+    QString dataHome_;   // the children's data folder, where the database copy lies
     QStringList notes_;
 };
 
@@ -187,8 +194,13 @@ int WalkModule(const QString& library, const QString& demoDatabase)
         Print(QStringLiteral("%1: no task list (no Show or GetTaskNumbers), nothing to walk").arg(name));
         return 0;
     }
+    // The copy lies where the host keeps its demo database (its data folder, here the walk's own), so
+    // that what opens the configured database (the Java bridge's cards) opens the copy too.
     QTemporaryDir folder;
-    const QString database = folder.filePath(QStringLiteral("demo.fdb"));
+    const QString dataHome = folder.path();
+    const QString database = QDir(dataHome).filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName()
+                                                     + QStringLiteral("/vestra-demo.fdb"));
+    QDir().mkpath(QFileInfo(database).absolutePath());
     const QString error = demoDatabase.isEmpty() ? MakeDemoDatabase(database)
                           : QFile::copy(demoDatabase, database)
                               ? QString()
@@ -197,7 +209,7 @@ int WalkModule(const QString& library, const QString& demoDatabase)
         Print(QStringLiteral("%1: the demo database could not be made: %2").arg(name, error));
         return 1;
     }
-    TWalkParent parent(library, database);
+    TWalkParent parent(library, database, dataHome);
     int tasks = 0;
     int failed = 0;
     int totals[TChildRun::CountKinds] = {};

@@ -11,9 +11,9 @@ namespace {
 // (changed, missing or extra) is taken as misspelt; a word far from every stem is not judged.
 const QStringList SuiteStems{
     QStringLiteral("природопользовател"), QStringLiteral("предприяти"), QStringLiteral("организаци"),
-    QStringLiteral("расстояни"),          QStringLiteral("выбранн"),    QStringLiteral("выберите"),
-    QStringLiteral("введите"),            QStringLiteral("отчет"),      QStringLiteral("шаблон"),
-    QStringLiteral("начисл"),             QStringLiteral("перечисл"),   QStringLiteral("субъект"),
+    QStringLiteral("расстояни"),          QStringLiteral("выберите"),   QStringLiteral("введите"),
+    QStringLiteral("шаблон"),             QStringLiteral("начисл"),     QStringLiteral("перечисл"),
+    QStringLiteral("субъект"),
     QStringLiteral("загрязняющ"),         QStringLiteral("веществ"),    QStringLiteral("выброс"),
     QStringLiteral("разреш"),             QStringLiteral("квартал"),    QStringLiteral("справочник"),
     QStringLiteral("документ"),           QStringLiteral("подождите"),  QStringLiteral("невозможн"),

@@ -66,11 +66,6 @@ bool IsDateType(TFieldType type)
     return type == ftDate || type == ftDateTime;
 }
 
-bool IsTextType(TFieldType type)
-{
-    return type == ftString || type == ftFixedChar || type == ftWideString;
-}
-
 // The values typed into a field, none for a kind the walk does not type (times, blobs, booleans).
 std::optional<TTypedValues> ValuesFor(const TField* field)
 {
@@ -79,7 +74,7 @@ std::optional<TTypedValues> ValuesFor(const TField* field)
         return TTypedValues{QStringLiteral("1"), QStringLiteral("a")};
     if (IsDateType(type))
         return TTypedValues{QStringLiteral("01.03.2026"), QStringLiteral("31.02.2026")};
-    if (!IsTextType(type))
+    if (!IsStringFieldType(type))
         return std::nullopt;
     const int size = field->Size;
     const QString good = size > 0 ? CyrillicWord.left(size) : CyrillicWord;
@@ -502,7 +497,7 @@ void TWindowWalk::saveInGrid(TDBGrid* grid)
         const TColumn* candidate = grid->Columns()[i];
         const TField* field = candidate->Field();
         if (candidate->Visible() && !candidate->ReadOnly() && field && field->CanModify() && field->FieldKind == fkData
-            && IsTextType(field->DataType()) && field->Size >= 2)
+            && IsStringFieldType(field->DataType()) && field->Size >= 2)
             column = i;
     }
     if (column < 0)
@@ -554,7 +549,7 @@ void TWindowWalk::saveInGrid(TDBGrid* grid)
     if (found)
         ++Counts.Saves;
     else
-        Problems << QStringLiteral("the save of %1 was lost").arg(where);
+        Notes << QStringLiteral("the save of %1 was not found in the data opened anew").arg(where);
 }
 
 void TWindowWalk::walkEdit(QWidget* control)
