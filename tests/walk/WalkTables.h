@@ -5,7 +5,8 @@
 #include <QString>
 
 // Why the task of the module library (its base name, "feecalc") opens no window; empty when it
-// must open one. task is the task's number as the module lists it.
+// must open one. task is the task's number as the module lists it. A task that only asks the user
+// to choose something first ("Выберите ...") needs no entry.
 QString WindowlessReason(const QString& library, const QString& task);
 
 // The reason a problem the walk reports for the task is known and left for now; empty when it is a

@@ -147,6 +147,31 @@ bool Usable(const QWidget* widget)
     return widget && widget->isVisible() && widget->isEnabled();
 }
 
+// An action a user can reach: in a shown menu bar or tool bar, in a menu reachable itself or hung on a
+// shown button, or a shortcut of a shown widget. Actions of hidden pages and of menus no one shows are
+// not pressed.
+bool Reachable(const QAction* action, int depth = 0)
+{
+    if (depth > 8)
+        return false;
+    for (QObject* object : action->associatedObjects()) {
+        if (auto* menu = qobject_cast<QMenu*>(object)) {
+            if (Reachable(menu->menuAction(), depth + 1))
+                return true;
+            QWidget* owner = menu->parentWidget();
+            const auto* tool = qobject_cast<const QToolButton*>(owner);
+            const auto* push = qobject_cast<const QPushButton*>(owner);
+            if (((tool && tool->menu() == menu) || (push && push->menu() == menu)) && owner->isVisible())
+                return true;
+            continue;
+        }
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (widget && widget->isVisible() && (!widget->isWindow() || !action->shortcut().isEmpty()))
+            return true;
+    }
+    return false;
+}
+
 // A PDF file with at least one page in it.
 bool HasPage(const QString& fileName)
 {
@@ -204,6 +229,7 @@ bool TWindowWalk::WalkTask(const std::function<void()>& show, bool windowless)
     Notes.clear();
     Counts = {};
     walked_.clear();
+    boxTexts_.clear();
     const QList<QPointer<QWidget>> before = ShownWindows();
     showing_ = true;
     show();
@@ -221,8 +247,14 @@ bool TWindowWalk::WalkTask(const std::function<void()>& show, bool windowless)
             Problems << QStringLiteral("window left open: ") + Title(window);
         window->hide();   // the next task starts clean
     }
-    if (Counts.Windows == 0 && !windowless)
-        Problems << QStringLiteral("no window opened");
+    if (Counts.Windows == 0 && !windowless) {
+        // a task that needs a choice first (an enterprise, a region) asks for it: as the host's user sees
+        const QStringList asked = boxTexts_.filter(QRegularExpression(QStringLiteral("^Выберите ")));
+        if (asked.isEmpty())
+            Problems << QStringLiteral("no window opened");
+        else
+            Notes << QStringLiteral("no window: «%1»").arg(asked.first());
+    }
     return Problems.isEmpty();
 }
 
@@ -314,6 +346,7 @@ void TWindowWalk::answerQuestion(QWidget* window)
 
 void TWindowWalk::noteBox(const QMessageBox* box)
 {
+    boxTexts_ << box->text();
     const QString after = pressed_.isEmpty() ? QString() : QStringLiteral(" (after «%1»)").arg(pressed_.last());
     for (const QString& fault : MessageFaults(box->windowTitle() + QStringLiteral(": ") + box->text()
                                               + QLatin1Char(' ') + box->informativeText()))
@@ -599,7 +632,8 @@ void TWindowWalk::pressAll(QWidget* window)
         if (!guard || !guard->isVisible())
             break;
         if (auto* action = qobject_cast<QAction*>(press.data())) {
-            if (!action->isEnabled() || !action->isVisible() || ClosingCaptions.contains(Plain(action->text())))
+            if (!action->isEnabled() || !action->isVisible() || !Reachable(action)
+                || ClosingCaptions.contains(Plain(action->text())))
                 continue;
             const QList<QPointer<QWidget>> before = ShownWindows();
             ++Counts.Actions;

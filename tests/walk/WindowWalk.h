@@ -44,7 +44,8 @@ public:
     ~TWindowWalk() override;
 
     // Runs show (the module's Show) and walks every window it opened; true when nothing went wrong.
-    // A task that opens no window fails unless windowless says it need not open one.
+    // A task that opens no window fails unless windowless says it need not open one or it asked the
+    // user to choose something first.
     bool WalkTask(const std::function<void()>& show, bool windowless = false);
 
     QStringList Problems;   // of the last task: English or misspelt boxes, windows left open, ...
@@ -81,6 +82,7 @@ private:
     bool saved_ = false;      // the window being walked has had its save
     QList<QPointer<QWidget>> walked_;    // the windows walked so far
     QList<QPointer<QWidget>> typed_;     // the controls of the window being walked already typed into
+    QStringList boxTexts_;     // of the boxes the task showed
     QStringList pressed_;      // captions of the presses being made, the innermost last
     QStringList printFiles_;   // PDF files print dialogs were sent to, not yet looked at
     QTemporaryDir printFolder_;

@@ -381,11 +381,12 @@ void TBrigadeplanCalcWnd::buildInsertMenu()
     depots->addAction(QStringLiteral("Планируемое"), this, [this] { InsertObject(135); })->setData(135);
     depots->addAction(QStringLiteral("Существующее"), this, [this] { InsertObject(145); })->setData(145);
     actCopyObj = InsertMenu->addAction(QStringLiteral("Копировать объект "), this, [this] { CopyObject(); });
-    actChooseZone = InsertMenu->addAction(QStringLiteral("Выбор зоны для расположения депо"), this, [this] {
-        const QString depotZone = ChoosePossibleZone(calcContext(), CurrentObjectID());
-        reopenObjects(depotZone);
-        stage_ = 0;
-    });
+    actChooseZone = InsertMenu->addAction(QStringLiteral("Выбор зоны для расположения депо"), this,
+                                          ShowingErrors(this, [this] {
+                                              const QString depotZone = ChoosePossibleZone(calcContext(), CurrentObjectID());
+                                              reopenObjects(depotZone);
+                                              stage_ = 0;
+                                          }));
     actUnbindObjects = InsertMenu->addAction(QStringLiteral("Отменить привязку объектов"), this, [this] {
         const QString depot = CurrentObjectID();
         UnbindDepotObjects(calcContext(), depot);

@@ -140,12 +140,15 @@ TEST_F(WindowWalkTest, TypesIntoEveryFieldShowsEveryPagePressesEachActionOncePri
     EXPECT_FALSE(window->isVisible());
 }
 
-TEST_F(WindowWalkTest, ATaskThatOpensNoWindowFailsUnlessItNeedNot)
+TEST_F(WindowWalkTest, ATaskThatOpensNoWindowFailsUnlessItNeedNotOrAsksForAChoice)
 {
     TWindowWalk walk;
     EXPECT_FALSE(walk.WalkTask([] {}));
     EXPECT_EQ(walk.Problems, QStringList(QStringLiteral("no window opened")));
     EXPECT_TRUE(walk.WalkTask([] {}, true));
+    // one that asks for a choice first tells the user what to do
+    EXPECT_TRUE(walk.WalkTask([] { QMessageBox::critical(nullptr, QStringLiteral("Ошибка"), QStringLiteral("Выберите природопользователя")); }));
+    EXPECT_FALSE(walk.WalkTask([] { QMessageBox::critical(nullptr, QStringLiteral("Ошибка"), QStringLiteral("Нет данных")); }));
 }
 
 TEST_F(WindowWalkTest, ABoxInEnglishThatAnActionShowsFailsTheTask)
