@@ -1,6 +1,7 @@
 #include "platform/ui/DBEdit.h"
 
 #include "platform/data/DataSet.h"
+#include "platform/data/FieldValue.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/TypedChar.h"
@@ -85,6 +86,7 @@ void TDBEdit::dataChanged()
 {
     TField* field = Field();
     const QString mask = field ? field->EditMask : QString();
+    SetMaxTextLength(field && IsStringFieldType(field->DataType()) ? field->Size : 0);
     if (mask != EditMask())
         SetEditMask(mask);
     // A memo's Text is its "(Memo)" label: the edit shows and takes the text itself.

@@ -1,6 +1,7 @@
 #include "platform/ui/DBGrid.h"
 
 #include "platform/data/DataSet.h"
+#include "platform/data/FieldValue.h"
 #include "platform/ui/DBGridHeader.h"
 #include "platform/ui/InplaceEdit.h"
 #include "platform/ui/MessageBoxes.h"
@@ -427,6 +428,7 @@ void TDBGrid::ShowEditor()
     }
     editorField_ = field;
     editorRecord_ = model_->DataSet()->GetBookmark();
+    editor_->SetMaxTextLength(IsStringFieldType(field->DataType()) ? field->Size : 0);
     editor_->SetEditMask(field->EditMask);
     editor_->SetValue(field->Text());
     editor_->setAlignment(field->Alignment == taRightJustify ? Qt::AlignRight

@@ -8,8 +8,17 @@ void TMaskEdit::SetEditMask(const QString& mask)
 {
     const QString value = Value();
     mask_.SetEditMask(mask);
-    setMaxLength(IsMasked() ? mask_.Length() : 32767);
+    setMaxLength(IsMasked() ? mask_.Length() : maxTextLength_ > 0 ? maxTextLength_ : 32767);
     SetValue(value);
+}
+
+void TMaskEdit::SetMaxTextLength(int length)
+{
+    if (length == maxTextLength_)
+        return;   // setting it again would lose the selection being typed over
+    maxTextLength_ = length;
+    if (!IsMasked())
+        setMaxLength(length > 0 ? length : 32767);
 }
 
 QString TMaskEdit::Value() const

@@ -23,6 +23,9 @@ public:
 
     QString EditMask() const { return mask_.EditMask(); }
     void SetEditMask(const QString& mask);
+    // The most characters the edit takes while it has no mask (0: as many as a line edit takes); a
+    // string field's edit takes no more than the field holds.
+    void SetMaxTextLength(int length);
     bool IsMasked() const { return mask_.IsMasked(); }
 
     // The value the edit holds: with a mask, the text as the mask stores it (literals when the
@@ -49,4 +52,5 @@ private:
     void CopySelection() override { copy(); }
 
     TMaskTyping mask_;
+    int maxTextLength_ = 0;
 };

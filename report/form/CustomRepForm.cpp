@@ -852,11 +852,18 @@ void TCustomRepForm::PreviewActiveSheet()
     grid->PrintEngine = std::make_unique<TRepPrinter>();
     TRepPrinter& engine = *grid->PrintEngine;
     engine.Title = grid->ReportTitle;
-    engine.OnPrintFromPreview = [this] { PrintActiveSheet(false); };
+    // A print from the preview gives the grid an engine of its own; the preview's is kept here meanwhile.
+    std::unique_ptr<TRepPrinter> previewed;
+    engine.OnPrintFromPreview = [this, grid, &previewed] {
+        if (!previewed)
+            previewed = std::move(grid->PrintEngine);
+        PrintActiveSheet(false);
+    };
     grid->PrintGrid();
-    auto* preview = new TPreviewForm(this, &engine);
+    const QPointer<TPreviewForm> preview = new TPreviewForm(this, &engine);   // gone on closing
     preview->setWindowModality(Qt::ApplicationModal);
     preview->exec();
+    delete preview.data();   // before its engine
 }
 
 void TCustomRepForm::PageSetupActiveSheet()

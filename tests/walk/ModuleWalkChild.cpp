@@ -2,6 +2,7 @@
 // window walk of each task.
 
 #include "tests/walk/ModuleWalk.h"
+#include "tests/walk/WalkTables.h"
 #include "tests/walk/WindowWalk.h"
 
 #include "outside/host/HostSettings.h"
@@ -9,6 +10,7 @@
 
 #include "platform/ui/QtTranslations.h"
 
+#include <QFileInfo>
 #include <QWidget>
 
 #include <cstdio>
@@ -83,17 +85,33 @@ int WalkModuleTasks(const QString& library, const QString& database, int from)
                       task.EnterpriseCode.isEmpty() ? QStringLiteral(", no enterprise") : QString()));
         arguments.Task = task.Task;
         arguments.EnterpriseCode = task.EnterpriseCode;
-        const bool passed = walk.WalkTask([&] { RunModule(module, &host, arguments); });
+        const QString name = QFileInfo(library).completeBaseName();
+        const QString number = task.Task.section(QLatin1Char(';'), 0, 0);
+        walk.WalkTask([&] { RunModule(module, &host, arguments); }, !WindowlessReason(name, number).isEmpty());
+        QStringList problems;
+        for (const QString& problem : std::as_const(walk.Problems)) {
+            const QString known = KnownFaultReason(name, number, problem);
+            if (known.isEmpty())
+                problems << problem;
+            else
+                walk.Notes << QStringLiteral("known fault (%1): %2").arg(known, problem);
+        }
+        const bool passed = problems.isEmpty();
         for (const QString& note : walk.Notes)
             Tell(QStringLiteral("note %1 %2").arg(i).arg(note));
         if (!walk.Caption.isEmpty())
             Tell(QStringLiteral("caption %1 %2").arg(i).arg(walk.Caption));
-        Tell(QStringLiteral("end %1 %2 %3 %4 %5")
+        const TWalkCounts& counts = walk.Counts;
+        Tell(QStringLiteral("end %1 %2 %3 %4 %5 %6 %7 %8 %9")
                  .arg(i)
                  .arg(passed ? QStringLiteral("ok") : QStringLiteral("fail"))
-                 .arg(walk.Windows)
-                 .arg(walk.Controls)
-                 .arg(walk.Problems.join(QStringLiteral(" | "))));
+                 .arg(counts.Windows)
+                 .arg(counts.Pages)
+                 .arg(counts.Fields)
+                 .arg(counts.Actions)
+                 .arg(counts.Prints)
+                 .arg(counts.Saves)
+                 .arg(problems.join(QStringLiteral(" | "))));
     }
     Tell(QStringLiteral("done"));
     return 0;

@@ -1,6 +1,7 @@
 // The parent's side of the walk: the demo database, the children and the report.
 
 #include "tests/walk/ModuleWalk.h"
+#include "tests/walk/WalkTables.h"
 
 #include "outside/host/HostDocumentStore.h"
 #include "outside/host/HostSettings.h"
@@ -51,23 +52,44 @@ QString DeathReport(const QString& errors)
 
 struct TChildRun
 {
+    // What the child tells of each task: windows, pages shown, fields typed, actions pressed, prints, saves.
+    static constexpr int CountKinds = 6;
+
     bool Done = false;             // the child walked its last task
     std::optional<int> Pending;    // the task begun and not ended
     QString PendingTask;
     int Tasks = 0;
     int Failed = 0;
+    int Totals[CountKinds] = {};
 };
+
+QString CountsText(const int (&counts)[TChildRun::CountKinds])
+{
+    return QStringLiteral("%1 window(s), %2 page(s), %3 field(s) typed, %4 action(s) pressed, %5 print(s), %6 save(s)")
+        .arg(counts[0])
+        .arg(counts[1])
+        .arg(counts[2])
+        .arg(counts[3])
+        .arg(counts[4])
+        .arg(counts[5]);
+}
 
 class TWalkParent
 {
 public:
-    TWalkParent(QString library, QString database) : library_(std::move(library)), database_(std::move(database)) {}
+    TWalkParent(QString library, QString database, QString dataHome)
+        : library_(std::move(library)), database_(std::move(database)), dataHome_(std::move(dataHome))
+    {
+    }
 
     // Runs one child from the task numbered from; prints the tasks it walked.
     TChildRun Run(int from, QString& death)
     {
         TChildRun run;
         QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome_);
+        child.setProcessEnvironment(environment);
         child.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--child"), library_, database_, QString::number(from)});
         QElapsedTimer taskTime;
@@ -114,12 +136,15 @@ private:
             caption_ = line.section(QLatin1Char(' '), 2);
         } else if (word == QLatin1String("end")) {
             const bool passed = line.section(QLatin1Char(' '), 2, 2) == QLatin1String("ok");
-            const QString windows = line.section(QLatin1Char(' '), 3, 3);
-            const QString controls = line.section(QLatin1Char(' '), 4, 4);
-            const QString problems = line.section(QLatin1Char(' '), 5);
-            QString text = QStringLiteral("%1 %2: %3, %4 window(s), %5 control(s), %6 s")
+            int counts[TChildRun::CountKinds];
+            for (int i = 0; i < TChildRun::CountKinds; ++i) {
+                counts[i] = line.section(QLatin1Char(' '), 3 + i, 3 + i).toInt();
+                run.Totals[i] += counts[i];
+            }
+            const QString problems = line.section(QLatin1Char(' '), 3 + TChildRun::CountKinds);
+            QString text = QStringLiteral("%1 %2: %3, %4, %5 s")
                                .arg(name(), run.PendingTask, passed ? QStringLiteral("ok") : QStringLiteral("FAILED"),
-                                    windows, controls)
+                                    CountsText(counts))
                                .arg(double(taskTime.elapsed()) / 1000, 0, 'f', 1);
             if (!caption_.isEmpty())
                 text += QStringLiteral(" «%1»").arg(caption_);
@@ -142,6 +167,7 @@ private:
 
     QString library_;
     QString database_;
+    QString dataHome_;   // the children's data folder, where the database copy lies
     QStringList notes_;
     QString caption_;   // the title of the task's first window
 };
@@ -174,8 +200,13 @@ int WalkModule(const QString& library, const QString& demoDatabase)
         Print(QStringLiteral("%1: no task list (no Show or GetTaskNumbers), nothing to walk").arg(name));
         return 0;
     }
+    // The copy lies where the host keeps its demo database (its data folder, here the walk's own), so
+    // that what opens the configured database (the Java bridge's cards) opens the copy too.
     QTemporaryDir folder;
-    const QString database = folder.filePath(QStringLiteral("demo.fdb"));
+    const QString dataHome = folder.path();
+    const QString database = QDir(dataHome).filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName()
+                                                     + QStringLiteral("/vestra-demo.fdb"));
+    QDir().mkpath(QFileInfo(database).absolutePath());
     const QString error = demoDatabase.isEmpty() ? MakeDemoDatabase(database)
                           : QFile::copy(demoDatabase, database)
                               ? QString()
@@ -184,26 +215,33 @@ int WalkModule(const QString& library, const QString& demoDatabase)
         Print(QStringLiteral("%1: the demo database could not be made: %2").arg(name, error));
         return 1;
     }
-    TWalkParent parent(library, database);
+    TWalkParent parent(library, database, dataHome);
     int tasks = 0;
     int failed = 0;
+    int totals[TChildRun::CountKinds] = {};
     int from = 0;
     while (true) {
         QString death;
         const TChildRun run = parent.Run(from, death);
         tasks += run.Tasks;
         failed += run.Failed;
+        for (int i = 0; i < TChildRun::CountKinds; ++i)
+            totals[i] += run.Totals[i];
         if (death.isEmpty())
             break;
-        ++failed;
         if (!run.Pending) {
+            ++failed;
             Print(QStringLiteral("%1: %2").arg(name, death));
             break;
         }
         ++tasks;
-        Print(QStringLiteral("%1 %2: %3").arg(name, run.PendingTask, death));
+        const QString known = KnownFaultReason(name, run.PendingTask.section(QLatin1Char(';'), 0, 0), death);
+        if (known.isEmpty())
+            ++failed;
+        Print(QStringLiteral("%1 %2: %3").arg(name, run.PendingTask, death)
+              + (known.isEmpty() ? QString() : QStringLiteral(" [known fault: %1]").arg(known)));
         from = *run.Pending + 1;
     }
-    Print(QStringLiteral("%1: %2 task(s) walked, %3 failed").arg(name).arg(tasks).arg(failed));
+    Print(QStringLiteral("%1: %2 task(s) walked, %3 failed; %4").arg(name).arg(tasks).arg(failed).arg(CountsText(totals)));
     return failed == 0 ? 0 : 1;
 }

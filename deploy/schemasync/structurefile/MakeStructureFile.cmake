@@ -3,6 +3,8 @@
 # DB_FOLDER, WORK, OUTPUT.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
+# Under the sanitizers a leak inside the Firebird client would fail both programs: leaks are not looked for.
+set(ENV{ASAN_OPTIONS} detect_leaks=0)
 execute_process(COMMAND ${MAKE_DATABASE} ${WORK}/reference.fdb ${DB_FOLDER} RESULT_VARIABLE made)
 if(NOT made EQUAL 0)
   message(FATAL_ERROR "The schema database for the structure file could not be made")

@@ -28,6 +28,7 @@
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
+#include "platform/ui/MessageBoxes.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -147,12 +148,12 @@ void TBrigadeplanCalcWnd::buildLayout()
     PrintButton->setEnabled(false);
     PrintMenu = new QMenu(PrintButton);
     actPrintRoom = PrintMenu->addAction(QStringLiteral("Приложение А. Интегральная методика определения времени эвакуации из помещения"),
-                                        this, [this] { PrintRoom(); });
+                                        this, ShowingErrors(this, [this] { PrintRoom(); }));
     actPrintDistance = PrintMenu->addAction(
         QStringLiteral("Определение максимально допустимого расстояния от объекта защиты до пожарного депо"), this,
-        [this] { PrintDistance(); });
+        ShowingErrors(this, [this] { PrintDistance(); }));
     actPrintMap = PrintMenu->addAction(QStringLiteral("План-схема сформированных зон расположения депо"), this,
-                                       [this] { PrintZoneMap(); });
+                                       ShowingErrors(this, [this] { PrintZoneMap(); }));
     PrintButton->setMenu(PrintMenu);
     PrintButton->setPopupMode(QToolButton::InstantPopup);
     connect(PrintMenu, &QMenu::aboutToShow, this, [this] { UpdatePrintMenu(); });
@@ -380,11 +381,12 @@ void TBrigadeplanCalcWnd::buildInsertMenu()
     depots->addAction(QStringLiteral("Планируемое"), this, [this] { InsertObject(135); })->setData(135);
     depots->addAction(QStringLiteral("Существующее"), this, [this] { InsertObject(145); })->setData(145);
     actCopyObj = InsertMenu->addAction(QStringLiteral("Копировать объект "), this, [this] { CopyObject(); });
-    actChooseZone = InsertMenu->addAction(QStringLiteral("Выбор зоны для расположения депо"), this, [this] {
-        const QString depotZone = ChoosePossibleZone(calcContext(), CurrentObjectID());
-        reopenObjects(depotZone);
-        stage_ = 0;
-    });
+    actChooseZone = InsertMenu->addAction(QStringLiteral("Выбор зоны для расположения депо"), this,
+                                          ShowingErrors(this, [this] {
+                                              const QString depotZone = ChoosePossibleZone(calcContext(), CurrentObjectID());
+                                              reopenObjects(depotZone);
+                                              stage_ = 0;
+                                          }));
     actUnbindObjects = InsertMenu->addAction(QStringLiteral("Отменить привязку объектов"), this, [this] {
         const QString depot = CurrentObjectID();
         UnbindDepotObjects(calcContext(), depot);

@@ -80,7 +80,7 @@ TEST_F(ClimateLibraryTest, TaskNumbersAndYears)
 
 TEST_F(ClimateLibraryTest, ShowRefusesWithoutEnterpriseAndDoesNothingForOtherTasks)
 {
-    const QString refusal = QStringLiteral("Ошибка|Выберите природорользователя");
+    const QString refusal = QStringLiteral("Ошибка|Выберите природопользователя");
     const struct
     {
         const char* kodp;
@@ -122,7 +122,7 @@ TEST_F(ClimateLibraryTest, ShowKlServesTheJournalPicker)
     EXPECT_EQ(pick("OTHER", "0000001;50;2024;;", &boxes), QString());
     EXPECT_EQ(boxes, QStringList());
     EXPECT_EQ(pick("climate_tmonitor", "0000001;;2024;;", &boxes), QString());
-    EXPECT_EQ(boxes, QStringList{QStringLiteral("Ошибка|Выберите природорользователя")});
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Ошибка|Выберите природопользователя")});
     // closed with the close action, the picker answers nothing
     EXPECT_EQ(pick("CLIMATE_TMONITOR", "0000001;50;2024;01.06.2024;", &boxes), QString());
     EXPECT_EQ(boxes, QStringList{QStringLiteral("window|Мониторинг температуры, влажности воздуха и атмосферных осадков")});

@@ -35,7 +35,7 @@ void ShowError()
 void RefuseWithoutEnterprise(QPointer<QWidget>& wait)
 {
     FreeWaitForm(wait);
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Ошибка"), QStringLiteral("Выберите природорользователя"),
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Ошибка"), QStringLiteral("Выберите природопользователя"),
                     QMessageBox::Ok);
     box.exec();
 }

@@ -97,7 +97,7 @@ protected:
     QByteArray path;
 };
 
-const QString NoEnterprise = QStringLiteral("Ошибка|Выберите природорользователя и субъект РФ");
+const QString NoEnterprise = QStringLiteral("Ошибка|Выберите природопользователя и субъект РФ");
 
 TEST_F(PaperflowLibraryTest, TaskNumbersAndYear)
 {

@@ -40,7 +40,7 @@ void ShowError()
 void ShowNoEnterprise()
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Ошибка"),
-                    QStringLiteral("Выберите природорользователя и субъект РФ"), QMessageBox::Ok);
+                    QStringLiteral("Выберите природопользователя и субъект РФ"), QMessageBox::Ok);
     box.exec();
 }
 

@@ -92,7 +92,7 @@ TEST_F(FeeLibraryTest, ShowChecksTheTaskStringAndTheChoice)
         {"0000001", "5001;1", error + QStringLiteral("Выберите субъект РФ, а не природопользователя")},
         {"0000002", "5695;1", error + QStringLiteral("Выберите головное предприяте а не промплощадку.")},
         {"0000001", "50094;1", error + QStringLiteral("Выберите природопользователя")},
-        {"", "5550;2", error + QStringLiteral("Выберите природорользователя.")},
+        {"", "5550;2", error + QStringLiteral("Выберите природопользователя.")},
         {"", "1234;1", error + QStringLiteral("Не найдена программа.")},
         {"", "5011;1", error + QStringLiteral("Не найдена программа.")},   // no water library
         {"", "5009;1", QStringLiteral("window|Расчет размера платы за размещение отходов")},

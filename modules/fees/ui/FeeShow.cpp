@@ -34,7 +34,7 @@ namespace {
 const QString M1 = QStringLiteral("Выберите субъект РФ, а не природопользователя");
 const QString M2 = QStringLiteral("Выберите природопользователя");
 const QString M3 = QStringLiteral("Выберите субъект РФ");
-const QString M4 = QStringLiteral("Выберите природорользователя.");
+const QString M4 = QStringLiteral("Выберите природопользователя.");
 const QString M5 = QStringLiteral("Выберите головное предприяте а не промплощадку.");
 const QString MD = QStringLiteral("Не найдена программа.");
 

@@ -22,6 +22,7 @@
 #include "platform/data/Field.h"
 #include "platform/ui/ControlTag.h"
 #include "platform/ui/DBEdit.h"
+#include "platform/ui/MessageBoxes.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -378,8 +379,14 @@ bool TF_04OC1F::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && (Rows->State() == dsEdit || Rows->State() == dsInsert))
-            Rows->Post();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && (Rows->State() == dsEdit || Rows->State() == dsInsert)) {
+            try {
+                Rows->Post();
+            } catch (...) {   // a value the field refuses: said, and the row stays in edit
+                ShowCurrentException(this);
+                return true;
+            }
+        }
     }
     return TVestraForm::eventFilter(watched, event);
 }

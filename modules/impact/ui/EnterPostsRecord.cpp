@@ -7,6 +7,7 @@
 #include "platform/data/DataSource.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBMemo.h"
+#include "platform/ui/MessageBoxes.h"
 
 #include <QKeyEvent>
 #include <QPointer>
@@ -38,6 +39,18 @@ bool TEnterPostsRecord::eventFilter(QObject* watched, QEvent* event)
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key != Qt::Key_Return && key != Qt::Key_Enter)
         return false;
+    try {
+        return enterPressed(watched);
+    } catch (...) {   // a value the field refuses: said, and the record stays in edit
+        ShowCurrentException(qobject_cast<QWidget*>(watched));
+        return true;
+    }
+}
+
+// Enter in an edit or memo writes it and posts the record; a grid's row is posted once the grid has
+// written its cell. Answers whether the key was used.
+bool TEnterPostsRecord::enterPressed(QObject* watched)
+{
     TDataSource* source = nullptr;
     if (auto* edit = qobject_cast<TDBEdit*>(watched)) {
         edit->UpdateRecord();
@@ -69,10 +82,11 @@ void TEnterPostsRecord::postAndEditLater(TDataSet* data)
     QMetaObject::invokeMethod(
         this,
         [self, data] {
-            if (self && DM && data->Active() && (data->State() == dsEdit || data->State() == dsInsert)) {
-                DM->PostAndCommit(*data, false);
-                data->Edit();
-            }
+            if (self && DM && data->Active() && (data->State() == dsEdit || data->State() == dsInsert))
+                ShowingErrors(nullptr, [data] {
+                    DM->PostAndCommit(*data, false);
+                    data->Edit();
+                })();
         },
         Qt::QueuedConnection);
 }

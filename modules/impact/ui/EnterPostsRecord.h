@@ -20,6 +20,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool enterPressed(QObject* watched);
     void postAndEditLater(TDataSet* data);
 };
 

@@ -621,8 +621,10 @@ TFImpactregZ::~TFImpactregZ()
         ExistingWindow = nullptr;
     if (DM)
         CloseDataSets();
-    Koor->DocPanel->layout()->addWidget(Koor->GridPanel);   // the panel goes back with its window
-    delete Koor;
+    if (Koor) {
+        Koor->DocPanel->layout()->addWidget(Koor->GridPanel);   // the panel goes back with its window
+        delete Koor.data();
+    }
     for (TDataSource* s : sources_)
         delete s;
 }

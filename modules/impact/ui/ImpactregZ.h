@@ -14,6 +14,7 @@
 #include "shared/forms/AuthorityDocumentFile.h"
 #include "shared/forms/VestraForm.h"
 
+#include <QPointer>
 #include <QStringList>
 #include <QVariant>
 #include <optional>
@@ -179,7 +180,7 @@ public:
     TKVGrid* KVGrid15;          // expertise conclusions
     QToolButton* ToolButton44;  // "Ввод"
     QToolButton* ToolButton45;  // "Удалить"
-    TFImpactregKoor* Koor;
+    QPointer<TFImpactregKoor> Koor;   // a window of its own, which closing may have taken away
 
     // "Продукция, технологии, техсредства" and "Мероприятия..."
     TKVGrid* KVGrid1;           // products

@@ -111,9 +111,9 @@ TFZemMap::TFZemMap(QWidget* parent) : QDialog(parent)
     buttons->addWidget(CancelButton);
     layout->addLayout(buttons);
 
-    connect(DegreesButton, &QPushButton::clicked, this, &TFZemMap::toggleDegrees);
-    connect(SaveButton, &QPushButton::clicked, this, &TFZemMap::save);
-    connect(CancelButton, &QPushButton::clicked, this, &TFZemMap::cancel);
+    connect(DegreesButton, &QPushButton::clicked, this, ShowingErrors(this, [this] { toggleDegrees(); }));
+    connect(SaveButton, &QPushButton::clicked, this, ShowingErrors(this, [this] { save(); }));
+    connect(CancelButton, &QPushButton::clicked, this, ShowingErrors(this, [this] { cancel(); }));
     fieldEdits_.constFirst()->setFocus();
 }
 

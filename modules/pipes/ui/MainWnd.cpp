@@ -801,19 +801,27 @@ bool TMainWnd::eventFilter(QObject* watched, QEvent* event)
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key != Qt::Key_Return && key != Qt::Key_Enter)
             return false;
-        edit->UpdateRecord();
-        TDataSet* data = edit->DataSource() ? edit->DataSource()->DataSet() : nullptr;
-        if (data && (data->State() == dsEdit || data->State() == dsInsert))
-            data->Post();
-        if (edit == ScaleEdit)
-            DrawProfile();
-        focusNextChild();
+        try {
+            edit->UpdateRecord();
+            TDataSet* data = edit->DataSource() ? edit->DataSource()->DataSet() : nullptr;
+            if (data && (data->State() == dsEdit || data->State() == dsInsert))
+                data->Post();
+            if (edit == ScaleEdit)
+                DrawProfile();
+            focusNextChild();
+        } catch (...) {   // a value the field refuses: said, and the edit keeps the focus
+            ShowCurrentException(this);
+        }
         return true;
     }
     if (event->type() == QEvent::FocusOut && edit == lengthEdit_ && B3009->Active() && !B3009->IsEmpty()) {
-        edit->UpdateRecord();
-        PostPending();
-        UpdateParentLength();
+        try {
+            edit->UpdateRecord();
+            PostPending();
+            UpdateParentLength();
+        } catch (...) {
+            ShowCurrentException(this);
+        }
     }
     return false;
 }

@@ -12,6 +12,7 @@
 
 #include "platform/data/DataSource.h"
 #include "platform/host/WindowHandle.h"
+#include "platform/ui/MessageBoxes.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -207,9 +208,14 @@ bool TPipeInfoWnd::eventFilter(QObject* watched, QEvent* event)
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key != Qt::Key_Return && key != Qt::Key_Enter)
         return false;
-    edit->UpdateRecord();
-    if (b3009->State() == dsEdit || b3009->State() == dsInsert)
-        b3009->Post();
+    try {
+        edit->UpdateRecord();
+        if (b3009->State() == dsEdit || b3009->State() == dsInsert)
+            b3009->Post();
+    } catch (...) {   // a value the field refuses: said, and the edit keeps the focus
+        ShowCurrentException(this);
+        return true;
+    }
     focusNextChild();
     const QString next = focusWidget() ? focusWidget()->objectName() : QString();
     if (next == QLatin1String("Z1") || next == QLatin1String("Z2"))

@@ -111,7 +111,7 @@ TEST_F(LimitLibraryTest, TaskYearsFromTheTablesOfTheTask)
 
 TEST_F(LimitLibraryTest, ShowRefusesOrOpensByEnterpriseAndRegion)
 {
-    const QString m1 = QStringLiteral("Ошибка|Выберите природорользователя");
+    const QString m1 = QStringLiteral("Ошибка|Выберите природопользователя");
     const struct
     {
         const char* kodp;
@@ -119,7 +119,7 @@ TEST_F(LimitLibraryTest, ShowRefusesOrOpensByEnterpriseAndRegion)
         const char* task;
         QString box;
     } cases[] = {
-        {"0000002", "46", "5043;1", QStringLiteral("Ошибка|Выберите субъект РФ, а не природорользователя")},
+        {"0000002", "46", "5043;1", QStringLiteral("Ошибка|Выберите субъект РФ, а не природопользователя")},
         {"", "46", "5043;1", QStringLiteral("window|Размещение отходов с учетом вместимости объектов")},
         {"", "462030", "5035;1", m1},
         {"", "46", "5035;1", QStringLiteral("window|Сведения о ПНООЛР")},
@@ -178,7 +178,7 @@ TEST_F(LimitLibraryTest, ShowKlTechnologyPickerNeedsAnEnterprise)
     const QByteArray path = ToWin1251(Database->Path());
     bound<WasteShowKlFunc>("ShowKl")(result, "SYSDBA", "masterkey", path.constData(), "waste_t1", 1, 1, "", current);
     EXPECT_EQ(FromShortString(result), QString());
-    EXPECT_EQ(watch.Boxes, QStringList{QStringLiteral("Ошибка|Выберите природорользователя и субъект РФ")});
+    EXPECT_EQ(watch.Boxes, QStringList{QStringLiteral("Ошибка|Выберите природопользователя и субъект РФ")});
 }
 
 // The first row of the stand-in's picker that opens next is chosen; the dialog's title is kept.

@@ -191,7 +191,7 @@ TEST_F(ShowDispatchTest, OtherModuleTaskRunsThroughItsShow)
     EXPECT_EQ(ShowOtherModuleTask(QStringLiteral("missing.dll"), QString(), 5043, 0, QString()), 0);
     MessageBoxWatch watch;
     EXPECT_EQ(ShowOtherModuleTask(QStringLiteral("limit.dll"), QString(), 5043, 0, QStringLiteral("0000002")), 0);
-    EXPECT_EQ(watch.Boxes, QStringList{QStringLiteral("Ошибка|Выберите субъект РФ, а не природорользователя")});
+    EXPECT_EQ(watch.Boxes, QStringList{QStringLiteral("Ошибка|Выберите субъект РФ, а не природопользователя")});
 }
 
 }   // namespace

@@ -7,6 +7,7 @@
 #include "modules/waste/ui/SiblingLibraries.h"
 #include "modules/waste/ui/WasteOpeners.h"
 
+#include "shared/data/ModuleSettings.h"
 #include "shared/data/Regions.h"
 #include "shared/forms/MessageForm.h"
 #include "shared/forms/WaitWindow.h"
@@ -26,11 +27,11 @@ using namespace waste;
 namespace {
 
 const QString ErrorCaption = QStringLiteral("Ошибка");
-const QString M1 = QStringLiteral("Выберите природорользователя");
-const QString M2 = QStringLiteral("Выберите природорользователя и субъект РФ");
-const QString M3 = QStringLiteral("Выберите субъект РФ, а не природорользователя");
+const QString M1 = QStringLiteral("Выберите природопользователя");
+const QString M2 = QStringLiteral("Выберите природопользователя и субъект РФ");
+const QString M3 = QStringLiteral("Выберите субъект РФ, а не природопользователя");
 const QString M4 =
-    QStringLiteral("Выберите субъект РФ или группу природопользователей, а не природорользователя нижнего уровня");
+    QStringLiteral("Выберите субъект РФ или группу природопользователей, а не природопользователя нижнего уровня");
 
 void ShowErrorBox(const QString& message, const QString& caption)
 {
@@ -41,6 +42,7 @@ void ShowErrorBox(const QString& message, const QString& caption)
 
 void StartSettings()
 {
+    SetModuleFolder();   // the shared folders (report templates) beside the module, wherever the host runs
     WS.ModuleFolder = ModuleFolder();
     ReadModuleIni();
     ReadUserConfig();

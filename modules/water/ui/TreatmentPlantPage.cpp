@@ -151,13 +151,13 @@ QWidget* TTreatmentPlantPage::buildGeneral(TDataSource* systemSource)
     EquipHost->setObjectName(QStringLiteral("EquipHost3"));
     (new QVBoxLayout(EquipHost))->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(EquipHost, 1);
-    connect(CleaningKind, &QComboBox::activated, this, [this](int index) {
+    connect(CleaningKind, &QComboBox::activated, this, ShowingErrors(this, [this] {
         if (!window_->sys->Active() || window_->sys->IsEmpty())
             return;
         StartEdit(*window_->sys);
-        window_->sys->FieldByName(QStringLiteral("TIP1"))->SetAsInteger(index);
+        window_->sys->FieldByName(QStringLiteral("TIP1"))->SetAsInteger(CleaningKind->currentIndex());
         window_->sys->Post();
-    });
+    }));
     return page;
 }
 
@@ -239,9 +239,9 @@ QWidget* TTreatmentPlantPage::buildEfficiency()
         measuredFocused_ = false;   // the bar's button serves the designed list
         chooseCode();
     });
-    connect(MonthBox, &QComboBox::activated, this, [this] { MonthChange(); });
-    connect(FillDesignButton, &QPushButton::clicked, this, [this] { FillFromDesign(); });
-    connect(MonitoringButton, &QPushButton::clicked, this, [this] { ShowMonitoring(); });
+    connect(MonthBox, &QComboBox::activated, this, ShowingErrors(this, [this] { MonthChange(); }));
+    connect(FillDesignButton, &QPushButton::clicked, this, ShowingErrors(this, [this] { FillFromDesign(); }));
+    connect(MonitoringButton, &QPushButton::clicked, this, ShowingErrors(this, [this] { ShowMonitoring(); }));
     connect(FillMonitoringButton, &QPushButton::clicked, this, [this] { FillFromMonitoring(); });
     return page;
 }

@@ -170,20 +170,20 @@ TFWPrS::TFWPrS(QObject* caller) : TVestraForm(caller)
     sys->AfterPost = [](TDataSet*) { mdm::DM->MainTR.CommitRetaining(); };
     sys->AfterScroll = [this](TDataSet*) { sysAfterScroll(); };
 
-    connect(CB1, &QComboBox::activated, this, [this] { CB1Change(); });
-    connect(ChooseButton, &QToolButton::clicked, this, [this] { ChooseClick(); });
-    connect(BackButton, &QToolButton::clicked, this, [this] { BackClick(); });
-    connect(DeleteButton, &QToolButton::clicked, this, [this] { DeleteClick(); });
+    connect(CB1, &QComboBox::activated, this, ShowingErrors(this, [this] { CB1Change(); }));
+    connect(ChooseButton, &QToolButton::clicked, this, ShowingErrors(this, [this] { ChooseClick(); }));
+    connect(BackButton, &QToolButton::clicked, this, ShowingErrors(this, [this] { BackClick(); }));
+    connect(DeleteButton, &QToolButton::clicked, this, ShowingErrors(this, [this] { DeleteClick(); }));
     connect(ExitButton, &QToolButton::clicked, this, [this] { close(); });
-    connect(InsertButton, &QToolButton::clicked, this, [this] {
+    connect(InsertButton, &QToolButton::clicked, this, ShowingErrors(this, [this] {
         if (!KindFilter.isEmpty())
             InsertSystem(KindFilter.toInt());
         else
             InsertKindMenu->popup(InsertButton->mapToGlobal(QPoint(0, InsertButton->height())));
-    });
+    }));
     SysGrid->OnDblClick = [this](QObject*) {
         if (ChooseButton->isEnabled())
-            ChooseClick();
+            ShowingErrors(this, [this] { ChooseClick(); })();
     };
 
     if (const QScreen* screen = this->screen())
@@ -641,10 +641,10 @@ void TFWPrS::FillInsertKindMenu(const QString& kindList)
     for (int kind : KindListCodes(kindList)) {
         QAction* item = InsertKindMenu->addAction(SystemKindName(kind).Long);
         item->setData(kind);
-        connect(item, &QAction::triggered, this, [this, kind] {
+        connect(item, &QAction::triggered, this, ShowingErrors(this, [this, kind] {
             PageControl1->setCurrentIndex(kind);
             InsertSystem(kind);
-        });
+        }));
     }
 }
 

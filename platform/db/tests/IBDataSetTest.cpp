@@ -134,6 +134,7 @@ TEST_F(IBDataSetTest, BrowsesEditsInsertsAndDeletesThroughItsStatements)
 TEST_F(IBDataSetTest, CyrillicRoundTripsThroughVarcharCharAndTextBlob)
 {
     const QString text = QStringLiteral("Ёжик в тумане: «№ 5» — ЩЪЫ щъы");
+    QStringList events;   // outlives the data set, whose closing adds to it
     auto ds = people(db->Database());
     ds->Open();
     ds->Append();
@@ -143,7 +144,6 @@ TEST_F(IBDataSetTest, CyrillicRoundTripsThroughVarcharCharAndTextBlob)
     ds->FieldByName("NOTE")->SetAsString(text.repeated(2000));
     ds->Post();
 
-    QStringList events;
     ds->BeforeOpen = ds->AfterOpen = ds->BeforeClose = ds->AfterScroll =
         [&](TDataSet*) { events << "event"; };
     TField* name = ds->FieldByName("NAME");

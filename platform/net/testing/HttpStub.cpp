@@ -3,6 +3,8 @@
 #include <QTcpSocket>
 #include <QUrl>
 
+#include <memory>
+
 namespace {
 
 QByteArray headerValue(const QList<QByteArray>& lines, const QByteArray& name)
@@ -43,11 +45,9 @@ void THttpStub::accept()
 {
     while (QTcpSocket* socket = server_.nextPendingConnection()) {
         socket->setParent(this);
-        auto* received = new QByteArray;
-        QObject::connect(socket, &QTcpSocket::disconnected, socket, [socket, received] {
-            delete received;
-            socket->deleteLater();
-        });
+        // shared with the socket's handlers: readyRead may still come after disconnected
+        auto received = std::make_shared<QByteArray>();
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, received] {
             received->append(socket->readAll());
             int end;

@@ -106,6 +106,15 @@ TEST_F(DBEditTest, EscapeGivesTheTypingUp)
     }
 }
 
+// NAME holds 20 characters: the 21st is not taken, so no longer text ever reaches the database.
+TEST_F(DBEditTest, AStringFieldsEditTakesNoMoreCharactersThanTheFieldHolds)
+{
+    make(controls[0]);
+    auto* edit = static_cast<TDBEdit*>(widget);
+    QTest::keyClicks(edit, QString(21, QLatin1Char('x')));
+    EXPECT_EQ(edit->text(), QStringLiteral("Имя 1") + QString(15, QLatin1Char('x')));
+}
+
 TEST_F(DBEditTest, AFieldThatCannotChangeRefusesTyping)
 {
     for (const Control& control : controls) {

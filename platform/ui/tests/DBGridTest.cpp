@@ -145,6 +145,19 @@ TEST_F(DBGridTest, TypingEditsTheCellThroughTheFieldsTextAndLeavingTheRecordPost
     EXPECT_EQ(recNo(), 2);
 }
 
+TEST_F(DBGridTest, AStringCellsEditorTakesNoMoreCharactersThanTheFieldHolds)
+{
+    grid->SetSelectedIndex(1);
+    type("xxxxxxxxxxxxxxxxxxxxx");   // 21 letters: NAME holds 20
+    ASSERT_TRUE(grid->EditorMode());
+    EXPECT_EQ(grid->InplaceEditor()->text(), QString(20, QLatin1Char('x')));
+    key(Qt::Key_Escape);
+    key(Qt::Key_Escape);
+    grid->SetSelectedIndex(2);
+    type("123456789012345678901234");   // SUM is a number: no such limit
+    EXPECT_EQ(grid->InplaceEditor()->text().size(), 24);
+}
+
 TEST_F(DBGridTest, EscapeUndoesTheTypingFirstThenTheRecord)
 {
     grid->SetSelectedIndex(1);

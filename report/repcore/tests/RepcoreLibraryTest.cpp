@@ -315,7 +315,7 @@ TEST_F(RepcoreTest, AReportLoadsFromEachContainerAndSavesBackUnchanged)
 
 TEST_F(RepcoreTest, ADamagedFileIsReportedAndTheLibraryGoesOn)
 {
-    WriteFile(Path("damaged.dbr"), QByteArray("PK\x03\x04\x14 this is no archive", 28));
+    WriteFile(Path("damaged.dbr"), QByteArray("PK\x03\x04\x14 this is no archive"));
     WriteFile(Path("package.dbr"), PackageOf(TemplateXml(), QStringLiteral("Other")));
     WriteFile(Path("text.dbr"), PackageOf("just text"));
     WriteFile(Path("old.dbr"), QByteArray("TPF0\x0bTReportGrid"));

@@ -237,8 +237,8 @@ TEST_F(JavaReportTest, RefreshReopensAPlainDataSetButOnlyRewindsMemoryData)
     EXPECT_EQ(Ask(20, "PLAIN"), "1");
     EXPECT_EQ(plain.OpenCount, 2);
 
+    int closes = 0;   // outlives the data set, whose closing counts
     auto memory = MakeTable({{"ID", ftInteger}}, {{1}, {2}, {3}});
-    int closes = 0;
     memory->BeforeClose = [&](TDataSet*) { ++closes; };
     memory->Last();
     AddJavaReportDataSet(QStringLiteral("MEM"), memory.get());

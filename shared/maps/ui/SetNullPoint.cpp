@@ -59,11 +59,9 @@ TSetNullPointForm::TSetNullPointForm(const QString& objectId, QWidget* parent) :
     auto* column = new QVBoxLayout(this);
     Panel2 = new QWidget(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->installEventFilter(this);
     Image1 = new QLabel(Panel2);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setScaledContents(true);
-    Image1->installEventFilter(this);
     column->addWidget(Panel2, 1);
 
     auto* panel1 = new QWidget(this);
@@ -82,8 +80,8 @@ TSetNullPointForm::TSetNullPointForm(const QString& objectId, QWidget* parent) :
         grid->addWidget(unit, line, 2);
         connect(edit, &QLineEdit::textChanged, this, [this] { updateSave(); });
     };
-    distanceRow(1, QStringLiteral("Рассточние между точками по оси Х"), EditX, DX, "X");
-    distanceRow(2, QStringLiteral("Рассточние между точками по оси Y, мм "), EditY, DY, "Y");
+    distanceRow(1, QStringLiteral("Расстояние между точками по оси Х"), EditX, DX, "X");
+    distanceRow(2, QStringLiteral("Расстояние между точками по оси Y, мм "), EditY, DY, "Y");
     auto* buttons = new QHBoxLayout;
     SaveButton = new QPushButton(QStringLiteral("Сохранить"), panel1);
     SaveButton->setObjectName(QStringLiteral("SaveButton"));
@@ -129,6 +127,9 @@ TSetNullPointForm::TSetNullPointForm(const QString& objectId, QWidget* parent) :
         image_ = QImage(400, 300, QImage::Format_RGB32);
         image_.fill(Qt::white);
     }
+    // watched only now: the filter reads the members set above
+    Panel2->installEventFilter(this);
+    Image1->installEventFilter(this);
     setWindowState(Qt::WindowMaximized);
     resize(800, 600);
     FitTo(QSize(800, 450));

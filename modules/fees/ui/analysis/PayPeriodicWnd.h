@@ -31,8 +31,8 @@ public:
     TkvIBDataSet* PAYMENT_PERIODS;
     TDataSource* RowsSource;
     TKVGrid* DBGrid;
-    QLineEdit* OKATOEdit;
-    QLineEdit* YearEdit;
+    QLineEdit* OKATOEdit = nullptr;   // both watched by eventFilter, which sees OKATOEdit before YearEdit is made
+    QLineEdit* YearEdit = nullptr;
     QLabel* PanelName;
     QList<QLabel*> HeaderLabels;   // L01 to L06
     QList<QWidget*> HeaderPanels;  // P01 to P06

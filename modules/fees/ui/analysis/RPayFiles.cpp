@@ -75,7 +75,7 @@ void TRPayForm::LoadFolder(const QString& folder)
 void TRPayForm::LoadCSVActExecute()
 {
     QMessageBox question(QMessageBox::Question, QStringLiteral("Вопрос..."),
-                         QStringLiteral("Загрузить информацию о распределении платажей из файла CSV?\nСтруктура и правила "
+                         QStringLiteral("Загрузить информацию о распределении платежей из файла CSV?\nСтруктура и правила "
                                         "формирования файла описаны в \"Помощи\""),
                          QMessageBox::Yes | QMessageBox::No, this);
     if (FS.ReadOnly || question.exec() != QMessageBox::Yes)

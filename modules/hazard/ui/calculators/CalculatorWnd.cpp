@@ -425,8 +425,12 @@ bool TCalculatorWnd::eventFilter(QObject* watched, QEvent* event)
     if (EnterMovesFocus && event->type() == QEvent::KeyPress && qobject_cast<TKVDBEdit*>(watched)) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            static_cast<TKVDBEdit*>(watched)->UpdateRecord();
-            focusNextChild();
+            try {
+                static_cast<TKVDBEdit*>(watched)->UpdateRecord();
+                focusNextChild();
+            } catch (...) {   // a value the field refuses: said, and the edit keeps the focus
+                ShowCurrentException(this);
+            }
             return true;
         }
     }
