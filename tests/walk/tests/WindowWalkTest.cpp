@@ -120,11 +120,12 @@ TEST_F(WindowWalkTest, TypesIntoEveryFieldShowsEveryPagePressesEachActionOncePri
     EXPECT_EQ(walk.Counts.Pages, 2);
     // three grid columns, the edit, the combo box and the check box
     EXPECT_EQ(walk.Counts.Fields, 6);
-    // each typed a good value, then a bad one the field refused, and the change was given up
+    // each typed a good value, then a bad one the field refused (a number field takes no letter as
+    // it is typed, a date field says why on Return), and the change was given up
     EXPECT_TRUE(changedFields.contains(QStringLiteral("AMOUNT")));
     EXPECT_TRUE(changedFields.contains(QStringLiteral("NAME")));
     EXPECT_TRUE(changedFields.contains(QStringLiteral("DAY")));
-    EXPECT_FALSE(boxes.Texts.filter(QStringLiteral("«a»")).isEmpty()) << boxes.Texts.join(QStringLiteral("; ")).toStdString();
+    EXPECT_TRUE(boxes.Texts.filter(QStringLiteral("«a»")).isEmpty()) << boxes.Texts.join(QStringLiteral("; ")).toStdString();
     EXPECT_FALSE(boxes.Texts.filter(QStringLiteral("31.02.2026")).isEmpty()) << boxes.Texts.join(QStringLiteral("; ")).toStdString();
     EXPECT_EQ(rows.Stored(0, QStringLiteral("AMOUNT")).toInt(), 1);
     EXPECT_EQ(rows.Stored(0, QStringLiteral("NAME")).toString(), QStringLiteral("Первая"));
