@@ -1,7 +1,6 @@
 #include "platform/db/IBApi.h"
 #include "platform/db/IBHandle.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <type_traits>
@@ -53,24 +52,8 @@ void RaiseIBError(const ISC_STATUS* status)
     const ISC_STATUS* cursor = status;
     while (fb_interpret(buffer, sizeof buffer, &cursor) > 0)
         lines << QString::fromUtf8(buffer);
-    const QString text = lines.join(QLatin1Char('\n'));
-    const bool duplicate = std::find(codes.begin(), codes.end(), IBCodes::UniqueKeyViolation) != codes.end();
-    const bool referenced = std::find(codes.begin(), codes.end(), IBCodes::ForeignKey) != codes.end();
-    throw EIBError(duplicate || referenced ? KeyViolationText(text, duplicate) : text,
-                   static_cast<int>(isc_sqlcode(status)), std::move(codes));
-}
-
-QString KeyViolationText(const QString& engineText, bool duplicate)
-{
-    // the engine names the table and, for a duplicate, the key's values: 'on table "T"' and
-    // 'Problematic key value is ("ID" = 1)'
-    static const QRegularExpression table(QStringLiteral("on table \"([^\"]+)\""));
-    static const QRegularExpression key(QStringLiteral("Problematic key value is (\\(.*\\))"));
-    const QString name = table.match(engineText).captured(1);
-    const QString values = key.match(engineText).captured(1);
-    if (duplicate)
-        return QStringLiteral("Такая запись уже есть в таблице %1%2").arg(name, values.isEmpty() ? QString() : QStringLiteral(": ") + values);
-    return QStringLiteral("Изменение не выполнено: нарушена связь записей таблицы %1 с другой таблицей").arg(name);
+    throw EIBError(lines.join(QLatin1Char('\n')), static_cast<int>(isc_sqlcode(status)),
+                   std::move(codes));
 }
 
 long ReadInfoInteger(const char* data, int length)

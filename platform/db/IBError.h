@@ -11,9 +11,7 @@ inline constexpr long Deadlock = 335544336;
 inline constexpr long IoError = 335544344;
 inline constexpr long LockConflict = 335544345;
 inline constexpr long NoPriv = 335544352;
-inline constexpr long ForeignKey = 335544466;
 inline constexpr long UpdateConflict = 335544451;
-inline constexpr long UniqueKeyViolation = 335544665;
 inline constexpr long TransliterationFailed = 335544565;
 inline constexpr long NetworkError = 335544721;
 inline constexpr long NetConnectError = 335544722;
@@ -44,7 +42,3 @@ public:
     // Another transaction holds the row (lock conflict, deadlock or update conflict).
     bool IsLockConflict() const;
 };
-
-// What a user reads of the engine's key violation (its text names the table and, for a duplicate,
-// the key's values): a duplicate of a primary or unique key, else a row other tables refer to.
-QString KeyViolationText(const QString& engineText, bool duplicate);

@@ -17,8 +17,6 @@ protected:
                  "B blob sub_type text, O blob sub_type binary)");
         db->Exec("create table NUMS (ID integer, N numeric(15,2), M numeric(18,4), D double precision, "
                  "DT date, TM time, TS timestamp)");
-        db->Exec("create table PARENTS (ID integer not null primary key)");
-        db->Exec("create table CHILDREN (ID integer not null primary key, PID integer references PARENTS (ID))");
         db->Exec("create procedure SQUARES (UPTO integer) returns (N integer, SQ bigint) as begin "
                  "N = 1; while (N <= UPTO) do begin SQ = N * N; suspend; N = N + 1; end end");
         db->Exec("create procedure DOUBLED (X integer) returns (Y varchar(10)) as begin Y = (X * 2) || ' шт.'; end");
@@ -82,30 +80,6 @@ TEST_F(IBSQLTest, TextOutsideWin1251IsRefusedWithTheEngineCode)
     } catch (const EIBError& e) {
         EXPECT_TRUE(e.HasErrorCode(IBCodes::TransliterationFailed)) << e.Message.toStdString();
     }
-}
-
-// A key violation reads in Russian with its table (and the duplicate's key); the engine's codes stay.
-TEST_F(IBSQLTest, KeyViolationsAreToldInRussian)
-{
-    TIBSQL sql(&db->Database());
-    const auto failure = [&sql](const char* text) {
-        sql.SetSQL(QString::fromLatin1(text));
-        try {
-            sql.ExecQuery();
-        } catch (const EIBError& e) {
-            return e;
-        }
-        return EIBError(QStringLiteral("no error"));
-    };
-    failure("insert into PARENTS (ID) values (1)");
-    const EIBError twice = failure("insert into PARENTS (ID) values (1)");
-    EXPECT_EQ(twice.Message, QStringLiteral("Такая запись уже есть в таблице PARENTS: (\"ID\" = 1)"));
-    EXPECT_TRUE(twice.HasErrorCode(IBCodes::UniqueKeyViolation));
-    failure("insert into CHILDREN (ID, PID) values (1, 1)");
-    const EIBError referenced = failure("delete from PARENTS where ID = 1");
-    EXPECT_EQ(referenced.Message,
-              QStringLiteral("Изменение не выполнено: нарушена связь записей таблицы CHILDREN с другой таблицей"));
-    EXPECT_TRUE(referenced.HasErrorCode(IBCodes::ForeignKey));
 }
 
 TEST_F(IBSQLTest, NamedParamsBindEveryPlaceAndSkipLiteralsAndComments)
