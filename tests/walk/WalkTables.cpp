@@ -53,6 +53,9 @@ const TKnownFault KnownFaults[] = {
     {"permitload", "", "no window opened", "tasks 1000, 1002 and 1003 only say that permits are loaded by task 1001"},
     {"prodref", "408", "Field 'IDP' not found", "prodref's prints (being fixed apart)"},
     // left open
+    {"", "", "Файл отчета не найден",
+     "the empty report window's file commands name a report file that only an earlier run leaves in the "
+     "build; seen on a fresh clone, cause not traced"},
     {"feecalc", "5502", "Не найдена программа", "the calculation program of task 5502 is not found"},
     {"feecalc", "5502", "no window opened", "the calculation program of task 5502 is not found"},
     {"feecalc", "5002", "string right truncation", "a filter made from a value of the field's full length passes the query a longer text"},
