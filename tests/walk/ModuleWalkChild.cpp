@@ -89,8 +89,10 @@ int WalkModuleTasks(const QString& library, const QString& database, int from)
         const QString number = task.Task.section(QLatin1Char(';'), 0, 0);
         walk.WalkTask([&] { RunModule(module, &host, arguments); }, !WindowlessReason(name, number).isEmpty());
         QStringList problems;
+        bool knownFault = false;
         for (const QString& problem : std::as_const(walk.Problems)) {
             const QString known = KnownFaultReason(name, number, problem);
+            knownFault = knownFault || !known.isEmpty();
             if (known.isEmpty())
                 problems << problem;
             else
@@ -112,6 +114,12 @@ int WalkModuleTasks(const QString& library, const QString& database, int from)
                  .arg(counts.Prints)
                  .arg(counts.Saves)
                  .arg(problems.join(QStringLiteral(" | "))));
+        // what a known fault leaves behind (a data set closed under a window, a freed object) must not
+        // spill into the next tasks: a fresh child goes on from the next one, as after a crash
+        if (knownFault && i + 1 < tasks.size()) {
+            Tell(QStringLiteral("restart %1").arg(i + 1));
+            return 0;
+        }
     }
     Tell(QStringLiteral("done"));
     return 0;

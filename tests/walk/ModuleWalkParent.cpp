@@ -56,6 +56,7 @@ struct TChildRun
     static constexpr int CountKinds = 6;
 
     bool Done = false;             // the child walked its last task
+    std::optional<int> Restart;    // the child left after a known fault: the task a fresh one starts from
     std::optional<int> Pending;    // the task begun and not ended
     QString PendingTask;
     int Tasks = 0;
@@ -116,7 +117,7 @@ public:
         const QString error = QString::fromUtf8(errors);
         if (hung)
             death = QStringLiteral("HUNG (no end after %1 s)").arg(TaskSeconds);
-        else if (child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0 || !run.Done)
+        else if (child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0 || (!run.Done && !run.Restart))
             death = QStringLiteral("CRASHED (exit code %1)%2").arg(child.exitCode()).arg(DeathReport(error));
         return run;
     }
@@ -158,6 +159,8 @@ private:
             ++run.Tasks;
             run.Failed += passed ? 0 : 1;
             run.Pending.reset();
+        } else if (word == QLatin1String("restart")) {
+            run.Restart = index;
         } else if (word == QLatin1String("done")) {
             run.Done = true;
         }
@@ -227,6 +230,10 @@ int WalkModule(const QString& library, const QString& demoDatabase)
         failed += run.Failed;
         for (int i = 0; i < TChildRun::CountKinds; ++i)
             totals[i] += run.Totals[i];
+        if (death.isEmpty() && run.Restart) {
+            from = *run.Restart;
+            continue;
+        }
         if (death.isEmpty())
             break;
         if (!run.Pending) {
