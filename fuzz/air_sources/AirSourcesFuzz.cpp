@@ -10,16 +10,11 @@
 #include "modules/journal/core/AirSourcesWriting.h"
 #include "modules/journal/core/DM.h"
 #include "modules/journal/core/LoadFormats.h"
-#include "modules/journal/core/TattlerState.h"
 
-#include "shared/data/ModuleSettings.h"
-
-#include "platform/db/testing/TempDatabase.h"
 #include "platform/text/Exception.h"
 
 #include "fuzz/FuzzWorkbook.h"
-
-#include <QCoreApplication>
+#include "fuzz/TattlerDatabase.h"
 
 using namespace tattler;
 
@@ -31,20 +26,9 @@ QString Format;
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    new QCoreApplication(*argc, *argv);
-    static TempDatabase* database = new TempDatabase;
-    for (const char* statement : {"insert into B0002 (KOD, SNAZ, INN) values ('0000011', 'Котельная', '7701000001')",
+    OpenTattlerData(argc, argv, QStringLiteral("0000011"), {"insert into B0002 (KOD, SNAZ, INN) values ('0000011', 'Котельная', '7701000001')",
                                   "insert into KLREG (KOD, NAME, TIP, LEV) values ('77', 'г. Москва', 2, 0)",
-                                  "delete from PAYMENT_XLS_FORMATS"})
-        database->Exec(QString::fromUtf8(statement));
-    database->Transaction().Commit();
-    DBName = database->Path();
-    DBUser = QStringLiteral("SYSDBA");
-    CurKODP = QStringLiteral("0000011");
-    CurRegion = QStringLiteral("77");
-    CurYear = 2024;
-    Tattler = TTattlerState{};
-    CreateDM();
+                                  "delete from PAYMENT_XLS_FORMATS"});
     // Release sources: A workshop, B its name, C number, D name, E hours a day, F a year, G pollutant,
     // H its name, I g/s, J t/year, K emission source, L count, M concentration; emission sources: A
     // number, B name, C type, D height, E area width, F volume.

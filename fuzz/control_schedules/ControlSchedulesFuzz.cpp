@@ -11,16 +11,11 @@
 #include "modules/journal/core/DM.h"
 #include "modules/journal/core/EmissionScheduleLoading.h"
 #include "modules/journal/core/LoadFormats.h"
-#include "modules/journal/core/TattlerState.h"
 
-#include "shared/data/ModuleSettings.h"
-
-#include "platform/db/testing/TempDatabase.h"
 #include "platform/text/Exception.h"
 
 #include "fuzz/FuzzWorkbook.h"
-
-#include <QCoreApplication>
+#include "fuzz/TattlerDatabase.h"
 
 using namespace tattler;
 
@@ -53,9 +48,7 @@ const char* const Inventory[] = {
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    new QCoreApplication(*argc, *argv);
-    static TempDatabase* database = new TempDatabase;
-    for (const char* statement : {
+    OpenTattlerData(argc, argv, QStringLiteral("0000021"), {
              "insert into B0002 (KOD, SNAZ) values ('0000020', 'Холдинг')",
              "insert into B0002 (KOD, SNAZ, OWNERID) values ('0000021', 'Завод 1', '0000020')",
              "insert into B0002 (KOD, SNAZ, OWNERID) values ('0000022', 'Завод 2', '0000020')",
@@ -63,16 +56,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
              "update or insert into SPR01 (ID, VAL, NAME) values (43, 5, 'в год') matching (ID, VAL)",
              "insert into SPRLAB (NSVID, NAME) values (5, 'Лаборатория завода')",
              "delete from PAYMENT_XLS_FORMATS",
-         })
-        database->Exec(QString::fromUtf8(statement));
-    database->Transaction().Commit();
-    DBName = database->Path();
-    DBUser = QStringLiteral("SYSDBA");
-    CurKODP = QStringLiteral("0000021");
-    CurRegion = QStringLiteral("77");
-    CurYear = 2024;
-    Tattler = TTattlerState{};
-    CreateDM();
+         });
     // A source, B its name, C release source, D its name, E method, F pollutant, G its name, H periodicity.
     AirFormat = Format(TFormatKind::AirSchedule, "WORKSHEET = 1, COL = 2, COL11 = 1, COL12 = 2, COL03 = 3, COL04 = 4, "
                                                  "COL02 = 5, COL07 = 6, COL08 = 7, COL01 = 8");

@@ -11,34 +11,19 @@
 #include "modules/journal/core/ApplicationsLoading.h"
 #include "modules/journal/core/DM.h"
 #include "modules/journal/core/GroroLoading.h"
-#include "modules/journal/core/TattlerState.h"
 #include "modules/journal/core/WasteCatalogueLoading.h"
 
-#include "shared/data/ModuleSettings.h"
-
-#include "platform/db/testing/TempDatabase.h"
 #include "platform/sheet/Workbook.h"
 #include "platform/text/Exception.h"
 
 #include "fuzz/FuzzWorkbook.h"
-
-#include <QCoreApplication>
+#include "fuzz/TattlerDatabase.h"
 
 using namespace tattler;
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    new QCoreApplication(*argc, *argv);
-    static TempDatabase* database = new TempDatabase;
-    database->Exec(QStringLiteral("insert into B0002 (KOD, SNAZ, INN) values ('0000001', 'АО \"Завод\"', '7701000001')"));
-    database->Transaction().Commit();
-    DBName = database->Path();
-    DBUser = QStringLiteral("SYSDBA");
-    CurKODP = QStringLiteral("0000001");
-    CurRegion = QStringLiteral("77");
-    CurYear = 2024;
-    Tattler = TTattlerState{};
-    CreateDM();
+    OpenTattlerData(argc, argv, QStringLiteral("0000001"), {"insert into B0002 (KOD, SNAZ, INN) values ('0000001', 'АО \"Завод\"', '7701000001')"});
     return 0;
 }
 

@@ -7,30 +7,17 @@
 
 #include "modules/journal/core/DM.h"
 #include "modules/journal/core/KladrImport.h"
-#include "modules/journal/core/TattlerState.h"
 
-#include "shared/data/ModuleSettings.h"
-
-#include "platform/db/testing/TempDatabase.h"
 #include "platform/text/Exception.h"
 
 #include "fuzz/FuzzInput.h"
-
-#include <QCoreApplication>
+#include "fuzz/TattlerDatabase.h"
 
 using namespace tattler;
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    new QCoreApplication(*argc, *argv);
-    static TempDatabase* database = new TempDatabase;
-    DBName = database->Path();
-    DBUser = QStringLiteral("SYSDBA");
-    CurKODP = QStringLiteral("0000001");
-    CurRegion = QStringLiteral("77");
-    CurYear = 2024;
-    Tattler = TTattlerState{};
-    CreateDM();
+    OpenTattlerData(argc, argv, QStringLiteral("0000001"), {});
     return 0;
 }
 
