@@ -110,14 +110,14 @@ TOlderBookForm::TOlderBookForm(QWidget* owner, const QString& caption, int istIn
         StatusBar->addWidget(panel);
     layout->addWidget(StatusBar);
 
-    connect(AddAct2, &QAction::triggered, this, [this] {
-        if (OnAdd)
-            OnAdd();
-    });
-    connect(CopyAct, &QAction::triggered, this, [this] {
-        if (OnPrint)
-            OnPrint();
-    });
+    connect(AddAct2, &QAction::triggered, this, ShowingErrors(this, [this] {
+                if (OnAdd)
+                    OnAdd();
+            }));
+    connect(CopyAct, &QAction::triggered, this, ShowingErrors(this, [this] {
+                if (OnPrint)
+                    OnPrint();
+            }));
     connect(DelAct, &QAction::triggered, this, ShowingErrors(this, [this] { DelActExecute(); }));
     connect(ReturnAct, &QAction::triggered, this, [this] { close(); });
     connect(Action1, &QAction::triggered, this, [this] {

@@ -372,9 +372,9 @@ void TMEXANSPRF::SetPage(int page)
         return;
     }
     DataSource = page == 3 ? UpperGrid[2]->DataSource() : UpperGrid[0]->DataSource();
-    OpenWith(Equipment, {{"IDT", page}});
-    if (page == 3)
+    if (page == 3)   // before the equipment, whose scrolling reads the operation on this page
         OpenWith(Operations, {});
+    OpenWith(Equipment, {{"IDT", page}});
     equipmentChanged();
 }
 
