@@ -3,6 +3,7 @@
 #include "modules/impact/ui/ImpactWidgets.h"
 
 #include "modules/impact/core/DM.h"
+#include "modules/impact/core/ImpactState.h"
 #include "modules/impact/ui/ImpactRoutines.h"
 
 #include "shared/data/kvIBDataSet.h"
@@ -47,6 +48,16 @@ TkvIBDataSet* WindowDataSet(TVestraForm* window, const char* name, const char* t
         data->SetTablename(QString::fromLatin1(table));
         data->OnlyDataField = true;
     }
+    return data;
+}
+
+TkvIBDataSet* ObjectRegisterDataSet(TVestraForm* window, const char* name)
+{
+    TkvIBDataSet* data = WindowDataSet(window, name, "EREN16");
+    data->OnNewRecord = [](TDataSet* row) {
+        row->FieldByName(QStringLiteral("KODP"))->SetAsString(IR.Factory);
+        row->FieldByName(QStringLiteral("REGN"))->SetAsString(QString());   // not registered yet
+    };
     return data;
 }
 

@@ -27,6 +27,9 @@ void SetSelectParam(TkvIBDataSet* data, const char* name, const QVariant& value)
 // A data set of the window on the data module's connection; given a table, its statements are
 // written for the table from the stored columns (the computed names a select reads are not written).
 TkvIBDataSet* WindowDataSet(TVestraForm* window, const char* name, const char* table);
+// The window's data set of the shown object's register row (EREN16): a row typed where none is
+// stored is the shown object's.
+TkvIBDataSet* ObjectRegisterDataSet(TVestraForm* window, const char* name);
 // The data set closed, given the select with its named values (AutoGen writing its table's
 // statements), and opened.
 void OpenWithSelect(TkvIBDataSet* data, const QString& sql, const QVariantMap& params, bool autoGen);

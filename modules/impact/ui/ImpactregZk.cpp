@@ -79,7 +79,7 @@ TFImpactregZk::TFImpactregZk(QWidget* parent) : TVestraForm(parent)
     DS2 = WindowDataSet(this, "DS2", "ADDRESSES");
     DS4 = WindowDataSet(this, "DS4", "SPRDOLJ");
     DS5 = WindowDataSet(this, "DS5", "B0002");
-    DS7 = WindowDataSet(this, "DS7", "EREN16");
+    DS7 = ObjectRegisterDataSet(this, "DS7");
     prod = WindowDataSet(this, "prod", "SPRPPR");
     prody = WindowDataSet(this, "prody", "SPRPPRY");
     sr = WindowDataSet(this, "sr", "SPRPSR");
