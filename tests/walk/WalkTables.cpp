@@ -59,7 +59,6 @@ const TKnownFault KnownFaults[] = {
     {"feecalc", "5502", "Не найдена программа", "the calculation program of task 5502 is not found"},
     {"feecalc", "5502", "no window opened", "the calculation program of task 5502 is not found"},
     {"feecalc", "5002", "string right truncation", "a filter made from a value of the field's full length passes the query a longer text"},
-    {"methodbook", "", "Field 'IDTP' not found", "a window reads a field its data lacks"},
     {"", "", "vestra-docs.fdb", "the walks side by side share one document store, which one of them holds locked"},
     {"feecalc", "", "Cannot perform this operation on a closed dataset", "a print of a closed data set"},
     {"feecalc", "", "Field 'KODP' not found", "«Выбор подразделений» reads a field its list lacks"},
