@@ -1,6 +1,7 @@
 #include "deploy/vestra5/Launcher.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 
 namespace vestra5 {
@@ -30,6 +31,7 @@ bool RunHost(const QString& hostPath, const QStringList& arguments, QString& rea
 {
     QProcess host;
     host.setProcessChannelMode(QProcess::ForwardedChannels);
+    host.setWorkingDirectory(QFileInfo(hostPath).absolutePath());   // the host's relative paths start there
     host.start(hostPath, arguments);
     if (!host.waitForStarted(-1)) {
         reason = QStringLiteral("Не удается запустить программу ") + QDir::toNativeSeparators(hostPath) + QStringLiteral(":\n")

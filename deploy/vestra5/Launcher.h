@@ -27,7 +27,7 @@ private:
 // The host's arguments: "-log", then the launcher's.
 QStringList HostArguments(const QStringList& launcherArguments);
 
-// Starts the host and returns once it has ended, looking once a second; false with the reason when
+// Starts the host in its own folder and returns once it has ended, looking once a second; false with the reason when
 // it could not be started.
 bool RunHost(const QString& hostPath, const QStringList& arguments, QString& reason);
 

@@ -35,7 +35,8 @@ TEST(Launcher, TheHostGetsItsArgumentsIntactAndTheLauncherWaitsForIt)
     const QString noted = folder.filePath(QStringLiteral("arguments.txt"));
     QFile script(host);
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write(("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + noted.toUtf8() + "'\nsleep 1.2\n"));
+    script.write(("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + noted.toUtf8() +
+                  "'\npwd > '" + noted.toUtf8() + ".pwd'\nsleep 1.2\n"));
     script.close();
     script.setPermissions(script.permissions() | QFile::ExeOwner);
     QString reason;
@@ -46,6 +47,9 @@ TEST(Launcher, TheHostGetsItsArgumentsIntactAndTheLauncherWaitsForIt)
     QFile file(noted);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(file.readAll()), QStringLiteral("-log\na\nб в\n"));
+    QFile folderNoted(noted + QStringLiteral(".pwd"));
+    ASSERT_TRUE(folderNoted.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QDir(QString::fromUtf8(folderNoted.readAll()).trimmed()).canonicalPath(), QDir(folder.path()).canonicalPath());
 
     EXPECT_FALSE(RunHost(folder.filePath(QStringLiteral("missing")), HostArguments({}), reason));
     EXPECT_TRUE(reason.startsWith(QStringLiteral("Не удается запустить программу "))) << reason.toStdString();
