@@ -535,8 +535,10 @@ bool TCustomDestExpr::ReadStreamedProperty(const TStreamProperty& property)
         return false;
     if (property.Value.Kind != TStreamValue::TKind::Collection)
         return true;
+    TCustomItemCollection* items = GetList(*list);
+    items->Clear();
     try {
-        ReadStreamedItems(*GetList(*list), property.Value);
+        ReadStreamedItems(*items, property.Value);
     } catch (const EStreamFormError&) {
         // the list keeps what was read before the fault
     }
