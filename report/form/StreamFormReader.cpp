@@ -8,19 +8,36 @@
 #include "platform/text/XmlText.h"
 
 #include <map>
+#include <optional>
 
 namespace {
 
-using TRowCells = std::map<int, QString>;   // column -> text
-
-void WriteCellsXml(const TStreamValue& cells, QStringList& lines)
+struct TStreamRow
 {
-    std::map<int, TRowCells> rows;
-    for (const TStreamProperties& cell : cells.Items) {
+    std::optional<int> Height;   // tenths of a millimetre
+    std::map<int, QString> Cells;   // column -> text
+};
+
+// ColWidths: the width of every column in tenths of a millimetre.
+void WriteColsXml(const TStreamValue& widths, QStringList& lines)
+{
+    lines << QStringLiteral("<Cols>");
+    for (std::size_t col = 0; col < widths.List.size(); ++col)
+        lines << QStringLiteral("<col N=\"%1\" W=\"%2\"/>").arg(col).arg(widths.List[col].ToInteger());
+    lines << QStringLiteral("</Cols>");
+}
+
+// The rows with a stored height (RowHeights, tenths of a millimetre) or a cell.
+void WriteRowsXml(const TStreamValue* heights, const TStreamValue* cells, QStringList& lines)
+{
+    std::map<int, TStreamRow> rows;
+    for (std::size_t row = 0; heights && row < heights->List.size(); ++row)
+        rows[static_cast<int>(row)].Height = static_cast<int>(heights->List[row].ToInteger());
+    for (std::size_t i = 0; cells && i < cells->Items.size(); ++i) {
         int col = 0;
         int row = 0;
         QString text;
-        for (const TStreamProperty& property : cell) {
+        for (const TStreamProperty& property : cells->Items[i]) {
             if (property.Name == QLatin1String("Col"))
                 col = static_cast<int>(property.Value.ToInteger());
             else if (property.Name == QLatin1String("Row"))
@@ -29,12 +46,13 @@ void WriteCellsXml(const TStreamValue& cells, QStringList& lines)
                 text = property.Value.ToText();
         }
         if (col > 0 && row > 0)
-            rows[row][col] = text;
+            rows[row].Cells[col] = text;
     }
     lines << QStringLiteral("<Rows>");
-    for (const auto& [row, cellsOfRow] : rows) {
-        lines << QStringLiteral("<row N=\"%1\">").arg(row);
-        for (const auto& [col, text] : cellsOfRow)
+    for (const auto& [number, row] : rows) {
+        lines << (row.Height ? QStringLiteral("<row N=\"%1\" H=\"%2\">").arg(number).arg(*row.Height)
+                             : QStringLiteral("<row N=\"%1\">").arg(number));
+        for (const auto& [col, text] : row.Cells)
             lines << QStringLiteral("<cell c=\"%1\" ID=\"-1\"><t>%2</t></cell>").arg(col).arg(XmlEscape(text));
         lines << QStringLiteral("</row>");
     }
@@ -62,8 +80,12 @@ QByteArray StreamFormToXml(const QByteArray& content)
     for (const char* name : {"ColCount", "RowCount"})
         if (const TStreamValue* value = grid.Find(QLatin1String(name)))
             lines << XmlElement(name, static_cast<int>(value->ToInteger()));
-    if (const TStreamValue* cells = grid.Find(QStringLiteral("Cells")))
-        WriteCellsXml(*cells, lines);
+    if (const TStreamValue* widths = grid.Find(QStringLiteral("ColWidths")))
+        WriteColsXml(*widths, lines);
+    const TStreamValue* heights = grid.Find(QStringLiteral("RowHeights"));
+    const TStreamValue* cells = grid.Find(QStringLiteral("Cells"));
+    if (heights || cells)
+        WriteRowsXml(heights, cells, lines);
     if (const TStreamValue* vars = grid.Find(QStringLiteral("Vars")))
         lines << XmlElement("vars", XmlEscape(vars->ToText()));
     if (const TStreamValue* dataSets = grid.Find(QStringLiteral("DataSets")))

@@ -428,14 +428,17 @@ TEST_F(DesignerWindowsTest, OlderBinaryFormIsRefusedAndXmlIsNotConverted)
     EXPECT_EQ(missing.Text, QStringLiteral("Файл отчета не найден"));
 }
 
-// A template of the older stream form as such a file lays it out: the grid with its title, size, a
-// cell, a variable and one data set whose query block selects two fields of a table.
+// A template of the older stream form as such a file lays it out: the grid with its title, size,
+// column widths and row heights, a cell, a variable and one data set whose query block selects two
+// fields of a table.
 QByteArray StreamFormTemplate()
 {
     TStreamBytes bytes;
     bytes.Name("TDesGridReport").Name("DesGrid")
         .Name("ReportTitle").String(QStringLiteral("Выбросы по районам"))
         .Name("ColCount").Int(3).Name("RowCount").Int(4)
+        .Name("ColWidths").Ints({100, 400, 250})
+        .Name("RowHeights").Ints({50, 50, 120, 50})
         .Name("Cells").CollectionBegin()
             .ListBegin().Name("Col").Int(1).Name("Row").Int(2).Name("Text").String(QStringLiteral("Район")).End()
         .End()
@@ -465,6 +468,10 @@ TEST_F(DesignerWindowsTest, OlderStreamFormTemplateLoadsWithItsQueryBlockAndIsCo
     EXPECT_EQ(designer.RepGrid->ReportTitle, QStringLiteral("Выбросы по районам"));
     EXPECT_EQ(designer.RepGrid->ColCount(), 3);
     EXPECT_EQ(designer.RepGrid->GetCellText(1, 2), QStringLiteral("Район"));
+    // widths and heights are kept in tenths of a millimetre: pixels = tenths x ppi / 254
+    const int ppi = designer.RepGrid->Page.PixelsPerInch;
+    EXPECT_EQ(designer.RepGrid->GetColWidth(1), qRound(400.0 * ppi / 254));
+    EXPECT_EQ(designer.RepGrid->GetRowHeight(2), qRound(120.0 * ppi / 254));
     ASSERT_EQ(designer.GetDataSetItems()->Count(), 1);
     auto* dataSet = designer.GetDataSetItems()->ItemAs<TDataSetItem>(0);
     EXPECT_EQ(dataSet->ID, 1);
