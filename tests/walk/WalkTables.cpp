@@ -71,8 +71,6 @@ const TKnownFault KnownFaults[] = {
     {"methodbook", "", "Field 'IDTP' not found", "a window reads a field its data lacks"},
     {"", "", "vestra-docs.fdb", "the walks side by side share one document store, which one of them holds locked"},
     {"feecalc", "", "Cannot perform this operation on a closed dataset", "a print of a closed data set"},
-    {"feecalc", "", "Field 'KODP' not found", "«Выбор подразделений» reads a field its list lacks"},
-    {"limit", "", "Field 'KODP' not found", "«Выбор подразделений» reads a field its list lacks"},
     {"feecalc", "", "violation of PRIMARY or UNIQUE KEY", "a document stored twice under one key"},
     {"tattler", "", "violation of PRIMARY or UNIQUE KEY", "an action stored twice under one key"},
     {"brigadeplan", "", "conversion error from string", "an empty object number reaches the query"},
