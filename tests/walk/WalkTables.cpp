@@ -70,7 +70,6 @@ const TKnownFault KnownFaults[] = {
     {"methodbook", "", "CRASHED", "a print frees the report window's interface the closed window already freed"},
     {"methodbook", "", "Field 'IDTP' not found", "a window reads a field its data lacks"},
     {"", "", "vestra-docs.fdb", "the walks side by side share one document store, which one of them holds locked"},
-    {"feecalc", "", "Cannot perform this operation on a closed dataset", "a print of a closed data set"},
     {"feecalc", "", "violation of PRIMARY or UNIQUE KEY", "a document stored twice under one key"},
     {"tattler", "", "violation of PRIMARY or UNIQUE KEY", "an action stored twice under one key"},
     {"brigadeplan", "", "conversion error from string", "an empty object number reaches the query"},
