@@ -68,7 +68,6 @@ const TKnownFault KnownFaults[] = {
     {"limit", "5445", "CRASHED", "opens the impact register's window, which crashes as it closes (see impactreg)"},
     {"landuse", "", "CRASHED", "closing the main window posts a page whose data set is gone"},
     {"methodbook", "", "CRASHED", "a print frees the report window's interface the closed window already freed"},
-    {"methodbook", "", "Field 'IDTP' not found", "a window reads a field its data lacks"},
     {"", "", "vestra-docs.fdb", "the walks side by side share one document store, which one of them holds locked"},
     {"feecalc", "", "violation of PRIMARY or UNIQUE KEY", "a document stored twice under one key"},
     {"tattler", "", "violation of PRIMARY or UNIQUE KEY", "an action stored twice under one key"},
