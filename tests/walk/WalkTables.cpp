@@ -71,7 +71,6 @@ const TKnownFault KnownFaults[] = {
     {"", "", "vestra-docs.fdb", "the walks side by side share one document store, which one of them holds locked"},
     {"feecalc", "", "violation of PRIMARY or UNIQUE KEY", "a document stored twice under one key"},
     {"tattler", "", "violation of PRIMARY or UNIQUE KEY", "an action stored twice under one key"},
-    {"hydrouse", "", "Cannot perform this operation on a closed dataset", "an action on a closed data set"},
     {"hydrouse", "", "не распознано", "a filter comparing a number with a field, which the filter reader does not take"},
     {"powerdoc", "", "не распознано", "a filter with a subquery, which the filter reader does not take"},
     {"landuse", "", "Cannot perform this operation on a closed dataset", "an action on a closed data set"},
