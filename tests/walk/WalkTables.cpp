@@ -74,7 +74,6 @@ const TKnownFault KnownFaults[] = {
     {"hydrouse", "", "не распознано", "a filter comparing a number with a field, which the filter reader does not take"},
     {"powerdoc", "", "не распознано", "a filter with a subquery, which the filter reader does not take"},
     {"landuse", "", "Cannot perform this operation on a closed dataset", "an action on a closed data set"},
-    {"methodbook", "", "Cannot perform this operation on a closed dataset", "an action on a closed data set"},
     {"sludge", "", "Cannot perform this operation on a closed dataset", "an action on a closed data set"},
 };
 
