@@ -51,7 +51,6 @@ const TKnownFault KnownFaults[] = {
     {"damrisk", "4300", "PK_DAMRISK_FUN", "a level typed twice into the area table reaches the user as the engine's English key violation"},
     {"damrisk", "4301", "PK_DAMRISK_FUN", "a level typed twice into the area table reaches the user as the engine's English key violation"},
     {"permitload", "", "no window opened", "tasks 1000, 1002 and 1003 only say that permits are loaded by task 1001"},
-    {"prodref", "408", "Field 'IDP' not found", "prodref's prints (being fixed apart)"},
     // left open
     {"", "", "Файл отчета не найден",
      "the empty report window's file commands name a report file that only an earlier run leaves in the "
@@ -73,8 +72,6 @@ const TKnownFault KnownFaults[] = {
     {"tattler", "", "violation of PRIMARY or UNIQUE KEY", "an action stored twice under one key"},
     {"hydrouse", "", "не распознано", "a filter comparing a number with a field, which the filter reader does not take"},
     {"powerdoc", "", "не распознано", "a filter with a subquery, which the filter reader does not take"},
-    {"landuse", "", "Cannot perform this operation on a closed dataset", "an action on a closed data set"},
-    {"sludge", "", "Cannot perform this operation on a closed dataset", "an action on a closed data set"},
 };
 
 }   // namespace
