@@ -11,14 +11,19 @@
 #include "modules/ecopassport/ui/tables/SoilPollutionWnd.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/Field.h"
+#include "platform/ui/ControlTag.h"
 #include "platform/ui/InplaceEdit.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -180,13 +185,26 @@ TEST_F(ProductionStructure, AShopWithoutRowsTakesNoFlagButItsFirstProduction)
 TEST_F(ProductionStructure, TheSumListsTheSubdivisionsReadOnly)
 {
     TwT42 window;
+    EXPECT_TRUE(window.AddAct->isEnabled());
     window.SetSummaryMode(true);
     EXPECT_EQ(window.kvDataSet->RecordCount(), 3);
     EXPECT_FALSE(window.kvDataSet->CanEdit);
     EXPECT_FALSE(window.kvDataSet->CanInsert);
+    // no row of any level is added or deleted in the sum
+    EXPECT_FALSE(window.AddAct->isEnabled());
+    EXPECT_FALSE(window.DelAct->isEnabled());
+    const int productions = window.TABLE42L1->RecordCount();
+    window.show();
+    window.ProductionsGrid->setFocus();
+    QApplication::processEvents();
+    window.AddActExecute();
+    EXPECT_NE(window.TABLE42L1->State(), dsInsert);
+    EXPECT_EQ(window.TABLE42L1->RecordCount(), productions);
     window.SetSummaryMode(false);
     EXPECT_EQ(window.kvDataSet->RecordCount(), 2);
     EXPECT_TRUE(window.kvDataSet->CanInsert);
+    EXPECT_TRUE(window.AddAct->isEnabled());
+    EXPECT_TRUE(window.DelAct->isEnabled());
 }
 
 TEST_F(ProductionStructure, EquipmentTableFillsFromTable42AndKeepsEachQuantitysUnit)
@@ -352,6 +370,122 @@ TEST_F(TableWindows, FertiliserCropsAreAddedFromTheCropListsAndTheSoilPageOnly)
     EXPECT_EQ(window.TABLE46L1->RecordCount(), 2);
     const QString text = printed([&window] { window.PrintActExecute(); });
     EXPECT_TRUE(text.contains(QStringLiteral("Пшеница озимая"))) << qPrintable(text);
+    window.close();
+}
+
+// The hand over a picker column of the grid, the arrow over any other.
+bool HandOver(TKVGrid* grid, int column)
+{
+    const int x = grid->columnViewportPosition(column) + grid->columnWidth(column) / 2;
+    QTest::mouseMove(grid->viewport(), QPoint(x, 5));
+    QMouseEvent move(QEvent::MouseMove, QPointF(x, 5), QPointF(grid->viewport()->mapToGlobal(QPoint(x, 5))), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &move);
+    return grid->viewport()->cursor().shape() == Qt::PointingHandCursor;
+}
+
+// The status bar's text once the window has been idle, with the focus in the grid's column.
+QString StatusWithFocusOn(TPassportListForm& window, TKVGrid* grid, int column)
+{
+    grid->setFocus();
+    grid->SetSelectedIndex(column);
+    QTest::qWait(300);
+    return window.StatusBar->currentMessage();
+}
+
+// The window shown active in its normal state at that size.
+bool ShownRestored(QWidget& window, int width, int height)
+{
+    window.show();
+    window.setWindowState(Qt::WindowNoState);
+    window.resize(width, height);
+    QApplication::setActiveWindow(&window);
+    return QTest::qWaitForWindowActive(&window);
+}
+
+// Each panel over a grid without titles is as wide as its column and one pixel more.
+void ExpectHeaderOverColumns(QWidget* header, TKVGrid* grid)
+{
+    EXPECT_FALSE(grid->Options() & dgTitles);
+    for (int column = 0; column < grid->Columns().Count(); ++column) {
+        const QLabel* panel = nullptr;
+        for (const QLabel* label : header->findChildren<QLabel*>())
+            if (ControlTag(label) == column)
+                panel = label;
+        ASSERT_NE(panel, nullptr) << column;
+        EXPECT_EQ(panel->width(), grid->ColumnWidth(column) + 1) << column;
+    }
+}
+
+TEST_F(TableWindows, MaterialsTableLaysItsGridsHeadersAndPanelOut)
+{
+    TwT45 window;
+    ASSERT_TRUE(ShownRestored(window, 1000, 480));
+    QApplication::processEvents();
+    EXPECT_EQ(window.MaterialPanel->height(), 235);
+    window.resize(1000, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(window.MaterialPanel->height(), 350);
+
+    // the name columns take what the others and a margin leave
+    EXPECT_EQ(window.DBGrid->ColumnWidth(2), ClientWidthOf(window.DBGrid) - 60 - 70 - 19);
+    EXPECT_EQ(window.MaterialsGrid->ColumnWidth(2), ClientWidthOf(window.MaterialsGrid) - 70 - 150 - 50 - 19);
+    EXPECT_EQ(window.CompositionGrid->ColumnWidth(0), ClientWidthOf(window.CompositionGrid) - 90 - 19);
+    ExpectHeaderOverColumns(window.ProductionsHeader, window.DBGrid);
+    ExpectHeaderOverColumns(window.MaterialsHeader, window.MaterialsGrid);
+
+    EXPECT_EQ(window.MaterialsGrid->Column(3)->PickList, (QStringList{"1", "2", "3", "4", "5"}));
+    const std::tuple<TKVGrid*, int, bool> hands[] = {{window.DBGrid, 0, false}, {window.DBGrid, 1, true}, {window.DBGrid, 2, true},
+                                                     {window.MaterialsGrid, 0, true}, {window.MaterialsGrid, 1, false},
+                                                     {window.MaterialsGrid, 2, false}, {window.MaterialsGrid, 3, true}};
+    for (const auto& [grid, column, hand] : hands)
+        EXPECT_EQ(HandOver(grid, column), hand) << grid->objectName().toStdString() << " " << column;
+
+    EXPECT_EQ(StatusWithFocusOn(window, window.DBGrid, 1), QStringLiteral("Код производства"));
+    EXPECT_EQ(StatusWithFocusOn(window, window.MaterialsGrid, 3), QStringLiteral("Класс опастности"));
+    EXPECT_EQ(StatusWithFocusOn(window, window.CompositionGrid, 1), QStringLiteral("Содержание, %"));
+    window.close();
+}
+
+TEST_F(TableWindows, FertiliserPagesShareTheirColumnsUnderGroupedHeaders)
+{
+    TwT46 window;
+    ASSERT_TRUE(ShownRestored(window, 1000, 600));
+    // the fertiliser page's four columns and the area page's five share the client width less 19:
+    // each the rounded share, the last the remainder
+    for (const int page : {1, 4}) {
+        window.Pages->setCurrentIndex(page);
+        QApplication::processEvents();
+        TKVGrid* grid = window.PageGrids[page];
+        const int count = grid->Columns().Count();
+        const int width = ClientWidthOf(grid) - 19;
+        const int share = qRound(double(width) / count);
+        for (int column = 0; column < count - 1; ++column)
+            EXPECT_EQ(grid->ColumnWidth(column), share) << page << " " << column;
+        EXPECT_EQ(grid->ColumnWidth(count - 1), width - share * (count - 1)) << page;
+        ExpectHeaderOverColumns(window.PageHeaders[page], grid);
+    }
+    // "Площадь, га" spans the three area columns
+    const QLabel* areas = nullptr;
+    for (const QLabel* label : window.PageHeaders[4]->findChildren<QLabel*>())
+        if (label->text() == QStringLiteral("Площадь, га"))
+            areas = label;
+    ASSERT_NE(areas, nullptr);
+    EXPECT_EQ(areas->width(), window.PageGrids[4]->ColumnWidth(0) + window.PageGrids[4]->ColumnWidth(1) +
+                                  window.PageGrids[4]->ColumnWidth(2) + 3);
+    window.Pages->setCurrentIndex(0);
+    QApplication::processEvents();
+    ExpectHeaderOverColumns(window.PageHeaders[0], window.PageGrids[0]);
+    EXPECT_EQ(window.PageGrids[0]->ColumnWidth(0), ClientWidthOf(window.PageGrids[0]) - 150 - 70 - 50 - 19);
+    ExpectHeaderOverColumns(window.ObjectsHeader, window.DBGrid);
+
+    const std::tuple<TKVGrid*, int, bool> hands[] = {{window.CropsGrid, 0, true}, {window.CropsGrid, 1, true},
+                                                     {window.CropsGrid, 2, false}, {window.PageGrids[0], 0, false},
+                                                     {window.PageGrids[0], 1, true}};
+    for (const auto& [grid, column, hand] : hands)
+        EXPECT_EQ(HandOver(grid, column), hand) << grid->objectName().toStdString() << " " << column;
+    EXPECT_EQ(StatusWithFocusOn(window, window.PageGrids[0], 1), QStringLiteral("Тип почвы"));
+    EXPECT_EQ(StatusWithFocusOn(window, window.CropsGrid, 0), QStringLiteral("Наименование возделываемой культуры"));
     window.close();
 }
 

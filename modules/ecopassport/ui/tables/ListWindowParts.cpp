@@ -22,7 +22,6 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QToolBar>
 
 #include <QApplication>
@@ -51,36 +50,6 @@ TKVGrid* ListGrid(const char* name, TDataSource* source, QWidget* parent, std::i
     grid->SetDataSource(source);
     SetGridColumns(grid, columns);
     return grid;
-}
-
-namespace {
-
-class TPickerColumnCursor : public QObject
-{
-public:
-    TPickerColumnCursor(TKVGrid* grid, std::initializer_list<int> columns) : QObject(grid), grid_(grid), columns_(columns) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseMove) {
-            const int x = static_cast<QMouseEvent*>(event)->position().toPoint().x();
-            grid_->viewport()->setCursor(columns_.contains(grid_->columnAt(x)) ? Qt::PointingHandCursor : Qt::ArrowCursor);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    TKVGrid* grid_;
-    QList<int> columns_;
-};
-
-}   // namespace
-
-void ShowHandOverColumns(TKVGrid* grid, std::initializer_list<int> columns)
-{
-    grid->viewport()->setMouseTracking(true);
-    grid->viewport()->installEventFilter(new TPickerColumnCursor(grid, columns));
 }
 
 TDBEdit* AddFieldRow(QGridLayout* layout, int row, int column, const QString& label, TDataSource* source,

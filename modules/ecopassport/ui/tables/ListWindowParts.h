@@ -35,8 +35,6 @@ QLabel* ListCaption(const QString& text, QWidget* parent);
 // A grid named Name over the source with these columns, editing unless ReadOnly.
 TKVGrid* ListGrid(const char* name, TDataSource* source, QWidget* parent, std::initializer_list<TGridColumnSpec> columns,
                   bool readOnly = false);
-// The hand cursor over the grid's picker columns, the arrow elsewhere.
-void ShowHandOverColumns(TKVGrid* grid, std::initializer_list<int> columns);
 // Label and edit in the layout's row at the column pair (label at Column, edit beside it).
 TDBEdit* AddFieldRow(QGridLayout* layout, int row, int column, const QString& label, TDataSource* source,
                      const QString& field, bool readOnly = false);

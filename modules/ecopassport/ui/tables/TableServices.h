@@ -65,6 +65,9 @@ int FocusedControl(std::initializer_list<const QWidget*> controls);
 // follows.
 void StretchColumns(TKVGrid* grid, const QList<TStretchRule>& rules);
 void StretchColumnsOnResize(TKVGrid* grid, QList<TStretchRule> rules, QWidget* header = nullptr);
+// The columns share the grid's client width less Margin in equal rounded parts (EqualShares), now
+// and whenever the grid's size changes; the header over the grid follows.
+void ShareColumnsOnResize(TKVGrid* grid, QList<int> columns, int margin, QWidget* header = nullptr);
 // Rows of a label and an edit of the source's field (label text UTF-8) in the layout's first two
 // columns from row First; the row after the last.
 int AddLabelledEdits(QGridLayout* layout, TDataSource* source, std::initializer_list<std::pair<const char*, const char*>> fields,

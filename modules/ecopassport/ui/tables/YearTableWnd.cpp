@@ -54,22 +54,24 @@ TYearTableWnd::TYearTableWnd(TYearTableSpec spec, QWidget* parent) : TChildForm(
     PrintAct = AddFormAction(this, "PrintAct", QStringLiteral("Печать"), QString(), QKeySequence(Qt::CTRL | Qt::Key_P));
     HelpAct = AddFormAction(this, "HelpAct", QStringLiteral("Помощь"), QString(), Qt::Key_F1);
     HelpAct->setEnabled(false);
-    CalcFieldsAct = AddFormAction(this, "CalcFieldsAct", QStringLiteral("Расчет"));
+    // only a table that recalculates has the calculation run after every entry
+    CalcFieldsAct = spec_.Recalculates ? AddFormAction(this, "CalcFieldsAct", QStringLiteral("Расчет")) : nullptr;
     connect(CloseAct, &QAction::triggered, this, &QWidget::close);
     connect(PrintAct, &QAction::triggered, this, ShowingErrors(this, [this] { PrintActExecute(); }));
-    connect(CalcFieldsAct, &QAction::triggered, this, ShowingErrors(this, [this] { CalcFieldsActExecute(); }));
+    if (CalcFieldsAct)
+        connect(CalcFieldsAct, &QAction::triggered, this, ShowingErrors(this, [this] { CalcFieldsActExecute(); }));
 
     QMenu* file = AddMenuButton(this, TopToolBar, QStringLiteral("Файл"));
     file->addAction(PrintAct);
     file->addSeparator();
     file->addAction(CloseAct);
     TopToolBar->addAction(HelpAct);
-    TopToolBar->addAction(CloseAct);
+    if (spec_.ExitOnTopBar)
+        TopToolBar->addAction(CloseAct);
 
     ToolBar1 = new QToolBar(this);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    ToolBar1->addAction(PrintAct);
     if (spec_.OffersLayouts) {
         QMenu* view = AddMenuButton(this, ToolBar1, QStringLiteral("Вид"));
         for (int i = 0; i < spec_.Layouts.size(); ++i) {
@@ -81,6 +83,7 @@ TYearTableWnd::TYearTableWnd(TYearTableSpec spec, QWidget* parent) : TChildForm(
             LayoutActions << action;
         }
     }
+    ToolBar1->addAction(PrintAct);
     ToolButton5 = new QToolButton(ToolBar1);
     ToolButton5->setObjectName(QStringLiteral("ToolButton5"));
     ToolButton5->setDefaultAction(CloseAct);
@@ -239,10 +242,15 @@ void TYearTableWnd::ActionExecute(int layout)
     seed(layout);
 }
 
-const TYearRowClasses* TYearTableWnd::currentClasses() const
+std::optional<int> TYearTableWnd::currentPris() const
 {
     const TField* pris = kvDataSet->Active() ? kvDataSet->FindField(QStringLiteral("PRIS")) : nullptr;
-    return RowClassesOf(spec_, pris && !pris->IsNull() ? std::optional<int>(pris->AsInteger()) : std::nullopt);
+    return pris && !pris->IsNull() ? std::optional<int>(pris->AsInteger()) : std::nullopt;
+}
+
+const TYearRowClasses* TYearTableWnd::currentClasses() const
+{
+    return RowClassesOf(spec_, currentPris());
 }
 
 int TYearTableWnd::copyYear() const
@@ -264,7 +272,7 @@ void TYearTableWnd::kvDataSetYEAR1SetText(TField* field, const QString& text)
 
 void TYearTableWnd::CalcFieldsActExecute()
 {
-    const TYearRowClasses* classes = kvDataSet->Active() ? currentClasses() : nullptr;
+    const TYearRowClasses* classes = kvDataSet->Active() ? CalculationClassesOf(spec_, currentPris()) : nullptr;
     if (calculating_ || !classes)
         return;
     calculating_ = true;
