@@ -9,8 +9,10 @@
 #include "modules/ecopassport/ui/tables/ProductionStructureWnd.h"
 #include "modules/ecopassport/ui/tables/ProductionsWnd.h"
 #include "modules/ecopassport/ui/tables/SoilPollutionWnd.h"
+#include "modules/ecopassport/ui/tables/TableStatusBar.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/grids/GridColumnSpecs.h"
 #include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
 
@@ -22,8 +24,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTreeWidget>
 #include <QMouseEvent>
-#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -390,7 +393,7 @@ QString StatusWithFocusOn(TPassportListForm& window, TKVGrid* grid, int column)
     grid->setFocus();
     grid->SetSelectedIndex(column);
     QTest::qWait(300);
-    return window.StatusBar->currentMessage();
+    return window.StatusBar->Text();
 }
 
 // The window shown active in its normal state at that size.
@@ -487,6 +490,31 @@ TEST_F(TableWindows, FertiliserPagesShareTheirColumnsUnderGroupedHeaders)
     EXPECT_EQ(StatusWithFocusOn(window, window.PageGrids[0], 1), QStringLiteral("Тип почвы"));
     EXPECT_EQ(StatusWithFocusOn(window, window.CropsGrid, 0), QStringLiteral("Наименование возделываемой культуры"));
     window.close();
+}
+
+// Panel 1 of a list table names the focused grid's current column or tree's node, else gives the
+// focused control's hint; table 4.1 gives the hint alone; panel 3 counts the rows.
+TEST_F(TableWindows, TheStatusBarNamesTheColumnTheNodeOrTheHint)
+{
+    QWidget window;
+    TKVGrid grid(&window);
+    SetGridColumns(&grid, {{"NZ", "Номер", "Номер цеха", 60}, {"NKP", "Наименование", "Наименование производства", 200}});
+    grid.SetSelectedIndex(1);
+    QTreeWidget tree(&window);
+    tree.setCurrentItem(new QTreeWidgetItem(&tree, {QStringLiteral("Раздел 4")}));
+    QLineEdit edit(&window);
+    edit.setToolTip(QStringLiteral("Подсказка"));
+    EXPECT_EQ(StatusTextOf(grid.viewport(), true), QStringLiteral("Наименование производства"));
+    EXPECT_EQ(StatusTextOf(tree.viewport(), true), QStringLiteral("Раздел 4"));
+    EXPECT_EQ(StatusTextOf(&edit, true), QStringLiteral("Подсказка"));
+    grid.setToolTip(QStringLiteral("Таблица"));
+    EXPECT_EQ(StatusTextOf(&grid, false), QStringLiteral("Таблица"));
+
+    TwT41 productions;
+    ASSERT_TRUE(ShownRestored(productions, 800, 500));
+    EXPECT_EQ(StatusWithFocusOn(productions, productions.DBGrid, 1), productions.DBGrid->toolTip());
+    EXPECT_EQ(productions.StatusBar->Panels[3]->text(), QString::number(productions.kvDataSet->RecordCount()));
+    productions.close();
 }
 
 TEST_F(TableWindows, ACopiedSoilPollutionRowKeepsItsSubstanceOnly)

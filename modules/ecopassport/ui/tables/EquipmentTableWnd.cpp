@@ -93,7 +93,6 @@ TwT43::TwT43(QWidget* parent) : TPassportListForm(parent)
 
     AddContent(ModeBar);
     AddContent(DBGrid, 1);
-    ShowColumnNames({DBGrid});
     auto* idle = new QTimer(this);
     connect(idle, &QTimer::timeout, this, &TwT43::UpdateTableActions);
     idle->start(200);

@@ -146,7 +146,6 @@ TwT46::TwT46(QWidget* parent) : TPassportListForm(parent)
     StretchColumnsOnResize(PageGrids[2], {{0, {1}, 19}});
     StretchColumnsOnResize(PageGrids[3], {{0, {1}, 19}});
     ShareColumnsOnResize(PageGrids[4], {0, 1, 2, 3, 4}, 19, PageHeaders[4]);
-    ShowColumnNames({DBGrid, CropsGrid, PageGrids[0], PageGrids[1], PageGrids[2], PageGrids[3], PageGrids[4]});
     AddContent(halves, 1);
 
     OpenPassportList(kvDataSet, Table46Select(), false);

@@ -24,7 +24,6 @@
 #include <QMenu>
 #include <QToolBar>
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>

@@ -187,7 +187,6 @@ TwT45::TwT45(QWidget* parent) : TPassportListForm(parent)
     StretchColumnsOnResize(DBGrid, ProductionNameColumn, ProductionsHeader);
     StretchColumnsOnResize(MaterialsGrid, MaterialNameColumn, MaterialsHeader);
     StretchColumnsOnResize(CompositionGrid, ComponentNameColumn);
-    ShowColumnNames({DBGrid, MaterialsGrid, CompositionGrid});
 
     AddContent(halves, 1);
     openAll();

@@ -228,7 +228,6 @@ TwT42::TwT42(QWidget* parent) : TPassportListForm(parent)
         if (EquipmentGrid->SelectedIndex() == 1)
             ShowingErrors(this, [this] { PickEquipment(); })();
     };
-    ShowColumnNames({ShopsGrid, ProductionsGrid, ProcessesGrid, OperationsGrid, EquipmentGrid});
     connect(qApp, &QApplication::focusChanged, this, [this] { UpdateActions(); });
 
     openShops();

@@ -2,6 +2,7 @@
 
 #include "modules/ecopassport/core/tables/ProductionTables.h"
 #include "modules/ecopassport/ui/tables/TableServices.h"
+#include "modules/ecopassport/ui/tables/TableStatusBar.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
@@ -23,7 +24,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QResizeEvent>
-#include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -84,11 +84,8 @@ TwT41::TwT41(QWidget* parent) : TPassportListForm(parent)
     AddContent(DBGrid, 1);
     AddContent(names);
 
-    connect(qApp, &QApplication::focusChanged, this, [this] {
-        if (StatusBar && isAncestorOf(QApplication::focusWidget()))
-            StatusBar->showMessage(QApplication::focusWidget()->toolTip());
-        UpdateActions();
-    });
+    StatusBar->Follow([this] { return kvDataSet; }, false);   // the hint of the focused control alone
+    connect(qApp, &QApplication::focusChanged, this, [this] { UpdateActions(); });
     FormCreate();
 }
 

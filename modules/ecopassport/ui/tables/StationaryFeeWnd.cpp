@@ -21,7 +21,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QSplitter>
-#include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -111,11 +110,9 @@ TwT6481::TwT6481(QWidget* parent) : TPassportListForm(parent)
         if (DBGrid->SelectedIndex() != 2)
             ShowingErrors(this, [this] { PickPollutant(); })();
     };
-    kvDataSet->AfterScroll = [this](TDataSet*) { showCount(); };
 
     takeCoefficients();
     OpenPassportList(kvDataSet, PassportRowsSelect(QStringLiteral("TABLE648"), QStringLiteral("KDZV")), false);
-    showCount();
     EnableWithSavedRow({DelAct}, kvDataSet);
     setWindowState(windowState() | Qt::WindowMaximized);
 }
@@ -165,11 +162,6 @@ void TwT6481::PrintActExecute()
 {
     PostPendingRows();
     PrintReportTemplate(QStringLiteral("PASP_T648M1.dbr"));
-}
-
-void TwT6481::showCount()
-{
-    StatusBar->showMessage(QStringLiteral("Записей: %1").arg(kvDataSet->Active() ? kvDataSet->RecordCount() : 0));
 }
 
 void TwT6481::resizeEvent(QResizeEvent* event)

@@ -33,7 +33,6 @@ protected:
 private:
     // Reads the coefficients from table 2.4 and writes them into every row of the passport.
     void takeCoefficients();
-    void showCount();
 };
 
 }   // namespace naturecard

@@ -3,6 +3,7 @@
 #include "modules/ecopassport/core/DM.h"
 #include "modules/ecopassport/core/EcoState.h"
 #include "modules/ecopassport/ui/tables/TableServices.h"
+#include "modules/ecopassport/ui/tables/TableStatusBar.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
@@ -117,17 +118,10 @@ TYearTableWnd::TYearTableWnd(TYearTableSpec spec, QWidget* parent) : TChildForm(
             fontColor = QApplication::palette().color(QPalette::Link);
     };
 
-    StatusBar = new QStatusBar(this);
-    StatusBar->setObjectName(QStringLiteral("StatusBar"));
-    const QString texts[4] = {QStringLiteral("Наименование графы:"), QStringLiteral(" "),
-                              QStringLiteral("  Всего записей:"), QString()};
-    const int widths[4] = {120, 300, 100, 40};
-    for (int i = 0; i < 4; ++i) {
-        StatusPanels[i] = new QLabel(texts[i], StatusBar);
-        StatusPanels[i]->setMinimumWidth(widths[i]);
-        StatusBar->addWidget(StatusPanels[i], i == 1 ? 1 : 0);
-    }
-    StatusPanels[3]->setAlignment(Qt::AlignCenter);
+    auto* status = new TTableStatusBar(this);
+    StatusBar = status;
+    for (int i = 0; i < 4; ++i)
+        StatusPanels[i] = status->Panels[i];
 
     auto* frame = static_cast<QVBoxLayout*>(layout());
     frame->addWidget(ToolBar1);
