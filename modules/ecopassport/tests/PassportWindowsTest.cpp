@@ -175,6 +175,11 @@ TEST_F(PassportWindows, MainWindowShowsTheDemoPassport)
         EXPECT_EQ(structure->kvDataSet->FieldByName(QStringLiteral("NNZ"))->AsString(), QStringLiteral("Котельная"));
         ASSERT_TRUE(structure->TABLE42L4->Locate(QStringLiteral("IN_"), QStringLiteral("0101"), {}));
         EXPECT_EQ(structure->TABLE42L4->FieldByName(QStringLiteral("NKOB"))->AsString(), QStringLiteral("Котел паровой"));
+        // docked, the table's grid names its current column in the main window's status bar
+        structure->EquipmentGrid->setFocus();
+        structure->EquipmentGrid->SetSelectedIndex(1);
+        form->CountRecActUpdate();
+        EXPECT_EQ(form->StatusPanels[1]->text(), QStringLiteral("Наименование по технической документации на оборудование"));
         if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty()) {
             QApplication::processEvents();
             form->grab().save(shots + QStringLiteral("/naturecard-table-42.png"));

@@ -21,7 +21,6 @@
 #include "platform/ui/DBMemo.h"
 #include "platform/ui/MessageBoxes.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QResizeEvent>
@@ -228,7 +227,7 @@ TwT42::TwT42(QWidget* parent) : TPassportListForm(parent)
         if (EquipmentGrid->SelectedIndex() == 1)
             ShowingErrors(this, [this] { PickEquipment(); })();
     };
-    connect(qApp, &QApplication::focusChanged, this, [this] { UpdateActions(); });
+    UpdateActionsOnFocusChange();
 
     openShops();
     setWindowState(windowState() | Qt::WindowMaximized);

@@ -18,7 +18,6 @@
 #include "platform/ui/DBMemo.h"
 #include "platform/ui/MessageBoxes.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -85,7 +84,7 @@ TwT41::TwT41(QWidget* parent) : TPassportListForm(parent)
     AddContent(names);
 
     StatusBar->Follow([this] { return kvDataSet; }, false);   // the hint of the focused control alone
-    connect(qApp, &QApplication::focusChanged, this, [this] { UpdateActions(); });
+    UpdateActionsOnFocusChange();
     FormCreate();
 }
 

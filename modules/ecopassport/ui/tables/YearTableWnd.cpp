@@ -22,6 +22,7 @@
 #include <QScopeGuard>
 #include <QShowEvent>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QHBoxLayout>
@@ -174,7 +175,10 @@ TYearTableWnd::TYearTableWnd(TYearTableSpec spec, QWidget* parent) : TChildForm(
         applyRowClass();
         CountRecActUpdate();
     };
-    connect(qApp, &QApplication::focusChanged, this, [this] { CountRecActUpdate(); });
+    // the texts follow the data while the window is idle (the status bar's timer dies with it)
+    auto* idle = new QTimer(StatusBar);
+    connect(idle, &QTimer::timeout, this, [this] { CountRecActUpdate(); });
+    idle->start(200);
 
     FormCreate();
 }
