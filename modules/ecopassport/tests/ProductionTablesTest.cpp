@@ -330,8 +330,12 @@ TEST_F(ProductionStructure, ACopiedMaterialTakesItsNameAndClassOnly)
     window.SetSummaryMode(true);
     EXPECT_FALSE(window.kvDataSet->CanEdit);
     EXPECT_FALSE(window.TABLE45L1->CanInsert);
+    for (const QAction* action : {window.AddAct, window.DelAct, window.CopyAct, window.FillAct})
+        EXPECT_FALSE(action->isEnabled()) << qPrintable(action->text());
     window.SetSummaryMode(false);
     EXPECT_TRUE(window.TABLE45L1->CanInsert);
+    for (const QAction* action : {window.AddAct, window.DelAct, window.CopyAct, window.FillAct})
+        EXPECT_TRUE(action->isEnabled()) << qPrintable(action->text());
 
     const QString text = printed([&window] { window.Print(true); });
     EXPECT_TRUE(text.contains(QStringLiteral("Аммиак жидкий"))) << qPrintable(text);

@@ -189,6 +189,7 @@ TwT45::TwT45(QWidget* parent) : TPassportListForm(parent)
     StretchColumnsOnResize(CompositionGrid, ComponentNameColumn);
 
     AddContent(halves, 1);
+    UpdateActionsOnFocusChange();
     openAll();
     setWindowState(windowState() | Qt::WindowMaximized);
 }
@@ -225,6 +226,7 @@ void TwT45::openAll()
         control->setEnabled(editable);
     FillAct->setEnabled(editable);
     CopyAct->setEnabled(editable);
+    UpdateActions();
 }
 
 void TwT45::SetSummaryMode(bool value)
