@@ -521,6 +521,24 @@ TEST_F(TableWindows, TheStatusBarNamesTheColumnTheNodeOrTheHint)
     productions.close();
 }
 
+TEST_F(TableWindows, SoilPollutionNamesTakeTheRestUnderTheHeaderAndTheTotalStandsOut)
+{
+    TwT47 window;
+    ASSERT_TRUE(ShownRestored(window, 900, 500));
+    QApplication::processEvents();
+    EXPECT_EQ(window.DBGrid->ColumnWidth(0), ClientWidthOf(window.DBGrid) - 80 - 80 - 19);
+    ExpectHeaderOverColumns(window.Header, window.DBGrid);
+    QFont font;
+    QColor colour, background;
+    window.DBGrid->OnGetCellParams(nullptr, window.kvDataSet->FieldByName(QStringLiteral("TOTAL")), font, colour, background, false);
+    EXPECT_TRUE(font.bold());
+    EXPECT_EQ(background, window.palette().color(QPalette::Highlight));
+    font = QFont();
+    window.DBGrid->OnGetCellParams(nullptr, window.kvDataSet->FieldByName(QStringLiteral("PDK")), font, colour, background, false);
+    EXPECT_FALSE(font.bold());
+    window.close();
+}
+
 TEST_F(TableWindows, ACopiedSoilPollutionRowKeepsItsSubstanceOnly)
 {
     Database->Exec(QStringLiteral("insert into KLZP (KZW, NAME, PDK) values ('Z1', 'Свинец', 32)"));
