@@ -25,12 +25,57 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <QTest>
 
 namespace {
+
+// The hand over a picker column of the grid, the arrow over any other.
+bool HandOver(TKVGrid* grid, int column)
+{
+    const int x = grid->columnViewportPosition(column) + grid->columnWidth(column) / 2;
+    QTest::mouseMove(grid->viewport(), QPoint(x, 5));
+    QMouseEvent move(QEvent::MouseMove, QPointF(x, 5), QPointF(grid->viewport()->mapToGlobal(QPoint(x, 5))), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &move);
+    return grid->viewport()->cursor().shape() == Qt::PointingHandCursor;
+}
+
+// The status bar's text once the window has been idle, with the focus in the grid's column.
+QString StatusWithFocusOn(TPassportListForm& window, TKVGrid* grid, int column)
+{
+    grid->setFocus();
+    grid->SetSelectedIndex(column);
+    QTest::qWait(300);
+    return window.StatusBar->Text();
+}
+
+// The window shown active in its normal state at that size.
+bool ShownRestored(QWidget& window, int width, int height)
+{
+    window.show();
+    window.setWindowState(Qt::WindowNoState);
+    window.resize(width, height);
+    QApplication::setActiveWindow(&window);
+    return QTest::qWaitForWindowActive(&window);
+}
+
+// Each panel over a grid without titles is as wide as its column and one pixel more.
+void ExpectHeaderOverColumns(QWidget* header, TKVGrid* grid)
+{
+    EXPECT_FALSE(grid->Options() & dgTitles);
+    for (int column = 0; column < grid->Columns().Count(); ++column) {
+        const QLabel* panel = nullptr;
+        for (const QLabel* label : header->findChildren<QLabel*>())
+            if (ControlTag(label) == column)
+                panel = label;
+        ASSERT_NE(panel, nullptr) << column;
+        EXPECT_EQ(panel->width(), grid->ColumnWidth(column) + 1) << column;
+    }
+}
 
 TEST_F(TableWindows, ProductionsShowWhatIsCommissionedByThePassportYear)
 {
@@ -232,6 +277,15 @@ TEST_F(ProductionStructure, EquipmentTableFillsFromTable42AndKeepsEachQuantitysU
     window.SetQuantity(1);
     EXPECT_EQ(window.DBGrid->Column(2)->FieldName(), QStringLiteral("POW"));
     EXPECT_EQ(window.UnitHeader->text(), QStringLiteral("Единица измерения (мощность)"));
+    // the toggles share the panel over the value column; the unit's caption spans its two columns
+    ASSERT_TRUE(ShownRestored(window, 900, 500));
+    QApplication::processEvents();
+    ExpectHeaderOverColumns(window.Header, window.DBGrid);
+    EXPECT_EQ(window.ModeBar->width(), window.DBGrid->ColumnWidth(2) + 1);
+    EXPECT_NEAR(window.ModeButtons[0]->width(), (window.ModeBar->width() - 4) / 3.0, 1);
+    EXPECT_EQ(window.UnitHeader->width(), window.DBGrid->ColumnWidth(3) + window.DBGrid->ColumnWidth(4) + 2);
+    for (const auto& [column, hand] : {std::pair{2, false}, std::pair{3, true}, std::pair{4, true}})
+        EXPECT_EQ(HandOver(window.DBGrid, column), hand) << column;
     Answers << QStringLiteral("-1");
     window.ChooseActExecute();
     EXPECT_EQ(value(QStringLiteral("select KEIP || '/' || coalesce(KEIV, '-') || '/' || cast(VOL * 10 as integer) from TABLE43")),
@@ -378,50 +432,6 @@ TEST_F(TableWindows, FertiliserCropsAreAddedFromTheCropListsAndTheSoilPageOnly)
     const QString text = printed([&window] { window.PrintActExecute(); });
     EXPECT_TRUE(text.contains(QStringLiteral("Пшеница озимая"))) << qPrintable(text);
     window.close();
-}
-
-// The hand over a picker column of the grid, the arrow over any other.
-bool HandOver(TKVGrid* grid, int column)
-{
-    const int x = grid->columnViewportPosition(column) + grid->columnWidth(column) / 2;
-    QTest::mouseMove(grid->viewport(), QPoint(x, 5));
-    QMouseEvent move(QEvent::MouseMove, QPointF(x, 5), QPointF(grid->viewport()->mapToGlobal(QPoint(x, 5))), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(grid->viewport(), &move);
-    return grid->viewport()->cursor().shape() == Qt::PointingHandCursor;
-}
-
-// The status bar's text once the window has been idle, with the focus in the grid's column.
-QString StatusWithFocusOn(TPassportListForm& window, TKVGrid* grid, int column)
-{
-    grid->setFocus();
-    grid->SetSelectedIndex(column);
-    QTest::qWait(300);
-    return window.StatusBar->Text();
-}
-
-// The window shown active in its normal state at that size.
-bool ShownRestored(QWidget& window, int width, int height)
-{
-    window.show();
-    window.setWindowState(Qt::WindowNoState);
-    window.resize(width, height);
-    QApplication::setActiveWindow(&window);
-    return QTest::qWaitForWindowActive(&window);
-}
-
-// Each panel over a grid without titles is as wide as its column and one pixel more.
-void ExpectHeaderOverColumns(QWidget* header, TKVGrid* grid)
-{
-    EXPECT_FALSE(grid->Options() & dgTitles);
-    for (int column = 0; column < grid->Columns().Count(); ++column) {
-        const QLabel* panel = nullptr;
-        for (const QLabel* label : header->findChildren<QLabel*>())
-            if (ControlTag(label) == column)
-                panel = label;
-        ASSERT_NE(panel, nullptr) << column;
-        EXPECT_EQ(panel->width(), grid->ColumnWidth(column) + 1) << column;
-    }
 }
 
 TEST_F(TableWindows, MaterialsTableLaysItsGridsHeadersAndPanelOut)
