@@ -315,6 +315,9 @@ TEST_F(ProductionStructure, BathsKeepOnlyTheColumnsOfTheirApplication)
     EXPECT_TRUE(window.CompositionGrid->Column(0)->ReadOnly());
     window.PickComponent();
     EXPECT_TRUE(PickerCalls.isEmpty());
+    window.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(HandOver(window.CompositionGrid, 0));   // no application: no picker
 
     const QString id = window.kvDataSet->FieldByName(QStringLiteral("ID"))->AsString();
     const auto bath = [&id] {
@@ -341,6 +344,7 @@ TEST_F(ProductionStructure, BathsKeepOnlyTheColumnsOfTheirApplication)
     EXPECT_EQ(bath(), QStringLiteral("21/12/0/0/0"));
     choose(0, 1);   // "промывочная"
     EXPECT_EQ(bath(), QStringLiteral("22/0/0/0/0"));
+    EXPECT_TRUE(HandOver(window.CompositionGrid, 0));   // a rinsing bath's component is picked
 
     window.TABLE44L1->Append();
     window.TABLE44L1->FieldByName(QStringLiteral("PNAME"))->SetAsString(QStringLiteral("Никель сернокислый"));

@@ -288,14 +288,18 @@ namespace {
 class TPickerColumnCursor : public QObject
 {
 public:
-    TPickerColumnCursor(TDBGrid* grid, std::initializer_list<int> columns) : QObject(grid), grid_(grid), columns_(columns) {}
+    TPickerColumnCursor(TDBGrid* grid, std::initializer_list<int> columns, std::function<bool()> when)
+        : QObject(grid), grid_(grid), columns_(columns), when_(std::move(when))
+    {
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::MouseMove) {
             const int x = static_cast<QMouseEvent*>(event)->position().toPoint().x();
-            grid_->viewport()->setCursor(columns_.contains(grid_->DataColumnAt(x)) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+            const bool hand = columns_.contains(grid_->DataColumnAt(x)) && (!when_ || when_());
+            grid_->viewport()->setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
         }
         return QObject::eventFilter(watched, event);
     }
@@ -303,14 +307,15 @@ protected:
 private:
     TDBGrid* grid_;
     QList<int> columns_;
+    std::function<bool()> when_;
 };
 
 }   // namespace
 
-void ShowHandOverColumns(TDBGrid* grid, std::initializer_list<int> columns)
+void ShowHandOverColumns(TDBGrid* grid, std::initializer_list<int> columns, std::function<bool()> when)
 {
     grid->viewport()->setMouseTracking(true);
-    grid->viewport()->installEventFilter(new TPickerColumnCursor(grid, columns));
+    grid->viewport()->installEventFilter(new TPickerColumnCursor(grid, columns, std::move(when)));
 }
 
 void PrintReportTemplate(const QString& templateName, const std::function<void()>& addData)
