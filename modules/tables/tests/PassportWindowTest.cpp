@@ -9,6 +9,7 @@
 #include "modules/tables/ui/TablesUi.h"
 
 #include <QMenu>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -136,11 +137,20 @@ TEST_F(PassportWindow, ContentsNodesStartTheirModules)
     window.Print();   // the print mode of the second variant under the first: nothing
     TS.PrintMode = 0;
     window.Print();
+    // the navigator's next enterprise is the one the node's module gets; none hides the bar
+    window.RF->Factory = QStringLiteral("0000078");
+    window.RFOpenBase();
+    window.Tr->setCurrentItem(window.Tr->topLevelItem(0));
+    window.Print();
+    window.RF->Factory.clear();
+    window.RFOpenBase();
+    EXPECT_TRUE(window.ToolBar->isHidden());
     sql(QStringLiteral("delete from econsheetas where tabl = 9"));
     const QString calls = QString::fromUtf8(LibraryFunction<const char* (*)()>(other, "RecordedCalls")());
     FreeLibraryHandle(other);
-    EXPECT_TRUE(calls.endsWith(QStringLiteral("|0000077|0|50|5;1;1\nSetHandle(null)\n"))) << qPrintable(calls);
-    EXPECT_EQ(calls.count(QStringLiteral("Show|")), 1) << qPrintable(calls);
+    EXPECT_TRUE(calls.contains(QStringLiteral("|0000077|0|50|5;1;1\nSetHandle(null)\n"))) << qPrintable(calls);
+    EXPECT_TRUE(calls.endsWith(QStringLiteral("|0000078|0|50|5;1;1\nSetHandle(null)\n"))) << qPrintable(calls);
+    EXPECT_EQ(calls.count(QStringLiteral("Show|")), 2) << qPrintable(calls);
     EXPECT_EQ(TS.Year, 2024);   // the year of a node not by year comes back
 }
 
