@@ -5,10 +5,12 @@
 #include "modules/form4/ui/FormfourPL.h"
 
 #include "shared/data/kvIBDataSet.h"
-
 #include "shared/forms/CBTreeView.h"
 #include "shared/forms/RegTree.h"
+#include "shared/grids/KVGrid.h"
 #include "shared/nav/PRNodes.h"
+
+#include "platform/ui/testing/ModalWindows.h"
 
 #include <QApplication>
 #include <QDate>
@@ -16,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
+
+#include <algorithm>
 
 using namespace formfour;
 
@@ -138,6 +142,37 @@ TEST_F(FormfourFrame, TheDockedFormReadsTheRowsOfTheChosenEnterpriseAndYear)
         QApplication::processEvents();
         EXPECT_EQ(form->Year(), 2023);
         EXPECT_EQ(shown(), QStringLiteral("33"));
+    });
+}
+
+// Ctrl+F searches the focused grid's column, titled by it; with the focus elsewhere nothing opens.
+TEST_F(FormfourFrame, TheSearchWindowSearchesTheFocusedGridsColumn)
+{
+    open(QStringLiteral("200"), QStringLiteral("50"), [](TDocForm* frame) {
+        auto* form = qobject_cast<TF_04OC1F*>(frame->Form());
+        ASSERT_NE(form, nullptr);
+        QStringList titles;
+        WhenModal([&titles](QWidget* window) {
+            titles << window->windowTitle();
+            window->close();
+        });
+        frame->RegTree->setFocus();
+        frame->FindInGrid();
+        EXPECT_TRUE(titles.isEmpty());
+        frame->show();
+        QApplication::setActiveWindow(frame);
+        QApplication::processEvents();
+        const auto shown = std::find_if(form->Grids.begin(), form->Grids.end(), [](TKVGrid* g) { return g->isVisible(); });
+        ASSERT_NE(shown, form->Grids.end());
+        TKVGrid* grid = *shown;
+        grid->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), grid);
+        grid->SetSelectedIndex(1);
+        frame->FindInGrid();
+        ASSERT_EQ(titles.size(), 1);
+        EXPECT_EQ(titles.front(), QStringLiteral("Поиск по ") + grid->Column(1)->Title());
+        ForgetModalWatches();
     });
 }
 
