@@ -129,6 +129,7 @@ TPASP_T81F::TPASP_T81F(QWidget* parent) : TChildForm(parent)
     CloseAct = AddFormAction(this, "CloseAct", QStringLiteral("Выход"), QStringLiteral("Выход"), QKeySequence(Qt::ALT | Qt::Key_F4));
     PrintAct = AddFormAction(this, "PrintAct", QStringLiteral("Печать"), QString(), QKeySequence(Qt::CTRL | Qt::Key_P));
     HelpAct = AddFormAction(this, "HelpAct", QStringLiteral("Помощь"), QString(), Qt::Key_F1);
+    HelpAct->setEnabled(false);   // the table has no help of its own
     connect(CloseAct, &QAction::triggered, this, &QWidget::close);
     connect(PrintAct, &QAction::triggered, this, ShowingErrors(this, [this] { PrintActExecute(); }));
     QMenu* file = AddMenuButton(this, TopToolBar, QStringLiteral("Файл"));

@@ -39,6 +39,7 @@ TwT41::TwT41(QWidget* parent) : TPassportListForm(parent)
     ChooseAct = AddFormAction(this, "ChooseAct", QStringLiteral("Выбор"), QStringLiteral("Выбор производства"));
     PrintAct = AddFormAction(this, "PrintAct", QStringLiteral("Печать"), QString(), QKeySequence(Qt::CTRL | Qt::Key_P));
     HelpAct = AddFormAction(this, "HelpAct", QStringLiteral("Помощь"), QString(), Qt::Key_F1);
+    HelpAct->setEnabled(false);   // the table has no help of its own
     connect(AddAct, &QAction::triggered, this, ShowingErrors(this, [this] { AddActExecute(); }));
     connect(ChooseAct, &QAction::triggered, this, ShowingErrors(this, [this] { ChooseActExecute(); }));
     connect(PrintAct, &QAction::triggered, this, ShowingErrors(this, [this] { PrintActExecute(); }));
