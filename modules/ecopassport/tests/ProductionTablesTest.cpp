@@ -357,7 +357,10 @@ TEST_F(ProductionStructure, BathsKeepOnlyTheColumnsOfTheirApplication)
 TEST_F(ProductionStructure, ACopiedMaterialTakesItsNameAndClassOnly)
 {
     TwT45 window;
+    EXPECT_FALSE(window.CopyAct->isEnabled());   // no saved production to copy
     window.FillActExecute();   // empty: no question
+    QTest::qWait(300);
+    EXPECT_TRUE(window.CopyAct->isEnabled());
     EXPECT_EQ(window.kvDataSet->RecordCount(),
               value(QStringLiteral("select count(*) from TABLE42L1 P join TABLE42 S on S.ID = P.ID42 where S.KODP = '0000001'")).toInt());
     ASSERT_TRUE(window.kvDataSet->Locate(QStringLiteral("KP"), QStringLiteral("11"), {}));
@@ -407,6 +410,12 @@ TEST_F(TableWindows, FertiliserCropsAreAddedFromTheCropListsAndTheSoilPageOnly)
     Database->Transaction().Commit();
     TwT46 window;
     ASSERT_EQ(window.kvDataSet->RecordCount(), 1);
+    EXPECT_TRUE(window.CopyAct->isEnabled());
+    window.kvDataSet->Append();
+    EXPECT_FALSE(window.CopyAct->isEnabled());   // an object not saved yet is not copied
+    window.kvDataSet->Cancel();
+    QTest::qWait(300);
+    EXPECT_TRUE(window.CopyAct->isEnabled());
     window.show();
     QApplication::setActiveWindow(&window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));

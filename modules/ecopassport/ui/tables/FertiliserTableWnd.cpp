@@ -148,6 +148,7 @@ TwT46::TwT46(QWidget* parent) : TPassportListForm(parent)
     ShareColumnsOnResize(PageGrids[4], {0, 1, 2, 3, 4}, 19, PageHeaders[4]);
     AddContent(halves, 1);
 
+    EnableWithSavedRow({CopyAct}, kvDataSet);
     OpenPassportList(kvDataSet, Table46Select(), false);
     TABLE46L1->Open();
     Pages->setCurrentIndex(0);

@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QTimer>
 #include <QToolBar>
 
 #include <QComboBox>
@@ -142,12 +143,12 @@ void AddNavigator(QToolBar* bar, TDataSource* source)
     bar->addWidget(navigator);
 }
 
-void EnableWithSavedRow(std::initializer_list<QAction*> actions, TDataSet* rows)
+void EnableWithSavedRow(std::initializer_list<QAction*> actions, TDataSet* rows, std::function<bool()> also)
 {
     const QList<QAction*> enabled(actions);
-    const auto update = [enabled, rows] {
+    const auto update = [enabled, rows, also = std::move(also)] {
         for (QAction* action : enabled)
-            action->setEnabled(RowSaved(rows) && !ReadOnlyMode);
+            action->setEnabled(RowSaved(rows) && !ReadOnlyMode && (!also || also()));
     };
     for (TDataSetNotifyEvent* event : {&rows->AfterScroll, &rows->AfterPost, &rows->AfterDelete, &rows->AfterOpen})
         *event = [update, previous = *event](TDataSet* d) {
@@ -156,6 +157,12 @@ void EnableWithSavedRow(std::initializer_list<QAction*> actions, TDataSet* rows)
             update();
         };
     update();
+    // and while the window is idle, which a cancel or a fresh read passes through too
+    if (!enabled.isEmpty()) {
+        auto* idle = new QTimer(enabled.first());
+        QObject::connect(idle, &QTimer::timeout, idle, update);
+        idle->start(200);
+    }
 }
 
 void FitNameColumn(TKVGrid* grid, int column)

@@ -45,9 +45,9 @@ QComboBox* CodeList(const char* name, const QStringList& items, QWidget* parent)
 // The list shows the row's 1-based code (nothing for an empty or unknown one).
 void ShowListCode(QComboBox* list, const TDataSet* dataSet, const QString& field);
 
-// The actions are enabled while the rows' current row is saved (updated on every move, post and
-// delete; the rows' own handlers of those still run).
-void EnableWithSavedRow(std::initializer_list<QAction*> actions, TDataSet* rows);
+// The actions are enabled while the rows' current row is saved and Also holds (updated on every
+// open, move, post and delete, and while idle; the rows' own handlers of those still run).
+void EnableWithSavedRow(std::initializer_list<QAction*> actions, TDataSet* rows, std::function<bool()> also = {});
 // The water supply tables' selects take the enterprise as pKODP, the region (a prefix) as pREG
 // and the year as YEAR_.
 void BindWaterSourceContext(TDataSet* dataSet);

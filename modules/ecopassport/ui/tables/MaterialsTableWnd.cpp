@@ -190,6 +190,7 @@ TwT45::TwT45(QWidget* parent) : TPassportListForm(parent)
 
     AddContent(halves, 1);
     UpdateActionsOnFocusChange();
+    EnableWithSavedRow({CopyAct}, kvDataSet, [this] { return !summary_; });
     openAll();
     setWindowState(windowState() | Qt::WindowMaximized);
 }
@@ -225,7 +226,6 @@ void TwT45::openAll()
     for (QWidget* control : {static_cast<QWidget*>(UnitButton)})
         control->setEnabled(editable);
     FillAct->setEnabled(editable);
-    CopyAct->setEnabled(editable);
     UpdateActions();
 }
 
