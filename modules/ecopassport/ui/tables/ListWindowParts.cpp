@@ -10,6 +10,7 @@
 #include "shared/forms/ChildForm.h"
 #include "shared/forms/FormControls.h"
 #include "shared/forms/ModuleDM.h"
+#include "shared/grids/FitGridColumns.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSet.h"
@@ -173,6 +174,11 @@ void FitNameColumn(TKVGrid* grid, int column)
             rest -= grid->ColumnWidth(other);
     if (rest > 40)
         grid->Column(column)->SetWidth(rest);
+}
+
+void FitNameColumnOnResize(TKVGrid* grid, int column)
+{
+    RefitOnResize(grid, [grid, column] { FitNameColumn(grid, column); });
 }
 
 void BindRowActions(TChildForm* window, const std::function<void()>& add, const std::function<void()>& remove)

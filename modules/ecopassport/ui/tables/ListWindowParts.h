@@ -63,6 +63,9 @@ void ShowReference(QComboBox* list, const TDataSet* dataSet, const QString& fiel
 
 // The grid's column takes the grid's width less the other columns'.
 void FitNameColumn(TKVGrid* grid, int column);
+// The same whenever the grid's client area changes size: on resizing, and when rows come or go so
+// that the scroll bar shows or hides.
+void FitNameColumnOnResize(TKVGrid* grid, int column);
 // The "Файл" menu of the window's top tool bar with these actions.
 void SetFileMenu(TChildForm* window, std::initializer_list<QAction*> actions);
 // The file menu and the window's tool bar with the same actions, after a navigator over the
