@@ -105,6 +105,7 @@ TwT6481::TwT6481(QWidget* parent) : TPassportListForm(parent)
                                     DataSource, right), 3, 0, 1, 2);
     rightLayout->setRowStretch(4, 1);
     halves->setStretchFactor(1, 1);
+    FitNameColumnOnResize(DBGrid, 1);
     AddContent(halves, 1);
     DBGrid->OnDblClick = [this](QObject*) {
         if (DBGrid->SelectedIndex() != 2)
@@ -162,12 +163,6 @@ void TwT6481::PrintActExecute()
 {
     PostPendingRows();
     PrintReportTemplate(QStringLiteral("PASP_T648M1.dbr"));
-}
-
-void TwT6481::resizeEvent(QResizeEvent* event)
-{
-    TPassportListForm::resizeEvent(event);
-    FitNameColumn(DBGrid, 1);
 }
 
 }   // namespace naturecard

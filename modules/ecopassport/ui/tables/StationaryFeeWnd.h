@@ -27,9 +27,6 @@ public:
     void PickPollutant();
     void PrintActExecute();
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     // Reads the coefficients from table 2.4 and writes them into every row of the passport.
     void takeCoefficients();
