@@ -711,6 +711,7 @@ void TBrigadeplanCalcWnd::LocateResultRows(const QString& depotName, const QStri
     GazData->SelectSQL().SetText(QStringLiteral("select * from FIRE_DEPO_GAZDATA where ID1 = :ID1 order by ID"));
     GazData->Params().ParamByName(QStringLiteral("ID1")).SetValue(workRow.isEmpty() ? QStringLiteral("0") : workRow);
     GazData->Open();
+    UpdatePrintMenu();   // the room print follows the row of Room
 }
 
 void TBrigadeplanCalcWnd::chooseResultPage(TFireObjNode* node)
@@ -1181,6 +1182,7 @@ void TBrigadeplanCalcWnd::UpdateActions()
     actStage2->setEnabled(stage_ >= 1);
     actStage3->setEnabled(stage_ >= 2);
     PrintButton->setEnabled(Build->Active());
+    UpdatePrintMenu();
     const int kind = CurrentObjectType();
     const bool objects = ObjTree->topLevelItemCount() > 0;
     SchemeButton->setEnabled(objects);

@@ -372,7 +372,8 @@ void TMEXANSPRF::SetPage(int page)
         return;
     }
     DataSource = page == 3 ? UpperGrid[2]->DataSource() : UpperGrid[0]->DataSource();
-    if (page == 3)   // before the equipment, whose scrolling reads the operation on this page
+    // the operations before the equipment: on sharpening the equipment's scroll reads the operation
+    if (page == 3)
         OpenWith(Operations, {});
     OpenWith(Equipment, {{"IDT", page}});
     equipmentChanged();
