@@ -55,6 +55,18 @@ protected:
         return values;
     }
     static QString text(TDataSet* data, const char* field) { return data->FieldByName(QString::fromLatin1(field))->AsString(); }
+    // The report window the bridge shows for Print prints itself into a file of the folder; its text.
+    static QString printShown(const QTemporaryDir& folder, const std::function<void()>& print)
+    {
+        const QString pdf = folder.filePath(QStringLiteral("print.pdf"));
+        QFile::remove(pdf);
+        PrintShownReportInto(pdf);
+        print();
+        for (int wait = 0; wait < 100 && !QFile::exists(pdf); ++wait)
+            QTest::qWait(20);
+        StopPrintingShownReports();
+        return PdfTextLines(pdf).join(QLatin1Char(' '));
+    }
     // The item of Section II's menu: 2.2 (1) or 2.3 (2), its first item or the results.
     static void openPage(TFImpactregZk& window, int section, int item)
     {
@@ -244,17 +256,7 @@ TEST_F(TechnologicalNormsWindow, TheEmissionCalculationsPrintThroughTheJavaBridg
     window.RFOpenBase();
     impactreg::WriteNormTables(*DM, window.Scope(), TNormMedium::Emissions);
 
-    // The report window the bridge shows prints itself into the file.
-    const auto printed = [&folder](const std::function<void()>& print) {
-        const QString pdf = folder.filePath(QStringLiteral("norms.pdf"));
-        QFile::remove(pdf);
-        PrintShownReportInto(pdf);
-        print();
-        for (int wait = 0; wait < 100 && !QFile::exists(pdf); ++wait)
-            QTest::qWait(20);
-        StopPrintingShownReports();
-        return PdfTextLines(pdf).join(QLatin1Char(' '));
-    };
+    const auto printed = [&folder](const std::function<void()>& print) { return printShown(folder, print); };
     const QString calculations = printed([&window] { click(window.ToolButton105); });
     EXPECT_EQ(window.PageControl3->currentIndex(), 3);
     ASSERT_NE(JbridgeHandle, nullptr);
@@ -315,6 +317,49 @@ TEST_F(TechnologicalNormsWindow, TheEmissionCalculationsPrintThroughTheJavaBridg
     DM->ExecQuerySQL(QStringLiteral("update pek set p15='120000' where id='demo-ndt-1'"));
     DM->ExecQuerySQL(QStringLiteral("delete from pek where kodp=:k and nt in (67,68,78)"), {AcidShop});
     DM->MainTR.CommitRetaining();
+}
+
+}   // namespace
+
+namespace {
+
+TEST_F(TechnologicalNormsWindow, EveryPagesPrintButtonPrintsItsSectionsTemplate)
+{
+    QTemporaryDir folder;
+    QFile::link(SourcePath(QStringLiteral("modules/impact/templates")), folder.filePath(QStringLiteral("шаблоны")));
+    IR.ModuleFolder = folder.path();
+    ProgramPath = QFileInfo(BuildPath(QStringLiteral("bin/jbridge.so"))).absolutePath() + QLatin1Char('/');
+    TFImpactregZk window;
+    window.show();
+    window.RFOpenBase();
+    const auto printed = [&folder](const std::function<void()>& print) { return printShown(folder, print); };
+    printed([&window] { window.Button1->click(); });
+    ASSERT_NE(JbridgeHandle, nullptr);
+    const auto lastCall = LibraryFunction<const char* (*)()>(JbridgeHandle, "LastCall");
+    const std::pair<QToolButton*, const char*> buttons[] = {
+        {window.Button1, "kompztit.jdbr"},       {window.ToolButton100, "kompz11.jdbr"}, {window.ToolButton99, "kompz12.jdbr"},
+        {window.ToolButton96, "kompz13.jdbr"},   {window.ToolButton97, "kompz14.jdbr"},  {window.ToolButton98, "kompz15.jdbr"},
+        {window.ToolButton101, "kompz161.jdbr"}, {window.ToolButton102, "kompz162.jdbr"}, {window.ToolButton103, "kompz17.jdbr"},
+        {window.ToolButton112, "kompz21.jdbr"},  {window.ToolButton110, "kompz241.jdbr"}, {window.ToolButton111, "kompz242.jdbr"},
+        {window.ToolButton114, "kompz33.jdbr"},  {window.ToolButton115, "kompz34.jdbr"}, {window.ToolButton116, "kompz37.jdbr"},
+        {window.ToolButton117, "kompz38.jdbr"},  {window.BitBtn1, "kompz39.jdbr"},       {window.ToolButton118, "kompz51.jdbr"},
+        {window.BitBtn2, "kompz52.jdbr"},        {window.ToolButton119, "kompz53.jdbr"}, {window.BitBtn3, "kompz78.jdbr"},
+        {window.BitBtn4, "kompz78.jdbr"}};
+    for (const auto& [button, templateName] : buttons) {
+        printed([button = button] { button->click(); });
+        EXPECT_TRUE(FromWin1251(lastCall()).contains(QLatin1String(templateName)))
+            << templateName << ": " << qPrintable(FromWin1251(lastCall()));
+    }
+    // Section III's "Печать" drops down 3.1 and 3.2.
+    printed([&window] { window.N31III3->trigger(); });
+    EXPECT_TRUE(FromWin1251(lastCall()).contains(QStringLiteral("kompz31.jdbr")));
+    printed([&window] { window.N32III3->trigger(); });
+    EXPECT_TRUE(FromWin1251(lastCall()).contains(QStringLiteral("kompz32.jdbr")));
+    // The quotas page prints Sections VI to VIII and stays on the quotas page.
+    window.findChild<QToolButton*>(QStringLiteral("SectionVIIButton"))->click();
+    printed([&window] { window.ToolButton145->click(); });
+    EXPECT_TRUE(FromWin1251(lastCall()).contains(QStringLiteral("kompz78.jdbr")));
+    EXPECT_EQ(window.PageControl1->currentWidget(), window.QuotasPage);
 }
 
 }   // namespace

@@ -146,8 +146,8 @@ class TColumnStretch : public QObject
 {
 public:
     // The grid's viewport is watched: it has its new size when its resize event comes.
-    TColumnStretch(TKVGrid* grid, int column, int minWidth)
-        : QObject(grid), grid_(grid), column_(column), minWidth_(minWidth)
+    TColumnStretch(TKVGrid* grid, int column, int minWidth, TKVGrid* twin)
+        : QObject(grid), grid_(grid), twin_(twin), column_(column), minWidth_(minWidth)
     {
         grid->viewport()->installEventFilter(this);
     }
@@ -155,21 +155,25 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Resize)
-            FitGridColumnToWidth(*grid_, column_, minWidth_);
+        if (event->type() == QEvent::Resize) {
+            if (twin_)
+                FitGridAndCopyWidths(*grid_, *twin_, column_, minWidth_);
+            else
+                FitGridColumnToWidth(*grid_, column_, minWidth_);
+        }
         return false;
     }
 
 private:
-    TKVGrid* grid_;
+    TKVGrid *grid_, *twin_;
     int column_, minWidth_;
 };
 
 }   // namespace
 
-void StretchColumnOnResize(TKVGrid* grid, int column, int minWidth)
+void StretchColumnOnResize(TKVGrid* grid, int column, int minWidth, TKVGrid* twin)
 {
-    new TColumnStretch(grid, column, minWidth);
+    new TColumnStretch(grid, column, minWidth, twin);
 }
 
 void ConnectDeleteButton(QToolButton* button, TkvIBDataSet* data)

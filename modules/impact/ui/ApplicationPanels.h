@@ -42,8 +42,9 @@ QWidget* ListPanel(QWidget* parent, const QString& caption, TKVGrid* grid, std::
 TKVGrid* Grid(const char* name, TDataSource* source, std::initializer_list<std::pair<const char*, const char*>> columns);
 // The index of the grid's column; -1 when it is none of them.
 int ColumnIndex(TKVGrid* grid, const void* column);
-// The column takes the grid's free width (at least MinWidth) whenever the grid is resized.
-void StretchColumnOnResize(TKVGrid* grid, int column, int minWidth);
+// The column takes the grid's free width (at least MinWidth) whenever the grid is resized; the
+// columns of Twin then take the widths of the grid's.
+void StretchColumnOnResize(TKVGrid* grid, int column, int minWidth, TKVGrid* twin = nullptr);
 // The list's "Удалить": its current row deleted after the question, when it has one.
 void ConnectDeleteButton(QToolButton* button, TkvIBDataSet* data);
 // A button of a list's tool bar shown or hidden (through its tool bar action).

@@ -160,6 +160,14 @@ public:
     // "После очистки": the measurement moved to the other state when that one is free.
     void ToggleAfterTreatment();
 
+    // The pages' "Печать" buttons: each prints what the "Печать" item of the service menu prints
+    // (Section III's drops down its two prints, the quotas page's comes back to the quotas page).
+    QToolButton *Button1, *ToolButton100, *ToolButton99, *ToolButton96, *ToolButton97, *ToolButton98, *ToolButton101,
+        *ToolButton102, *ToolButton103, *ToolButton112, *ToolButton110, *ToolButton111, *ToolButton114, *ToolButton115,
+        *ToolButton116, *ToolButton117, *BitBtn1, *ToolButton118, *BitBtn2, *ToolButton119, *BitBtn3, *BitBtn4,
+        *ToolButton145;
+    QAction *N31III3, *N32III3;
+
     // Section VII: approved quotas and their totals per pollutant
     TKVGrid *KVGrid57, *KVGrid56;
     QToolButton *ToolButton143, *ToolButton141;
@@ -212,6 +220,15 @@ public:
     TkvIBDataSet *DS21, *DS21a, *DS21a1, *DS21b, *DS21b1, *DS22;
     TkvIBDataSet *DS23, *DS24;
 
+    // "3.1.5." (and "3.5.", "3.6." of the prints): the air module's dispersion calculations;
+    // "3.1.10." (and "3.10."): the Java form of the proposed emission norms, for year 0.
+    void ShowDispersionCalculations();
+    void ShowEmissionNormProposals();
+    // "Раздел III.II", "Раздел III.III": the water library's norms of permissible discharges;
+    // "Раздел V": the monitoring library's production-control programme.
+    static void ShowDischargeNorms();
+    static void ShowControlProgramme();
+
     // The selection mode for a target page: sub-page 0 with the selection buttons and no ticks.
     void EnterSelection(int target, int regime = 0);
     // "Выбор": the ticked sources (or the current one) go to the target page.
@@ -253,6 +270,7 @@ private:
     void buildQuotasPage();
     void openQuotas();
     void requeryQuotaTotals();
+    void fitQuotaGrids();
     void buildSectionIII();
     void buildSourcesPage(QWidget* page);
     void buildProductSourcesPage(QWidget* page);

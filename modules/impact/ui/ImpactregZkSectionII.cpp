@@ -148,7 +148,9 @@ void TFImpactregZk::buildTechnologiesPage(QWidget* page)
     const std::pair<int, int> narrow[] = {{0, 40}, {1, 80}, {4, 60}, {8, 90}};
     for (const auto& [column, width] : narrow)
         KVGrid41->Columns()[column]->SetWidth(width);
-    layout->addWidget(ListPanel(page, QString(), KVGrid41, {ToolButton90, ToolButton91, ToolButton92, ToolButton139}), 1);
+    ToolButton112 = Button(nullptr, "ToolButton112", QStringLiteral("Печать"));
+    layout->addWidget(
+        ListPanel(page, QString(), KVGrid41, {ToolButton90, ToolButton91, ToolButton92, ToolButton139, ToolButton112}), 1);
     SetBarButtonVisible(ToolButton139, false);
     KVDBMemo26 = Named(new TKVDBMemo(page), "KVDBMemo26");
     KVDBMemo26->SetDataSource(KVGrid41->DataSource());
@@ -163,6 +165,7 @@ void TFImpactregZk::buildPhysicalImpactsPage(QWidget* page)
     auto* layout = new QVBoxLayout(page);
     ToolButton44 = Button(nullptr, "ToolButton44", QStringLiteral("Ввод"));
     ToolButton45 = Button(nullptr, "ToolButton45", QStringLiteral("Удалить"));
+    ToolButton110 = Button(nullptr, "ToolButton110", QStringLiteral("Печать"));
     KVGrid16 = Grid("KVGrid16", source(DS15),
                     {{"P2", "№пп"}, {"P14", "Наименование стационарного источника (их совокупности)"},
                      {"P3", "К-во объектов в составе ОНВ"}, {"P4", "Вид физического воздействия"}, {"P5", "Примечание"}});
@@ -170,17 +173,18 @@ void TFImpactregZk::buildPhysicalImpactsPage(QWidget* page)
     layout->addWidget(ListPanel(page, QStringLiteral("2.4.1. Сведения об объектах, входящих в состав объекта негативного "
                                                      "воздействия (ОНВ), для которых установлены технологические показатели "
                                                      "(ТП) физических воздействий"),
-                                KVGrid16, {ToolButton44, ToolButton45}),
+                                KVGrid16, {ToolButton44, ToolButton45, ToolButton110}),
                       1);
     ToolButton46 = Button(nullptr, "ToolButton46", QStringLiteral("Ввод"));
     ToolButton47 = Button(nullptr, "ToolButton47", QStringLiteral("Удалить"));
+    ToolButton111 = Button(nullptr, "ToolButton111", QStringLiteral("Печать"));
     KVGrid17 = Grid("KVGrid17", source(DS15a),
                     {{"P2", "№пп"}, {"P14", "Наименование стационарного источника (их совокупности)"},
                      {"P1", "Наименование вида физического воздействия на окружающую среду"},
                      {"P8", "Технологический норматив физического воздействия на окружающую среду: Ед.изм."},
                      {"P9", "Величина"}});
     layout->addWidget(ListPanel(page, QStringLiteral("2.4.2. Технологические нормативы физических воздействий"), KVGrid17,
-                                {ToolButton46, ToolButton47}),
+                                {ToolButton46, ToolButton47, ToolButton111}),
                       1);
     StretchColumnOnResize(KVGrid16, 1, 180);
     StretchColumnOnResize(KVGrid17, 2, 195);

@@ -118,7 +118,8 @@ void TFImpactregZk::buildSectionIV()
                      {"NAME786", "Наименование отхода по ФККО"}, {"NAMEM", "Наименование методики"}, {"NAMKEI", "Ед.изм."},
                      {"KOLOT", "К-во отхода"}, {"VESOT", "Вес отхода,т"}});
     KvGrid33->ReadOnly = true;
-    TabSheet25->layout()->addWidget(ListPanel(TabSheet25, QString(), KvGrid33, {ToolButton85, ToolButton80}));
+    ToolButton118 = Button(nullptr, "ToolButton118", QStringLiteral("Печать"));
+    TabSheet25->layout()->addWidget(ListPanel(TabSheet25, QString(), KvGrid33, {ToolButton85, ToolButton80, ToolButton118}));
     KVDBMemo20 = Named(new TKVDBMemo(TabSheet25), "KVDBMemo20");
     KVDBMemo20->SetDataSource(wastes);
     KVDBMemo20->SetDataField(QStringLiteral("GDE"));
@@ -132,6 +133,8 @@ void TFImpactregZk::buildSectionIV()
     KVDBMemo21->SetDataSource(source(DS22));
     KVDBMemo21->SetDataField(QStringLiteral("P1"));
     static_cast<QVBoxLayout*>(TabSheet26->layout())->addWidget(KVDBMemo21, 1);
+    BitBtn2 = Button(TabSheet26, "BitBtn2", QStringLiteral("Печать"));
+    static_cast<QVBoxLayout*>(TabSheet26->layout())->addWidget(BitBtn2, 0, Qt::AlignLeft);
 
     // 4.3: the wastes above, their facilities of others and their own below, each with its years
     auto* summary = static_cast<QVBoxLayout*>(TabSheet27->layout());
@@ -139,7 +142,8 @@ void TFImpactregZk::buildSectionIV()
                     {{"NAME786", "Наименование отхода по ФККО"}, {"KTV786", "Код по ФККО"}, {"NAMKEI", "Ед.изм."},
                      {"KOLOT", "К-во отхода"}, {"VESOT", "Вес отхода,т"}});
     KVGrid34->ReadOnly = true;
-    summary->addWidget(KVGrid34, 1);
+    ToolButton119 = Button(nullptr, "ToolButton119", QStringLiteral("Печать"));
+    summary->addWidget(ListPanel(TabSheet27, QString(), KVGrid34, {ToolButton119}), 1);
     StretchColumnOnResize(KVGrid34, 0, 170);
     const auto facilities = [this, summary](const QString& caption, TkvIBDataSet* list, TkvIBDataSet* years,
                                             const char* listName, const char* yearsName, QToolButton* add,
