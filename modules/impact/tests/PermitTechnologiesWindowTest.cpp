@@ -51,13 +51,6 @@ protected:
         data->First();
         return values;
     }
-    static void clickTitle(TKVGrid* grid, int column)
-    {
-        QHeaderView* header = grid->horizontalHeader();
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                          QPoint(header->sectionViewportPosition(column + grid->IndicatorOffset()) + 5, header->height() / 2));
-        QApplication::processEvents();
-    }
     static void saveShot(QWidget* window, const char* picture)
     {
         if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty()) {

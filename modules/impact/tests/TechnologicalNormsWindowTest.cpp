@@ -363,3 +363,42 @@ TEST_F(TechnologicalNormsWindow, EveryPagesPrintButtonPrintsItsSectionsTemplate)
 }
 
 }   // namespace
+
+namespace {
+
+TEST_F(TechnologicalNormsWindow, AClickOnTheNumbersTitleNumbersEachResultTableAnewAndKeepsTheCurrentRow)
+{
+    impactreg::WriteNormTables(*DM, ModuleScope(true), TNormMedium::Emissions);
+    // Two more rows of 2.2.1 and 2.2.2 with numbers out of order.
+    for (int nt : {67, 68})
+        for (const char* number : {"7", "9"})
+            DM->ExecQuerySQL(QStringLiteral("insert into pek (id,kodp,reg,year_,nt,num,p2,p14) values "
+                                            "(:id,:k,:r,:y,:nt,:num,:p2,'Строка')"),
+                             {QStringLiteral("tmp-%1-%2").arg(nt).arg(QLatin1String(number)), AcidShop, AcidShopSite, IR.Year,
+                              nt, QString::fromLatin1(number).toInt(), QString::fromLatin1(number)});
+    DM->MainTR.CommitRetaining();
+    TFImpactregZk window;
+    window.show();
+    window.RFOpenBase();
+    openPage(window, 1, 1);   // "Результирующие таблицы": the screen form
+    window.SectionIIMenu->actions().at(1)->menu()->actions().at(1)->menu()->actions().at(1)->trigger();   // the print form
+    QApplication::processEvents();
+    ASSERT_EQ(window.PageControl3->currentIndex(), 3);
+    for (const auto& [grid, data] : {std::pair{window.EmissionSummaryGrid, window.DS13}, std::pair{window.KVGrid13, window.DS13a}}) {
+        ASSERT_GE(data->RecordCount(), 3);
+        data->Last();
+        const QString last = text(data, "ID");
+        clickTitle(grid, 0);
+        QStringList expected;
+        for (int number = 1; number <= data->RecordCount(); ++number)
+            expected << QString::number(number);
+        EXPECT_EQ(text(data, "ID"), last);
+        EXPECT_EQ(column(data, "P2"), expected);
+        EXPECT_EQ(column(data, "NUM"), expected);
+        EXPECT_EQ(column(data, "P2A"), column(data, "P14"));
+    }
+    DM->ExecQuerySQL(QStringLiteral("delete from pek where kodp=:k and nt in (67,68,78)"), {AcidShop});
+    DM->MainTR.CommitRetaining();
+}
+
+}   // namespace

@@ -93,6 +93,11 @@ void TFImpactregZk::buildSectionII()
     buildPhysicalImpactsPage(TabSheet18);
     buildEmissionNormsPages();
     buildDischargeNormsPages();
+    // The result tables carry their object's name also as p2a, which the print templates may read.
+    for (TkvIBDataSet* table : {DS13, DS13a, DS14, DS14a, DS14b, DS15, DS15a}) {
+        table->AddField<TStringField>(QStringLiteral("P2A"), fkCalculated)->Size = 1000;
+        table->OnCalcFields = [](TDataSet* data) { SetPermitText(data, "P2A", PermitText(data, "P14")); };
+    }
 
     SectionIIMenu = new QMenu(this);
     const auto item = [this](QMenu* menu, const char* caption, int page) {
@@ -220,7 +225,10 @@ void TFImpactregZk::connectSectionII()
         if (TField* field = KVGrid41->SelectedField())
             KVDBMemo26->SetDataField(field->FieldName);
     });
-    const std::tuple<TKVGrid*, TkvIBDataSet*, int> numbered[] = {{KVGrid41, DS25, 1}, {KVGrid16, DS15, 0}, {KVGrid17, DS15a, 0}};
+    // The first column's title (2.1 also the second's) numbers the rows anew.
+    const std::tuple<TKVGrid*, TkvIBDataSet*, int> numbered[] = {
+        {KVGrid41, DS25, 1},  {KVGrid16, DS15, 0},  {KVGrid17, DS15a, 0},   {KVGrid58, DS13, 0},
+        {EmissionSummaryGrid, DS13, 0}, {KVGrid13, DS13a, 0}, {KVGrid14, DS14, 0}, {KVGrid15, DS14a, 0}};
     for (const auto& [grid, data, last] : numbered)
         grid->OnTitleClick = [this, grid = grid, data = data, last = last](TColumn* column) {
             const int index = ColumnIndex(grid, column);
@@ -378,6 +386,7 @@ void TFImpactregZk::RenumberRows(TkvIBDataSet* data, const char* field)
         return;
     const auto scroll = data->AfterScroll;
     data->AfterScroll = nullptr;
+    const TBookmark current = data->GetBookmark();
     data->DisableControls();
     data->First();
     for (int number = 1; !data->Eof(); ++number, data->Next()) {
@@ -386,7 +395,7 @@ void TFImpactregZk::RenumberRows(TkvIBDataSet* data, const char* field)
         SetPermitText(data, "NUM", QString::number(number));
         DM->PostAndCommit(*data, true);
     }
-    data->First();
+    data->GotoBookmark(current);
     data->EnableControls();
     data->AfterScroll = scroll;
 }
