@@ -28,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QMenu>
 #include <QMessageBox>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -397,6 +398,70 @@ TEST_F(TechnologicalNormsWindow, AClickOnTheNumbersTitleNumbersEachResultTableAn
         EXPECT_EQ(column(data, "NUM"), expected);
         EXPECT_EQ(column(data, "P2A"), column(data, "P14"));
     }
+    DM->ExecQuerySQL(QStringLiteral("delete from pek where kodp=:k and nt in (67,68,78)"), {AcidShop});
+    DM->MainTR.CommitRetaining();
+}
+
+}   // namespace
+
+namespace {
+
+TEST_F(TechnologicalNormsWindow, AResultPanelFillsThePageAndTheOthersComeBackAndACellClickedShowsItsText)
+{
+    impactreg::WriteNormTables(*DM, ModuleScope(true), TNormMedium::Emissions);
+    TFImpactregZk window;
+    window.show();
+    window.RFOpenBase();
+    const struct
+    {
+        int page;
+        QToolButton *collapse, *restore;
+        TKVGrid* stays;
+        std::vector<TKVGrid*> hidden;
+    } panels[] = {
+        {3, window.SpeedButton7, window.SpeedButton10, window.KVGrid13, {window.EmissionSummaryGrid, window.KVGrid42}},
+        {3, window.SpeedButton12, window.SpeedButton11, window.KVGrid42, {window.EmissionSummaryGrid, window.KVGrid13}},
+        {2, window.SpeedButton17, window.SpeedButton18, window.KVGrid59, {window.KVGrid58, window.KVGrid60}},
+        {2, window.SpeedButton20, window.SpeedButton19, window.KVGrid60, {window.KVGrid58, window.KVGrid59}},
+        {5, window.SpeedButton14, window.SpeedButton13, window.KVGrid15, {window.KVGrid14, window.KVGrid43}},
+        {5, window.SpeedButton16, window.SpeedButton15, window.KVGrid43, {window.KVGrid14, window.KVGrid15}},
+    };
+    window.PageControl1->setCurrentWidget(window.SectionII);
+    for (const auto& panel : panels) {
+        window.PageControl3->setCurrentIndex(panel.page);
+        QApplication::processEvents();
+        EXPECT_TRUE(panel.collapse->isVisible());
+        EXPECT_FALSE(panel.restore->isVisible());
+        click(panel.collapse);
+        QApplication::processEvents();
+        EXPECT_TRUE(panel.stays->isVisible());
+        for (TKVGrid* grid : panel.hidden)
+            EXPECT_FALSE(grid->isVisible()) << grid->objectName().toStdString();
+        EXPECT_FALSE(panel.collapse->isVisible()) << panel.collapse->objectName().toStdString();
+        ASSERT_TRUE(panel.restore->isVisible()) << panel.restore->objectName().toStdString();
+        click(panel.restore);
+        QApplication::processEvents();
+        for (TKVGrid* grid : panel.hidden)
+            EXPECT_TRUE(grid->isVisible()) << grid->objectName().toStdString();
+        EXPECT_TRUE(panel.collapse->isVisible());
+    }
+
+    // 2.2.2's first row: a click on its pollutant shows the pollutant's name in the status bar.
+    window.PageControl3->setCurrentIndex(3);
+    QApplication::processEvents();
+    window.DS13a->First();
+    const QString pollutant = text(window.DS13a, "P1");
+    ASSERT_FALSE(pollutant.isEmpty());
+    const QRect cell = window.KVGrid13->CellRect(window.KVGrid13->IndicatorOffset() + 6, window.KVGrid13->TitleOffset());
+    QTest::mouseClick(window.KVGrid13->viewport(), Qt::LeftButton, {}, cell.center() - window.KVGrid13->viewport()->pos());
+    EXPECT_EQ(window.StatusBar1->currentMessage(), pollutant);
+    // On the data page a click in the indicators names the column.
+    window.PageControl3->setCurrentIndex(1);
+    QApplication::processEvents();
+    ASSERT_FALSE(window.DS26->IsEmpty());
+    const QRect indicator = window.KVGrid45->CellRect(window.KVGrid45->IndicatorOffset() + 1, window.KVGrid45->TitleOffset());
+    QTest::mouseClick(window.KVGrid45->viewport(), Qt::LeftButton, {}, indicator.center() - window.KVGrid45->viewport()->pos());
+    EXPECT_EQ(window.StatusBar1->currentMessage(), window.KVGrid45->Column(1)->Title());
     DM->ExecQuerySQL(QStringLiteral("delete from pek where kodp=:k and nt in (67,68,78)"), {AcidShop});
     DM->MainTR.CommitRetaining();
 }

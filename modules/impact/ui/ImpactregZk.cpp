@@ -37,6 +37,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -163,6 +164,8 @@ TFImpactregZk::TFImpactregZk(QWidget* parent) : TVestraForm(parent)
     buildToolBar();
     content->addWidget(ToolBar2);
     content->addWidget(PageControl1, 1);
+    StatusBar1 = Named(new QStatusBar(DocPanel), "StatusBar1");
+    content->addWidget(StatusBar1);
 
     PopupMenu1 = new QMenu(QStringLiteral("Сервис"), this);
     QAction* general = PopupMenu1->addAction(QStringLiteral("Общие сведения"));

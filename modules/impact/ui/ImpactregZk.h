@@ -29,6 +29,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QTabWidget;
+class QStatusBar;
 class QToolBar;
 class QToolButton;
 class TDataSet;
@@ -133,6 +134,12 @@ public:
     QAction *MarkedSourcesItem, *AllSourcesItem;   // the drop-down of "Ввод": Tag 1 and the whole inventory
     TkvMemoryData *DS26, *DS26a, *DS26b, *DS26c, *DS26d;
     TkvIBDataSet *DS13, *DS13a, *ds13b, *DS13c, *DS13d;
+    // The results pages' panel buttons: one panel fills the page (the first of each pair), the
+    // others come back (the second).
+    QToolButton *SpeedButton7, *SpeedButton10, *SpeedButton12, *SpeedButton11, *SpeedButton17, *SpeedButton18,
+        *SpeedButton20, *SpeedButton19, *SpeedButton14, *SpeedButton13, *SpeedButton16, *SpeedButton15;
+    // The window's status bar: a column's long caption or a result cell's text after a click.
+    QStatusBar* StatusBar1;
     // Section II 2.3: the technological discharge norms: the data page (the technique's indicators,
     // the linked outlets with their volume and hours, their measurements and the totals) and the
     // results (2.3.1 to 2.3.3).
