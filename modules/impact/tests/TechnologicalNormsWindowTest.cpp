@@ -406,7 +406,7 @@ TEST_F(TechnologicalNormsWindow, AClickOnTheNumbersTitleNumbersEachResultTableAn
 
 namespace {
 
-TEST_F(TechnologicalNormsWindow, AResultPanelFillsThePageAndTheOthersComeBackAndACellClickedShowsItsText)
+TEST_F(TechnologicalNormsWindow, TheResultPanelsFillThePageInTurnTheirColumnsFitAndACellClickedShowsItsText)
 {
     impactreg::WriteNormTables(*DM, ModuleScope(true), TNormMedium::Emissions);
     TFImpactregZk window;
@@ -444,6 +444,26 @@ TEST_F(TechnologicalNormsWindow, AResultPanelFillsThePageAndTheOthersComeBackAnd
         for (TKVGrid* grid : panel.hidden)
             EXPECT_TRUE(grid->isVisible()) << grid->objectName().toStdString();
         EXPECT_TRUE(panel.collapse->isVisible());
+    }
+
+    // Each result grid's named column takes the grid's free width, at least its minimum.
+    const struct
+    {
+        int page;
+        TKVGrid* grid;
+        int column, minimum;
+    } widths[] = {{3, window.EmissionSummaryGrid, 1, 150}, {3, window.KVGrid13, 6, 50}, {3, window.KVGrid42, 0, 100},
+                  {5, window.KVGrid14, 1, 180},           {5, window.KVGrid15, 5, 180}, {5, window.KVGrid43, 0, 220}};
+    for (const auto& width : widths) {
+        window.PageControl3->setCurrentIndex(width.page);
+        width.grid->resize(width.grid->width() + 40, width.grid->height());
+        QApplication::processEvents();
+        int free = width.grid->viewport()->width() - 13;
+        for (int i = 0; i < width.grid->Columns().Count(); ++i)
+            if (i != width.column && width.grid->Columns()[i]->Visible())
+                free -= width.grid->Columns()[i]->Width() + 1;
+        EXPECT_EQ(width.grid->Columns()[width.column]->Width(), std::max(free, width.minimum))
+            << width.grid->objectName().toStdString();
     }
 
     // 2.2.2's first row: a click on its pollutant shows the pollutant's name in the status bar.

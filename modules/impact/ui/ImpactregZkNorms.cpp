@@ -94,7 +94,11 @@ std::tuple<QToolButton*, QToolButton*, QToolButton*, QToolButton*>
 LayResultPanels(QWidget* page, QWidget* first, QWidget* second, QWidget* third, const std::array<const char*, 4>& names)
 {
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(Split(page, Qt::Vertical, {first, second, third}));
+    // The first panel takes a quarter of the page, the other two half of the rest each.
+    QSplitter* panels = Split(page, Qt::Vertical, {first, second, third});
+    for (int i = 0; i < 3; ++i)
+        panels->setStretchFactor(i, i == 0 ? 2 : 3);
+    layout->addWidget(panels);
     QToolButton* buttons[4];
     for (int i = 0; i < 4; ++i) {
         auto* bar = (i < 2 ? second : third)->findChild<QToolBar*>();
@@ -280,6 +284,9 @@ void TFImpactregZk::buildEmissionNormsPages()
                   QStringLiteral("2.2.3.Технологические показатели источников выбросов загрязняющих веществ, обеспечивающие "
                                  "выполнение технологических нормативов выбросов"),
                   KVGrid42, {ToolButton106});
+    StretchColumnOnResize(EmissionSummaryGrid, 1, 150);
+    StretchColumnOnResize(KVGrid13, 6, 50);
+    StretchColumnOnResize(KVGrid42, 0, 100);
     std::tie(SpeedButton7, SpeedButton10, SpeedButton12, SpeedButton11) =
         LayResultPanels(TabSheet16, normObjects, normCalculations, sourceIndicators,
                         {"SpeedButton7", "SpeedButton10", "SpeedButton12", "SpeedButton11"});
@@ -419,6 +426,9 @@ void TFImpactregZk::buildDischargeNormsPages()
                   QStringLiteral("2.3.3.Технологические показатели источников сбросов загрязняющих веществ, обеспечивающие "
                                  "выполнение технологических нормативов сбросов"),
                   KVGrid43, {ToolButton94, ToolButton95, ToolButton109});
+    StretchColumnOnResize(KVGrid14, 1, 180);
+    StretchColumnOnResize(KVGrid15, 5, 180);
+    StretchColumnOnResize(KVGrid43, 0, 220);
     std::tie(SpeedButton14, SpeedButton13, SpeedButton16, SpeedButton15) = LayResultPanels(
         TabSheet17, objects, calculations, indicators, {"SpeedButton14", "SpeedButton13", "SpeedButton16", "SpeedButton15"});
 }
