@@ -251,6 +251,20 @@ TEST_F(PermitSectionsWindow, WastesAreCalculatedInTheMethodLibraryAndTheirLimits
     window.KVGrid36->OnDblClick(window.KVGrid36);
     EXPECT_EQ(window.DS21a1->FieldByName(QStringLiteral("P6"))->AsFloat(), 0);
     EXPECT_EQ(window.DS21a->FieldByName(QStringLiteral("P4"))->AsFloat(), 2.5);
+
+    // The waste's place under the summary; the facility's column clicked shown in full under it.
+    EXPECT_EQ(window.KVDBMemo22->toPlainText(), window.DS21->FieldByName(QStringLiteral("GDE"))->AsString());
+    const QRect owner = window.KVGrid35->CellRect(window.KVGrid35->IndicatorOffset() + 1, window.KVGrid35->TitleOffset());
+    QTest::mouseClick(window.KVGrid35->viewport(), Qt::LeftButton, {}, owner.center() - window.KVGrid35->viewport()->pos());
+    EXPECT_EQ(window.KVDBMemo23->DataField(), QStringLiteral("P3"));
+    // The eight years share the yearly grid; name and owner share what number and limit leave.
+    const int width = window.KVGrid36->viewport()->width(), year = (width - 12) / 8;
+    for (int column = 1; column < 8; ++column)
+        EXPECT_EQ(window.KVGrid36->Column(column)->Width(), year - 1);
+    EXPECT_EQ(window.KVGrid36->Column(8)->Width(), width - 20 - 7 * year);
+    const int shared = (window.KVGrid35->viewport()->width() - 15 - window.KVGrid35->Column(2)->Width() -
+                        window.KVGrid35->Column(3)->Width()) / 2;
+    EXPECT_EQ(window.KVGrid35->Column(1)->Width(), std::max(shared, 100));
 }
 
 TEST_F(PermitSectionsWindow, AWasteWithoutCalculationIsViewedInZadezAndTheGroupListsEveryWaste)

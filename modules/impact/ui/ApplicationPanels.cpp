@@ -17,6 +17,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QScrollArea>
 #include <QToolBar>
 #include <QToolButton>
@@ -97,6 +98,16 @@ TKVDBMemo* MemoRow(QFormLayout* form, TDataSource* source, const char* field, co
     return memo;
 }
 
+TKVDBMemo* ReadOnlyMemo(QWidget* parent, TDataSource* source, const char* name, const char* field)
+{
+    auto* memo = Named(new TKVDBMemo(parent), name);
+    memo->SetDataSource(source);
+    memo->SetDataField(QString::fromLatin1(field));
+    memo->setReadOnly(true);
+    memo->setMaximumHeight(44);
+    return memo;
+}
+
 QGroupBox* Group(QWidget* parent, const QString& caption, QFormLayout*& form)
 {
     auto* group = new QGroupBox(caption, parent);
@@ -142,12 +153,11 @@ int ColumnIndex(TKVGrid* grid, const void* column)
 
 namespace {
 
-class TColumnStretch : public QObject
+class TResizeWatch : public QObject
 {
 public:
     // The grid's viewport is watched: it has its new size when its resize event comes.
-    TColumnStretch(TKVGrid* grid, int column, int minWidth, TKVGrid* twin)
-        : QObject(grid), grid_(grid), twin_(twin), column_(column), minWidth_(minWidth)
+    TResizeWatch(TKVGrid* grid, std::function<void()> fit) : QObject(grid), fit_(std::move(fit))
     {
         grid->viewport()->installEventFilter(this);
     }
@@ -155,25 +165,38 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Resize) {
-            if (twin_)
-                FitGridAndCopyWidths(*grid_, *twin_, column_, minWidth_);
-            else
-                FitGridColumnToWidth(*grid_, column_, minWidth_);
-        }
+        if (event->type() == QEvent::Resize)
+            fit_();
         return false;
     }
 
 private:
-    TKVGrid *grid_, *twin_;
-    int column_, minWidth_;
+    std::function<void()> fit_;
 };
 
 }   // namespace
 
+void FitOnResize(TKVGrid* grid, std::function<void()> fit)
+{
+    new TResizeWatch(grid, std::move(fit));
+}
+
+void BindMemoToSelectedColumn(TKVGrid* grid, TKVDBMemo* memo)
+{
+    QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, memo, [grid, memo] {
+        if (TField* field = grid->SelectedField())
+            memo->SetDataField(field->FieldName);
+    });
+}
+
 void StretchColumnOnResize(TKVGrid* grid, int column, int minWidth, TKVGrid* twin)
 {
-    new TColumnStretch(grid, column, minWidth, twin);
+    FitOnResize(grid, [grid, column, minWidth, twin] {
+        if (twin)
+            FitGridAndCopyWidths(*grid, *twin, column, minWidth);
+        else
+            FitGridColumnToWidth(*grid, column, minWidth);
+    });
 }
 
 void ConnectDeleteButton(QToolButton* button, TkvIBDataSet* data)

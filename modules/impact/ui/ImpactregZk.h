@@ -213,7 +213,7 @@ public:
     TKVGrid *KvGrid33, *KVGrid34, *KVGrid35, *KVGrid36, *KVGrid37, *KVGrid38;
     QToolButton *ToolButton85, *ToolButton80, *ToolButton79, *ToolButton81, *ToolButton82, *ToolButton83;
     QMenu* PopupMenu5;
-    TKVDBMemo *KVDBMemo20, *KVDBMemo21;
+    TKVDBMemo *KVDBMemo20, *KVDBMemo21, *KVDBMemo22, *KVDBMemo23;
 
     // Sections VI and VIII
     QToolButton *SpeedButton9, *ToolButton84, *ToolButton86, *ToolButton87;
@@ -316,6 +316,7 @@ private:
     void regimeAfterScroll(int regime);
     void regimeEfficiency(int regime);
     void openWastes();
+    void fitFacilityGrids();
     void DS21AfterScroll();
     void facilityAfterScroll(TkvIBDataSet* list, TkvIBDataSet* years);
     void yearlyAfterPost(TkvIBDataSet* list, TkvIBDataSet* years);

@@ -220,11 +220,7 @@ void TFImpactregZk::connectSectionII()
             }
         }, Qt::QueuedConnection);
     });
-    // The memo edits the field of the grid's current column.
-    connect(KVGrid41->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
-        if (TField* field = KVGrid41->SelectedField())
-            KVDBMemo26->SetDataField(field->FieldName);
-    });
+    BindMemoToSelectedColumn(KVGrid41, KVDBMemo26);
     // The first column's title (2.1 also the second's) numbers the rows anew.
     const std::tuple<TKVGrid*, TkvIBDataSet*, int> numbered[] = {
         {KVGrid41, DS25, 1},  {KVGrid16, DS15, 0},  {KVGrid17, DS15a, 0},   {KVGrid58, DS13, 0},

@@ -54,16 +54,6 @@ QLabel* Heading(QWidget* parent, const char* text)
     return label;
 }
 
-TKVDBMemo* WhereMemo(QWidget* parent, TDataSource* source, const char* name)
-{
-    auto* memo = Named(new TKVDBMemo(parent), name);
-    memo->SetDataSource(source);
-    memo->SetDataField(QStringLiteral("GDE"));
-    memo->setReadOnly(true);
-    memo->setMaximumHeight(44);
-    return memo;
-}
-
 TSourceKey CurrentSource(TDataSet* data)
 {
     return TSourceKey{PermitText(data, "KODP"), PermitText(data, "REG"), data->FieldByName(QStringLiteral("NIZ"))->AsInteger()};
@@ -213,7 +203,7 @@ void TFImpactregZk::buildSourcesPage(QWidget* page)
     SourceY1 = EditRow(form, sources, "KN2", QStringLiteral("Y1"));
     SourceX2 = EditRow(form, sources, "KK1", QStringLiteral("X2"));
     SourceY2 = EditRow(form, sources, "KK2", QStringLiteral("Y2"));
-    SourcesWhere = WhereMemo(place, sources, "SourcesWhere");
+    SourcesWhere = ReadOnlyMemo(place, sources, "SourcesWhere");
     form->addRow(SourcesWhere);
     layout->addWidget(place);
 
@@ -256,7 +246,7 @@ void TFImpactregZk::buildProductSourcesPage(QWidget* page)
     KVGrid22->ReadOnly = true;
     ToolButton114 = Button(nullptr, "ToolButton114", QStringLiteral("Печать"));
     layout->addWidget(ListPanel(page, QString(), KVGrid22, {ToolButton54, ToolButton55, ToolButton114}), 1);
-    layout->addWidget(WhereMemo(page, linked, "ProductSourcesWhere"));
+    layout->addWidget(ReadOnlyMemo(page, linked, "ProductSourcesWhere"));
     KVGrid23 = Grid("KVGrid23", source(DS16c),
                     {{"KDZV", "Код ЗВ"}, {"NZV", "Наименование ЗВ"}, {"KOP", "Кл.оп."}, {"MOS", "Мощность выброса,г/с"},
                      {"MOG", "Факт.масса,т/год"}, {"UDEL", "Уд.выброс,т/год/ед.пр."}});
@@ -348,7 +338,7 @@ void TFImpactregZk::buildContributionsPage(QWidget* page)
     KVGrid27->ReadOnly = true;
     QWidget* lower = ListPanel(page, QStringLiteral("Вклад стационарных источников выбросов ЗВ в атмосферу"), KVGrid27,
                                {ToolButton68});
-    lower->layout()->addWidget(WhereMemo(lower, contributors, "ContributorsWhere"));
+    lower->layout()->addWidget(ReadOnlyMemo(lower, contributors, "ContributorsWhere"));
     layout->addWidget(lower, 1);
     StretchColumnOnResize(KVGrid26, 1, 200);
     StretchColumnOnResize(KVGrid27, 1, 200);
@@ -370,7 +360,7 @@ void TFImpactregZk::buildMeasuresPage(QWidget* page)
         KVGrid28->Column(column)->SetReadOnly(true);
     ToolButton117 = Button(nullptr, "ToolButton117", QStringLiteral("Печать"));
     QWidget* upper = ListPanel(page, QStringLiteral("Мероприятия"), KVGrid28, {ToolButton67, ToolButton69, ToolButton117});
-    upper->layout()->addWidget(WhereMemo(upper, measures, "MeasuresWhere"));
+    upper->layout()->addWidget(ReadOnlyMemo(upper, measures, "MeasuresWhere"));
     layout->addWidget(upper, 1);
     auto* lower = new QHBoxLayout;
     ToolButton70 = Button(nullptr, "ToolButton70", QStringLiteral("Ввод"));
@@ -434,7 +424,7 @@ void TFImpactregZk::buildRegimesPage(QWidget* page)
         column->addLayout(memoForm);
         MemoRow(memoForm, data, "NMER", QStringLiteral("Наименование мероприятия"));
         column->addWidget(totals);
-        column->addWidget(WhereMemo(panel, data, "RegimeWhere"));
+        column->addWidget(ReadOnlyMemo(panel, data, "RegimeWhere"));
         regimes->addWidget(panel, 1);
         StretchColumnOnResize(RegimeGrid[regime], 1, 100);
     }
