@@ -118,6 +118,17 @@ TEST_F(TechnologicalNormsWindow, TheEmissionDataPageComparesTheStackWithTheTechn
     EXPECT_EQ(column(window.DS26b, "KDZV"), QStringList{QStringLiteral("0303")});
     EXPECT_EQ(text(window.DS26b, "P1"), QStringLiteral("11,8"));
     EXPECT_EQ(column(window.DS26c, "MOG"), QStringList{QStringLiteral("11,8")});
+    // Twice the volume typed and Enter: the object's indicator 11.8 / 236000 t is half as much.
+    window.KVGrid44->setFocus();
+    window.DS25->Edit();
+    window.DS25->FieldByName(QStringLiteral("P15"))->SetAsString(QStringLiteral("236000"));
+    QTest::keyClick(window.KVGrid44, Qt::Key_Return);
+    QApplication::processEvents();
+    window.DS26->Last();
+    EXPECT_EQ(text(window.DS26, "P2"), QStringLiteral("5E-5"));
+    DM->ExecQuerySQL(QStringLiteral("update pek set p15='120000' where id='demo-ndt-1'"));
+    DM->MainTR.CommitRetaining();
+    window.DS25->Refresh();
     // The markers filter keeps the stack, which emits one of the technique's pollutants.
     click(window.ToolButton125);
     EXPECT_EQ(window.ToolButton125->text(), QStringLiteral("Все источники"));

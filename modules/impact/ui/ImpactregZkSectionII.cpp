@@ -221,6 +221,12 @@ void TFImpactregZk::connectSectionII()
         }, Qt::QueuedConnection);
     });
     BindMemoToSelectedColumn(KVGrid41, KVDBMemo26);
+    // A technology posted on a data page (its volume of production typed) reloads the page.
+    DS25->AfterPost = [this](TDataSet*) {
+        const int sub = PageControl3->currentIndex();
+        if (!choosingBat_ && !technologyEditing_ && (sub == 1 || sub == 4))
+            DS25AfterScroll();
+    };
     // The first column's title (2.1 also the second's) numbers the rows anew.
     const std::tuple<TKVGrid*, TkvIBDataSet*, int> numbered[] = {
         {KVGrid41, DS25, 1},  {KVGrid16, DS15, 0},  {KVGrid17, DS15a, 0},   {KVGrid58, DS13, 0},
