@@ -493,6 +493,20 @@ TEST_F(TechnologicalNormsWindow, TheResultPanelsFillThePageInTurnTheirColumnsFit
     const QRect indicator = window.KVGrid45->CellRect(window.KVGrid45->IndicatorOffset() + 1, window.KVGrid45->TitleOffset());
     QTest::mouseClick(window.KVGrid45->viewport(), Qt::LeftButton, {}, indicator.center() - window.KVGrid45->viewport()->pos());
     EXPECT_EQ(window.StatusBar1->currentMessage(), window.KVGrid45->Column(1)->Title());
+    // A note typed into 2.2.1 is kept when the enterprise is read again.
+    window.PageControl3->setCurrentIndex(2);
+    QApplication::processEvents();
+    window.DS13->First();
+    const QString row = text(window.DS13, "ID");
+    window.DS13->Edit();
+    window.DS13->FieldByName(QStringLiteral("P5"))->SetAsString(QStringLiteral("Примечание"));
+    window.RFOpenBase();
+    EXPECT_EQ(sql(QStringLiteral("select p5 from pek where id=:id"), {row}), QStringLiteral("Примечание"));
+    // The page shown reads its results again; those of the discharges wait for their page.
+    EXPECT_TRUE(window.DS13->Locate(QStringLiteral("ID"), row, {}));
+    EXPECT_EQ(text(window.DS13, "P5"), QStringLiteral("Примечание"));
+    for (TkvIBDataSet* results : {window.DS14, window.DS14a, window.DS14b})
+        EXPECT_FALSE(results->Active()) << results->Name.toStdString();
     DM->ExecQuerySQL(QStringLiteral("delete from pek where kodp=:k and nt in (67,68,78)"), {AcidShop});
     DM->MainTR.CommitRetaining();
 }

@@ -699,7 +699,7 @@ void TFImpactregZk::ShowSectionTwoOnly()
 
 void TFImpactregZk::CloseAll()
 {
-    TkvIBDataSet* const sets[] = {DS28,  DS15a, DS15,  DS25,  DS24,  DS23,  DS22,  DS21b1, DS21b, DS21a1, DS21a, DS21,
+    TkvIBDataSet* const sets[] = {DS28,  DS27b, DS27a, DS14b, DS14a, DS14, DS13d, DS13c, ds13b, DS13a, DS13, DS15a, DS15,  DS25,  DS24,  DS23,  DS22,  DS21b1, DS21b, DS21a1, DS21a, DS21,
                                   RegimeData[2], RegimeData[1], RegimeData[0], DS19b, DS19a, DS19, DS18, DS18a, DS17b, DS17a, DS17, DS16c, DS16b,
                                   DS16a, DS16,  DS12,  DS11,  DS10,  DS9a,  DS9,  DS8a, DS8, DS3a, DS3, sry,
                                   sr,    prody, prod,  DS7,   DS5,   DS4,   DS2,  ker};
