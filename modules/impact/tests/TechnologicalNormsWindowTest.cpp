@@ -345,6 +345,13 @@ TEST_F(TechnologicalNormsWindow, EveryPagesPrintButtonPrintsItsSectionsTemplate)
     window.show();
     window.RFOpenBase();
     const auto printed = [&folder](const std::function<void()>& print) { return printShown(folder, print); };
+    // A product whose standard and its name make a name of more than 1000 characters.
+    const QList<QVariantList> kept = DM->SelectRows(QStringLiteral("select id,gost,namegost from sprppr where kodp=:k"), {AcidShop});
+    ASSERT_FALSE(kept.isEmpty());
+    const QString longName(1000, QChar(0x41D));
+    DM->ExecQuerySQL(QStringLiteral("update sprppr set gost=:g,namegost=:n where id=:id"),
+                     {QString(200, QLatin1Char('G')), longName, kept.first().value(0)});
+    DM->MainTR.CommitRetaining();
     printed([&window] { window.Button1->click(); });
     ASSERT_NE(JbridgeHandle, nullptr);
     const auto lastCall = LibraryFunction<const char* (*)()>(JbridgeHandle, "LastCall");
@@ -362,6 +369,13 @@ TEST_F(TechnologicalNormsWindow, EveryPagesPrintButtonPrintsItsSectionsTemplate)
         EXPECT_TRUE(FromWin1251(lastCall()).contains(QLatin1String(templateName)))
             << templateName << ": " << qPrintable(FromWin1251(lastCall()));
     }
+    // 1.1 prints that name whole.
+    printed([&window] { window.ToolButton100->click(); });
+    const auto lastReport = LibraryFunction<const char* (*)()>(JbridgeHandle, "LastReport");
+    EXPECT_TRUE(FromWin1251(lastReport()).contains(QString(200, QLatin1Char('G')) + QStringLiteral(". ") + longName));
+    DM->ExecQuerySQL(QStringLiteral("update sprppr set gost=:g,namegost=:n where id=:id"),
+                     {kept.first().value(1), kept.first().value(2), kept.first().value(0)});
+    DM->MainTR.CommitRetaining();
     // Section III's "Печать" drops down 3.1 and 3.2.
     printed([&window] { window.N31III3->trigger(); });
     EXPECT_TRUE(FromWin1251(lastCall()).contains(QStringLiteral("kompz31.jdbr")));

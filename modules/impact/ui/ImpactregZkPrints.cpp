@@ -33,6 +33,9 @@ namespace {
 
 using TRegistered = QList<std::pair<QString, TDataSet*>>;
 
+// The size of the print data's long text fields (names, descriptions).
+constexpr int LongPrintField = 2000;
+
 // A column of the row printed; empty when the data set has no such column.
 QString PrintText(TDataSet* data, const char* field)
 {
@@ -172,7 +175,7 @@ void TFImpactregZk::printSection(const QString& item)
         post({prody, prod});
         showPage(SectionI, PageControl2->widget(0));
         TkvMemoryData table;
-        DefinePrintTable(table, 13, {2}, 20);
+        DefinePrintTable(table, 13, {2}, 20, LongPrintField);
         QList<QStringList> rows;
         int number = 0;
         for (prod->First(); !prod->Eof(); prod->Next()) {
@@ -226,7 +229,7 @@ void TFImpactregZk::printSection(const QString& item)
         OpenActivePage();
         TkvMemoryData table;
         for (int i = 1; i <= 8; ++i)
-            table.FieldDefs().Add(QStringLiteral("P%1").arg(i), ftString, i == 2 || i == 3 ? 2000 : 40);
+            table.FieldDefs().Add(QStringLiteral("P%1").arg(i), ftString, i == 2 || i == 3 ? LongPrintField : 40);
         table.Open();
         QList<QStringList> rows;
         for (int regime = 0; regime < 3; ++regime) {
@@ -273,7 +276,7 @@ void TFImpactregZk::printSection(const QString& item)
         post({sry, sr});
         showPage(SectionI, PageControl2->widget(1));
         TkvMemoryData table;
-        DefinePrintTable(table, 13, {2}, 20);
+        DefinePrintTable(table, 13, {2}, 20, LongPrintField);
         QList<QStringList> rows;
         int number = 0;
         for (sr->First(); !sr->Eof(); sr->Next()) {
@@ -370,7 +373,8 @@ void TFImpactregZk::printSection(const QString& item)
             rows = MasterRows(layout.masters, layout.details, layout.count, layout.master, layout.detail);
         }
         TkvMemoryData table;
-        DefinePrintTable(table, layout.count, layout.wide, 20);
+        // 1.5's kind of energy is the one wide field of 200 characters.
+        DefinePrintTable(table, layout.count, layout.wide, 20, layout.masters == DS9 ? 200 : LongPrintField);
         AppendRows(table, rows);
         TRegistered sets{{QStringLiteral("DS"), &table}};
         if (layout.masters == DS17a)
@@ -388,7 +392,7 @@ void TFImpactregZk::printSection(const QString& item)
         if (!prod->Active())
             OpenProducts();
         TkvMemoryData table;
-        DefinePrintTable(table, 13, {3, 6, 11}, 20);
+        DefinePrintTable(table, 13, {3, 6, 11}, 20, LongPrintField);
         QList<QStringList> rows;
         const auto scroll = prod->AfterScroll;
         prod->AfterScroll = nullptr;
