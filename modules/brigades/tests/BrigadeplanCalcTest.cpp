@@ -17,6 +17,7 @@
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/grids/KVGrid.h"
+#include "shared/maps/ui/NMapUnit.h"
 #include "shared/objpar/ObjParGrid.h"
 
 #include "platform/data/Field.h"
@@ -171,6 +172,28 @@ TEST_F(BrigadeplanWindow, ScenariosAndVariants)
     EXPECT_EQ(w.PlanRootID(), plan->Obj.ID);
     EXPECT_EQ(w.CurrentVariant(), QStringLiteral("1"));
     EXPECT_TRUE(w.actCalc->isEnabled());
+
+    // The scenario number keeps 66 pixels, the developer a third of the rest, the description the
+    // remainder; the variant name 60 and its description the remainder; also after a resize.
+    for (int width : {1200, 1500}) {
+        w.resize(width, 800);
+        QApplication::processEvents();
+        const int free = w.CalcGrid->viewport()->width() - 4;   // less the grid lines of the platform
+        EXPECT_EQ(w.CalcGrid->ColumnWidth(0), 66);
+        EXPECT_EQ(w.CalcGrid->ColumnWidth(1), (free - 67) / 3);
+        EXPECT_EQ(w.CalcGrid->ColumnWidth(2), free - 67 - (free - 67) / 3 - 1);
+        EXPECT_EQ(w.KVGrid3->ColumnWidth(0), 60);
+        EXPECT_EQ(w.KVGrid3->ColumnWidth(1), w.KVGrid3->viewport()->width() - 4 - 61);
+    }
+
+    // "Карта" is there while the scheme is docked in it.
+    const auto mapTab = [&] { return w.PageControl->isTabVisible(w.PageControl->indexOf(w.MapPage)); };
+    EXPECT_TRUE(mapTab());
+    w.Scheme->actChDoc->trigger();
+    EXPECT_FALSE(w.Scheme->Docked());
+    EXPECT_FALSE(mapTab());
+    w.Scheme->actChDoc->trigger();
+    EXPECT_TRUE(mapTab());
 
     // A copy takes the largest number + 1 over a gap, with the values of the variant shown.
     mdm::DM->ExecSQL(QStringLiteral("insert into FIRE_DEPO_CALC_VAR (CALCID, VARIANT, NAME) values (?, 5, 'Пятый')"), {scenario});
@@ -424,6 +447,30 @@ TEST(BrigadeplanDemo, DemoScenarioThroughTheStagesAndPrints)
         clickGas(0);
         for (const char* panel : {"GasComplexPanel", "GasHazardPanel", "GasIntegralPanel"})
             EXPECT_FALSE(gasPanelShown(panel)) << panel;
+        // A second work place of the fire source and a gas row are reached when asked for.
+        mdm::DM->ExecSQL(QStringLiteral("insert into FIRE_DEPO_WORK (ID, ID1, IDO, TASKID, NAME) values (9811002, ?, 1811099, ?, 'Пульт')"),
+                         {fireRow, w.CurrentTaskID()});
+        mdm::DM->ExecSQL(QStringLiteral("insert into FIRE_DEPO_GAZDATA (ID, ID1, TASKID, NGAZ, L) values (1, 9811002, ?, 'СО', 0.01)"),
+                         {w.CurrentTaskID()});
+        mdm::DM->ExecSQL(QStringLiteral("insert into FIRE_DEPO_GAZDATA (ID, ID1, TASKID, NGAZ, L) values (3, 9811002, ?, 'HCN', 0.03)"),
+                         {w.CurrentTaskID()});
+        w.LocateResultRows(QStringLiteral("ПЧ-1"), QStringLiteral("1811010"), QStringLiteral("1811012"), QStringLiteral("1811013"),
+                           QStringLiteral("1811099"), QStringLiteral("3"));
+        EXPECT_EQ(w.Work->FieldByName(QStringLiteral("NAME"))->AsString(), QStringLiteral("Пульт"));
+        EXPECT_EQ(w.GazData->FieldByName(QStringLiteral("NGAZ"))->AsString(), QStringLiteral("HCN"));
+        // Another depot in the choice keeps the work place.
+        w.DepotChoice->activated(0);
+        EXPECT_EQ(w.Work->FieldByName(QStringLiteral("NAME"))->AsString(), QStringLiteral("Пульт"));
+        // A work place positions the rows at its room.
+        const QString workPlace = mdm::DM->GetSQL(QStringLiteral("select ID from GENID"));
+        mdm::DM->ExecSQL(QStringLiteral("insert into OBJSTR (ID, ID1, TYP, NAME, KODP, CALCID) values (?, 1811012, 24, 'Пост', '0000001', 1811000)"),
+                         {workPlace});
+        w.FillObjectTree(QStringLiteral("1811010"));
+        w.ObjTree->setCurrentItem(w.FindNode(QStringLiteral("1811010")));
+        ASSERT_NE(w.FindNode(workPlace), nullptr);
+        w.ObjTree->setCurrentItem(w.FindNode(workPlace));
+        EXPECT_EQ(w.Room->FieldByName(QStringLiteral("IDO"))->AsString(), QStringLiteral("1811012"));
+        EXPECT_EQ(w.Results->Page(), TDepotResultPages::ChoicePage);
         w.ObjTree->setCurrentItem(w.FindNode(QStringLiteral("1811010")));
         // The panels collapse and come back.
         w.actCalcListShow->trigger();
@@ -442,7 +489,8 @@ TEST(BrigadeplanDemo, DemoScenarioThroughTheStagesAndPrints)
         EXPECT_FALSE(w.actPrintRoom->isEnabled());
         EXPECT_TRUE(w.actPrintDistance->isEnabled());
         EXPECT_TRUE(w.actPrintMap->isEnabled());
-        w.PictureFolder = folder.path();
+        const QString picture = ProgramPath + QStringLiteral("Map.bmp");
+        QFile::remove(picture);
         const auto printed = [&](QAction* item, const char* name) {
             const QString pdf = folder.filePath(QLatin1String(name));
             PrintShownReportInto(pdf);
@@ -459,9 +507,13 @@ TEST(BrigadeplanDemo, DemoScenarioThroughTheStagesAndPrints)
                                              {w.CurrentTaskID()});
         ASSERT_FALSE(lmin.isEmpty());
         EXPECT_TRUE(distance.contains(QStringLiteral("ПЧ-1")) && distance.contains(lmin)) << qPrintable(lmin + '\n' + distance);
+        // The zone plan's picture goes to the module folder; the tree opens down to the object again.
+        w.ObjTree->collapseAll();
         const QString map = printed(w.actPrintMap, "map.pdf");
         EXPECT_TRUE(map.contains(QStringLiteral("Размещение пожарного депо у промплощадки"))) << qPrintable(map);
-        EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("Map.bmp"))));
+        EXPECT_TRUE(QFile::exists(picture));
+        for (QTreeWidgetItem* item = w.FindNode(QStringLiteral("1811010")); item; item = item->parent())
+            EXPECT_TRUE(item->isExpanded());
         const QString depotLmin = mdm::DM->GetSQL(QStringLiteral("select first 1 L_MIN from FIRE_DEPO_DEPO where TASKID = ? and NAME = 'ПЧ-1'"),
                                                   {w.CurrentTaskID()});
         ASSERT_FALSE(depotLmin.isEmpty());
@@ -530,7 +582,11 @@ TEST(BrigadeplanDemo, DemoScenarioThroughTheStagesAndPrints)
         EXPECT_FALSE(w.Params->ZoneGrid->isHidden());
         EXPECT_GT(w.Params->ZoneGrid->rowCount(), 0);
 
+        // Closing takes the scheme window down with it.
+        const QPointer<TMapForm> scheme = w.Scheme;
         w.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(scheme.isNull());
     }
     ProgramPath = programPath;
     mdm::CloseModuleData();

@@ -21,6 +21,7 @@
 #include "shared/forms/FormControls.h"
 #include "shared/forms/ShowHelp.h"
 #include "shared/forms/WaitWindow.h"
+#include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
 #include "shared/maps/MapLayer.h"
 #include "shared/maps/ui/NMapUnit.h"
@@ -84,12 +85,15 @@ TBrigadeplanCalcWnd::TBrigadeplanCalcWnd(QObject* caller) : TVestraForm(caller)
     Scheme->SetPickFromMenu(true);
     Scheme->SetTask(ScenarioTask);
     Scheme->SetEmbedded(true);
-    Scheme->SetAutoDocing(true);
+    Scheme->SetAutoDocing(false);
+    // "Карта" is there only while the scheme sits in it; undocked, the scheme has a window of its own.
+    Scheme->OnDockedChange = [this](bool docked) { PageControl->setTabVisible(PageControl->indexOf(MapPage), docked); };
     Scheme->ManualDock(MapPage);
     FollowScheme(Scheme, ObjTree, [this] { return variant_.toInt(); });
 
     CalcList = CreateDataSet();
     calcSource_ = SetUpScenarioList(CalcList, CalcGrid);
+    CalcGrid->Columns()[0]->SetWidth(66);
     CalcGrid->OnExit = [this](QObject*) { postPending(); };
 
     OBJ_Var = CreateDataSet();
@@ -112,6 +116,10 @@ TBrigadeplanCalcWnd::TBrigadeplanCalcWnd(QObject* caller) : TVestraForm(caller)
     KVGrid3->SetDataSource(varSource_);
     AddGridColumn(KVGrid3, QStringLiteral("NAME"), QStringLiteral("Вариант"));
     AddGridColumn(KVGrid3, QStringLiteral("REM"), QStringLiteral("Описание"));
+    KVGrid3->Columns()[0]->SetWidth(60);
+    // The lists' last columns take what the others leave, whenever the grids change size.
+    for (TKVGrid* grid : {CalcGrid, KVGrid3})
+        grid->viewport()->installEventFilter(this);
     KVGrid3->OnExit = [this](QObject*) {
         if (OBJ_Var->State() == dsEdit)
             OBJ_Var->Post();
@@ -315,9 +323,11 @@ void TBrigadeplanCalcWnd::buildLayout()
     };
     calcLayout->addWidget(Results, 1);
     connect(DepotChoice, &QComboBox::activated, this, [this] {
-        LocateResultRows(DepotChoice->currentText(), Build->Active() && !Build->IsEmpty() ? Build->FieldByName(QStringLiteral("IDO"))->AsString() : QString(),
-                         Room->Active() && !Room->IsEmpty() ? Room->FieldByName(QStringLiteral("IDO"))->AsString() : QString(),
-                         Fire->Active() && !Fire->IsEmpty() ? Fire->FieldByName(QStringLiteral("IDO"))->AsString() : QString());
+        // Another depot keeps the building, room, fire source and work place.
+        const auto ido = [](TkvIBDataSet* set) {
+            return set->Active() && !set->IsEmpty() ? set->FieldByName(QStringLiteral("IDO"))->AsString() : QString();
+        };
+        LocateResultRows(DepotChoice->currentText(), ido(Build), ido(Room), ido(Fire), ido(Work), QString());
         ShowCalcPanels();
     });
     PageControl->addTab(CalcPage, QStringLiteral("Расчеты"));
@@ -458,6 +468,7 @@ void TBrigadeplanCalcWnd::scenarioChanged()
             ObjTree->topLevelItem(0)->setExpanded(true);
         }
     }
+    fitListColumns();
     FreeWaitWindow(wait);
     planRootId_ = scenarioId_.isEmpty()
                       ? QStringLiteral("0")
@@ -513,6 +524,7 @@ void TBrigadeplanCalcWnd::NewVariant()
     OBJ_Var->Close();
     OBJ_Var->Open();
     OBJ_Var->Locate(QStringLiteral("VARIANT"), variant, {});
+    fitListColumns();
 }
 
 void TBrigadeplanCalcWnd::CopyVariant()
@@ -523,6 +535,7 @@ void TBrigadeplanCalcWnd::CopyVariant()
     OBJ_Var->Close();
     OBJ_Var->Open();
     OBJ_Var->Locate(QStringLiteral("VARIANT"), variant, {});
+    fitListColumns();
 }
 
 void TBrigadeplanCalcWnd::DeleteVariant()
@@ -537,6 +550,7 @@ void TBrigadeplanCalcWnd::DeleteVariant()
     }
     OBJ_Var->Close();
     OBJ_Var->Open();
+    fitListColumns();
 }
 
 void TBrigadeplanCalcWnd::postPending()
@@ -655,10 +669,10 @@ void TBrigadeplanCalcWnd::objectRowChanged()
 
 // ---- results ----
 
-QString TBrigadeplanCalcWnd::buildingAbove(TFireObjNode* node) const
+QString TBrigadeplanCalcWnd::objectAbove(TFireObjNode* node, int kind) const
 {
     QTreeWidgetItem* item = node;
-    while (item && static_cast<TFireObjNode*>(item)->Obj.Kind != BuildingKind)
+    while (item && static_cast<TFireObjNode*>(item)->Obj.Kind != kind)
         item = item->parent();
     return item ? static_cast<TFireObjNode*>(item)->Obj.ID : QString();
 }
@@ -685,7 +699,7 @@ void TBrigadeplanCalcWnd::FillDepotChoice(const QString& building)
 }
 
 void TBrigadeplanCalcWnd::LocateResultRows(const QString& depotName, const QString& building, const QString& room,
-                                           const QString& fire)
+                                           const QString& fire, const QString& work, const QString& gas)
 {
     const QString depot = mdm::DM->GetSQL(QStringLiteral("select first 1 ID from FIRE_DEPO_DEPO where TASKID = ? and NAME = ? order by ID"),
                                           {CurrentTaskID(), depotName});
@@ -706,11 +720,16 @@ void TBrigadeplanCalcWnd::LocateResultRows(const QString& depotName, const QStri
     Work->Params().ParamByName(QStringLiteral("TASKID")).SetValue(CurrentTaskID());
     Work->Params().ParamByName(QStringLiteral("ID1")).SetValue(fireRow.isEmpty() ? QStringLiteral("0") : fireRow);
     Work->Open();
+    if (!work.isEmpty())
+        Work->Locate(QStringLiteral("IDO"), work, {});
     const QString workRow = column(Work, "ID");
     GazData->Close();
     GazData->SelectSQL().SetText(QStringLiteral("select * from FIRE_DEPO_GAZDATA where ID1 = :ID1 order by ID"));
     GazData->Params().ParamByName(QStringLiteral("ID1")).SetValue(workRow.isEmpty() ? QStringLiteral("0") : workRow);
     GazData->Open();
+    // A gas row is the gas itself (its ID), there being no plan object behind it.
+    if (!gas.isEmpty())
+        GazData->Locate(QStringLiteral("ID"), gas, {});
 }
 
 void TBrigadeplanCalcWnd::chooseResultPage(TFireObjNode* node)
@@ -725,13 +744,14 @@ void TBrigadeplanCalcWnd::chooseResultPage(TFireObjNode* node)
                                                        : Page::ChoicePage;
     Results->SetPage(page);
     // The rows of the building the object belongs to, for the first depot with a result for it.
-    QString building = kind == InstallationKind ? node->Obj.ID : buildingAbove(node);
+    QString building = kind == InstallationKind ? node->Obj.ID : objectAbove(node, BuildingKind);
     if (kind == SecondInstallationKind)
         building = node->Obj.ParentID;
     FillDepotChoice(building);
     const QString depot = DepotChoice->count() > 0 ? DepotChoice->itemText(0) : QString();
-    LocateResultRows(depot, building, kind == RoomKind ? node->Obj.ID : kind == FireSourceKind ? node->Obj.ParentID : QString(),
-                     kind == FireSourceKind ? node->Obj.ID : QString());
+    // A work place and a fire source stand for the room they are in.
+    const QString room = kind == RoomKind || kind == WorkPlaceKind || kind == FireSourceKind ? objectAbove(node, RoomKind) : QString();
+    LocateResultRows(depot, building, room, kind == FireSourceKind ? node->Obj.ID : QString(), QString(), QString());
 }
 
 void TBrigadeplanCalcWnd::setResultsShown(bool shown)
@@ -766,6 +786,13 @@ void TBrigadeplanCalcWnd::updateSummary()
                            : QString());
 }
 
+void TBrigadeplanCalcWnd::ExpandToObject(const QString& id)
+{
+    TFireObjNode* node = FindNode(id);
+    for (QTreeWidgetItem* item = node; item; item = item->parent())
+        item->setExpanded(true);
+}
+
 void TBrigadeplanCalcWnd::GoToDecidingObject(bool fire)
 {
     if (!Build->Active() || Build->IsEmpty())
@@ -774,8 +801,7 @@ void TBrigadeplanCalcWnd::GoToDecidingObject(bool fire)
     if (TFireObjNode* node = FindNode(id)) {
         ++updateLock_;
         ObjTree->setCurrentItem(node);
-        for (QTreeWidgetItem* up = node->parent(); up; up = up->parent())
-            up->setExpanded(true);
+        ExpandToObject(id);
         --updateLock_;
         SelectNode(node);
         PageControl->setCurrentWidget(CalcPage);
@@ -848,7 +874,7 @@ void TBrigadeplanCalcWnd::PrintZoneMap()
 {
     const QString object = CurrentObjectID();
     const int wait = ShowWaitWindow(QStringLiteral("Подождите, идет подготовка данных..."));
-    const QString picture = QDir(PictureFolder.isEmpty() ? QDir::tempPath() : PictureFolder).filePath(QStringLiteral("Map.bmp"));
+    const QString picture = ProgramPath + QStringLiteral("Map.bmp");   // the module folder
     Scheme->SaveSchemeImage(picture);
     QString building;
     if (CurrentObjectType() == BuildingZoneKind) {
@@ -862,8 +888,7 @@ void TBrigadeplanCalcWnd::PrintZoneMap()
                                                 PrintHeader(CalcList, OBJ_Var));
     FreeWaitWindow(wait);
     PrintLines(ZoneMapTemplate, lines, ZoneMapPrintRows());
-    if (TFireObjNode* node = FindNode(object))
-        node->setExpanded(true);
+    ExpandToObject(object);
 }
 
 // ---- panels ----
@@ -1087,8 +1112,18 @@ bool TBrigadeplanCalcWnd::DropNode(TFireObjNode* dragged, TFireObjNode* target)
 
 // Drags in the tree move objects only where the kinds allow, through DropNode; the tree itself
 // moves no item.
+void TBrigadeplanCalcWnd::fitListColumns()
+{
+    FitScenarioColumns(CalcGrid);
+    FitColumnToGrid(KVGrid3, 1, 20);
+}
+
 bool TBrigadeplanCalcWnd::eventFilter(QObject* watched, QEvent* event)
 {
+    if ((watched == CalcGrid->viewport() || watched == KVGrid3->viewport()) && event->type() == QEvent::Resize) {
+        fitListColumns();
+        return TVestraForm::eventFilter(watched, event);
+    }
     if (watched != ObjTree->viewport() || (event->type() != QEvent::DragMove && event->type() != QEvent::Drop))
         return TVestraForm::eventFilter(watched, event);
     auto* drop = static_cast<QDropEvent*>(event);
@@ -1247,7 +1282,15 @@ void TBrigadeplanCalcWnd::closeEvent(QCloseEvent* event)
         set->Close();
     OBJ_Var->Close();
     CalcList->Close();
-    Scheme->ClearMap();
+    if (Scheme) {
+        Scheme->ClearMap();
+        Scheme->OnDockedChange = nullptr;
+        Scheme->UndockFromHost();
+        if (Scheme->isVisible())
+            Scheme->close();
+        Scheme->deleteLater();   // not under whoever is walking the top-level windows now
+        Scheme = nullptr;
+    }
     separator_.reset();
     TVestraForm::closeEvent(event);
 }
