@@ -131,6 +131,12 @@ void TDBGrid::SetSelectedIndex(int index)
         ShowEditor();
 }
 
+void TDBGrid::ColExit()
+{
+    if (OnColExit)
+        OnColExit(this);
+}
+
 void TDBGrid::ColEnter()
 {
     if (OnColEnter)

@@ -1285,10 +1285,7 @@ void TBrigadeplanCalcWnd::closeEvent(QCloseEvent* event)
     if (Scheme) {
         Scheme->ClearMap();
         Scheme->OnDockedChange = nullptr;
-        Scheme->UndockFromHost();
-        if (Scheme->isVisible())
-            Scheme->close();
-        Scheme->deleteLater();   // not under whoever is walking the top-level windows now
+        FreeDockedWindow(Scheme);
         Scheme = nullptr;
     }
     separator_.reset();
