@@ -338,3 +338,15 @@ TEST_F(DepoCalcWindow, TheSchemeDraggedByItsGripDocksIntoTheBandUnderTheCursor)
     DragWidgetTo(grip, w.ClientPanel->mapToGlobal(QPoint(area.Width / 2, area.Height / 2)));
     EXPECT_GE(w.PageControl->indexOf(w.Scheme->DocPanel->parentWidget()), 0);
 }
+
+TEST_F(DepoCalcWindow, ClosingFreesTheSchemeAndTheParameterTable)
+{
+    TDepoCalcWnd& w = open();
+    const QPointer<TMapForm> scheme = w.Scheme;
+    const QPointer<TObjParTab> params = w.Params;
+    w.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(scheme.isNull());
+    EXPECT_TRUE(params.isNull());
+    EXPECT_FALSE(w.CalcList->Active());
+}

@@ -21,6 +21,7 @@
 #include "shared/forms/FormControls.h"
 #include "shared/forms/ShowHelp.h"
 #include "shared/forms/WaitWindow.h"
+#include "shared/grids/FitGridColumns.h"
 #include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
 #include "shared/maps/MapLayer.h"
@@ -118,8 +119,8 @@ TBrigadeplanCalcWnd::TBrigadeplanCalcWnd(QObject* caller) : TVestraForm(caller)
     AddGridColumn(KVGrid3, QStringLiteral("REM"), QStringLiteral("Описание"));
     KVGrid3->Columns()[0]->SetWidth(60);
     // The lists' last columns take what the others leave, whenever the grids change size.
-    for (TKVGrid* grid : {CalcGrid, KVGrid3})
-        grid->viewport()->installEventFilter(this);
+    RefitOnResize(CalcGrid, [this] { FitGridColumns(CalcGrid, {0, 1, 2}); });
+    RefitOnResize(KVGrid3, [this] { FitColumnToGrid(KVGrid3, 1, 20); });
     KVGrid3->OnExit = [this](QObject*) {
         if (OBJ_Var->State() == dsEdit)
             OBJ_Var->Post();
@@ -1114,16 +1115,12 @@ bool TBrigadeplanCalcWnd::DropNode(TFireObjNode* dragged, TFireObjNode* target)
 // moves no item.
 void TBrigadeplanCalcWnd::fitListColumns()
 {
-    FitScenarioColumns(CalcGrid);
+    FitGridColumns(CalcGrid, {0, 1, 2});
     FitColumnToGrid(KVGrid3, 1, 20);
 }
 
 bool TBrigadeplanCalcWnd::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == CalcGrid->viewport() || watched == KVGrid3->viewport()) && event->type() == QEvent::Resize) {
-        fitListColumns();
-        return TVestraForm::eventFilter(watched, event);
-    }
     if (watched != ObjTree->viewport() || (event->type() != QEvent::DragMove && event->type() != QEvent::Drop))
         return TVestraForm::eventFilter(watched, event);
     auto* drop = static_cast<QDropEvent*>(event);

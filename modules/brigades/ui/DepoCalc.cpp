@@ -855,7 +855,15 @@ void TDepoCalcWnd::closeEvent(QCloseEvent* event)
     for (TkvIBDataSet* set : {CalcList, OBJ_Var})
         if (set->State() == dsEdit || set->State() == dsInsert)
             set->Post();
-    Scheme->ClearMap();
+    if (!released_) {
+        released_ = true;
+        Params->hide();
+        FreeDockedWindow(Params);
+        OBJ_Var->Close();
+        CalcList->Close();
+        Scheme->ClearMap();
+        FreeDockedWindow(Scheme);
+    }
     separator_.reset();
     TVestraForm::closeEvent(event);
 }

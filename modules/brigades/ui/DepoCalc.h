@@ -136,6 +136,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    bool released_ = false;   // the scheme and parameter windows went with the first close
     void buildLayout();
     void scenarioChanged();
     void openVariants();

@@ -10,7 +10,6 @@
 #include "shared/forms/FormControls.h"
 #include "shared/forms/ShowHelp.h"
 #include "shared/forms/WaitWindow.h"
-#include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
 #include "shared/maps/ui/NMapUnit.h"
 
@@ -38,15 +37,6 @@ TDataSource* SetUpScenarioList(TkvIBDataSet* list, TKVGrid* grid)
     AddGridColumn(grid, QStringLiteral("AUTOR"), QStringLiteral("Разработчик"));
     AddGridColumn(grid, QStringLiteral("REM"), QStringLiteral("Описание"));
     return source;
-}
-
-void FitScenarioColumns(TKVGrid* grid)
-{
-    if (grid->Columns().Count() < 3)
-        return;
-    const int free = ClientWidthOf(grid) - IndicatorWidthOf(grid) - 3 - 1 - grid->ColumnWidth(0) - 1;
-    grid->Columns()[1]->SetWidth(qMax(20, free / 3));
-    FitColumnToGrid(grid, 2, 20);
 }
 
 bool DeleteAskedScenario(QWidget* parent, TkvIBDataSet* list, const QString& scenario,

@@ -23,8 +23,6 @@ class TFireObjNode;
 
 // The scenario list's table, key and columns in the grid; its data source.
 TDataSource* SetUpScenarioList(TkvIBDataSet* list, TKVGrid* grid);
-// Autor takes a third of what the number column leaves, Rem the rest.
-void FitScenarioColumns(TKVGrid* grid);
 // Positions the list on the scenario (reopened first when asked; the first row when the scenario is
 // not found and the list is not reopened) with its after-scroll handler detached, then runs Scrolled once.
 void LocateScenario(TkvIBDataSet* list, const QString& id, bool reopen, const std::function<void()>& scrolled);
