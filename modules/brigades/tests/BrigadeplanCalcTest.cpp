@@ -621,6 +621,20 @@ TEST_F(BrigadeplanWindow, ParameterGrid)
     w.ObjTree->setCurrentItem(depot);
     EXPECT_EQ(w.Params->OBJ_PAR->FieldByName(QStringLiteral("NAME"))->AsString(), QStringLiteral("Вид депо"));
 
+    // Ctrl+Shift+Scroll Lock opens the parameter reference, Ctrl+Shift+F11 switches the scheme's coordinates.
+    QString opened;
+    WhenModal([&](QWidget* window) {
+        opened = window->windowTitle();
+        window->close();
+    });
+    QTest::keyClick(w.Params->ParGrid, Qt::Key_ScrollLock, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(opened, QStringLiteral("Настройка параметров"));
+    const bool coordinates = w.Scheme->ShowPixelCoords;
+    QTest::keyClick(w.Params->ParGrid, Qt::Key_F11, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_NE(w.Scheme->ShowPixelCoords, coordinates);
+    QTest::keyClick(w.Params->ParGrid, Qt::Key_F11, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(w.Scheme->ShowPixelCoords, coordinates);
+
     // Reals and integers as typed; a text that is no number is refused with a message.
     const struct { int ParId; const char* Typed; const char* Stored; } typed[] = {
         {1, "1 234,5", "1234.5"}, {1, "12.", "12.0"}, {1, ",", ""}, {3, "1 000", "1000"}, {3, "1.000", "1000"}};

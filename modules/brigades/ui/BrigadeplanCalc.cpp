@@ -359,6 +359,7 @@ void TBrigadeplanCalcWnd::buildLayout()
     Params = new TDepotParamPanel(CreateDataSet(), ParamArea);
     paramLayout->addWidget(Params, 1);
     Params->FigureArea = [this] { return Scheme->CurrentLayer() ? Scheme->CurrentLayer()->GetArea() : 0.0; };
+    Params->ToggleCoordinates = [this] { Scheme->ShowPixelCoords = !Scheme->ShowPixelCoords; };
     vertical->setSizes({140, 600, 200});
     buildInsertMenu();
 
