@@ -5,6 +5,7 @@
 #include "modules/brigades/ui/BrigadeShow.h"
 #include "modules/brigades/ui/DepoCalc.h"
 #include "modules/brigades/ui/EnterpriseStaffingPage.h"
+#include "modules/brigades/ui/PlanWindowParts.h"
 
 #include "shared/data/MDM.h"
 #include "shared/data/ModuleSettings.h"
@@ -317,9 +318,9 @@ TEST_F(DepoCalcWindow, AZoneIsWrittenInItsLayersColourOnceTheSchemeHoldsIt)
     TFireObjNode* zone = w.FindNode(QStringLiteral("500009"));
     ASSERT_NE(zone, nullptr);
     TFireObjNode* building = w.FindNode(QStringLiteral("500004"));
-    EXPECT_FALSE(w.NodeTextColor(building->Obj).isValid()) << "other nodes keep the tree's colour";
+    EXPECT_FALSE(ZoneLayerColor(w.Scheme, building->Obj).isValid()) << "other nodes keep the tree's colour";
     w.ObjTree->setCurrentItem(zone);
-    EXPECT_EQ(w.NodeTextColor(zone->Obj), QColor(255, 0, 0)) << "the current zone is on the scheme now";
+    EXPECT_EQ(ZoneLayerColor(w.Scheme, zone->Obj), QColor(255, 0, 0)) << "the current zone is on the scheme now";
 }
 
 TEST_F(DepoCalcWindow, TheSchemeDraggedByItsGripDocksIntoTheBandUnderTheCursor)

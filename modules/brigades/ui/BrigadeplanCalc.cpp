@@ -253,7 +253,12 @@ void TBrigadeplanCalcWnd::buildLayout()
     ObjTree->setObjectName(QStringLiteral("ObjTree"));
     ObjTree->setHeaderHidden(true);
     ObjTree->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
-    ObjTree->setItemDelegate(new TFireObjNameDelegate(ObjTree, [this](TFireObjNode* node, const QString& text) { RenameNode(node, text); }));
+    auto* names = new TFireObjNameDelegate(ObjTree, [this](TFireObjNode* node, const QString& text) { RenameNode(node, text); });
+    // A building zone stands out bold in its layer's colour.
+    names->TextColor = [this](const TFireObj& obj) { return ZoneLayerColor(Scheme, obj); };
+    names->BoldText = [](const TFireObj& obj) { return obj.Kind == BuildingZoneKind; };
+    ObjTree->setItemDelegate(names);
+    KeepSelectionVisible(ObjTree);
     ObjTree->setContextMenuPolicy(Qt::CustomContextMenu);
     ObjTree->setDragEnabled(true);
     ObjTree->setDragDropMode(QAbstractItemView::DragDrop);
