@@ -320,6 +320,17 @@ TEST_F(BrigadeplanWindow, PlanTree)
     w.SetCheckBoxMode(true);
     TFireObjNode* zone = w.FindNode(QStringLiteral("900001"));
     ASSERT_NE(zone, nullptr);
+    // The boxes start as the scheme showed the depot: its plan's group, building zones left out;
+    // a selected zone starts checked.
+    EXPECT_TRUE(w.FindNode(plan)->IsChecked());
+    EXPECT_TRUE(w.FindNode(existingId)->IsChecked());
+    EXPECT_TRUE(w.FindNode(buildingId)->IsChecked());
+    EXPECT_FALSE(zone->IsChecked());
+    w.SetCheckBoxMode(false);
+    w.ObjTree->setCurrentItem(zone);
+    w.SetCheckBoxMode(true);
+    EXPECT_TRUE(zone->IsChecked());
+    w.ObjTree->setCurrentItem(w.FindNode(existingId));
     zone->SetChecked(true);
     TFireObjNode* depotNode = w.FindNode(existingId);
     depotNode->SetChecked(false);

@@ -975,6 +975,30 @@ void TBrigadeplanCalcWnd::referenceScheme()
     stage_ = 0;
 }
 
+QList<TFireObjNode*> TBrigadeplanCalcWnd::sceneGroup(const QString& objectId) const
+{
+    QList<TFireObjNode*> group;
+    QTreeWidgetItem* root = FindNode(objectId);
+    if (!root)
+        root = ObjTree->topLevelItem(0);
+    while (root && root->parent() && !HoldsScheme(static_cast<TFireObjNode*>(root)->Obj.Kind))
+        root = root->parent();
+    const std::function<void(QTreeWidgetItem*, bool)> walk = [&](QTreeWidgetItem* item, bool zones) {
+        auto* node = static_cast<TFireObjNode*>(item);
+        if (!IsZoneKind(node->Obj.Kind) || zones)
+            group << node;
+        for (int i = 0; i < item->childCount(); ++i) {
+            const int kind = static_cast<TFireObjNode*>(item->child(i))->Obj.Kind;
+            if (kind == FloorKind || kind == BuildingZoneKind)
+                continue;
+            walk(item->child(i), kind == BuildingKind || kind == InstallationKind || kind == DepotKind);
+        }
+    };
+    if (root)
+        walk(root, true);
+    return group;
+}
+
 void TBrigadeplanCalcWnd::showSceneLayers(const QString& objectId)
 {
     layersShown_ = true;
@@ -985,24 +1009,9 @@ void TBrigadeplanCalcWnd::showSceneLayers(const QString& objectId)
             layers += node->Obj.ID + QLatin1Char(';');
     }
     if (!checkBoxMode_) {
-        // Outside check-box mode the scheme shows the object's scheme group: the nearest plan or floor.
-        QTreeWidgetItem* root = FindNode(objectId);
-        while (root && root->parent() && !HoldsScheme(static_cast<TFireObjNode*>(root)->Obj.Kind))
-            root = root->parent();
-        if (root) {
-            const std::function<void(QTreeWidgetItem*, bool)> walk = [&](QTreeWidgetItem* item, bool zones) {
-                auto* node = static_cast<TFireObjNode*>(item);
-                if (!IsZoneKind(node->Obj.Kind) || zones)
-                    layers += node->Obj.ID + QLatin1Char(';');
-                for (int i = 0; i < item->childCount(); ++i) {
-                    const int kind = static_cast<TFireObjNode*>(item->child(i))->Obj.Kind;
-                    if (kind == FloorKind || kind == BuildingZoneKind)
-                        continue;
-                    walk(item->child(i), kind == BuildingKind || kind == InstallationKind || kind == DepotKind);
-                }
-            };
-            walk(root, true);
-        }
+        // Outside check-box mode the scheme shows the object's scheme group.
+        for (TFireObjNode* node : sceneGroup(objectId))
+            layers += node->Obj.ID + QLatin1Char(';');
         if (!layers.split(QLatin1Char(';')).contains(objectId))
             layers += objectId + QLatin1Char(';');
     }
@@ -1170,11 +1179,17 @@ void TBrigadeplanCalcWnd::SetCheckBoxMode(bool on)
     checkBoxMode_ = on;
     actCheckBoxes->setChecked(on);
     ++updateLock_;
+    // The boxes start as the scheme showed the current object: its scheme group, and a selected
+    // building or depot zone.
+    const QList<TFireObjNode*> group = on ? sceneGroup(CurrentObjectID()) : QList<TFireObjNode*>();
+    const int current = CurrentObjectType();
     for (QTreeWidgetItemIterator it(ObjTree); *it; ++it) {
         auto* node = static_cast<TFireObjNode*>(*it);
         node->SetCheckType(on ? 1 : 0);
-        node->SetChecked(on && !IsZoneKind(node->Obj.Kind));
+        node->SetChecked(group.contains(node));
     }
+    if (on && (current == BuildingZoneKind || current == DepotZoneKind))
+        static_cast<TFireObjNode*>(ObjTree->currentItem())->SetChecked(true);
     --updateLock_;
     showSceneLayers(CurrentObjectID());
 }

@@ -195,6 +195,10 @@ private:
     void openVariants();
     void objectRowChanged();
     void addChildren(QTreeWidgetItem* parentNode, const QString& parentId);
+    // The objects drawn on the scheme with the object: from the nearest plan, floor or installation
+    // scheme above it down, floors and building zones not entered, zones only under buildings,
+    // installations and depots.
+    QList<TFireObjNode*> sceneGroup(const QString& objectId) const;
     void showSceneLayers(const QString& objectId);
     bool locateObject(const QString& id);
     void reopenObjects(const QString& id);
