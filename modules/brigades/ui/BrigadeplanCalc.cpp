@@ -1282,7 +1282,7 @@ void TBrigadeplanCalcWnd::RunStage(int stage)
         CalcBuildingZones(context);
         stage_ = 2;
     } else {
-        Results->ShowPossibleZones(SearchPossibleZones(context));
+        Results->ShowPossibleZones(SearchPossibleZones(context), context.Scale);
         PageControl->setCurrentWidget(CalcPage);
         Results->SetPage(TDepotResultPages::ZonesPage);
     }
