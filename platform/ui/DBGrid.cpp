@@ -252,6 +252,8 @@ void TDBGrid::KeyPress(QChar& key)
         ShowEditor();
         key = QChar();
     }
+    if (OnEnterKey)
+        OnEnterKey(this);
 }
 
 void TDBGrid::MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}

@@ -115,6 +115,7 @@ public:
     TMouseMoveEvent OnMouseMove;
     TNotifyEvent OnColEnter;   // another column became the selected one
     TNotifyEvent OnColExit;    // the selected column is about to be left for another
+    TNotifyEvent OnEnterKey;   // Enter in the grid or its editor, after the editor's text went into the field
 
 protected:
     // ---- the platform grid's virtual operations ----

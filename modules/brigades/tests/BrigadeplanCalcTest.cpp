@@ -186,6 +186,14 @@ TEST_F(BrigadeplanWindow, ScenariosAndVariants)
         EXPECT_NEAR(w.KVGrid3->ColumnWidth(1), w.KVGrid3->viewport()->width() - 60, 6);
     }
 
+    // A variant's description typed in the grid is kept on Enter.
+    w.OBJ_Var->Edit();
+    w.OBJ_Var->FieldByName(QStringLiteral("REM"))->SetAsString(QStringLiteral("Основной"));
+    QTest::keyClick(w.KVGrid3, Qt::Key_Return);
+    EXPECT_EQ(w.OBJ_Var->State(), dsBrowse);
+    EXPECT_EQ(value(QStringLiteral("select REM from FIRE_DEPO_CALC_VAR where CALCID = ? and VARIANT = 1"), {scenario}),
+              QStringLiteral("Основной"));
+
     // "Карта" is there while the scheme is docked in it.
     const auto mapTab = [&] { return w.PageControl->isTabVisible(w.PageControl->indexOf(w.MapPage)); };
     EXPECT_TRUE(mapTab());

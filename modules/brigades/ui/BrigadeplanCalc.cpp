@@ -121,7 +121,8 @@ TBrigadeplanCalcWnd::TBrigadeplanCalcWnd(QObject* caller) : TVestraForm(caller)
     // The lists' last columns take what the others leave, whenever the grids change size.
     RefitOnResize(CalcGrid, [this] { FitGridColumns(CalcGrid, {0, 1, 2}); });
     RefitOnResize(KVGrid3, [this] { FitColumnToGrid(KVGrid3, 1, 20); });
-    KVGrid3->OnExit = [this](QObject*) {
+    // A variant's name or description is kept on leaving the grid and on Enter.
+    KVGrid3->OnExit = KVGrid3->OnEnterKey = [this](QObject*) {
         if (OBJ_Var->State() == dsEdit)
             OBJ_Var->Post();
     };
