@@ -682,6 +682,12 @@ TEST_F(BrigadeplanWindow, ParameterGrid)
     Type(w, 2, QStringLiteral("Планируемое"));
     EXPECT_EQ(StoredValue(depot->Obj.ID, 2), QStringLiteral("0"));
     EXPECT_EQ(count(QStringLiteral("select count(*) from OBJKOOR where ID = ?"), {depot->Obj.ID}), 0);
+    // A list value changes only through its list: keys typed into the cell are dropped.
+    ASSERT_TRUE(w.Params->LocateParameter(2));
+    w.Params->ParGrid->SetSelectedIndex(3);
+    QTest::keyClicks(w.Params->ParGrid, QStringLiteral("x"));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.Params->ParGrid, Qt::Key_Return);
+    EXPECT_EQ(StoredValue(depot->Obj.ID, 2), QStringLiteral("0"));
 
     // A room of height 3 takes its volume and area from the figure of 20.5.
     TFireObjNode* building = insert(plan, 121);

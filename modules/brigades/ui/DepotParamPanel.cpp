@@ -130,6 +130,14 @@ TDepotParamPanel::TDepotParamPanel(TkvIBDataSet* rows, QWidget* parent) : QWidge
             key = 0;
     };
 
+    // A reference or list value changes only through its picker or list: typed characters are dropped.
+    ParGrid->OnKeyPress = [this](QChar& key) {
+        const int type = number("PARTYPE");
+        if (ParGrid->SelectedIndex() == 3 && (type == ParReference || type == ParList) && key != QLatin1Char('\r') &&
+            key != QLatin1Char('\x1b'))
+            key = QChar();
+    };
+
     PickCode = [](const QString& classifier, const QString& current) {
         return SelectClassifierCode(classifier, QString(), current, QString(), nullptr, true, false);
     };
