@@ -51,7 +51,6 @@ const TKnownFault KnownFaults[] = {
     {"damrisk", "4300", "PK_DAMRISK_FUN", "a level typed twice into the area table reaches the user as the engine's English key violation"},
     {"damrisk", "4301", "PK_DAMRISK_FUN", "a level typed twice into the area table reaches the user as the engine's English key violation"},
     {"permitload", "", "no window opened", "tasks 1000, 1002 and 1003 only say that permits are loaded by task 1001"},
-    {"prodref", "408", "Field 'IDP' not found", "prodref's prints (being fixed apart)"},
     // left open
     {"", "", "Файл отчета не найден",
      "the empty report window's file commands name a report file that only an earlier run leaves in the "
@@ -68,22 +67,11 @@ const TKnownFault KnownFaults[] = {
     {"limit", "5445", "CRASHED", "opens the impact register's window, which crashes as it closes (see impactreg)"},
     {"landuse", "", "CRASHED", "closing the main window posts a page whose data set is gone"},
     {"methodbook", "", "CRASHED", "a print frees the report window's interface the closed window already freed"},
-    {"methodbook", "", "Field 'IDTP' not found", "a window reads a field its data lacks"},
     {"", "", "vestra-docs.fdb", "the walks side by side share one document store, which one of them holds locked"},
-    {"feecalc", "", "Cannot perform this operation on a closed dataset", "a print of a closed data set"},
-    {"feecalc", "", "Field 'KODP' not found", "«Выбор подразделений» reads a field its list lacks"},
-    {"limit", "", "Field 'KODP' not found", "«Выбор подразделений» reads a field its list lacks"},
     {"feecalc", "", "violation of PRIMARY or UNIQUE KEY", "a document stored twice under one key"},
     {"tattler", "", "violation of PRIMARY or UNIQUE KEY", "an action stored twice under one key"},
-    {"brigadeplan", "", "conversion error from string", "an empty object number reaches the query"},
-    {"brigadeplan", "", "Room: Field 'ID' not found", "the room print reads a field its data lacks"},
-    {"limit", "", "conversion error from string", "an empty number reaches the query"},
-    {"hydrouse", "", "Cannot perform this operation on a closed dataset", "an action on a closed data set"},
     {"hydrouse", "", "не распознано", "a filter comparing a number with a field, which the filter reader does not take"},
     {"powerdoc", "", "не распознано", "a filter with a subquery, which the filter reader does not take"},
-    {"landuse", "", "Cannot perform this operation on a closed dataset", "an action on a closed data set"},
-    {"methodbook", "", "Cannot perform this operation on a closed dataset", "an action on a closed data set"},
-    {"sludge", "", "Cannot perform this operation on a closed dataset", "an action on a closed data set"},
 };
 
 }   // namespace

@@ -382,7 +382,7 @@ TEST(BrigadeplanDemo, DemoScenarioThroughTheStagesAndPrints)
         ASSERT_NE(w.FindNode(QStringLiteral("1811013")), nullptr);
         EXPECT_EQ(w.FindNode(QStringLiteral("1811040"))->text(0), QStringLiteral("ПЧ-1"));
         EXPECT_FALSE(w.actStage2->isEnabled());
-        w.UpdatePrintMenu();
+        // the print items follow the window's state also while their menu is not dropped down
         EXPECT_FALSE(w.actPrintRoom->isEnabled() || w.actPrintDistance->isEnabled() || w.actPrintMap->isEnabled());
 
         // Stage 1 ends in the zone results: the building counts all three goals, so Tev shows.
@@ -504,7 +504,6 @@ TEST(BrigadeplanDemo, DemoScenarioThroughTheStagesAndPrints)
         EXPECT_FALSE(w.LeftPanel->isHidden());
 
         // The prints: a building allows the distance and the zone plan; a room also its evacuation.
-        w.UpdatePrintMenu();
         EXPECT_FALSE(w.actPrintRoom->isEnabled());
         EXPECT_TRUE(w.actPrintDistance->isEnabled());
         EXPECT_TRUE(w.actPrintMap->isEnabled());
@@ -539,7 +538,6 @@ TEST(BrigadeplanDemo, DemoScenarioThroughTheStagesAndPrints)
         EXPECT_TRUE(map.contains(QStringLiteral("ПЧ-1")) && map.contains(depotLmin)) << qPrintable(depotLmin + '\n' + map);
         w.ObjTree->setCurrentItem(w.FindNode(QStringLiteral("1811012")));
         EXPECT_EQ(w.Results->Page(), TDepotResultPages::RoomPage);
-        w.UpdatePrintMenu();
         ASSERT_TRUE(w.actPrintRoom->isEnabled());
         const QString room = printed(w.actPrintRoom, "room.pdf");
         EXPECT_TRUE(room.contains(QStringLiteral("Базовый (Депо у перекрестка)"))) << qPrintable(room);

@@ -738,6 +738,7 @@ void TBrigadeplanCalcWnd::LocateResultRows(const QString& depotName, const QStri
     // A gas row is the gas itself (its ID), there being no plan object behind it.
     if (!gas.isEmpty())
         GazData->Locate(QStringLiteral("ID"), gas, {});
+    UpdatePrintMenu();   // the room print follows the row of Room
 }
 
 void TBrigadeplanCalcWnd::chooseResultPage(TFireObjNode* node)
@@ -1235,6 +1236,7 @@ void TBrigadeplanCalcWnd::UpdateActions()
     actStage2->setEnabled(stage_ >= 1);
     actStage3->setEnabled(stage_ >= 2);
     PrintButton->setEnabled(Build->Active());
+    UpdatePrintMenu();
     const int kind = CurrentObjectType();
     const bool objects = ObjTree->topLevelItemCount() > 0;
     SchemeButton->setEnabled(objects);
