@@ -147,6 +147,37 @@ TEST_F(DamageWindow, TheProtocolsOfThePageAreTypedInTheirDialog)
     EXPECT_EQ(HelpOpened(window->HelpAct), QStringList{QStringLiteral("ShowHelp(\"met1996.chm\",\"\")")});
 }
 
+// The moments the evaporation durations are counted between are typed on the evaporation pages:
+// the land's on its page, the water's on the water tab of the air page.
+TEST_F(DamageWindow, TheEvaporationMomentsAreTypedOnTheirPages)
+{
+    Accident(QStringLiteral("D5"));
+    auto window = Task(QStringLiteral("D5"));
+    window->kvIBDataB3002->Edit();
+    window->kvIBDataB3002->Post();   // the accident's card
+    window->show();
+    const auto type = [&](const char* edit, const char* value) {
+        auto* field = window->findChild<QLineEdit*>(QString::fromLatin1(edit));
+        ASSERT_TRUE(field) << edit;
+        ASSERT_FALSE(field->isReadOnly()) << edit;
+        field->setFocus();
+        QTest::keyClicks(field, QString::fromLatin1(value));
+        QTest::keyClick(field, Qt::Key_Return);
+    };
+    window->ChangePage(2);
+    type("FDETHEdit", "9");
+    type("FENDFLHEdit", "15");
+    window->ChangePage(7);
+    window->AtmTabs->setCurrentWidget(window->WaterTab);
+    type("FBEGFLHWEdit", "10");
+    type("FENDFLHWEdit", "16");
+    TBoxAnswers yes(QMessageBox::Yes);   // "Сохранить результаты расчета?"
+    EXPECT_TRUE(window->CloseActExecute());
+    EXPECT_EQ(SqlValue(QStringLiteral("select FDETH || '/' || FENDFLH || '/' || FBEGFLHW || '/' || FENDFLHW from B3002 "
+                                      "where ID='D5'")),
+              QStringLiteral("9/15/10/16"));
+}
+
 TEST_F(DamageWindow, TheViewerIsReadOnlyAndAnswersThePayment)
 {
     DM->ExecSql(QStringLiteral("insert into B3002 (ID, FPIPETYPE) values ('D3', 1)"));

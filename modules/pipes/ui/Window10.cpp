@@ -402,12 +402,8 @@ void TWindow10::buildFrame()
     MethodItem = MethodPopup->addAction(QStringLiteral("Методика"), this, ShowingErrors(this, [this] { ShowStepMethod(); }));
 }
 
-TKVDBEdit* TWindow10::field(QWidget* parent, QGridLayout* grid, TDataSource* source, const char* column, const QString& caption,
-                            bool readOnly, int step, const char* picker)
+TKVDBEdit* TWindow10::dataEdit(QWidget* parent, TDataSource* source, const char* column, bool readOnly)
 {
-    const int row = grid->rowCount();
-    auto* label = new QLabel(caption, parent);
-    label->setWordWrap(true);
     auto* edit = new TKVDBEdit(parent);
     edit->setObjectName(QString::fromLatin1(column) + QStringLiteral("Edit"));
     edit->SetDataField(QString::fromLatin1(column));
@@ -416,6 +412,31 @@ TKVDBEdit* TWindow10::field(QWidget* parent, QGridLayout* grid, TDataSource* sou
     edit->installEventFilter(this);
     if (readOnly)
         edit->setBackgroundRole(QPalette::Button);
+    return edit;
+}
+
+void TWindow10::moment(QWidget* parent, QGridLayout* grid, const QString& caption, const char* date, const char* hour, const char* minute)
+{
+    const int row = grid->rowCount();
+    grid->addWidget(new QLabel(caption, parent), row, 0);
+    auto* line = new QHBoxLayout;
+    TKVDBEdit* dateEdit = dataEdit(parent, DataSource.get(), date, ReadOnly);
+    dateEdit->setToolTip(QStringLiteral("Календарь"));
+    line->addWidget(dateEdit, 2);
+    line->addWidget(dataEdit(parent, DataSource.get(), hour, ReadOnly), 1);
+    line->addWidget(new QLabel(QStringLiteral("час."), parent));
+    line->addWidget(dataEdit(parent, DataSource.get(), minute, ReadOnly), 1);
+    line->addWidget(new QLabel(QStringLiteral("мин."), parent));
+    grid->addLayout(line, row, 1, 1, 3);
+}
+
+TKVDBEdit* TWindow10::field(QWidget* parent, QGridLayout* grid, TDataSource* source, const char* column, const QString& caption,
+                            bool readOnly, int step, const char* picker)
+{
+    const int row = grid->rowCount();
+    auto* label = new QLabel(caption, parent);
+    label->setWordWrap(true);
+    TKVDBEdit* edit = dataEdit(parent, source, column, readOnly);
     label->setBuddy(edit);
     grid->addWidget(label, row, 0);
     grid->addWidget(edit, row, 1);
@@ -479,23 +500,58 @@ void TWindow10::buildPages()
     DockP = new QWidget(Pages);
     DockP->setObjectName(QStringLiteral("DockP"));
     Pages->addWidget(DockP);
+    // a titled group of fields on a page
+    const auto group = [](QWidget* p, QGridLayout* g, const QString& title) {
+        auto* box = new QGroupBox(title, p);
+        auto* boxGrid = new QGridLayout(box);
+        boxGrid->setColumnStretch(0, 1);
+        g->addWidget(box, g->rowCount(), 0, 1, 4);
+        return std::pair<QWidget*, QGridLayout*>{box, boxGrid};
+    };
+    // the temperatures of the protocol (the soil's or the water's), the mean temperature of the
+    // evaporating surface, and the duration of evaporation between the card's two moments
+    const auto evaporation = [&](QWidget* p, QGridLayout* g, bool water) {
+        TDataSource* protocol = water ? DataSource3004.get() : DataSource3004Gr.get();
+        const QString suffix = water ? QStringLiteral("Water") : QStringLiteral("Soil");
+        field(p, g, protocol, "FAVTEMPG",
+              water ? QStringLiteral("Средняя температура\r\nповерхности воды, °С:") : QStringLiteral("Средняя температура\r\nповерхности земли, °С:"),
+              ReadOnly)
+            ->setObjectName(QStringLiteral("FAVTEMPGEdit") + suffix);
+        field(p, g, protocol, "FAVTEMPA", QStringLiteral("Средняя температура\r\nокружающего воздуха, °С:"), ReadOnly)
+            ->setObjectName(QStringLiteral("FAVTEMPAEdit") + suffix);
+        field(p, g, damage, water ? "FAVTEMPSW" : "FAVTEMPS", QStringLiteral("Средняя температура\r\nповерхности\r\nиспарения, °С:"), true,
+              water ? 14 : 11);
+        auto [time, timeGrid] = group(p, g, QStringLiteral("Продолжительность испарения"));
+        field(time, timeGrid, damage, water ? "FTIMRIW" : "FTIMRIG", QStringLiteral("Продолжительность\r\nиспарения \r\nуглеводородов, ч:"),
+              true, water ? 15 : 12);
+        if (water)
+            moment(time, timeGrid, QStringLiteral("Время начала поступления нефти на\r\nповерхность воды:"), "FBEGINFLW", "FBEGFLHW", "FBEGFLMW");
+        else
+            moment(time, timeGrid, QStringLiteral("Время начала поступления нефти на грунт:"), "FDETDATE", "FDETH", "FDETM");
+        moment(time, timeGrid, QStringLiteral("Время завершения сбора свободной нефти:"), water ? "FENDFLW" : "FENDFL",
+               water ? "FENDFLHW" : "FENDFLH", water ? "FENDFLMW" : "FENDFLM");
+    };
+    const QString emissionGroup = QStringLiteral("Удельная величина выбросов углеводородов");
+    const QString landEvaporated = QStringLiteral("Масса испарившихся с поверхности земли углеводородов, т:");
     page(QString::fromUtf8(PageCaptions[1].second), [&](QWidget* p, QGridLayout* g) {
-        field(p, g, card, "FAREA", QStringLiteral("Fгр - площадь загрязненной земли, м2:"), false);
-        field(p, g, damage, "FTHICKNESS", QStringLiteral("hпл - толщина слоя, пропитанного нефтью, м:"), false);
-        field(p, g, damage, "FAVDEPTH", QStringLiteral("hср - средняя глубина пропитки грунта, м:"), false);
-        field(p, g, damage, "FVGR", QStringLiteral("Vгр - объем нефтенасыщенного грунта, м3:"), true, 1);
-        field(p, g, damage, "FMOISTURE", QStringLiteral("Влажность грунта, %:"), false);
+        field(p, g, card, "FAREA", QStringLiteral("Fгр, площадь загрязнен-\r\nных земель, м2:"), false);
+        field(p, g, damage, "FTHICKNESS", QStringLiteral("dп, толщина слоя нефти на\r\nповерхности земли, м:"), false);
+        auto [soil, soilGrid] = group(p, g, QString());
+        field(soil, soilGrid, damage, "FAVDEPTH", QStringLiteral("hср, средняя глубина\r\nпропитки, м:"), false);
+        field(soil, soilGrid, damage, "FVGR", QStringLiteral("Vгр, объем нефтенасыщен-\r\nного грунта, м3:"), true, 1);
+        field(p, g, damage, "FMOISTURE", QStringLiteral("Ки, влажности грунта, %:"), false);
         field(p, g, damage, "FKUSTR", QStringLiteral("Нефтеемкость грунта:"), true, 0, "Sel1");
-        field(p, g, damage, "FMASS", QStringLiteral("Мвп - масса нефти, впитавшейся в грунт, т:"), true, 2);
-        field(p, g, damage, "FVOL", QStringLiteral("Vвп - объем нефти, впитавшейся в грунт, м3:"), true);
-        field(p, g, damage, "FMASSPOV", QStringLiteral("Мгр - масса нефти на поверхности грунта, т:"), true, 3);
-        field(p, g, damage, "FTMASS", QStringLiteral("Мп - масса нефти, загрязнившей землю, т:"), true, 4);
+        auto [absorbed, absorbedGrid] = group(p, g, QStringLiteral("Количество нефти впитавшейся в грунт"));
+        field(absorbed, absorbedGrid, damage, "FMASS", QStringLiteral("Мвп, масса, т:"), true, 2);
+        field(absorbed, absorbedGrid, damage, "FVOL", QStringLiteral("Vвп, объем, м3:"), true);
+        field(p, g, damage, "FMASSPOV", QStringLiteral("Мгр, масса нефти нахо-\r\nдящейся на поверх-\r\nности земли, т:"), true, 3);
+        field(p, g, damage, "FTMASS", QStringLiteral("Мп, масса нефти загрязнившей землю,  в т. ч. находящаяся на ее\r\nповерхности,т"), true, 4);
     });
     page(QString::fromUtf8(PageCaptions[2].second), [&](QWidget* p, QGridLayout* g) {
-        field(p, g, damage, "FAVTEMPS", QStringLiteral("tпи - средняя температура поверхности испарения, °С:"), true, 11);
-        field(p, g, damage, "FTIMRIG", QStringLiteral("tип - продолжительность испарения, ч:"), true, 12);
-        field(p, g, damage, "FHYDVAL", QStringLiteral("qип - удельная величина выбросов, г/м2:"), true, 0, "BitBtn14");
-        field(p, g, damage, "FEVLANDMASS", QStringLiteral("Мип - масса углеводородов, испарившихся с поверхности земли, т:"), true, 13);
+        evaporation(p, g, false);
+        auto [emission, emissionGrid] = group(p, g, emissionGroup);
+        field(emission, emissionGrid, damage, "FHYDVAL", QStringLiteral("Удельная величина выбросов углеводородов, г/м3"), true, 0, "BitBtn14");
+        field(emission, emissionGrid, damage, "FEVLANDMASS", landEvaporated, true, 13);
         EvaporationNote = new QLabel(p);
         EvaporationNote->setObjectName(QStringLiteral("EvaporationNote"));
         EvaporationNote->setStyleSheet(QStringLiteral("color: red"));
@@ -608,17 +664,28 @@ void TWindow10::buildPages()
         const auto tab = [this](const QString& caption) { return addTab(AtmTabs, caption); };
         auto [p, g] = tab(QStringLiteral("Вода"));
         WaterTab = p;
-        field(p, g, damage, "FAVTEMPSW", QStringLiteral("tпи - температура поверхности испарения воды, °С:"), true, 14);
-        field(p, g, damage, "FTIMRIW", QStringLiteral("tив - продолжительность испарения с воды, ч:"), true, 15);
-        field(p, g, card, "FTHFILM", QStringLiteral("δв - толщина слоя нефти на воде, м:"), true, 16);
-        field(p, g, damage, "FHYDVALW", QStringLiteral("qив - удельная величина выбросов с воды, г/м2:"), true, 0, "Sel7");
-        field(p, g, damage, "FEVLANDMASSW", QStringLiteral("Мив - масса углеводородов, испарившихся с воды, т:"), true, 17);
+        evaporation(p, g, true);
+        field(p, g, card, "FSQSPOT", QStringLiteral("Площадь загрязне-\r\nния, м2:"), true)->setObjectName(QStringLiteral("FSQSPOTEditAtm"));
+        field(p, g, card, "FTHFILM", QStringLiteral("Толщина слоя плавающей\r\nнефти,  м:"), true, 16);
+        field(p, g, card, "FP", QStringLiteral("Плотность нефти,\r\nт/м3:"), true)->setObjectName(QStringLiteral("FPEditAtm"));
+        field(p, g, damage, "FMASSPWO", QStringLiteral("Масса нефти, поступившей\r\nв водный объект, т:"), true)
+            ->setObjectName(QStringLiteral("FMASSPWOEditAtm"));
+        auto [emission, emissionGrid] = group(p, g, emissionGroup);
+        field(emission, emissionGrid, damage, "FHYDVALW", QStringLiteral("Удельная величина выбросов углеводородов, г/м3"), true, 0, "Sel7");
+        field(emission, emissionGrid, damage, "FEVLANDMASSW",
+              QStringLiteral("Масса испарившихся с поверхности водного объекта\r\nуглеводородов, т:"), true, 17);
         std::tie(p, g) = tab(QStringLiteral("Нефти"));
         connect(AtmTabs, &QTabWidget::currentChanged, this, [this] { UpdateRules(); });
-        field(p, g, damage, "FEVLANDMASST", QStringLiteral("Ми - масса испарившихся углеводородов, т:"), true, 18);
-        field(p, g, damage, "FMASS_BP", QStringLiteral("Мбп - масса нефти после аварии, т:"), true, 19);
-        field(p, g, damage, "FACW_FACT", QStringLiteral("Мсб - масса собранной нефти, т:"), false);
-        TKVDBEdit* balance = field(p, g, damage, "BALANS", QStringLiteral("Баланс вылившейся нефти сходится:"), true, 20);
+        field(p, g, damage, "FEVLANDMASS", landEvaporated, true)->setObjectName(QStringLiteral("FEVLANDMASSEditAtm"));
+        field(p, g, damage, "FEVLANDMASSW", QStringLiteral("Масса испарившихся с поверхности водного объекта углеводородов, т:"), true)
+            ->setObjectName(QStringLiteral("FEVLANDMASSWEditAtm"));
+        field(p, g, damage, "FEVLANDMASST", QStringLiteral("Суммарная масса нефти, для расчета платы\r\nза выбросы углеводородов, т:"), true, 18);
+        auto [balanceBox, balanceGrid] = group(p, g, QStringLiteral("Баланс количества вылившейся нефти"));
+        field(balanceBox, balanceGrid, damage, "FMASS_BP", QStringLiteral("Масса безвозвратно потерянной нефти, т:"), true, 19);
+        TKVDBEdit* collectedMass = field(balanceBox, balanceGrid, damage, "FACW_FACT", QStringLiteral("Масса собранной нефти, т:"), false);
+        collectedMass->setMaxLength(12);
+        TKVDBEdit* balance =
+            field(balanceBox, balanceGrid, damage, "BALANS", QStringLiteral("Соблюдение баланса количества вылившейся нефти:"), true, 20);
         // green when the balance holds, red when it does not
         connect(balance, &QLineEdit::textChanged, balance, [balance](const QString& text) {
             balance->setStyleSheet(text.isEmpty()            ? QString()
@@ -693,14 +760,6 @@ void TWindow10::buildPages()
                 TimberTitles->LayOut();
         });
     });
-    // a titled group of fields on a page
-    const auto group = [](QWidget* p, QGridLayout* g, const QString& title) {
-        auto* box = new QGroupBox(title, p);
-        auto* boxGrid = new QGridLayout(box);
-        boxGrid->setColumnStretch(0, 1);
-        g->addWidget(box, g->rowCount(), 0, 1, 4);
-        return std::pair<QWidget*, QGridLayout*>{box, boxGrid};
-    };
     // a field kept in the page for its data, not shown
     const auto hidden = [](TKVDBEdit* edit) {
         edit->hide();

@@ -125,6 +125,9 @@ private:
     std::pair<QWidget*, QGridLayout*> addTab(QTabWidget* tabs, const QString& caption);
     TKVDBEdit* field(QWidget* parent, QGridLayout* grid, TDataSource* source, const char* column, const QString& caption,
                      bool readOnly, int step = 0, const char* picker = nullptr);
+    TKVDBEdit* dataEdit(QWidget* parent, TDataSource* source, const char* column, bool readOnly);
+    // A moment of the accident card on one line: its date, hour and minute.
+    void moment(QWidget* parent, QGridLayout* grid, const QString& caption, const char* date, const char* hour, const char* minute);
     void openData(TkvIBDataSet* data, const QString& select, const QString& refresh);
     void postPending();
     void pick(const QString& picker);
