@@ -1,8 +1,10 @@
 #include "shared/forms/SetUpActionsWnd.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/data/ModuleSettings.h"
 #include "shared/forms/ColumnStatusBar.h"
 #include "shared/forms/FormControls.h"
+#include "shared/forms/ShowHelp.h"
 #include "shared/forms/WaitWindow.h"
 #include "shared/grids/GridColumnSpecs.h"
 #include "shared/grids/KVGrid.h"
@@ -96,6 +98,11 @@ TSetUpActionsWnd::TSetUpActionsWnd(const TActionSetUp& setUp) : TVestraForm(null
         close();
     });
     CloseAct->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    HelpAct = AddFormAction(this, "HelpAct", QStringLiteral("Помощь"), QString(), Qt::Key_F1);
+    if (!setUp.HelpFile.isEmpty())
+        connect(HelpAct, &QAction::triggered, this, [file = ProgramPath + setUp.HelpFile, topic = setUp.HelpTopic] {
+            OpenHelpFile(file, topic);
+        });
 
     auto* column = new QVBoxLayout(this);
     auto* top = new QToolBar(this);
@@ -108,6 +115,9 @@ TSetUpActionsWnd::TSetUpActionsWnd(const TActionSetUp& setUp) : TVestraForm(null
     file->addActions({PictureAct, FindAct});
     file->addSeparator();
     file->addAction(CloseAct);
+    top->addAction(HelpAct);
+    if (!setUp.Picker)   // the list without a choice closes from its top bar too
+        top->addAction(CloseAct);
     column->addWidget(top);
     auto* bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("ToolBar"));

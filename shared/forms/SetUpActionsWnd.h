@@ -26,6 +26,7 @@ struct TActionSetUp
     TIBDatabase* Database = nullptr;   // the module's connection and transaction
     TIBTransaction* Transaction = nullptr;
     std::function<int()> NextCode;     // the code a new row proposes
+    QString HelpFile, HelpTopic;       // under the program folder; none: «Помощь» does nothing
 };
 
 class TSetUpActionsWnd : public TVestraForm
@@ -41,7 +42,7 @@ public:
     TKVGrid* KVGrid;
     QLabel *ColumnPanel, *CountPanel;
     QString ChosenCode;
-    QAction *SelectAct, *AddAct, *DelAct, *PictureAct, *FindAct, *CloseAct;
+    QAction *SelectAct, *AddAct, *DelAct, *PictureAct, *FindAct, *CloseAct, *HelpAct;
 
     // «Изображение»: the picture file into the current status's IMAGE; a file that is no picture is
     // refused with a message.

@@ -116,15 +116,6 @@ TDBMemo* NoteMemo(QWidget* parent, TDataSource* source, const QString& field, co
     return memo;
 }
 
-void StretchColumn(TKVGrid* grid, int stretched, int margin)
-{
-    int others = 0;
-    for (int i = 0; i < grid->Columns().Count(); ++i)
-        if (i != stretched)
-            others += grid->Columns()[i]->Width();
-    grid->Columns()[stretched]->SetWidth(qMax(60, grid->viewport()->width() - others - margin));
-}
-
 }   // namespace
 
 TDocsWnd::TDocsWnd(int sectionValue, const QString& locateId, TkvIBDataSet* master)
@@ -764,7 +755,7 @@ void TDocsWnd::buildActions()
                               QStringLiteral("Переключить на интерфейс \"По видам документов\""));
     SwitchAct->setEnabled(false);
     HelpAct = on(AddFormAction(this, "HelpAct", QStringLiteral("Помощь"), QString(), Qt::Key_F1),
-                 [] { OpenHelpFile(ProgramPath + QStringLiteral("help/docproc.chm"), QStringLiteral("main.htm")); });
+                 [] { OpenHelpFile(ProgramPath + QStringLiteral("help/docproc.chm"), QStringLiteral("1.htm")); });
     ExitAct = on(AddFormAction(this, "ExitAct", QStringLiteral("Выход"), QString(), QKeySequence(Qt::ALT | Qt::Key_F4)), [this] {
         SaveAll();
         close();
