@@ -22,6 +22,7 @@
 #include "shared/data/kvIBDataSet.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "shared/forms/IntervalDlg.h"
+#include "shared/forms/WordTemplates.h"
 #include "shared/grids/KVGrid.h"
 #include "shared/report/ReportBinding.h"
 
@@ -223,6 +224,30 @@ TEST_F(ExpertWindowsTest, ClearingTheWordingClearsTheConclusion)
               QStringLiteral("-1|-1"));
     EXPECT_EQ(window.ConclusionBox->currentIndex(), -1);
     DM->ExecSql(QStringLiteral("update EXPERT_OBJECT set CONCLUSION=1, CONCL_WORDING_ID=1 where ID=501"));
+}
+
+// «Настройка шаблонов документов» of the file menu serves the «Материалы» tab only and opens the
+// templates for editing, without a print list to mark.
+TEST_F(ExpertWindowsTest, TemplatesSetUpOnlyFromTheMaterialsTab)
+{
+    TMainForm window;
+    window.show();
+    locate(window, "502");
+    for (int tab = 0; tab < window.PageControl->count(); ++tab) {
+        window.PageControl->setCurrentIndex(tab);
+        EXPECT_EQ(window.TemplatesAct->isEnabled(), tab == 1) << tab;
+    }
+    window.PageControl->setCurrentIndex(1);
+    QString opened;
+    bool marking = true;
+    WhenModal([&](QWidget* templates) {
+        opened = templates->objectName();
+        marking = static_cast<TWodrTemplatesWnd*>(templates)->MarkedTemplates != nullptr;
+        templates->close();
+    });
+    window.TemplatesAct->trigger();
+    EXPECT_EQ(opened, QStringLiteral("WodrTemplatesWnd"));
+    EXPECT_FALSE(marking);
 }
 
 TEST_F(ExpertWindowsTest, DetailRowsFollowTheirCase)

@@ -372,6 +372,7 @@ QWidget* TMainForm::buildDetailTab(int tab)
 void TMainForm::OpenTab(int tab)
 {
     setProperty("firstHelp", false);
+    TemplatesAct->setEnabled(tab == 1);
     UpdatePrintAction();
     for (int tag = PaymentsTag; tag <= ConclusionsTag; ++tag)
         Details[tag]->Close();

@@ -74,7 +74,8 @@ public:
     QList<QLabel*> LegendLabels;
 
     QAction *InsertAct, *DeleteAct, *FindAct, *SelectAct, *FilterOnAct, *FilterOffAct, *PeriodBDateAct, *PeriodEDateAct,
-        *ColorSetupAct, *ColorClearAct, *CostAct, *CustomerInfoAct, *DesignerInfoAct, *PlanFromSampleAct, *PlanAsSampleAct, *ExitAct, *HelpAct;
+        *ColorSetupAct, *ColorClearAct, *CostAct, *CustomerInfoAct, *DesignerInfoAct, *PlanFromSampleAct, *PlanAsSampleAct, *ExitAct, *HelpAct,
+        *TemplatesAct;   // the templates' window for editing, enabled on «Материалы» only
 
     // Reloads the list ordered by OrderField (" DESC" when the grid's sort value is negative).
     void UpdateData(const QString& orderField, bool showWait);
