@@ -175,7 +175,11 @@ void TDocsByModeWnd::setUpData()
     };
     Files = std::make_unique<TAttachedFiles>(files);
     connect(Files.get(), &TAttachedFiles::HandOverChanged, this, [this] { UpdateFileActions(); });
-    DocumentsSource->OnDataChange = [this](TDataSource*, TField*) { UpdateFileActions(); };
+    DocumentsSource->OnDataChange = [this](TDataSource*, TField*) {
+        UpdateFileActions();
+        UpdateChoiceActions();
+    };
+    DocumentsSource->OnStateChange = [this](TDataSource*) { UpdateChoiceActions(); };
 }
 
 void TDocsByModeWnd::documentCalc(TDataSet* d)
@@ -387,6 +391,22 @@ void TDocsByModeWnd::resizeEvent(QResizeEvent* event)
     ResizeColumns();
 }
 
+bool TDocsByModeWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == DBGrid && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        UpdateChoiceActions();
+    return TVestraForm::eventFilter(watched, event);
+}
+
+void TDocsByModeWnd::UpdateChoiceActions()
+{
+    if (!ClassifierAct || !DBGrid)   // not built yet
+        return;
+    ClassifierAct->setEnabled(ClassifierEnabled());
+    LegendAct->setEnabled(LegendEnabled());
+    HistoryAct->setEnabled(DBGrid->hasFocus() || Documents->State() == dsEdit || Documents->State() == dsInsert);
+}
+
 void TDocsByModeWnd::showEvent(QShowEvent* event)
 {
     TVestraForm::showEvent(event);
@@ -552,6 +572,8 @@ void TDocsByModeWnd::buildWindow()
         else if (DBGrid->SelectedIndex() == FileCol)
             ShowingErrors(this, [this] { Files->OpenFile(); })();
     };
+    DBGrid->installEventFilter(this);
+    connect(DBGrid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { UpdateChoiceActions(); });
     splitter->addWidget(DBGrid);
     splitter->addWidget(casePanel);
     splitter->setStretchFactor(0, 1);
