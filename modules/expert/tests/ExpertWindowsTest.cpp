@@ -33,6 +33,8 @@
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -248,6 +250,32 @@ TEST_F(ExpertWindowsTest, TemplatesSetUpOnlyFromTheMaterialsTab)
     window.TemplatesAct->trigger();
     EXPECT_EQ(opened, QStringLiteral("WodrTemplatesWnd"));
     EXPECT_FALSE(marking);
+}
+
+// The hand stands over the columns that act on a click: the payment date of the list (a double
+// click opens the materials) and the payroll charge of the estimate (its menu).
+TEST_F(ExpertWindowsTest, TheHandStandsOverTheColumnsThatActOnAClick)
+{
+    const auto cursorOver = [](TKVGrid* grid, int column) {
+        QWidget* viewport = grid->viewport();
+        int x = 0;
+        while (x < viewport->width() && grid->DataColumnAt(x) != column)
+            ++x;
+        QMouseEvent move(QEvent::MouseMove, QPointF(x + 2, 5), viewport->mapToGlobal(QPointF(x + 2, 5)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        return viewport->cursor().shape();
+    };
+    TMainForm window;
+    window.resize(1400, 800);
+    window.show();
+    EXPECT_EQ(cursorOver(window.CaseGrid, 7), Qt::PointingHandCursor);
+    EXPECT_EQ(cursorOver(window.CaseGrid, 2), Qt::ArrowCursor);
+    TCostEstimateWnd estimate(QStringLiteral("503"), 0);
+    estimate.resize(1000, 600);
+    estimate.show();
+    EXPECT_EQ(cursorOver(estimate.KVGrid, 5), Qt::PointingHandCursor);
+    EXPECT_EQ(cursorOver(estimate.KVGrid, 0), Qt::ArrowCursor);
 }
 
 TEST_F(ExpertWindowsTest, DetailRowsFollowTheirCase)

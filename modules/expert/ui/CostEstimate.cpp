@@ -13,6 +13,7 @@
 #include "shared/forms/ShowHelp.h"
 #include "shared/forms/WaitWindow.h"
 #include "shared/grids/GridColumnSpecs.h"
+#include "shared/grids/HandColumns.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
@@ -182,6 +183,7 @@ TCostEstimateWnd::TCostEstimateWnd(const QString& caseId, int mode) : TVestraFor
     KVGrid->Columns()[4]->SetReadOnly(true);
     KVGrid->Columns()[5]->SetReadOnly(true);
     KVGrid->SetDataSource(ArticlesSource.get());
+    ShowHandOverColumns(KVGrid, {5});   // the payroll-charge menu's column
     KVGrid->OnDrawColumnCell = [this](QObject*, QPainter& painter, const QRect& rect, int dataCol, TColumn*, TGridDrawState) {
         const int useEsn = dataCol == 5 && !Articles->IsEmpty() ? Articles->FieldByName(QStringLiteral("USEESN"))->AsInteger() : -1;
         if (useEsn == 0 || useEsn == 1)

@@ -22,6 +22,7 @@
 #include "shared/forms/ShowHelp.h"
 #include "shared/forms/WaitWindow.h"
 #include "shared/grids/GridColumnSpecs.h"
+#include "shared/grids/HandColumns.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
@@ -259,6 +260,7 @@ void TMainForm::buildWindow()
                               {"LPDATE", "Дата оплаты", "Дата последнего поступления денег за оплату ГЭЭ", 80}});
     CaseGrid->Columns()[6]->SetReadOnly(true);
     CaseGrid->SetDataSource(CasesSource.get());
+    ShowHandOverColumns(CaseGrid, {7});   // a double click there opens the materials
     CaseGrid->OnTitleClick = [this](TColumn* column) {
         for (int i = 0; i < CaseGrid->Columns().Count(); ++i)
             if (CaseGrid->Columns()[i] == column && !column->FieldName().isEmpty())

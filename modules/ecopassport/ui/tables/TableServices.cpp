@@ -269,14 +269,6 @@ void SetBaseColour(QWidget* control, const QColor& colour)
     control->setPalette(colours);
 }
 
-void ShowHandOverColumns(TDBGrid* grid, std::initializer_list<int> columns)
-{
-    grid->viewport()->setMouseTracking(true);
-    grid->OnMouseMove = [grid, hand = QList<int>(columns)](QObject*, Qt::KeyboardModifiers, int x, int) {
-        grid->viewport()->setCursor(hand.contains(grid->DataColumnAt(x)) ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    };
-}
-
 void PrintReportTemplate(const QString& templateName, const std::function<void()>& addData)
 {
     ::PrintReportTemplate(templateName, TemplateQuery, [&addData] {
