@@ -43,6 +43,7 @@
 #include <QFile>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -278,6 +279,32 @@ TEST_F(ExpertWindowsTest, TheHandStandsOverTheColumnsThatActOnAClick)
     EXPECT_EQ(cursorOver(estimate.KVGrid, 0), Qt::ArrowCursor);
 }
 
+// «Выбор» serves the focused materials grid on a material, the members grid of a case; not the list.
+TEST_F(ExpertWindowsTest, SelectServesTheFocusedGridOfItsRows)
+{
+    TMainForm window;
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    locate(window, "502");
+    window.PageControl->setCurrentIndex(1);
+    TKVGrid* materialsGrid = window.DetailGrids[TMainForm::MaterialsTag];
+    materialsGrid->setFocus();
+    EXPECT_FALSE(window.SelectAct->isEnabled());   // no material yet
+    TkvIBDataSet& materials = *window.Details[TMainForm::MaterialsTag];
+    materials.Append();
+    materials.FieldByName(QStringLiteral("DESCRIPTION"))->SetAsString(QStringLiteral("Записка"));
+    materials.Post();
+    window.CaseGrid->setFocus();
+    EXPECT_FALSE(window.SelectAct->isEnabled());
+    materialsGrid->setFocus();
+    EXPECT_TRUE(window.SelectAct->isEnabled());
+    materials.Delete();   // the case's materials stay as the other tests expect them
+    window.PageControl->setCurrentIndex(3);
+    window.DetailGrids[TMainForm::MembersTag]->setFocus();
+    EXPECT_TRUE(window.SelectAct->isEnabled());
+}
+
 TEST_F(ExpertWindowsTest, DetailRowsFollowTheirCase)
 {
     TMainForm window;
@@ -359,6 +386,7 @@ TEST_F(ExpertWindowsTest, EstimateComputedByTheDatabaseAndPrinted)
     {
         TCostEstimateWnd window(QStringLiteral("503"), 0);
         EXPECT_EQ(window.HeadingLabel->text(), QStringLiteral("Смета расходов на проведение ГЭЭ по Котельная"));
+        EXPECT_FALSE(window.SelectAct->isEnabled());   // «Выбор» needs an article
         for (const auto& [article, number, cost] : {std::tuple{"Эксперты", 10, 1000}, std::tuple{"Бумага", 1, 500}}) {
             window.Articles->Append();
             EXPECT_EQ(window.Articles->FieldByName(QStringLiteral("USEESN"))->AsInteger(), 1);
@@ -367,6 +395,7 @@ TEST_F(ExpertWindowsTest, EstimateComputedByTheDatabaseAndPrinted)
             window.Articles->FieldByName(QStringLiteral("COST"))->SetAsInteger(cost);
             window.Articles->Post();
         }
+        EXPECT_TRUE(window.SelectAct->isEnabled());
         window.FotClick(0);   // the current article, «Бумага», bears no payroll charges
         EXPECT_EQ(window.Charges->RecordCount(), 0);
         window.Charges->Append();

@@ -137,8 +137,11 @@ TCostEstimateWnd::TCostEstimateWnd(const QString& caseId, int mode) : TVestraFor
     connect(FotMenu->addAction(QStringLiteral("Не начисляются налоги с ФОТ")), &QAction::triggered, this,
             ShowingErrors(this, [this] { FotClick(0); }));
     SelectAct = on(AddFormAction(this, "SelectAct", QStringLiteral("Выбор")), [this] {
-        if (!Articles->IsEmpty() && !Articles->FieldByName(QStringLiteral("ID"))->AsString().isEmpty())
-            FotMenu->popup(QCursor::pos());
+        if (!articleHasId())
+            return;
+        // under the tool bar's button, its lower left corner
+        QWidget* button = ToolBar->widgetForAction(SelectAct);
+        FotMenu->popup(button ? button->mapToGlobal(QPoint(0, button->height())) : QCursor::pos());
     });
     FindAct = on(AddFormAction(this, "FindAct", QStringLiteral("Поиск")), [this] { KVGrid->ShowFindDialog(QStringLiteral("Поиск...")); });
     FindAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
@@ -164,11 +167,11 @@ TCostEstimateWnd::TCostEstimateWnd(const QString& caseId, int mode) : TVestraFor
     HelpAct->setShortcut(Qt::Key_F1);
 
     auto* column = new QVBoxLayout(this);
-    auto* bar = new QToolBar(this);
-    bar->setObjectName(QStringLiteral("ToolBar"));
-    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    bar->addActions({AddAct, SelectAct, DelAct, FindAct, PrintAct, HelpAct, CloseAct});
-    column->addWidget(bar);
+    ToolBar = new QToolBar(this);
+    ToolBar->setObjectName(QStringLiteral("ToolBar"));
+    ToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    ToolBar->addActions({AddAct, SelectAct, DelAct, FindAct, PrintAct, HelpAct, CloseAct});
+    column->addWidget(ToolBar);
     HeadingLabel = new QLabel(this);
     HeadingLabel->setObjectName(QStringLiteral("HeadingLabel"));
     column->addWidget(HeadingLabel);
@@ -237,7 +240,10 @@ TCostEstimateWnd::TCostEstimateWnd(const QString& caseId, int mode) : TVestraFor
     status->addWidget(CountLabel);
     column->addLayout(status);
     ShowColumnNames(KVGrid, columnName);
-    ArticlesSource->OnDataChange = [this](TDataSource*, TField*) { CountLabel->setText(QString::number(Articles->RecordCount())); };
+    ArticlesSource->OnDataChange = [this](TDataSource*, TField*) {
+        CountLabel->setText(QString::number(Articles->RecordCount()));
+        SelectAct->setEnabled(articleHasId());
+    };
     resize(900, 700);
 
     HeadingLabel->setText(QStringLiteral("Смета расходов на проведение ГЭЭ по ") +
@@ -270,12 +276,17 @@ void TCostEstimateWnd::rereadCharges()
 
 void TCostEstimateWnd::FotClick(int useEsn)
 {
-    if (Articles->IsEmpty() || Articles->FieldByName(QStringLiteral("ID"))->AsString().isEmpty())
+    if (!articleHasId())
         return;
     if (Articles->State() != dsEdit && Articles->State() != dsInsert)
         Articles->Edit();
     Articles->FieldByName(QStringLiteral("USEESN"))->SetAsInteger(useEsn);
     Articles->Post();
+}
+
+bool TCostEstimateWnd::articleHasId() const
+{
+    return Articles->Active() && !Articles->IsEmpty() && !Articles->FieldByName(QStringLiteral("ID"))->AsString().isEmpty();
 }
 
 void TCostEstimateWnd::SaveAll()

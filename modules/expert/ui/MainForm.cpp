@@ -357,6 +357,16 @@ int TMainForm::FocusedTag() const
     return -1;
 }
 
+void TMainForm::UpdateSelectAction()
+{
+    if (!PageControl)   // focus may move before the window is built
+        return;
+    const int tag = FocusedTag();
+    const auto current = [this](int detail) { return Details[detail]->Active() && !Details[detail]->IsEmpty(); };
+    SelectAct->setEnabled(((tag == MaterialsTag || tag == ConclusionsTag) && current(tag)) ||
+                          (tag == MembersTag && !caseId().isEmpty()));
+}
+
 void TMainForm::UpdateData(const QString& orderField, bool showWait)
 {
     WithWaitWindow(showWait ? SearchingDataText : QString(), [&] {

@@ -86,6 +86,9 @@ public:
     void DeleteRow();
     // "Выбор" on the focused detail grid.
     void SelectForRow();
+    // "Выбор" serves the focused materials or conclusions grid on a current row, or the focused
+    // members grid of a current case.
+    void UpdateSelectAction();
     // Period commands: the mode, then the dialog; on OK the list is reloaded.
     void ChoosePeriod(int mode);
     void FilterOn();
