@@ -112,8 +112,9 @@ TEST_F(AttachedFilesTest, FilesAreAttachedAsWordDocumentsByTheirExtensionAndRemo
     }
     EXPECT_EQ(Stored("coalesce(FILE_NAME, '-') || '|' || iif(FILE_BODY is null, 'null', 'body') || '|' || ITS_WORD", QStringLiteral("7001")),
               QStringLiteral("-|null|1"));
+    // the case took the document's number 3 when the attached file was posted
     EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select NOTE from RIZOZUR_UVURE where TABLE_NAME='DOCS_STORAGE' and ACTION_TYPE=1")),
-              QStringLiteral("Документооборот. Удален файл: report.RTF из 3 \"Письмо\" из дела №70010"));
+              QStringLiteral("Документооборот. Удален файл: report.RTF из 3 \"Письмо\" из дела №3"));
     EXPECT_FALSE(window.OpenAct->isEnabled());
 }
 

@@ -144,6 +144,9 @@ void TDocsByModeWnd::setUpData()
                                    d->FieldByName(QStringLiteral("DOCDESCRIPTOR"))->AsString() + QStringLiteral("\" в деле №") +
                                    (Case->Active() && !Case->IsEmpty() ? Case->FieldByName(QStringLiteral("NMB"))->AsString() : QString()),
                                QStringLiteral("2002"), QStringLiteral("DOCS_STORAGE"), d->FieldByName(QStringLiteral("ID"))->AsString(), 0);
+        // the list shows what the database now holds (its order, the case's names); back to the same
+        // document by its ID, as numbers may repeat after deletions
+        Documents->ReQueryAndRelocate(QStringLiteral("ID"));
     };
     Documents->AfterScroll = [this](TDataSet*) { openCase(); };
     Documents->SetOnFilterRecord([this](TDataSet* d, bool& accept) { accept = caseRowAccepted(d); });
@@ -296,10 +299,11 @@ void TDocsByModeWnd::InsertDocument()
 {
     SaveAll();
     Documents->Append();
-    Documents->Post();
-    const QString idm = documentField("IDM");
-    const QString npp = documentField("NPP");
+    // read before the post: the re-query after it may leave the cursor elsewhere
+    const QString idm = Documents->FieldByName(QStringLiteral("IDM"))->AsString();
+    const QString npp = Documents->FieldByName(QStringLiteral("NPP"))->AsString();
     const QVariant registered = Documents->FieldByName(QStringLiteral("OUTDATE"))->AsVariant();
+    Documents->Post();
     Case->Close();
     Case->CloseAndClearSql();
     Case->SelectSQL().SetText(QStringLiteral("select * from DOCS_MAIN where ID=:IDM"));
