@@ -137,11 +137,8 @@ TCostEstimateWnd::TCostEstimateWnd(const QString& caseId, int mode) : TVestraFor
     connect(FotMenu->addAction(QStringLiteral("Не начисляются налоги с ФОТ")), &QAction::triggered, this,
             ShowingErrors(this, [this] { FotClick(0); }));
     SelectAct = on(AddFormAction(this, "SelectAct", QStringLiteral("Выбор")), [this] {
-        if (!articleHasId())
-            return;
-        // under the tool bar's button, its lower left corner
-        QWidget* button = ToolBar->widgetForAction(SelectAct);
-        FotMenu->popup(button ? button->mapToGlobal(QPoint(0, button->height())) : QCursor::pos());
+        if (articleHasId())
+            PopupUnderAction(FotMenu, ToolBar, SelectAct);
     });
     FindAct = on(AddFormAction(this, "FindAct", QStringLiteral("Поиск")), [this] { KVGrid->ShowFindDialog(QStringLiteral("Поиск...")); });
     FindAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));

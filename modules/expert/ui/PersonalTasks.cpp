@@ -76,11 +76,8 @@ TPersonalTasksWnd::TPersonalTasksWnd(const QString& memberId)
     });
     FindAct = on(AddFormAction(this, "FindAct", QStringLiteral("Поиск")), [this] { KVGrid->ShowFindDialog(QStringLiteral("Поиск...")); });
     FindAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    PrintAct = on(AddFormAction(this, "PrintAct", QStringLiteral("Печать")), [this] {
-        // under the tool bar's button
-        QWidget* button = ToolBar->widgetForAction(PrintAct);
-        PrintMenu()->popup(button ? button->mapToGlobal(QPoint(0, button->height())) : QCursor::pos());
-    });
+    PrintAct = on(AddFormAction(this, "PrintAct", QStringLiteral("Печать")),
+                  [this] { PopupUnderAction(PrintMenu(), ToolBar, PrintAct); });
     PrintAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     CloseAct = on(AddFormAction(this, "CloseAct", QStringLiteral("Назад")), [this] {
         if (Data->Modified() || Data->State() == dsEdit || Data->State() == dsInsert)
