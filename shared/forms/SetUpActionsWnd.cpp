@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -61,10 +62,14 @@ TSetUpActionsWnd::TSetUpActionsWnd(const TActionSetUp& setUp) : TVestraForm(null
     Data->AfterPost = [this, transaction](TDataSet*) {
         transaction->CommitRetaining();
         CountPanel->setText(QString::number(Data->RecordCount()));
+        if (Data->RecordCount() > 1)
+            ResizeColumns();
     };
     Data->AfterDelete = [this, transaction](TDataSet*) {
         transaction->CommitRetaining();
         CountPanel->setText(QString::number(Data->RecordCount()));
+        if (Data->RecordCount() < 2)
+            ResizeColumns();
     };
     DataSource = std::make_unique<TDataSource>(Data.get());
 
@@ -172,6 +177,18 @@ void TSetUpActionsWnd::SetPicture(const QString& fileName)
     Data->FieldByName(QStringLiteral("IMAGE"))->SetAsBytes(bytes);
     Data->Post();
     KVGrid->viewport()->update();
+}
+
+void TSetUpActionsWnd::ResizeColumns()
+{
+    if (KVGrid)
+        StretchColumn(KVGrid, NameColumn, 14);
+}
+
+void TSetUpActionsWnd::resizeEvent(QResizeEvent* event)
+{
+    TVestraForm::resizeEvent(event);
+    ResizeColumns();
 }
 
 TSetUpActionsWnd::~TSetUpActionsWnd()

@@ -39,7 +39,7 @@ public:
 
     std::unique_ptr<TkvIBDataSet> Data;
     std::unique_ptr<TDataSource> DataSource;
-    TKVGrid* KVGrid;
+    TKVGrid* KVGrid = nullptr;
     QLabel *ColumnPanel, *CountPanel;
     QString ChosenCode;
     QAction *SelectAct, *AddAct, *DelAct, *PictureAct, *FindAct, *CloseAct, *HelpAct;
@@ -47,6 +47,13 @@ public:
     // «Изображение»: the picture file into the current status's IMAGE; a file that is no picture is
     // refused with a message.
     void SetPicture(const QString& fileName);
+    // The name column takes the client width less the picture and code columns and 14.
+    void ResizeColumns();
+
+    static constexpr int NameColumn = 2;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 };
 
 // The list to edit; 0.
