@@ -397,8 +397,10 @@ void TDocsByModeWnd::resizeEvent(QResizeEvent* event)
 
 bool TDocsByModeWnd::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == DBGrid && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+    if (watched == DBGrid && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         UpdateChoiceActions();
+        UpdateFileActions();
+    }
     return TVestraForm::eventFilter(watched, event);
 }
 

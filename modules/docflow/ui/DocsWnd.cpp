@@ -697,9 +697,10 @@ void TDocsWnd::UpdateFileActions()
 {
     if (!DocsAct)
         return;
-    DocsAct->setEnabled(Files->HasDocument());
-    OpenAct->setEnabled(Files->HasFile() && !Files->HandOver->WordInUse);
-    ClearFileAct->setEnabled(Files->HasFile());
+    const bool materials = ActiveGrid == DBGrid;   // the materials grid active or focused
+    DocsAct->setEnabled(materials && Files->HasDocument());
+    OpenAct->setEnabled(materials && Files->HasFile() && !Files->HandOver->WordInUse);
+    ClearFileAct->setEnabled(materials && Files->HasFile());
 }
 
 void TDocsWnd::updateActions()
@@ -1046,6 +1047,7 @@ bool TDocsWnd::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusIn && (watched == KVGrid || watched == DBGrid)) {
         ActiveGrid = static_cast<QWidget*>(watched);
         updateActions();
+        UpdateFileActions();
     }
     return TVestraForm::eventFilter(watched, event);
 }
