@@ -10,6 +10,7 @@
 #include "platform/ui/DBMemo.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
@@ -119,6 +120,12 @@ QMenu* AddMenuButton(QWidget* window, QToolBar* bar, const QString& title)
     button->setPopupMode(QToolButton::InstantPopup);
     bar->addWidget(button);
     return menu;
+}
+
+void PopupUnderAction(QMenu* menu, QToolBar* bar, QAction* action)
+{
+    QWidget* button = bar ? bar->widgetForAction(action) : nullptr;
+    menu->popup(button ? button->mapToGlobal(QPoint(0, button->height())) : QCursor::pos());
 }
 
 void AddMenuToBar(QToolBar* bar, QMenu* menu)

@@ -50,6 +50,9 @@ QAction* AddFormAction(QWidget* form, const char* name, const QString& caption, 
 QToolButton* AddBarButton(QToolBar* bar, const char* name, const QString& caption);
 // A menu dropped down by a button of the tool bar, owned by the window.
 QMenu* AddMenuButton(QWidget* window, QToolBar* bar, const QString& title);
+// Opens the menu under the bar's button of the action (its lower left corner), at the mouse when the
+// bar shows no button for it.
+void PopupUnderAction(QMenu* menu, QToolBar* bar, QAction* action);
 // Puts the menu on the bar as a button that opens it at a click (a tool bar makes a menu's action a
 // split button whose main part does nothing).
 void AddMenuToBar(QToolBar* bar, QMenu* menu);

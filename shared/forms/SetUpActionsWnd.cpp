@@ -1,8 +1,10 @@
 #include "shared/forms/SetUpActionsWnd.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/data/ModuleSettings.h"
 #include "shared/forms/ColumnStatusBar.h"
 #include "shared/forms/FormControls.h"
+#include "shared/forms/ShowHelp.h"
 #include "shared/forms/WaitWindow.h"
 #include "shared/grids/GridColumnSpecs.h"
 #include "shared/grids/KVGrid.h"
@@ -19,6 +21,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -59,10 +62,14 @@ TSetUpActionsWnd::TSetUpActionsWnd(const TActionSetUp& setUp) : TVestraForm(null
     Data->AfterPost = [this, transaction](TDataSet*) {
         transaction->CommitRetaining();
         CountPanel->setText(QString::number(Data->RecordCount()));
+        if (Data->RecordCount() > 1)
+            ResizeColumns();
     };
     Data->AfterDelete = [this, transaction](TDataSet*) {
         transaction->CommitRetaining();
         CountPanel->setText(QString::number(Data->RecordCount()));
+        if (Data->RecordCount() < 2)
+            ResizeColumns();
     };
     DataSource = std::make_unique<TDataSource>(Data.get());
 
@@ -96,6 +103,11 @@ TSetUpActionsWnd::TSetUpActionsWnd(const TActionSetUp& setUp) : TVestraForm(null
         close();
     });
     CloseAct->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    HelpAct = AddFormAction(this, "HelpAct", QStringLiteral("Помощь"), QString(), Qt::Key_F1);
+    if (!setUp.HelpFile.isEmpty())
+        connect(HelpAct, &QAction::triggered, this, [file = ProgramPath + setUp.HelpFile, topic = setUp.HelpTopic] {
+            OpenHelpFile(file, topic);
+        });
 
     auto* column = new QVBoxLayout(this);
     auto* top = new QToolBar(this);
@@ -108,6 +120,9 @@ TSetUpActionsWnd::TSetUpActionsWnd(const TActionSetUp& setUp) : TVestraForm(null
     file->addActions({PictureAct, FindAct});
     file->addSeparator();
     file->addAction(CloseAct);
+    top->addAction(HelpAct);
+    if (!setUp.Picker)   // the list without a choice closes from its top bar too
+        top->addAction(CloseAct);
     column->addWidget(top);
     auto* bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("ToolBar"));
@@ -162,6 +177,18 @@ void TSetUpActionsWnd::SetPicture(const QString& fileName)
     Data->FieldByName(QStringLiteral("IMAGE"))->SetAsBytes(bytes);
     Data->Post();
     KVGrid->viewport()->update();
+}
+
+void TSetUpActionsWnd::ResizeColumns()
+{
+    if (KVGrid)
+        StretchColumn(KVGrid, NameColumn, 14);
+}
+
+void TSetUpActionsWnd::resizeEvent(QResizeEvent* event)
+{
+    TVestraForm::resizeEvent(event);
+    ResizeColumns();
 }
 
 TSetUpActionsWnd::~TSetUpActionsWnd()

@@ -26,6 +26,7 @@ struct TActionSetUp
     TIBDatabase* Database = nullptr;   // the module's connection and transaction
     TIBTransaction* Transaction = nullptr;
     std::function<int()> NextCode;     // the code a new row proposes
+    QString HelpFile, HelpTopic;       // under the program folder; none: «Помощь» does nothing
 };
 
 class TSetUpActionsWnd : public TVestraForm
@@ -38,14 +39,21 @@ public:
 
     std::unique_ptr<TkvIBDataSet> Data;
     std::unique_ptr<TDataSource> DataSource;
-    TKVGrid* KVGrid;
+    TKVGrid* KVGrid = nullptr;
     QLabel *ColumnPanel, *CountPanel;
     QString ChosenCode;
-    QAction *SelectAct, *AddAct, *DelAct, *PictureAct, *FindAct, *CloseAct;
+    QAction *SelectAct, *AddAct, *DelAct, *PictureAct, *FindAct, *CloseAct, *HelpAct;
 
     // «Изображение»: the picture file into the current status's IMAGE; a file that is no picture is
     // refused with a message.
     void SetPicture(const QString& fileName);
+    // The name column takes the client width less the picture and code columns and 14.
+    void ResizeColumns();
+
+    static constexpr int NameColumn = 2;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 };
 
 // The list to edit; 0.

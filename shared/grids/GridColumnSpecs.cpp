@@ -17,3 +17,12 @@ void SetGridColumns(TKVGrid* grid, std::initializer_list<TGridColumnSpec> column
     grid->Columns().Clear();
     AddGridColumns(grid, columns);
 }
+
+void StretchColumn(TKVGrid* grid, int stretched, int margin)
+{
+    int others = 0;
+    for (int i = 0; i < grid->Columns().Count(); ++i)
+        if (i != stretched)
+            others += grid->Columns()[i]->Width();
+    grid->Columns()[stretched]->SetWidth(qMax(60, grid->viewport()->width() - others - margin));
+}

@@ -1,5 +1,6 @@
 #pragma once
-// Grid columns written as a table: field, title, the long caption the status bar shows, width.
+// Grid columns written as a table: field, title, the long caption the status bar shows, width;
+// and the rule that gives one column what the others leave.
 
 #include <initializer_list>
 
@@ -17,3 +18,5 @@ struct TGridColumnSpec
 void AddGridColumns(TKVGrid* grid, std::initializer_list<TGridColumnSpec> columns);
 // Replaces the grid's columns by these.
 void SetGridColumns(TKVGrid* grid, std::initializer_list<TGridColumnSpec> columns);
+// The column Stretched takes the viewport's width less the other columns and Margin (at least 60).
+void StretchColumn(TKVGrid* grid, int stretched, int margin);

@@ -13,6 +13,7 @@
 #include "modules/climate/ui/TimeDialogs.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/grids/KVGrid.h"
 
 #include "platform/db/DatabaseSetup.h"
 #include "platform/testing/PdfText.h"
@@ -106,6 +107,32 @@ TEST_F(ClimateWindowsTest, PointPickWithoutTheClassifierLibrarySaysSo)
     EXPECT_EQ(seen.Caption + QLatin1Char('|') + seen.Text,
               QStringLiteral("Ошибка...|Библиотека работы с классификаторами catlib.dll отсутствует или повреждена"));
     EXPECT_EQ(value("select POINT_ID from CLIMATE_TMONITOR where ID = 'M2'"), QStringLiteral("P1"));
+}
+
+// «Удалить» needs a row, «Выбор» a row and the point column; the read-only picker offers neither.
+TEST_F(ClimateWindowsTest, DeleteAndPointChoiceFollowTheRowTheColumnAndTheRights)
+{
+    {
+        TTempMonitoringWnd window(nullptr);
+        ASSERT_GT(rows(window), 0);
+        window.KVGrid->SetSelectedIndex(TTempMonitoringWnd::PointColumn);
+        EXPECT_TRUE(window.SelectAct->isEnabled());
+        EXPECT_TRUE(window.DeleteAct->isEnabled());
+        window.KVGrid->SetSelectedIndex(0);
+        EXPECT_FALSE(window.SelectAct->isEnabled());
+        EXPECT_TRUE(window.DeleteAct->isEnabled());
+        window.PeriodStart = window.PeriodEnd = QDate(1990, 1, 1);
+        window.UpdateData(QString(), false, 0);
+        window.KVGrid->SetSelectedIndex(TTempMonitoringWnd::PointColumn);
+        EXPECT_FALSE(window.SelectAct->isEnabled());
+        EXPECT_FALSE(window.DeleteAct->isEnabled());
+    }
+    Climate.PickerReadOnly = true;
+    TTempMonitoringWnd picker(nullptr);
+    picker.KVGrid->SetSelectedIndex(TTempMonitoringWnd::PointColumn);
+    EXPECT_FALSE(picker.SelectAct->isEnabled());
+    EXPECT_FALSE(picker.DeleteAct->isEnabled());
+    Climate.PickerReadOnly = false;
 }
 
 TEST_F(ClimateWindowsTest, DayModeShowsOneDayAndOffersTheChoice)

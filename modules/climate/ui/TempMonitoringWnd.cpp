@@ -15,6 +15,7 @@
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/data/kvMemoryData.h"
+#include "shared/forms/FormControls.h"
 #include "shared/forms/IntervalDlg.h"
 #include "shared/forms/ModuleDM.h"
 #include "shared/forms/ShowHelp.h"
@@ -205,7 +206,7 @@ void TTempMonitoringWnd::buildActions()
                     [this] {
                         if (!TempResults)
                             return ProcessData();
-                        ProcessMenu->popup(QCursor::pos());
+                        PopupUnderAction(ProcessMenu, ToolBar, ProcessAct);
                     });
     ProcessMenu = new QMenu(this);
     ProcessMenu->setObjectName(QStringLiteral("ProcessMenu"));
@@ -287,8 +288,10 @@ void TTempMonitoringWnd::buildWindow()
                             {"MOISTURE", "Влажность, %", "Относительная влажность, %", 95},
                             {"WSPEED", "Ветер, м/с", "Скорость ветра, м/с", 95},
                             {"P", "Давление, мм.рт.ст.", "Давление, мм.рт. ст.", 120}});
-    KVGrid->Columns()[2]->SetReadOnly(true);
-    KVGrid->Columns()[2]->ButtonStyle = cbsEllipsis;
+    KVGrid->Columns()[PointColumn]->SetReadOnly(true);
+    KVGrid->Columns()[PointColumn]->ButtonStyle = cbsEllipsis;
+    connect(KVGrid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { UpdateActions(); });
+    Source->OnDataChange = [this](TDataSource*, TField*) { UpdateActions(); };
     KVGrid->OnEditButtonClick = [this](QObject*) { ShowingErrors(this, [this] { SelectPoint(); })(); };
     KVGrid->OnTitleClick = [this](TColumn* column) {
         ShowingErrors(this, [this, column] {
@@ -395,9 +398,9 @@ void TTempMonitoringWnd::buildWindow()
     StatusBar->setVisible(!IsDocked);
     DeleteAct->setVisible(IsDocked || !Climate.PickerReadOnly);
     InsertAct->setEnabled(!Climate.PickerReadOnly);
-    DeleteAct->setEnabled(!Climate.PickerReadOnly);
     InsertAct->setVisible(!Climate.PickerReadOnly);
     DeleteAct->setVisible(!Climate.PickerReadOnly);
+    UpdateActions();
     connect(qApp, &QApplication::focusChanged, this, [this] { updateStatus(); });
     resize(1000, 650);
 }
@@ -557,6 +560,15 @@ void TTempMonitoringWnd::DeleteRow()
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
     if (box.exec() == QMessageBox::Yes)
         Data->Delete();
+}
+
+void TTempMonitoringWnd::UpdateActions()
+{
+    if (!KVGrid)
+        return;
+    const bool rows = Data->Active() && !Data->IsEmpty() && !Climate.PickerReadOnly;
+    DeleteAct->setEnabled(rows);
+    SelectAct->setEnabled(rows && KVGrid->SelectedIndex() == PointColumn);
 }
 
 void TTempMonitoringWnd::SelectPoint()

@@ -38,6 +38,7 @@ public:
     std::unique_ptr<TkvIBDataSet> Data;
     std::unique_ptr<TDataSource> Source;
     TKVGrid* KVGrid = nullptr;
+    static constexpr int PointColumn = 2;
     QLabel* TitleLabel = nullptr;
     QPlainTextEdit* PointMemo = nullptr;
     QComboBox* PrecBox = nullptr;
@@ -101,6 +102,8 @@ public:
     void CloseJournal();
     // Posts what is pending and deletes the period's temporary results, once.
     void CloseForm() override;
+    // «Удалить» on a row, «Выбор» on a row's point column; neither in the read-only picker.
+    void UpdateActions();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QTest>
 
 namespace paperflow {
 namespace {
@@ -65,6 +66,14 @@ protected:
     {
         return DataModuleDocs->GetRows(QStringLiteral("select FILE_BODY from DOCS_STORAGE where ID=?"), {id}).front().value(0).toByteArray();
     }
+    // «Документы» and «Открыть» serve the list while it has the focus.
+    static void FocusList(TDocsByModeWnd& window)
+    {
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        window.DBGrid->setFocus();
+    }
     static int JournalRows(int action)
     {
         return DM->GetSqlValue(QStringLiteral("select count(*) from RIZOZUR_UVURE where TABLE_NAME='DOCS_STORAGE' and ACTION_TYPE=?"), {action})
@@ -76,6 +85,7 @@ TEST_F(AttachedFilesTest, FilesAreAttachedAsWordDocumentsByTheirExtensionAndRemo
 {
     AddDocument(QStringLiteral("7001"));
     TDocsByModeWnd window(4, QStringLiteral("7001"));
+    FocusList(window);
     TAttachedFiles& files = *window.Files;
     const QString rtf = FilePath(QStringLiteral("report.RTF"));
     for (const QString& name : {QStringLiteral("report.pdf"), QStringLiteral("report.docx"), QStringLiteral("report.RTF")}) {
@@ -112,8 +122,9 @@ TEST_F(AttachedFilesTest, FilesAreAttachedAsWordDocumentsByTheirExtensionAndRemo
     }
     EXPECT_EQ(Stored("coalesce(FILE_NAME, '-') || '|' || iif(FILE_BODY is null, 'null', 'body') || '|' || ITS_WORD", QStringLiteral("7001")),
               QStringLiteral("-|null|1"));
+    // the case took the document's number 3 when the attached file was posted
     EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select NOTE from RIZOZUR_UVURE where TABLE_NAME='DOCS_STORAGE' and ACTION_TYPE=1")),
-              QStringLiteral("Документооборот. Удален файл: report.RTF из 3 \"Письмо\" из дела №70010"));
+              QStringLiteral("Документооборот. Удален файл: report.RTF из 3 \"Письмо\" из дела №3"));
     EXPECT_FALSE(window.OpenAct->isEnabled());
 }
 
@@ -154,6 +165,7 @@ TEST_F(AttachedFilesTest, AFilledCopyCarriesTheNumberAndGoesBackOnlyWhenSaved)
     const QByteArray stored = PackDocument(QStringLiteral("шаблон.docx"), FileBytes(OfficeFixture("document.docx")));
     AddDocument(QStringLiteral("7003"), QStringLiteral("Ответ.doc"), stored);
     TDocsByModeWnd window(4, QStringLiteral("7003"));
+    FocusList(window);
     TAttachedFiles& files = *window.Files;
 
     // Filled and closed unsaved: the copy had the bookmarks' texts, the row keeps its file.
@@ -161,6 +173,7 @@ TEST_F(AttachedFilesTest, AFilledCopyCarriesTheNumberAndGoesBackOnlyWhenSaved)
     files.FillFile();
     EXPECT_FALSE(window.OpenAct->isEnabled());
     WaitForEditor(*files.HandOver);
+    FocusList(window);   // back in the list after the editor
     EXPECT_TRUE(window.OpenAct->isEnabled());
     TDocxDocument filled(Seen());
     EXPECT_EQ(filled.BookmarkText(QStringLiteral("PAPERFLOW_NMBDOC")), QStringLiteral("исх-12"));
@@ -256,9 +269,15 @@ TEST_F(AttachedFilesTest, TheCardsMaterialKeepsItsWordMarkWhenItsFileIsRemoved)
         file.open(QIODevice::WriteOnly);
         file.write("{\\rtf1 }");
     }
+    card.ActiveGrid = card.DBGrid;   // the file actions serve the materials grid
     card.Files->AddAndZip(rtf);
     EXPECT_EQ(Stored("FILE_NAME || '|' || ITS_WORD", QStringLiteral("8001")), QStringLiteral("записка.rtf|1"));
     EXPECT_TRUE(card.OpenAct->isEnabled());
+    card.ActiveGrid = card.KVGrid;
+    card.UpdateFileActions();
+    EXPECT_FALSE(card.OpenAct->isEnabled() || card.DocsAct->isEnabled() || card.ClearFileAct->isEnabled());
+    card.ActiveGrid = card.DBGrid;
+    card.UpdateFileActions();
     {
         MessageBoxWatch yes(QMessageBox::Yes);
         card.Files->RemoveFile();

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 
 namespace paperflow {
 namespace {
@@ -127,6 +128,31 @@ TEST_F(DocsByModeChoicesTest, TitleClicksOrderByTheStoredColumnsAndTurnTheOrderR
     EXPECT_EQ(Numbers(*window.Documents), (QList<int>{1, 2}));
     window.SortByTitle(4);
     EXPECT_EQ(Numbers(*window.Documents), (QList<int>{2, 1}));
+}
+
+// «Классификатор» serves the focused grid on columns 0 and 4 to 7, «Легенда» on 0 and 4, «История»
+// the focused grid; the actions show it before they are run.
+TEST_F(DocsByModeChoicesTest, TheChoiceActionsFollowTheGridsFocusAndColumn)
+{
+    AddDocument(QStringLiteral("101"), 1, QStringLiteral("12"), 3);
+    TDocsByModeWnd window(0, QString());
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.DBGrid->setFocus();
+    struct Case { int Column; bool Classifier, Legend; };
+    for (const Case& c : {Case{0, true, true}, Case{2, false, false}, Case{3, false, false}, Case{4, true, true},
+                          Case{6, true, false}, Case{7, true, false}}) {
+        window.DBGrid->SetSelectedIndex(c.Column);
+        EXPECT_EQ(window.ClassifierAct->isEnabled(), c.Classifier) << c.Column;
+        EXPECT_EQ(window.LegendAct->isEnabled(), c.Legend) << c.Column;
+        EXPECT_TRUE(window.HistoryAct->isEnabled()) << c.Column;
+    }
+    window.DBGrid->SetSelectedIndex(0);
+    window.findChild<QWidget*>(QStringLiteral("NOTEMemo"))->setFocus();
+    EXPECT_FALSE(window.ClassifierAct->isEnabled());
+    EXPECT_FALSE(window.LegendAct->isEnabled());
+    EXPECT_FALSE(window.HistoryAct->isEnabled());
 }
 
 TEST_F(DocsByModeChoicesTest, AFirstStatusWritesAHistoryRowFromNotAssigned)

@@ -41,6 +41,29 @@ TEST_F(DocsByModeWndTest, ANewDocumentGetsItsNumberDateEnterpriseAndCase)
               document.FieldByName(QStringLiteral("IDM"))->AsString() + QStringLiteral("|4|0|6|1"));
 }
 
+// After a document's post the list is read again and stays on that document, also when another
+// document of the same number came in meanwhile.
+TEST_F(DocsByModeWndTest, APostReadsTheListAgainAndStaysOnTheDocument)
+{
+    TDocsByModeWnd window(0, QString());
+    window.InsertDocument();
+    window.SaveAll();
+    TkvIBDataSet& document = *window.Documents;
+    const QString id = document.FieldByName(QStringLiteral("ID"))->AsString();
+    const QString npp = document.FieldByName(QStringLiteral("NPP"))->AsString();
+    ASSERT_EQ(document.RecordCount(), 1);
+    DataModuleDocs->ExecSql(QStringLiteral("insert into DOCS_STORAGE (ID, IDM, KODP, DOCS_TYPE, NPP, OUTDATE) "
+                                           "values (900011, 900012, ?, 1, ?, current_date)"),
+                            {document.FieldByName(QStringLiteral("KODP"))->AsString(), npp.toInt()});
+    document.Edit();
+    document.FieldByName(QStringLiteral("INNUMBER"))->SetAsString(QStringLiteral("исх-10"));
+    document.Post();
+    EXPECT_EQ(document.FieldByName(QStringLiteral("ID"))->AsString(), id);
+    EXPECT_EQ(document.FieldByName(QStringLiteral("INNUMBER"))->AsString(), QStringLiteral("исх-10"));
+    document.FetchAll();
+    EXPECT_EQ(document.RecordCount(), 2);   // the newcomer shows
+}
+
 TEST_F(DocsByModeWndTest, ADocumentPostCarriesItsNumberDatesAndActionToItsCase)
 {
     TDocsByModeWnd window(0, QString());

@@ -1,4 +1,5 @@
-// The history window: the case's title, the rows of its period, none for another year.
+// The history window: the case's title, the rows of its period, none for another year; the width
+// its «Действие» column takes.
 
 #include "modules/docflow/core/DM.h"
 #include "modules/docflow/core/DocumentHistory.h"
@@ -7,6 +8,7 @@
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/grids/KVGrid.h"
 
 #include "platform/db/testing/TempDatabase.h"
 
@@ -36,6 +38,13 @@ TEST(HistoryWndTest, TitleAndRowsOfThePeriod)
         window.PeriodEnd = QDate(2000, 12, 31);
         window.UpdateData(false);
         EXPECT_EQ(window.Data->RecordCount(), 0);
+
+        // «Действие» takes what «Дата» (80), «Пользователь» and «Компьютер» (150 each) and 16 leave.
+        window.resize(700, 470);
+        window.show();
+        window.ResizeColumns();
+        EXPECT_EQ(window.KVGrid->Column(THistorywnd::ActionColumn)->Width(),
+                  window.KVGrid->viewport()->width() - 80 - 150 - 150 - 16);
     }
     FreeDataModules();
 }

@@ -7,6 +7,7 @@
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/grids/KVGrid.h"
 
 #include "platform/db/testing/TempDatabase.h"
 #include "platform/ui/testing/ModalWindows.h"
@@ -58,6 +59,10 @@ TEST_F(SetUpActionsTest, NewStatusesAndThePicker)
         ASSERT_TRUE(picture.save(file, "BMP"));
         list->SetPicture(file);
         QFile::remove(file);
+        // the name takes what the picture (20) and the code (80) columns and 14 leave
+        list->resize(700, 400);
+        list->ResizeColumns();
+        EXPECT_EQ(list->KVGrid->Column(TSetUpActionsWnd::NameColumn)->Width(), list->KVGrid->viewport()->width() - 20 - 80 - 14);
         list->CloseAct->trigger();
     });
     EXPECT_EQ(ShowSetUpActions(DocumentStatusSetUp()), 0);

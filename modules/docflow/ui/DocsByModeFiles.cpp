@@ -6,6 +6,7 @@
 #include "modules/docflow/ui/DocumentTemplates.h"
 
 #include "shared/forms/FormControls.h"
+#include "shared/grids/KVGrid.h"
 
 #include "platform/office/DocumentHandOver.h"
 #include "platform/ui/MessageBoxes.h"
@@ -38,9 +39,10 @@ void TDocsByModeWnd::UpdateFileActions()
     if (!DocsAct)
         return;
     const bool free = !Files->HandOver->WordInUse;
-    DocsAct->setEnabled(Files->HasDocument());
-    OpenAct->setEnabled(Files->HasFile() && free);
-    FillAct->setEnabled(Files->HasFile() && free);
+    const bool focused = DBGrid && DBGrid->hasFocus();
+    DocsAct->setEnabled(focused && Files->HasDocument());
+    OpenAct->setEnabled(focused && Files->HasFile() && free);
+    FillAct->setEnabled(Files->HasFile() && free);   // «Заполнить» only needs the open list
 }
 
 void TDocsByModeWnd::SetUpTemplates()

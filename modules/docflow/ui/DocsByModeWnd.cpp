@@ -144,6 +144,9 @@ void TDocsByModeWnd::setUpData()
                                    d->FieldByName(QStringLiteral("DOCDESCRIPTOR"))->AsString() + QStringLiteral("\" в деле №") +
                                    (Case->Active() && !Case->IsEmpty() ? Case->FieldByName(QStringLiteral("NMB"))->AsString() : QString()),
                                QStringLiteral("2002"), QStringLiteral("DOCS_STORAGE"), d->FieldByName(QStringLiteral("ID"))->AsString(), 0);
+        // the list shows what the database now holds (its order, the case's names); back to the same
+        // document by its ID, as numbers may repeat after deletions
+        Documents->ReQueryAndRelocate(QStringLiteral("ID"));
     };
     Documents->AfterScroll = [this](TDataSet*) { openCase(); };
     Documents->SetOnFilterRecord([this](TDataSet* d, bool& accept) { accept = caseRowAccepted(d); });
@@ -175,7 +178,11 @@ void TDocsByModeWnd::setUpData()
     };
     Files = std::make_unique<TAttachedFiles>(files);
     connect(Files.get(), &TAttachedFiles::HandOverChanged, this, [this] { UpdateFileActions(); });
-    DocumentsSource->OnDataChange = [this](TDataSource*, TField*) { UpdateFileActions(); };
+    DocumentsSource->OnDataChange = [this](TDataSource*, TField*) {
+        UpdateFileActions();
+        UpdateChoiceActions();
+    };
+    DocumentsSource->OnStateChange = [this](TDataSource*) { UpdateChoiceActions(); };
 }
 
 void TDocsByModeWnd::documentCalc(TDataSet* d)
@@ -292,10 +299,11 @@ void TDocsByModeWnd::InsertDocument()
 {
     SaveAll();
     Documents->Append();
-    Documents->Post();
-    const QString idm = documentField("IDM");
-    const QString npp = documentField("NPP");
+    // read before the post: the re-query after it may leave the cursor elsewhere
+    const QString idm = Documents->FieldByName(QStringLiteral("IDM"))->AsString();
+    const QString npp = Documents->FieldByName(QStringLiteral("NPP"))->AsString();
     const QVariant registered = Documents->FieldByName(QStringLiteral("OUTDATE"))->AsVariant();
+    Documents->Post();
     Case->Close();
     Case->CloseAndClearSql();
     Case->SelectSQL().SetText(QStringLiteral("select * from DOCS_MAIN where ID=:IDM"));
@@ -385,6 +393,24 @@ void TDocsByModeWnd::resizeEvent(QResizeEvent* event)
 {
     TVestraForm::resizeEvent(event);
     ResizeColumns();
+}
+
+bool TDocsByModeWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == DBGrid && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        UpdateChoiceActions();
+        UpdateFileActions();
+    }
+    return TVestraForm::eventFilter(watched, event);
+}
+
+void TDocsByModeWnd::UpdateChoiceActions()
+{
+    if (!ClassifierAct || !DBGrid)   // not built yet
+        return;
+    ClassifierAct->setEnabled(ClassifierEnabled());
+    LegendAct->setEnabled(LegendEnabled());
+    HistoryAct->setEnabled(DBGrid->hasFocus() || Documents->State() == dsEdit || Documents->State() == dsInsert);
 }
 
 void TDocsByModeWnd::showEvent(QShowEvent* event)
@@ -552,6 +578,8 @@ void TDocsByModeWnd::buildWindow()
         else if (DBGrid->SelectedIndex() == FileCol)
             ShowingErrors(this, [this] { Files->OpenFile(); })();
     };
+    DBGrid->installEventFilter(this);
+    connect(DBGrid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { UpdateChoiceActions(); });
     splitter->addWidget(DBGrid);
     splitter->addWidget(casePanel);
     splitter->setStretchFactor(0, 1);

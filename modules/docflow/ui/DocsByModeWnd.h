@@ -57,11 +57,11 @@ public:
     std::unique_ptr<TkvIBDataSet> Case;        // DOCS_MAIN of the current document
     std::unique_ptr<TDataSource> CaseSource;
     std::unique_ptr<TAttachedFiles> Files;     // the documents' attached files
-    TKVGrid* DBGrid;
+    TKVGrid* DBGrid = nullptr;
     QLabel *TitlePanel, *StatusPanel;
     QList<QAction*> Directions;   // «Входящие», «Исходящие», «Прочие»
     QAction *SelectAct, *InsertAct, *DeleteAct, *FindAct, *InfoAct, *HistoryAct, *SwitchAct, *ExitAct, *RegDateAct,
-        *DocDateAct, *ClassifierAct, *LegendAct, *ClearAct, *TemplatesAct;
+        *DocDateAct, *ClassifierAct = nullptr, *LegendAct = nullptr, *ClearAct, *TemplatesAct;
     QAction *DocsAct = nullptr, *OpenAct = nullptr, *FillAct = nullptr;   // the attached file
     QToolButton* FilterButton;
     QMenu* FilterMenu;   // «Отбор»: status, action, executor, department, off
@@ -113,6 +113,8 @@ public:
 
     // «Открыть», «Заполнить» and «Документы» for the current document and the hand-over.
     void UpdateFileActions();
+    // «Классификатор», «Легенда» and «История» by the grid's focus, cell and state.
+    void UpdateChoiceActions();
     // «Настройка шаблонов документов»: the section's templates, then the «Документы» menu anew.
     void SetUpTemplates();
 
@@ -120,6 +122,7 @@ public:
     void WriteHistory(const QString& oldValue, const QString& newValue);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -116,15 +116,6 @@ TDBMemo* NoteMemo(QWidget* parent, TDataSource* source, const QString& field, co
     return memo;
 }
 
-void StretchColumn(TKVGrid* grid, int stretched, int margin)
-{
-    int others = 0;
-    for (int i = 0; i < grid->Columns().Count(); ++i)
-        if (i != stretched)
-            others += grid->Columns()[i]->Width();
-    grid->Columns()[stretched]->SetWidth(qMax(60, grid->viewport()->width() - others - margin));
-}
-
 }   // namespace
 
 TDocsWnd::TDocsWnd(int sectionValue, const QString& locateId, TkvIBDataSet* master)
@@ -706,9 +697,10 @@ void TDocsWnd::UpdateFileActions()
 {
     if (!DocsAct)
         return;
-    DocsAct->setEnabled(Files->HasDocument());
-    OpenAct->setEnabled(Files->HasFile() && !Files->HandOver->WordInUse);
-    ClearFileAct->setEnabled(Files->HasFile());
+    const bool materials = ActiveGrid == DBGrid;   // the materials grid active or focused
+    DocsAct->setEnabled(materials && Files->HasDocument());
+    OpenAct->setEnabled(materials && Files->HasFile() && !Files->HandOver->WordInUse);
+    ClearFileAct->setEnabled(materials && Files->HasFile());
 }
 
 void TDocsWnd::updateActions()
@@ -764,7 +756,7 @@ void TDocsWnd::buildActions()
                               QStringLiteral("Переключить на интерфейс \"По видам документов\""));
     SwitchAct->setEnabled(false);
     HelpAct = on(AddFormAction(this, "HelpAct", QStringLiteral("Помощь"), QString(), Qt::Key_F1),
-                 [] { OpenHelpFile(ProgramPath + QStringLiteral("help/docproc.chm"), QStringLiteral("main.htm")); });
+                 [] { OpenHelpFile(ProgramPath + QStringLiteral("help/docproc.chm"), QStringLiteral("1.htm")); });
     ExitAct = on(AddFormAction(this, "ExitAct", QStringLiteral("Выход"), QString(), QKeySequence(Qt::ALT | Qt::Key_F4)), [this] {
         SaveAll();
         close();
@@ -1055,6 +1047,7 @@ bool TDocsWnd::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusIn && (watched == KVGrid || watched == DBGrid)) {
         ActiveGrid = static_cast<QWidget*>(watched);
         updateActions();
+        UpdateFileActions();
     }
     return TVestraForm::eventFilter(watched, event);
 }

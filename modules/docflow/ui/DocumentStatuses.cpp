@@ -13,6 +13,8 @@ TActionSetUp DocumentStatusSetUp()
     setUp.Database = &DM->MainDB;
     setUp.Transaction = &DM->MainTR;
     setUp.NextCode = [] { return NextStatusCode(*DM); };
+    setUp.HelpFile = QStringLiteral("help/docproc.chm");
+    setUp.HelpTopic = QStringLiteral("Spr_status.html");
     return setUp;
 }
 

@@ -6,8 +6,10 @@
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/forms/ColumnStatusBar.h"
 #include "shared/forms/FormControls.h"
 #include "shared/forms/IntervalDlg.h"
+#include "shared/forms/ShowHelp.h"
 #include "shared/forms/WaitWindow.h"
 #include "shared/grids/GridColumnSpecs.h"
 #include "shared/grids/KVGrid.h"
@@ -17,6 +19,8 @@
 #include "platform/ui/MessageBoxes.h"
 
 #include <QLabel>
+#include <QMenu>
+#include <QResizeEvent>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -44,8 +48,16 @@ THistorywnd::THistorywnd(const QString& id) : TVestraForm(nullptr), Id(id)
     FindAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     CloseAct = on(AddFormAction(this, "CloseAct", QStringLiteral("Назад")), [this] { close(); });
     CloseAct->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    HelpAct = on(AddFormAction(this, "HelpAct", QStringLiteral("Помощь"), QString(), Qt::Key_F1),
+                 [] { OpenHelpFile(ProgramPath + QStringLiteral("help/docproc.chm"), QStringLiteral("1.html#hist")); });
 
     auto* column = new QVBoxLayout(this);
+    auto* top = new QToolBar(this);
+    top->setObjectName(QStringLiteral("SmallBar"));
+    top->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    AddMenuButton(this, top, QStringLiteral("Файл"))->addActions({FindAct, PeriodAct, CloseAct});
+    top->addAction(HelpAct);
+    column->addWidget(top);
     auto* bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("ToolBar"));
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -63,6 +75,18 @@ THistorywnd::THistorywnd(const QString& id) : TVestraForm(nullptr), Id(id)
                             {"PCOMPUTER", "Компьютер", "Компьютер", 150}});
     KVGrid->SetDataSource(DataSource.get());
     column->addWidget(KVGrid, 1);
+    column->addWidget(NewColumnStatusBar(this, StatusPanel));
+}
+
+void THistorywnd::ResizeColumns()
+{
+    StretchColumn(KVGrid, ActionColumn, 16);
+}
+
+void THistorywnd::resizeEvent(QResizeEvent* event)
+{
+    TVestraForm::resizeEvent(event);
+    ResizeColumns();
 }
 
 THistorywnd::~THistorywnd()
@@ -80,6 +104,7 @@ void THistorywnd::UpdateData(bool showWait)
         Data->Params().ParamByName(QStringLiteral("pED")).SetAsDate(DateFromQt(PeriodEnd));
         Data->Open();
         TitlePanel->setText(HistoryTitle(*DM, Id));
+        ResizeColumns();
     });
 }
 

@@ -26,14 +26,21 @@ public:
     std::unique_ptr<TkvIBDataSet> Data;
     std::unique_ptr<TDataSource> DataSource;
     TKVGrid* KVGrid;
-    QLabel* TitlePanel;
-    QAction *PeriodAct, *FindAct, *CloseAct;
+    QLabel *TitlePanel, *StatusPanel;
+    QAction *PeriodAct, *FindAct, *CloseAct, *HelpAct;
     QString Id;
     QDate PeriodStart, PeriodEnd;
 
     void UpdateData(bool showWait);
     // «Период»: a cancelled dialog changes nothing; else the module's year follows the period's end.
     void PeriodActExecute();
+    // «Действие» takes the client width less the other three columns and 16.
+    void ResizeColumns();
+
+    static constexpr int ActionColumn = 1;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 };
 
 // The history of the case or material Id over the module's year.

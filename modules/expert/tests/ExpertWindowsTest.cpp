@@ -22,6 +22,7 @@
 #include "shared/data/kvIBDataSet.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "shared/forms/IntervalDlg.h"
+#include "shared/forms/WordTemplates.h"
 #include "shared/grids/KVGrid.h"
 #include "shared/report/ReportBinding.h"
 
@@ -32,6 +33,8 @@
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +43,7 @@
 #include <QFile>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -225,6 +229,82 @@ TEST_F(ExpertWindowsTest, ClearingTheWordingClearsTheConclusion)
     DM->ExecSql(QStringLiteral("update EXPERT_OBJECT set CONCLUSION=1, CONCL_WORDING_ID=1 where ID=501"));
 }
 
+// «Настройка шаблонов документов» of the file menu serves the «Материалы» tab only and opens the
+// templates for editing, without a print list to mark.
+TEST_F(ExpertWindowsTest, TemplatesSetUpOnlyFromTheMaterialsTab)
+{
+    TMainForm window;
+    window.show();
+    locate(window, "502");
+    for (int tab = 0; tab < window.PageControl->count(); ++tab) {
+        window.PageControl->setCurrentIndex(tab);
+        EXPECT_EQ(window.TemplatesAct->isEnabled(), tab == 1) << tab;
+    }
+    window.PageControl->setCurrentIndex(1);
+    QString opened;
+    bool marking = true;
+    WhenModal([&](QWidget* templates) {
+        opened = templates->objectName();
+        marking = static_cast<TWodrTemplatesWnd*>(templates)->MarkedTemplates != nullptr;
+        templates->close();
+    });
+    window.TemplatesAct->trigger();
+    EXPECT_EQ(opened, QStringLiteral("WodrTemplatesWnd"));
+    EXPECT_FALSE(marking);
+}
+
+// The hand stands over the columns that act on a click: the payment date of the list (a double
+// click opens the materials) and the payroll charge of the estimate (its menu).
+TEST_F(ExpertWindowsTest, TheHandStandsOverTheColumnsThatActOnAClick)
+{
+    const auto cursorOver = [](TKVGrid* grid, int column) {
+        QWidget* viewport = grid->viewport();
+        int x = 0;
+        while (x < viewport->width() && grid->DataColumnAt(x) != column)
+            ++x;
+        QMouseEvent move(QEvent::MouseMove, QPointF(x + 2, 5), viewport->mapToGlobal(QPointF(x + 2, 5)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+        return viewport->cursor().shape();
+    };
+    TMainForm window;
+    window.resize(1400, 800);
+    window.show();
+    EXPECT_EQ(cursorOver(window.CaseGrid, 7), Qt::PointingHandCursor);
+    EXPECT_EQ(cursorOver(window.CaseGrid, 2), Qt::ArrowCursor);
+    TCostEstimateWnd estimate(QStringLiteral("503"), 0);
+    estimate.resize(1000, 600);
+    estimate.show();
+    EXPECT_EQ(cursorOver(estimate.KVGrid, 5), Qt::PointingHandCursor);
+    EXPECT_EQ(cursorOver(estimate.KVGrid, 0), Qt::ArrowCursor);
+}
+
+// «Выбор» serves the focused materials grid on a material, the members grid of a case; not the list.
+TEST_F(ExpertWindowsTest, SelectServesTheFocusedGridOfItsRows)
+{
+    TMainForm window;
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    locate(window, "502");
+    window.PageControl->setCurrentIndex(1);
+    TKVGrid* materialsGrid = window.DetailGrids[TMainForm::MaterialsTag];
+    materialsGrid->setFocus();
+    EXPECT_FALSE(window.SelectAct->isEnabled());   // no material yet
+    TkvIBDataSet& materials = *window.Details[TMainForm::MaterialsTag];
+    materials.Append();
+    materials.FieldByName(QStringLiteral("DESCRIPTION"))->SetAsString(QStringLiteral("Записка"));
+    materials.Post();
+    window.CaseGrid->setFocus();
+    EXPECT_FALSE(window.SelectAct->isEnabled());
+    materialsGrid->setFocus();
+    EXPECT_TRUE(window.SelectAct->isEnabled());
+    materials.Delete();   // the case's materials stay as the other tests expect them
+    window.PageControl->setCurrentIndex(3);
+    window.DetailGrids[TMainForm::MembersTag]->setFocus();
+    EXPECT_TRUE(window.SelectAct->isEnabled());
+}
+
 TEST_F(ExpertWindowsTest, DetailRowsFollowTheirCase)
 {
     TMainForm window;
@@ -306,6 +386,7 @@ TEST_F(ExpertWindowsTest, EstimateComputedByTheDatabaseAndPrinted)
     {
         TCostEstimateWnd window(QStringLiteral("503"), 0);
         EXPECT_EQ(window.HeadingLabel->text(), QStringLiteral("Смета расходов на проведение ГЭЭ по Котельная"));
+        EXPECT_FALSE(window.SelectAct->isEnabled());   // «Выбор» needs an article
         for (const auto& [article, number, cost] : {std::tuple{"Эксперты", 10, 1000}, std::tuple{"Бумага", 1, 500}}) {
             window.Articles->Append();
             EXPECT_EQ(window.Articles->FieldByName(QStringLiteral("USEESN"))->AsInteger(), 1);
@@ -314,6 +395,7 @@ TEST_F(ExpertWindowsTest, EstimateComputedByTheDatabaseAndPrinted)
             window.Articles->FieldByName(QStringLiteral("COST"))->SetAsInteger(cost);
             window.Articles->Post();
         }
+        EXPECT_TRUE(window.SelectAct->isEnabled());
         window.FotClick(0);   // the current article, «Бумага», bears no payroll charges
         EXPECT_EQ(window.Charges->RecordCount(), 0);
         window.Charges->Append();

@@ -300,12 +300,18 @@ QWidget* TMainForm::buildDetailTab(int tab)
         AddFreshMenuButton(bar, QStringLiteral("Протокол"), "ProtocolButton", [this] { return PrintListMenu(ProtocolPrintMode); });
         AddFreshMenuButton(bar, QStringLiteral("Уведомление"), "NoticeButton", [this] { return PrintListMenu(NoticePrintMode); });
         column->addWidget(bar);
-        column->addLayout(caseFields(page, {{"Дата утверждения календарного плана:", "CPLAN_DATA", false}}));
         grid(PlanTag, {{"NMB", "№", "Порядковый номер", 40}, {"NAME", "Мероприятие", "Наименование мероприятия", 250},
                        {"PDATE1", "Дата", "Дата проведения", 75}, {"PDATE2", "Дата", "Дата проведения", 75},
                        {"PDATE3", "Дата", "Дата проведения", 75}, {"PDATE4", "Дата", "Дата проведения", 75},
                        {"PDATE5", "Дата", "Дата проведения", 75}, {"PDATE6", "Дата", "Дата проведения", 75},
                        {"PDATE7", "Дата", "Дата проведения", 75}, {"PDATE8", "Дата", "Дата проведения", 75}});
+        column->addLayout(caseFields(page, {{"Дата утверждения календарного плана:", "CPLAN_DATA", false}}));
+        auto* event = new QHBoxLayout;   // the current event's name in full
+        event->addWidget(new QLabel(QStringLiteral("Мероприятие:"), page));
+        TDBEdit* eventName = BoundEdit(page, DetailSources[PlanTag].get(), QStringLiteral("NAME"));
+        eventName->setObjectName(QStringLiteral("PlanEventName"));
+        event->addWidget(eventName, 1);
+        column->addLayout(event);
         break;
     }
     case 5: {
@@ -372,6 +378,7 @@ QWidget* TMainForm::buildDetailTab(int tab)
 void TMainForm::OpenTab(int tab)
 {
     setProperty("firstHelp", false);
+    TemplatesAct->setEnabled(tab == 1);
     UpdatePrintAction();
     for (int tag = PaymentsTag; tag <= ConclusionsTag; ++tag)
         Details[tag]->Close();

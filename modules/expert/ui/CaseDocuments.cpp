@@ -49,7 +49,10 @@ void TMainForm::buildDocumentActions()
     connect(OpenDocAct, &QAction::triggered, this, ShowingErrors(this, [this] { OpenDocument(); }));
     FillDocAct = AddFormAction(this, "FillDocAct", QStringLiteral("Заполнить"));
     connect(FillDocAct, &QAction::triggered, this, ShowingErrors(this, [this] { FillWordDoc(); }));
-    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this] { UpdateDocumentActions(); });
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this] {
+        UpdateDocumentActions();
+        UpdateSelectAction();
+    });
     connect(HandOver.get(), &TDocumentHandOver::HandOverEnded, this, [this] { UpdateDocumentActions(); });
 }
 

@@ -13,6 +13,7 @@
 #include "shared/forms/ShowHelp.h"
 #include "shared/forms/WaitWindow.h"
 #include "shared/grids/GridColumnSpecs.h"
+#include "shared/grids/HandColumns.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
@@ -136,8 +137,8 @@ TCostEstimateWnd::TCostEstimateWnd(const QString& caseId, int mode) : TVestraFor
     connect(FotMenu->addAction(QStringLiteral("Не начисляются налоги с ФОТ")), &QAction::triggered, this,
             ShowingErrors(this, [this] { FotClick(0); }));
     SelectAct = on(AddFormAction(this, "SelectAct", QStringLiteral("Выбор")), [this] {
-        if (!Articles->IsEmpty() && !Articles->FieldByName(QStringLiteral("ID"))->AsString().isEmpty())
-            FotMenu->popup(QCursor::pos());
+        if (articleHasId())
+            PopupUnderAction(FotMenu, ToolBar, SelectAct);
     });
     FindAct = on(AddFormAction(this, "FindAct", QStringLiteral("Поиск")), [this] { KVGrid->ShowFindDialog(QStringLiteral("Поиск...")); });
     FindAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
@@ -163,11 +164,11 @@ TCostEstimateWnd::TCostEstimateWnd(const QString& caseId, int mode) : TVestraFor
     HelpAct->setShortcut(Qt::Key_F1);
 
     auto* column = new QVBoxLayout(this);
-    auto* bar = new QToolBar(this);
-    bar->setObjectName(QStringLiteral("ToolBar"));
-    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    bar->addActions({AddAct, SelectAct, DelAct, FindAct, PrintAct, HelpAct, CloseAct});
-    column->addWidget(bar);
+    ToolBar = new QToolBar(this);
+    ToolBar->setObjectName(QStringLiteral("ToolBar"));
+    ToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    ToolBar->addActions({AddAct, SelectAct, DelAct, FindAct, PrintAct, HelpAct, CloseAct});
+    column->addWidget(ToolBar);
     HeadingLabel = new QLabel(this);
     HeadingLabel->setObjectName(QStringLiteral("HeadingLabel"));
     column->addWidget(HeadingLabel);
@@ -182,6 +183,7 @@ TCostEstimateWnd::TCostEstimateWnd(const QString& caseId, int mode) : TVestraFor
     KVGrid->Columns()[4]->SetReadOnly(true);
     KVGrid->Columns()[5]->SetReadOnly(true);
     KVGrid->SetDataSource(ArticlesSource.get());
+    ShowHandOverColumns(KVGrid, {5});   // the payroll-charge menu's column
     KVGrid->OnDrawColumnCell = [this](QObject*, QPainter& painter, const QRect& rect, int dataCol, TColumn*, TGridDrawState) {
         const int useEsn = dataCol == 5 && !Articles->IsEmpty() ? Articles->FieldByName(QStringLiteral("USEESN"))->AsInteger() : -1;
         if (useEsn == 0 || useEsn == 1)
@@ -235,7 +237,10 @@ TCostEstimateWnd::TCostEstimateWnd(const QString& caseId, int mode) : TVestraFor
     status->addWidget(CountLabel);
     column->addLayout(status);
     ShowColumnNames(KVGrid, columnName);
-    ArticlesSource->OnDataChange = [this](TDataSource*, TField*) { CountLabel->setText(QString::number(Articles->RecordCount())); };
+    ArticlesSource->OnDataChange = [this](TDataSource*, TField*) {
+        CountLabel->setText(QString::number(Articles->RecordCount()));
+        SelectAct->setEnabled(articleHasId());
+    };
     resize(900, 700);
 
     HeadingLabel->setText(QStringLiteral("Смета расходов на проведение ГЭЭ по ") +
@@ -268,12 +273,17 @@ void TCostEstimateWnd::rereadCharges()
 
 void TCostEstimateWnd::FotClick(int useEsn)
 {
-    if (Articles->IsEmpty() || Articles->FieldByName(QStringLiteral("ID"))->AsString().isEmpty())
+    if (!articleHasId())
         return;
     if (Articles->State() != dsEdit && Articles->State() != dsInsert)
         Articles->Edit();
     Articles->FieldByName(QStringLiteral("USEESN"))->SetAsInteger(useEsn);
     Articles->Post();
+}
+
+bool TCostEstimateWnd::articleHasId() const
+{
+    return Articles->Active() && !Articles->IsEmpty() && !Articles->FieldByName(QStringLiteral("ID"))->AsString().isEmpty();
 }
 
 void TCostEstimateWnd::SaveAll()

@@ -10,6 +10,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QToolBar;
 class TDataSource;
 class TKVGrid;
 class TkvIBDataSet;
@@ -31,6 +32,7 @@ public:
     std::unique_ptr<TkvIBDataSet> Charges;    // tag 1
     std::unique_ptr<TDataSource> ChargesSource;
     TKVGrid* KVGrid;
+    QToolBar* ToolBar;
     QLabel* HeadingLabel;
     QLabel* CountLabel;   // «  Всего записей:»
     QMenu* FotMenu;
@@ -47,6 +49,7 @@ protected:
 
 private:
     void rereadCharges();
+    bool articleHasId() const;
 };
 
 // Opens the case's estimate modally; TOTALL_COST of its charges row afterwards (0 without one).

@@ -8,6 +8,7 @@
 #include "modules/expert/ui/CaseTables.h"
 #include "modules/expert/ui/CostEstimate.h"
 #include "modules/expert/ui/ExpertPictures.h"
+#include "modules/expert/ui/ExpertTemplates.h"
 #include "modules/expert/ui/ExpertWidgets.h"
 #include "modules/expert/ui/MainFilter.h"
 #include "modules/expert/ui/PersonList.h"
@@ -21,6 +22,7 @@
 #include "shared/forms/ShowHelp.h"
 #include "shared/forms/WaitWindow.h"
 #include "shared/grids/GridColumnSpecs.h"
+#include "shared/grids/HandColumns.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
@@ -172,6 +174,9 @@ void TMainForm::buildActions()
                          [this] { ShowNatureUser(Cases->FieldByName(QStringLiteral("KODP"))->AsString()); });
     DesignerInfoAct = on(AddFormAction(this, "DesignerInfoAct", QStringLiteral("Общие сведения о проектной организации")),
                          [this] { ShowNatureUser(Cases->FieldByName(QStringLiteral("PKODP"))->AsString()); });
+    TemplatesAct = on(AddFormAction(this, "TemplatesAct", QStringLiteral("Настройка шаблонов документов")),
+                      [] { ShowTemplatesWindow(-1); });
+    TemplatesAct->setEnabled(false);
     ExitAct = on(AddFormAction(this, "ExitAct", QStringLiteral("Выход")), [this] { Exit(); });
     ExitAct->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     HelpAct = on(AddFormAction(this, "HelpAct", QStringLiteral("Помощь")), [this] {
@@ -196,6 +201,8 @@ void TMainForm::buildWindow()
     auto* fileMenu = new QMenu(this);
     fileMenu->addActions({InsertAct, DeleteAct, FindAct});
     fileMenu->addSeparator();
+    fileMenu->addAction(TemplatesAct);
+    fileMenu->addSeparator();
     fileMenu->addAction(ExitAct);
     auto* fileButton = new QToolButton(fileBar);
     fileButton->setText(QStringLiteral("Файл"));
@@ -217,7 +224,7 @@ void TMainForm::buildWindow()
     auto* toolBar = new QToolBar(this);
     toolBar->setObjectName(QStringLiteral("ToolBar"));
     toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    toolBar->addActions({InsertAct, SelectAct, OpenDocAct, FillDocAct, PrintAct});
+    toolBar->addActions({InsertAct, SelectAct});
     const auto menuButton = [this, toolBar](const QString& caption, const char* name, QList<QAction*> actions) {
         auto* menu = new QMenu(this);
         menu->addActions(actions);
@@ -233,6 +240,7 @@ void TMainForm::buildWindow()
     toolBar->addAction(FindAct);
     menuButton(QStringLiteral("Общ. сведения"), "InfoButton", {CustomerInfoAct, DesignerInfoAct});
     menuButton(QStringLiteral("Вид"), "ViewButton", {ColorSetupAct, ColorClearAct});
+    toolBar->addActions({OpenDocAct, FillDocAct, PrintAct});
     content->addWidget(toolBar);
 
     CaptionPanel = new QLabel(this);
@@ -252,6 +260,7 @@ void TMainForm::buildWindow()
                               {"LPDATE", "Дата оплаты", "Дата последнего поступления денег за оплату ГЭЭ", 80}});
     CaseGrid->Columns()[6]->SetReadOnly(true);
     CaseGrid->SetDataSource(CasesSource.get());
+    ShowHandOverColumns(CaseGrid, {7});   // a double click there opens the materials
     CaseGrid->OnTitleClick = [this](TColumn* column) {
         for (int i = 0; i < CaseGrid->Columns().Count(); ++i)
             if (CaseGrid->Columns()[i] == column && !column->FieldName().isEmpty())
@@ -346,6 +355,16 @@ int TMainForm::FocusedTag() const
         if (DetailGrids[tag] && DetailGrids[tag]->hasFocus())
             return tag;
     return -1;
+}
+
+void TMainForm::UpdateSelectAction()
+{
+    if (!PageControl)   // focus may move before the window is built
+        return;
+    const int tag = FocusedTag();
+    const auto current = [this](int detail) { return Details[detail]->Active() && !Details[detail]->IsEmpty(); };
+    SelectAct->setEnabled(((tag == MaterialsTag || tag == ConclusionsTag) && current(tag)) ||
+                          (tag == MembersTag && !caseId().isEmpty()));
 }
 
 void TMainForm::UpdateData(const QString& orderField, bool showWait)

@@ -74,7 +74,8 @@ public:
     QList<QLabel*> LegendLabels;
 
     QAction *InsertAct, *DeleteAct, *FindAct, *SelectAct, *FilterOnAct, *FilterOffAct, *PeriodBDateAct, *PeriodEDateAct,
-        *ColorSetupAct, *ColorClearAct, *CostAct, *CustomerInfoAct, *DesignerInfoAct, *PlanFromSampleAct, *PlanAsSampleAct, *ExitAct, *HelpAct;
+        *ColorSetupAct, *ColorClearAct, *CostAct, *CustomerInfoAct, *DesignerInfoAct, *PlanFromSampleAct, *PlanAsSampleAct, *ExitAct, *HelpAct,
+        *TemplatesAct;   // the templates' window for editing, enabled on «Материалы» only
 
     // Reloads the list ordered by OrderField (" DESC" when the grid's sort value is negative).
     void UpdateData(const QString& orderField, bool showWait);
@@ -85,6 +86,9 @@ public:
     void DeleteRow();
     // "Выбор" on the focused detail grid.
     void SelectForRow();
+    // "Выбор" serves the focused materials or conclusions grid on a current row, or the focused
+    // members grid of a current case.
+    void UpdateSelectAction();
     // Period commands: the mode, then the dialog; on OK the list is reloaded.
     void ChoosePeriod(int mode);
     void FilterOn();

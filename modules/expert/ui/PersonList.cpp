@@ -18,6 +18,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QResizeEvent>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -165,12 +166,18 @@ TPersonListWnd::TPersonListWnd() : TVestraForm(nullptr)
             Data->Delete();
     });
     DelAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    QAction* helpAct = AddFormAction(this, "HelpAct", QStringLiteral("Помощь"), QString(), Qt::Key_F1);   // no help attached
 
     auto* column = new QVBoxLayout(this);
+    auto* menuBar = new QToolBar(this);
+    menuBar->setObjectName(QStringLiteral("MenuBar"));
+    AddMenuButton(this, menuBar, QStringLiteral("Файл"))->addActions({AddAct, DelAct, SelectAct, AddInfoAct, FindAct, CloseAct});
+    menuBar->addAction(helpAct);
+    column->addWidget(menuBar);
     auto* bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("ToolBar"));
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    bar->addActions({SelectAct, AddAct, DelAct, FindAct, AddInfoAct, CloseAct});
+    bar->addActions({SelectAct, AddAct, FindAct, AddInfoAct, CloseAct, DelAct});
     column->addWidget(bar);
     auto* body = new QHBoxLayout;
     KVGrid = new TKVGrid(this);

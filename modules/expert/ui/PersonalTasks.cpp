@@ -76,7 +76,8 @@ TPersonalTasksWnd::TPersonalTasksWnd(const QString& memberId)
     });
     FindAct = on(AddFormAction(this, "FindAct", QStringLiteral("Поиск")), [this] { KVGrid->ShowFindDialog(QStringLiteral("Поиск...")); });
     FindAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    PrintAct = on(AddFormAction(this, "PrintAct", QStringLiteral("Печать")), [this] { PrintMenu()->popup(QCursor::pos()); });
+    PrintAct = on(AddFormAction(this, "PrintAct", QStringLiteral("Печать")),
+                  [this] { PopupUnderAction(PrintMenu(), ToolBar, PrintAct); });
     PrintAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     CloseAct = on(AddFormAction(this, "CloseAct", QStringLiteral("Назад")), [this] {
         if (Data->Modified() || Data->State() == dsEdit || Data->State() == dsInsert)
@@ -94,11 +95,15 @@ TPersonalTasksWnd::TPersonalTasksWnd(const QString& memberId)
     helpAct->setShortcut(Qt::Key_F1);
 
     auto* column = new QVBoxLayout(this);
-    auto* bar = new QToolBar(this);
-    bar->setObjectName(QStringLiteral("ToolBar"));
-    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    bar->addActions({AddAct, AddInfoAct, FindAct, PrintAct, CloseAct, helpAct});
-    column->addWidget(bar);
+    auto* menuBar = new QToolBar(this);
+    menuBar->setObjectName(QStringLiteral("MenuBar"));
+    AddMenuButton(this, menuBar, QStringLiteral("Файл"))->addActions({AddAct, DelAct, CloseAct});
+    column->addWidget(menuBar);
+    ToolBar = new QToolBar(this);
+    ToolBar->setObjectName(QStringLiteral("ToolBar"));
+    ToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    ToolBar->addActions({AddAct, AddInfoAct, FindAct, PrintAct, CloseAct, helpAct});
+    column->addWidget(ToolBar);
 
     auto* member = new QFormLayout;
     const std::vector<QVariantList> rows = DM->GetRows(

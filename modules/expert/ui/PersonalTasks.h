@@ -11,6 +11,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QToolBar;
 class TDataSource;
 class TDocumentHandOver;
 class TKVGrid;
@@ -35,6 +36,7 @@ public:
     // The template of each item of the print menu built last, by position.
     QStringList PrintTemplateIds;
     TKVGrid* KVGrid;
+    QToolBar* ToolBar;
     QAction *AddAct, *AddInfoAct, *FindAct, *PrintAct, *CloseAct, *DelAct;
 
     void UpdateTable(const QString& order);

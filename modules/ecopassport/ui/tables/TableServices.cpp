@@ -28,7 +28,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QPointer>
 
 namespace naturecard {
@@ -280,42 +279,6 @@ void SetBaseColour(QWidget* control, const QColor& colour)
     QPalette colours = control->palette();
     colours.setColor(QPalette::Base, colour);
     control->setPalette(colours);
-}
-
-namespace {
-
-// Watches the mouse over a grid's viewport (leaving the grid's own mouse handler to the window).
-class TPickerColumnCursor : public QObject
-{
-public:
-    TPickerColumnCursor(TDBGrid* grid, std::initializer_list<int> columns, std::function<bool()> when)
-        : QObject(grid), grid_(grid), columns_(columns), when_(std::move(when))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseMove) {
-            const int x = static_cast<QMouseEvent*>(event)->position().toPoint().x();
-            const bool hand = columns_.contains(grid_->DataColumnAt(x)) && (!when_ || when_());
-            grid_->viewport()->setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    TDBGrid* grid_;
-    QList<int> columns_;
-    std::function<bool()> when_;
-};
-
-}   // namespace
-
-void ShowHandOverColumns(TDBGrid* grid, std::initializer_list<int> columns, std::function<bool()> when)
-{
-    grid->viewport()->setMouseTracking(true);
-    grid->viewport()->installEventFilter(new TPickerColumnCursor(grid, columns, std::move(when)));
 }
 
 void PrintReportTemplate(const QString& templateName, const std::function<void()>& addData)

@@ -6,6 +6,8 @@
 
 #include "platform/host/PluginExports.h"
 
+#include "shared/grids/HandColumns.h"
+
 #include <QString>
 #include <functional>
 #include <initializer_list>
@@ -74,9 +76,6 @@ int AddLabelledEdits(QGridLayout* layout, TDataSource* source, std::initializer_
                      int first = 0);
 // The control's text area takes the colour (a read-only edit in button face, a result in lime).
 void SetBaseColour(QWidget* control, const QColor& colour);
-// The hand shows over the columns of the grid (a picker's columns), the arrow elsewhere; with When,
-// only while it holds.
-void ShowHandOverColumns(TDBGrid* grid, std::initializer_list<int> columns, std::function<bool()> when = {});
 
 // Prints the template of the templates folder; nothing for an empty name or without the report
 // engine. AddData registers the window's own data sets and variables after the standard ones.
