@@ -53,9 +53,6 @@ const TKnownFault KnownFaults[] = {
     {"permitload", "", "no window opened", "tasks 1000, 1002 and 1003 only say that permits are loaded by task 1001"},
     {"prodref", "408", "Field 'IDP' not found", "prodref's prints (being fixed apart)"},
     // left open
-    {"", "", "Файл отчета не найден",
-     "the empty report window's file commands name a report file that only an earlier run leaves in the "
-     "build; seen on a fresh clone, cause not traced"},
     {"feecalc", "5502", "Не найдена программа", "the calculation program of task 5502 is not found"},
     {"feecalc", "5502", "no window opened", "the calculation program of task 5502 is not found"},
     {"feecalc", "5002", "string right truncation", "a filter made from a value of the field's full length passes the query a longer text"},
@@ -79,8 +76,6 @@ const TKnownFault KnownFaults[] = {
     {"brigadeplan", "", "Room: Field 'ID' not found", "the room print reads a field its data lacks"},
     {"limit", "", "conversion error from string", "an empty number reaches the query"},
     {"hydrouse", "", "Cannot perform this operation on a closed dataset", "an action on a closed data set"},
-    {"hydrouse", "", "не распознано", "a filter comparing a number with a field, which the filter reader does not take"},
-    {"powerdoc", "", "не распознано", "a filter with a subquery, which the filter reader does not take"},
     {"landuse", "", "Cannot perform this operation on a closed dataset", "an action on a closed data set"},
     {"methodbook", "", "Cannot perform this operation on a closed dataset", "an action on a closed data set"},
     {"sludge", "", "Cannot perform this operation on a closed dataset", "an action on a closed data set"},
