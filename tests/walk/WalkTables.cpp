@@ -48,8 +48,6 @@ struct TKnownFault
 // Each names the fault it stands for; take it out with the fix.
 const TKnownFault KnownFaults[] = {
     // being fixed apart, with the newcomers' faults
-    {"damrisk", "4300", "PK_DAMRISK_FUN", "a level typed twice into the area table reaches the user as the engine's English key violation"},
-    {"damrisk", "4301", "PK_DAMRISK_FUN", "a level typed twice into the area table reaches the user as the engine's English key violation"},
     {"permitload", "", "no window opened", "tasks 1000, 1002 and 1003 only say that permits are loaded by task 1001"},
     {"prodref", "408", "Field 'IDP' not found", "prodref's prints (being fixed apart)"},
     // left open

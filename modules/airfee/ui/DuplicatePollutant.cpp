@@ -7,29 +7,13 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <algorithm>
-
 namespace emissionfee {
-
-namespace {
-
-constexpr long UniqueKeyViolation = 335544665;
-constexpr long DuplicateValue = 335544349;
-
-bool IsDuplicateKey(const EDatabaseError& error)
-{
-    const auto* engine = dynamic_cast<const EIBError*>(&error);
-    return engine && std::any_of(engine->ErrorCodes.begin(), engine->ErrorCodes.end(), [](long code) {
-               return code == UniqueKeyViolation || code == DuplicateValue;
-           });
-}
-
-}   // namespace
 
 TDataSetErrorEvent DuplicatePollutantHandler(QWidget* owner, TDataSet* rows, TDataSetErrorEvent fallback)
 {
     return [owner, rows, fallback](TDataSet* dataSet, EDatabaseError& error, TDataAction& action) {
-        if (!IsDuplicateKey(error)) {
+        const auto* engine = dynamic_cast<const EIBError*>(&error);
+        if (!engine || !engine->IsDuplicateKey()) {
             if (fallback)
                 fallback(dataSet, error, action);
             return;
