@@ -29,9 +29,10 @@ void ShowConnectionError(std::exception_ptr error)
     box.exec();
 }
 
-TDataSetErrorEvent DuplicateKeyPostHandler(QWidget* parent, const QString& notUniqueText, TDataSetErrorEvent fallback)
+TDataSetErrorEvent DuplicateKeyPostHandler(QWidget* parent, const QString& notUniqueText, TDataSetErrorEvent fallback,
+                                           std::function<void()> refused)
 {
-    return [parent, notUniqueText, fallback](TDataSet* dataSet, EDatabaseError& error, TDataAction& action) {
+    return [parent, notUniqueText, fallback, refused](TDataSet* dataSet, EDatabaseError& error, TDataAction& action) {
         const auto* engine = dynamic_cast<const EIBError*>(&error);
         if (!engine || !engine->IsDuplicateKey()) {
             if (fallback)
@@ -40,5 +41,7 @@ TDataSetErrorEvent DuplicateKeyPostHandler(QWidget* parent, const QString& notUn
         }
         ShowError(notUniqueText, parent);
         action = daAbort;
+        if (refused)
+            refused();
     };
 }

@@ -8,6 +8,7 @@ void InstallErrorMessageBox();
 
 #include <QString>
 #include <exception>
+#include <functional>
 
 class QWidget;
 
@@ -18,5 +19,7 @@ void ShowDatabaseError(std::exception_ptr error, QWidget* parent = nullptr, cons
 // captioned "Ошибка", on top of all windows.
 void ShowConnectionError(std::exception_ptr error);
 // An OnPostError handler: a post that another row's key refuses shows NotUniqueText and leaves the
-// row in edit, for the user to correct; other errors go to Fallback, or on as they came.
-TDataSetErrorEvent DuplicateKeyPostHandler(QWidget* parent, const QString& notUniqueText, TDataSetErrorEvent fallback = {});
+// row in edit, for the user to correct (or Refused, when given, to deal with it after the box); other
+// errors go to Fallback, or on as they came.
+TDataSetErrorEvent DuplicateKeyPostHandler(QWidget* parent, const QString& notUniqueText, TDataSetErrorEvent fallback = {},
+                                           std::function<void()> refused = {});

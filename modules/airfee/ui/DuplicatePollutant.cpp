@@ -1,9 +1,7 @@
 #include "modules/airfee/ui/DuplicatePollutant.h"
 
-#include "platform/db/IBError.h"
+#include "shared/forms/ErrorMessageBox.h"
 
-#include <QMessageBox>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -11,20 +9,13 @@ namespace emissionfee {
 
 TDataSetErrorEvent DuplicatePollutantHandler(QWidget* owner, TDataSet* rows, TDataSetErrorEvent fallback)
 {
-    return [owner, rows, fallback](TDataSet* dataSet, EDatabaseError& error, TDataAction& action) {
-        const auto* engine = dynamic_cast<const EIBError*>(&error);
-        if (!engine || !engine->IsDuplicateKey()) {
-            if (fallback)
-                fallback(dataSet, error, action);
-            return;
-        }
-        QMessageBox::critical(owner, QStringLiteral("Ошибка"), QStringLiteral("Такое вещество уже выбрано"));
-        action = daAbort;
+    // the new row goes once the refused post has unwound
+    return DuplicateKeyPostHandler(owner, QStringLiteral("Такое вещество уже выбрано"), std::move(fallback), [owner, rows] {
         QTimer::singleShot(0, owner, [rows] {
             if (rows->State() == dsEdit || rows->State() == dsInsert)
                 rows->Cancel();
         });
-    };
+    });
 }
 
 }   // namespace emissionfee
