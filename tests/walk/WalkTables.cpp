@@ -69,7 +69,6 @@ const TKnownFault KnownFaults[] = {
     {"feecalc", "", "Field 'KODP' not found", "«Выбор подразделений» reads a field its list lacks"},
     {"limit", "", "Field 'KODP' not found", "«Выбор подразделений» reads a field its list lacks"},
     {"feecalc", "", "violation of PRIMARY or UNIQUE KEY", "a document stored twice under one key"},
-    {"tattler", "", "violation of PRIMARY or UNIQUE KEY", "an action stored twice under one key"},
     {"brigadeplan", "", "conversion error from string", "an empty object number reaches the query"},
     {"brigadeplan", "", "Room: Field 'ID' not found", "the room print reads a field its data lacks"},
     {"limit", "", "conversion error from string", "an empty number reaches the query"},
