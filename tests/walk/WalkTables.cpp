@@ -53,7 +53,6 @@ const TKnownFault KnownFaults[] = {
     // left open
     {"feecalc", "5502", "Не найдена программа", "the calculation program of task 5502 is not found"},
     {"feecalc", "5502", "no window opened", "the calculation program of task 5502 is not found"},
-    {"feecalc", "5002", "string right truncation", "a filter made from a value of the field's full length passes the query a longer text"},
     {"airguard", "3051", "CRASHED", "a form docked in the navigator uses its navigator bar, gone with the navigator window"},
     {"airguard", "3131", "CRASHED", "a print frees the report window's interface the closed window already freed"},
     {"airguard", "30200", "CRASHED", "the five-year emissions window frees an object it does not own"},
