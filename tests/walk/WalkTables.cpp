@@ -21,6 +21,7 @@ const TWindowless WindowlessTasks[] = {
     {"climate", "2003", "a batch processing with no screen"},
     {"climate", "2004", "listed without an enterprise and opens nothing"},
     {"feecalc", "5011", "opens the water module's task 4014, walked with that library"},
+    {"feecalc", "5502", "«Отчетные формы» of the tree, a heading over the report tasks walked each on its own"},
     {"feecalc", "50094", "the demo enterprise has subdivisions: it asks for one of them"},
     {"feecalc", "50096", "the demo enterprise has subdivisions: it asks for one of them"},
     {"heldra", "1000", "opens the register for the objects of the host's tree, which the walk does not choose"},
@@ -51,8 +52,6 @@ const TKnownFault KnownFaults[] = {
     {"permitload", "", "no window opened", "tasks 1000, 1002 and 1003 only say that permits are loaded by task 1001"},
     {"prodref", "408", "Field 'IDP' not found", "prodref's prints (being fixed apart)"},
     // left open
-    {"feecalc", "5502", "Не найдена программа", "the calculation program of task 5502 is not found"},
-    {"feecalc", "5502", "no window opened", "the calculation program of task 5502 is not found"},
     {"airguard", "3051", "CRASHED", "a form docked in the navigator uses its navigator bar, gone with the navigator window"},
     {"airguard", "3131", "CRASHED", "a print frees the report window's interface the closed window already freed"},
     {"airguard", "30200", "CRASHED", "the five-year emissions window frees an object it does not own"},
