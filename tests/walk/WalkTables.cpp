@@ -50,28 +50,6 @@ struct TKnownFault
 const TKnownFault KnownFaults[] = {
     // being fixed apart, with the newcomers' faults
     {"permitload", "", "no window opened", "tasks 1000, 1002 and 1003 only say that permits are loaded by task 1001"},
-    {"prodref", "408", "Field 'IDP' not found", "prodref's prints (being fixed apart)"},
-    // left open
-    {"airguard", "3051", "CRASHED", "a form docked in the navigator uses its navigator bar, gone with the navigator window"},
-    {"airguard", "3131", "CRASHED", "a print frees the report window's interface the closed window already freed"},
-    {"airguard", "30200", "CRASHED", "the five-year emissions window frees an object it does not own"},
-    {"airguard", "30201", "CRASHED", "the five-year emissions window frees an object it does not own"},
-    {"airguard", "30211", "CRASHED", "the five-year emissions window frees an object it does not own"},
-    {"impactreg", "", "CRASHED", "the register window's destructor gives the coordinates panel back to a layout already gone"},
-    {"limit", "5445", "CRASHED", "opens the impact register's window, which crashes as it closes (see impactreg)"},
-    {"landuse", "", "CRASHED", "closing the main window posts a page whose data set is gone"},
-    {"methodbook", "", "CRASHED", "a print frees the report window's interface the closed window already freed"},
-    {"methodbook", "", "Field 'IDTP' not found", "a window reads a field its data lacks"},
-    {"feecalc", "", "Cannot perform this operation on a closed dataset", "a print of a closed data set"},
-    {"feecalc", "", "Field 'KODP' not found", "«Выбор подразделений» reads a field its list lacks"},
-    {"limit", "", "Field 'KODP' not found", "«Выбор подразделений» reads a field its list lacks"},
-    {"brigadeplan", "", "conversion error from string", "an empty object number reaches the query"},
-    {"brigadeplan", "", "Room: Field 'ID' not found", "the room print reads a field its data lacks"},
-    {"limit", "", "conversion error from string", "an empty number reaches the query"},
-    {"hydrouse", "", "Cannot perform this operation on a closed dataset", "an action on a closed data set"},
-    {"landuse", "", "Cannot perform this operation on a closed dataset", "an action on a closed data set"},
-    {"methodbook", "", "Cannot perform this operation on a closed dataset", "an action on a closed data set"},
-    {"sludge", "", "Cannot perform this operation on a closed dataset", "an action on a closed data set"},
 };
 
 }   // namespace
