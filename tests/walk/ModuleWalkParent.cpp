@@ -93,8 +93,10 @@ public:
         environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome_);
         environment.insert(QStringLiteral("VESTRA_MODULE_FOLDER"), moduleFolder_);
         child.setProcessEnvironment(environment);
+        // the library by its link in the walk's module folder, so that it finds its files there
         child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--child"), library_, database_, QString::number(from)});
+                    {QStringLiteral("--child"), QDir(moduleFolder_).filePath(QFileInfo(library_).fileName()), database_,
+                     QString::number(from)});
         QElapsedTimer taskTime;
         taskTime.start();
         QByteArray errors;
@@ -204,15 +206,21 @@ namespace {
 
 const QString DocumentStoreIni = QStringLiteral("paperflow.ini");
 
-// The build's module folder linked entry by entry into folder, but for the ini naming the document store.
+// The build's module folder linked entry by entry into folder, but for the ini naming the document
+// store; the other ini files are copied, since the modules write their settings into them (walks
+// side by side writing one file lose each other's sections, the host's among them).
 QString LinkModuleFolder(const QString& folder)
 {
     QDir().mkpath(folder);
     const QDir build(HostProgramFolder());
-    for (const QFileInfo& entry : build.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System))
-        if (entry.fileName() != DocumentStoreIni
-            && !QFile::link(entry.absoluteFilePath(), QDir(folder).filePath(entry.fileName())))
-            return QStringLiteral("no link to %1 in %2").arg(entry.absoluteFilePath(), folder);
+    for (const QFileInfo& entry : build.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)) {
+        if (entry.fileName() == DocumentStoreIni)
+            continue;
+        const QString target = QDir(folder).filePath(entry.fileName());
+        const bool settings = entry.isFile() && entry.suffix().compare(QLatin1String("ini"), Qt::CaseInsensitive) == 0;
+        if (!(settings ? QFile::copy(entry.absoluteFilePath(), target) : QFile::link(entry.absoluteFilePath(), target)))
+            return QStringLiteral("no copy of %1 in %2").arg(entry.absoluteFilePath(), folder);
+    }
     return {};
 }
 
