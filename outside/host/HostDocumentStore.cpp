@@ -44,7 +44,7 @@ void CreateStore(const QString& path, const QString& user, const QString& passwo
 QString EnsureDemoDocumentStore(const QString& demoDatabase, const QString& user, const QString& password,
                                 const QString& dbFolder, const QString& moduleFolder)
 {
-    const QString path = QFileInfo(demoDatabase).absoluteDir().filePath(QStringLiteral("vestra-docs.fdb"));
+    const QString path = QFileInfo(demoDatabase).absoluteDir().filePath(DemoDocumentStoreName);
     try {
         if (!QFileInfo::exists(path))
             CreateStore(path, user, password, dbFolder);

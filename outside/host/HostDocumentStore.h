@@ -4,7 +4,10 @@
 
 #include <QString>
 
-// Creates vestra-docs.fdb beside DemoDatabase from dbFolder/docstore when it is missing, and writes
+// The store's file name.
+inline const QString DemoDocumentStoreName = QStringLiteral("vestra-docs.fdb");
+
+// Creates the store beside DemoDatabase from dbFolder/docstore when it is missing, and writes
 // its path into the module folder's paperflow.ini when the file names no store. An empty text on
 // success, else the reason.
 QString EnsureDemoDocumentStore(const QString& demoDatabase, const QString& user, const QString& password,

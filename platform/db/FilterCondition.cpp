@@ -131,7 +131,8 @@ private:
                 static const QStringList symbols{QStringLiteral("<>"), QStringLiteral("!="), QStringLiteral("^="),
                                                  QStringLiteral("<="), QStringLiteral(">="), QStringLiteral("="),
                                                  QStringLiteral("<"), QStringLiteral(">"), QStringLiteral("("),
-                                                 QStringLiteral(")"), QStringLiteral(","), QStringLiteral("-")};
+                                                 QStringLiteral(")"), QStringLiteral(","), QStringLiteral("-"),
+                                                 QStringLiteral("."), QStringLiteral("*")};
                 for (const QString& symbol : symbols)
                     if (QStringView(text_).mid(i).startsWith(symbol)) {
                         token.Kind = TTokenKind::Symbol;
@@ -219,14 +220,76 @@ private:
             ExpectSymbol(")");
             return QLatin1Char('(') + inner + QLatin1Char(')');
         }
+        if (IsWord("EXISTS") && Peek(1).Kind == TTokenKind::Symbol && Peek(1).Text == QLatin1String("("))
+            return ReadExists();
         return ReadPredicate();
     }
 
+    // "exists(select * from SPISOKKR where KODP=B0002.KOD)", "exists(select 1 from SPISOKLEVREG('01','50',0)
+    // where KODP=B0002.KOD)": a table, view or selectable procedure and a condition over its columns and
+    // the outer table's.
+    QString ReadExists()
+    {
+        pos_ += 2;
+        ExpectWord("SELECT");
+        const TToken what = Take();
+        if (!(what.Kind == TTokenKind::Symbol && what.Text == QLatin1String("*"))
+            && !(what.Kind == TTokenKind::Number && what.Text == QLatin1String("1")))
+            Fail(QStringLiteral("в подзапросе ожидается \"*\" или 1 в позиции %1").arg(what.At + 1));
+        ExpectWord("FROM");
+        const TToken source = Take();
+        if (source.Kind != TTokenKind::Name)
+            Fail(QStringLiteral("в подзапросе ожидается таблица или процедура в позиции %1").arg(source.At + 1));
+        TSource scope{source.Text, names_.SourceColumns ? names_.SourceColumns(source.Text) : QSet<QString>()};
+        if (scope.Columns.isEmpty())
+            Fail(QStringLiteral("нет таблицы или процедуры %1").arg(source.Text));
+        QString sql = QStringLiteral("exists(select 1 from ") + source.Text;
+        if (IsSymbol("("))
+            sql += ReadArguments();
+        if (TakeWord("WHERE")) {
+            scopes_.push_back(scope);
+            sql += QStringLiteral(" where ") + ReadOr();
+            scopes_.pop_back();
+        }
+        ExpectSymbol(")");
+        return sql + QLatin1Char(')');
+    }
+
+    // "('0101', 2)": the arguments of a procedure, written as "(:FLT1, CAST(:FLT2 AS BIGINT))"; none as "".
+    QString ReadArguments()
+    {
+        ExpectSymbol("(");
+        QStringList arguments;
+        if (!IsSymbol(")"))
+            do
+                arguments << ReadValue();
+            while (IsSymbol(",") && (++pos_, true));
+        ExpectSymbol(")");
+        return arguments.isEmpty() ? QString() : QLatin1Char('(') + arguments.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
+
+    bool IsOuterColumn(const QString& name) const { return names_.IsColumn && names_.IsColumn(name); }
+
+    // A column of the innermost subquery's source that has it, else of the outer table.
     QString CheckedColumn(const QString& name) const
     {
-        if (!names_.IsColumn || !names_.IsColumn(name))
+        for (qsizetype i = scopes_.size() - 1; i >= 0; --i)
+            if (scopes_[i].Columns.contains(name))
+                return name;
+        if (!IsOuterColumn(name))
             Fail(QStringLiteral("нет поля %1").arg(name));
         return name;
+    }
+
+    // "B0002.KOD", "SPISOKKR.KODP": a column of the outer table or of a subquery's source, by its name.
+    QString QualifiedColumn(const QString& owner, const QString& name) const
+    {
+        bool known = !names_.Table.isEmpty() && owner == names_.Table && IsOuterColumn(name);
+        for (const TSource& scope : scopes_)
+            known = known || (scope.Name == owner && scope.Columns.contains(name));
+        if (!known)
+            Fail(QStringLiteral("нет поля %1.%2").arg(owner, name));
+        return owner + QLatin1Char('.') + name;
     }
 
     QString AddValue(const QVariant& value)
@@ -244,6 +307,13 @@ private:
             Fail(QStringLiteral("ожидается имя поля в позиции %1").arg(token.At + 1));
         if (IsSymbol("(") && token.Text == QLatin1String("BIN_AND"))
             return ReadBitMask();
+        if (IsSymbol(".")) {
+            ++pos_;
+            const TToken column = Take();
+            if (column.Kind != TTokenKind::Name)
+                Fail(QStringLiteral("ожидается имя поля в позиции %1").arg(column.At + 1));
+            return QualifiedColumn(token.Text, column.Text);
+        }
         if (IsSymbol("(")) {
             if (!ColumnFunctions().contains(token.Text))
                 Fail(QStringLiteral("функция %1 не допускается").arg(token.Text));
@@ -311,20 +381,31 @@ private:
         return QStringLiteral("CAST(%1 AS DOUBLE PRECISION)").arg(AddValue(text.toDouble()));
     }
 
+    // "=", "<>" and the like, as the database writes them.
+    QString ReadComparison()
+    {
+        static const QStringList comparisons{QStringLiteral("="), QStringLiteral("<>"), QStringLiteral("!="),
+                                             QStringLiteral("^="), QStringLiteral("<"), QStringLiteral(">"),
+                                             QStringLiteral("<="), QStringLiteral(">=")};
+        const QString op = Peek().Text;
+        if (Peek().Kind != TTokenKind::Symbol || !comparisons.contains(op))
+            Fail(QStringLiteral("ожидается сравнение в позиции %1").arg(Peek().At + 1));
+        ++pos_;
+        return op == QLatin1String("!=") || op == QLatin1String("^=") ? QStringLiteral("<>") : op;
+    }
+
     QString ReadPredicate()
     {
-        const QString column = ReadColumn();
-        if (Peek().Kind == TTokenKind::Symbol) {
-            static const QStringList comparisons{QStringLiteral("="), QStringLiteral("<>"), QStringLiteral("!="),
-                                                 QStringLiteral("^="), QStringLiteral("<"), QStringLiteral(">"),
-                                                 QStringLiteral("<="), QStringLiteral(">=")};
-            const QString op = Peek().Text;
-            if (!comparisons.contains(op))
-                Fail(QStringLiteral("ожидается сравнение в позиции %1").arg(Peek().At + 1));
-            ++pos_;
-            return column + (op == QLatin1String("!=") || op == QLatin1String("^=") ? QStringLiteral("<>") : op)
-                 + ReadValue();
+        // "1<>NUM": a literal compared with a column
+        if (Peek().Kind == TTokenKind::Number || Peek().Kind == TTokenKind::Text
+            || (Peek().Kind == TTokenKind::Symbol && Peek().Text == QLatin1String("-"))) {
+            const QString value = ReadValue();
+            const QString op = ReadComparison();
+            return value + op + ReadColumn();
         }
+        const QString column = ReadColumn();
+        if (Peek().Kind == TTokenKind::Symbol)
+            return column + ReadComparison() + ReadValue();
         if (TakeWord("IS")) {
             const bool negated = TakeWord("NOT");
             ExpectWord("NULL");
@@ -361,19 +442,9 @@ private:
                 Fail(QStringLiteral("в подзапросе ожидаются поле и процедура"));
             if (!names_.IsProcedureColumn || !names_.IsProcedureColumn(procedure.Text + QLatin1Char('.') + column.Text))
                 Fail(QStringLiteral("нет процедуры %1 с полем %2").arg(procedure.Text, column.Text));
-            QStringList arguments;
-            if (IsSymbol("(")) {
-                ++pos_;
-                if (!IsSymbol(")"))
-                    do
-                        arguments << ReadValue();
-                    while (IsSymbol(",") && (++pos_, true));
-                ExpectSymbol(")");
-            }
-            ExpectSymbol(")");
             // A procedure without input parameters is named without parentheses, as the database wants.
-            const QString call = arguments.isEmpty() ? procedure.Text
-                                                     : procedure.Text + QLatin1Char('(') + arguments.join(QStringLiteral(", ")) + QLatin1Char(')');
+            const QString call = procedure.Text + (IsSymbol("(") ? ReadArguments() : QString());
+            ExpectSymbol(")");
             return QStringLiteral("(select ") + column.Text + QStringLiteral(" from ") + call + QLatin1Char(')');
         }
         QStringList items;
@@ -384,8 +455,16 @@ private:
         return QLatin1Char('(') + items.join(QStringLiteral(", ")) + QLatin1Char(')');
     }
 
+    // A subquery's source and its columns, whose names its condition may use.
+    struct TSource
+    {
+        QString Name;
+        QSet<QString> Columns;
+    };
+
     QString text_;
     const TFilterNames& names_;
+    QList<TSource> scopes_;
     QList<TToken> tokens_;
     qsizetype pos_ = 0;
     QList<QPair<QString, QVariant>> values_;
@@ -401,6 +480,17 @@ bool IsValueList(const QString& text)
               || c == QLatin1Char('_') || c == QLatin1Char('-')))
             return false;
     return true;
+}
+
+QSet<QString> RelationColumns(TIBDatabase& database, const QString& relation)
+{
+    QSet<QString> columns;
+    TIBSQL sql(&database);
+    sql.SetSQL(QStringLiteral("select trim(RDB$FIELD_NAME) from RDB$RELATION_FIELDS where RDB$RELATION_NAME = :NAME"));
+    sql.ParamByName(QStringLiteral("NAME")).SetAsString(relation);
+    for (sql.ExecQuery(); !sql.Eof(); sql.Next())
+        columns.insert(sql.Fields(0).AsString());
+    return columns;
 }
 
 }
@@ -422,13 +512,9 @@ TFilterCondition ParseFilterCondition(const QString& text, const TFilterNames& n
 
 TFilterNames TableFilterNames(TIBDatabase& database, const QString& tableName)
 {
-    QSet<QString> columns;
+    const QString table = tableName.trimmed().toUpper();
+    const QSet<QString> columns = RelationColumns(database, table);
     TIBSQL sql(&database);
-    sql.SetSQL(QStringLiteral("select trim(RDB$FIELD_NAME) from RDB$RELATION_FIELDS where RDB$RELATION_NAME = :NAME"));
-    sql.ParamByName(QStringLiteral("NAME")).SetAsString(tableName.trimmed().toUpper());
-    for (sql.ExecQuery(); !sql.Eof(); sql.Next())
-        columns.insert(sql.Fields(0).AsString());
-    sql.Close();
 
     // Output columns of the selectable procedures, as "PROCEDURE.COLUMN".
     QSet<QString> procedureColumns;
@@ -441,9 +527,18 @@ TFilterNames TableFilterNames(TIBDatabase& database, const QString& tableName)
     sql.Close();
 
     TFilterNames names;
+    names.Table = table;
     names.IsColumn = [columns](const QString& column) { return columns.contains(column); };
     names.IsProcedureColumn = [procedureColumns](const QString& procedureColumn) {
         return procedureColumns.contains(procedureColumn);
+    };
+    names.SourceColumns = [&database, procedureColumns](const QString& source) {
+        QSet<QString> found;
+        const QString prefix = source + QLatin1Char('.');
+        for (const QString& procedureColumn : procedureColumns)
+            if (procedureColumn.startsWith(prefix))
+                found.insert(procedureColumn.mid(prefix.size()));
+        return found.isEmpty() ? RelationColumns(database, source) : found;
     };
     return names;
 }

@@ -38,6 +38,11 @@ bool EIBError::IsLockConflict() const
         || HasErrorCode(IBCodes::UpdateConflict);
 }
 
+bool EIBError::IsDuplicateKey() const
+{
+    return HasErrorCode(IBCodes::UniqueKeyViolation) || HasErrorCode(IBCodes::NoDuplicate);
+}
+
 void RaiseIBError(const ISC_STATUS* status)
 {
     std::vector<long> codes;

@@ -11,6 +11,8 @@ inline constexpr long Deadlock = 335544336;
 inline constexpr long IoError = 335544344;
 inline constexpr long LockConflict = 335544345;
 inline constexpr long NoPriv = 335544352;
+inline constexpr long NoDuplicate = 335544349;
+inline constexpr long UniqueKeyViolation = 335544665;
 inline constexpr long UpdateConflict = 335544451;
 inline constexpr long TransliterationFailed = 335544565;
 inline constexpr long NetworkError = 335544721;
@@ -41,4 +43,6 @@ public:
     bool IsConnectionLost() const;
     // Another transaction holds the row (lock conflict, deadlock or update conflict).
     bool IsLockConflict() const;
+    // Another row holds the value of a primary or unique key, or of a unique index.
+    bool IsDuplicateKey() const;
 };

@@ -2,6 +2,7 @@
 
 #include "shared/data/ErrorMessage.h"
 
+#include "platform/db/IBError.h"
 #include "platform/text/Exception.h"
 #include "platform/ui/MessageBoxes.h"
 
@@ -26,4 +27,21 @@ void ShowConnectionError(std::exception_ptr error)
                     QStringLiteral("Ошибка баз данных:\r") + ExceptionMessage(error), QMessageBox::Ok);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
+}
+
+TDataSetErrorEvent DuplicateKeyPostHandler(QWidget* parent, const QString& notUniqueText, TDataSetErrorEvent fallback,
+                                           std::function<void()> refused)
+{
+    return [parent, notUniqueText, fallback, refused](TDataSet* dataSet, EDatabaseError& error, TDataAction& action) {
+        const auto* engine = dynamic_cast<const EIBError*>(&error);
+        if (!engine || !engine->IsDuplicateKey()) {
+            if (fallback)
+                fallback(dataSet, error, action);
+            return;
+        }
+        ShowError(notUniqueText, parent);
+        action = daAbort;
+        if (refused)
+            refused();
+    };
 }

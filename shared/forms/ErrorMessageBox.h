@@ -4,8 +4,11 @@
 
 void InstallErrorMessageBox();
 
+#include "platform/data/DataSet.h"
+
 #include <QString>
 #include <exception>
+#include <functional>
 
 class QWidget;
 
@@ -15,3 +18,8 @@ void ShowDatabaseError(std::exception_ptr error, QWidget* parent = nullptr, cons
 // The box of a connection that failed: "Ошибка баз данных:", a line break and the error's message,
 // captioned "Ошибка", on top of all windows.
 void ShowConnectionError(std::exception_ptr error);
+// An OnPostError handler: a post that another row's key refuses shows NotUniqueText and leaves the
+// row in edit, for the user to correct (or Refused, when given, to deal with it after the box); other
+// errors go to Fallback, or on as they came.
+TDataSetErrorEvent DuplicateKeyPostHandler(QWidget* parent, const QString& notUniqueText, TDataSetErrorEvent fallback = {},
+                                           std::function<void()> refused = {});

@@ -3,6 +3,7 @@
 #include "shared/data/kvIBDataSet.h"
 #include "shared/data/ModuleSettings.h"
 #include "shared/forms/ColumnStatusBar.h"
+#include "shared/forms/ErrorMessageBox.h"
 #include "shared/forms/FormControls.h"
 #include "shared/forms/ShowHelp.h"
 #include "shared/forms/WaitWindow.h"
@@ -58,6 +59,8 @@ TSetUpActionsWnd::TSetUpActionsWnd(const TActionSetUp& setUp) : TVestraForm(null
     Data->OnNewRecord = [next = setUp.NextCode](TDataSet* d) {
         d->FieldByName(QStringLiteral("ID"))->SetAsInteger(next ? next() : 0);
     };
+    // a code typed that another action has
+    Data->OnPostError = DuplicateKeyPostHandler(this, QStringLiteral("Такой код уже есть в списке"));
     TIBTransaction* transaction = setUp.Transaction;
     Data->AfterPost = [this, transaction](TDataSet*) {
         transaction->CommitRetaining();

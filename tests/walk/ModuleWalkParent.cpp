@@ -78,8 +78,9 @@ QString CountsText(const int (&counts)[TChildRun::CountKinds])
 class TWalkParent
 {
 public:
-    TWalkParent(QString library, QString database, QString dataHome)
-        : library_(std::move(library)), database_(std::move(database)), dataHome_(std::move(dataHome))
+    TWalkParent(QString library, QString database, QString dataHome, QString moduleFolder)
+        : library_(std::move(library)), database_(std::move(database)), dataHome_(std::move(dataHome)),
+          moduleFolder_(std::move(moduleFolder))
     {
     }
 
@@ -90,9 +91,12 @@ public:
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome_);
+        environment.insert(QStringLiteral("VESTRA_MODULE_FOLDER"), moduleFolder_);
         child.setProcessEnvironment(environment);
+        // the library by its link in the walk's module folder, so that it finds its files there
         child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--child"), library_, database_, QString::number(from)});
+                    {QStringLiteral("--child"), QDir(moduleFolder_).filePath(QFileInfo(library_).fileName()), database_,
+                     QString::number(from)});
         QElapsedTimer taskTime;
         taskTime.start();
         QByteArray errors;
@@ -171,15 +175,18 @@ private:
     QString library_;
     QString database_;
     QString dataHome_;   // the children's data folder, where the database copy lies
+    QString moduleFolder_;
     QStringList notes_;
     QString caption_;   // the title of the task's first window
 };
 
 }   // namespace
 
-QString MakeDemoDatabase(const QString& path)
+QString MakeDemoDatabase(const QString& path, const QString& moduleFolder)
 {
+    // the store too: documents an earlier database left in it hold keys the new one hands out again
     QFile::remove(path);
+    QFile::remove(QFileInfo(path).absoluteDir().filePath(DemoDocumentStoreName));
     QDir().mkpath(QFileInfo(path).absolutePath());
     const THostSettings settings = ReadHostSettings(HostIniFileName(), QString());
     const QString error = EnsureDemoDatabase(path, settings.DBUser, settings.DBPassword, ProgramDatabaseFolder());
@@ -192,8 +199,45 @@ QString MakeDemoDatabase(const QString& path)
         return failure.Message;
     }
     // as the host's first start: the document store beside it, named in the module folder's paperflow.ini
-    return EnsureDemoDocumentStore(path, settings.DBUser, settings.DBPassword, ProgramDatabaseFolder(), HostProgramFolder());
+    return EnsureDemoDocumentStore(path, settings.DBUser, settings.DBPassword, ProgramDatabaseFolder(), moduleFolder);
 }
+
+namespace {
+
+const QString DocumentStoreIni = QStringLiteral("paperflow.ini");
+
+// The build's module folder linked entry by entry into folder, but for the ini naming the document
+// store; the other ini files are copied, since the modules write their settings into them (walks
+// side by side writing one file lose each other's sections, the host's among them).
+QString LinkModuleFolder(const QString& folder)
+{
+    QDir().mkpath(folder);
+    const QDir build(HostProgramFolder());
+    for (const QFileInfo& entry : build.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)) {
+        if (entry.fileName() == DocumentStoreIni)
+            continue;
+        const QString target = QDir(folder).filePath(entry.fileName());
+        const bool settings = entry.isFile() && entry.suffix().compare(QLatin1String("ini"), Qt::CaseInsensitive) == 0;
+        if (!(settings ? QFile::copy(entry.absoluteFilePath(), target) : QFile::link(entry.absoluteFilePath(), target)))
+            return QStringLiteral("no copy of %1 in %2").arg(entry.absoluteFilePath(), folder);
+    }
+    return {};
+}
+
+// The demo database copied to path with its document store, which the module folder's ini names.
+QString CopyDemoDatabase(const QString& demoDatabase, const QString& path, const QString& moduleFolder)
+{
+    if (!QFile::copy(demoDatabase, path))
+        return QStringLiteral("no copy of %1").arg(demoDatabase);
+    const QString store = QFileInfo(demoDatabase).absoluteDir().filePath(DemoDocumentStoreName);
+    if (QFileInfo::exists(store)
+        && !QFile::copy(store, QFileInfo(path).absoluteDir().filePath(DemoDocumentStoreName)))
+        return QStringLiteral("no copy of %1").arg(store);
+    const THostSettings settings = ReadHostSettings(HostIniFileName(), QString());
+    return EnsureDemoDocumentStore(path, settings.DBUser, settings.DBPassword, ProgramDatabaseFolder(), moduleFolder);
+}
+
+}   // namespace
 
 int WalkModule(const QString& library, const QString& demoDatabase)
 {
@@ -210,15 +254,16 @@ int WalkModule(const QString& library, const QString& demoDatabase)
     const QString database = QDir(dataHome).filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName()
                                                      + QStringLiteral("/vestra-demo.fdb"));
     QDir().mkpath(QFileInfo(database).absolutePath());
-    const QString error = demoDatabase.isEmpty() ? MakeDemoDatabase(database)
-                          : QFile::copy(demoDatabase, database)
-                              ? QString()
-                              : QStringLiteral("no copy of %1").arg(demoDatabase);
+    const QString moduleFolder = QDir(dataHome).filePath(QStringLiteral("modules"));
+    QString error = LinkModuleFolder(moduleFolder);
+    if (error.isEmpty())
+        error = demoDatabase.isEmpty() ? MakeDemoDatabase(database, moduleFolder)
+                                       : CopyDemoDatabase(demoDatabase, database, moduleFolder);
     if (!error.isEmpty()) {
         Print(QStringLiteral("%1: the demo database could not be made: %2").arg(name, error));
         return 1;
     }
-    TWalkParent parent(library, database, dataHome);
+    TWalkParent parent(library, database, dataHome, moduleFolder);
     int tasks = 0;
     int failed = 0;
     int totals[TChildRun::CountKinds] = {};

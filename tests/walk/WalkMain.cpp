@@ -3,6 +3,8 @@
 
 #include "tests/walk/ModuleWalk.h"
 
+#include "platform/files/Folders.h"
+
 #include <QApplication>
 
 #include <cstdio>
@@ -16,7 +18,7 @@ int main(int argc, char** argv)
     if (arguments.size() == 4 && arguments.at(0) == QLatin1String("--child"))
         return WalkModuleTasks(arguments.at(1), arguments.at(2), arguments.at(3).toInt());
     if (arguments.size() == 2 && arguments.at(0) == QLatin1String("--demo-database")) {
-        const QString error = MakeDemoDatabase(arguments.at(1));
+        const QString error = MakeDemoDatabase(arguments.at(1), HostProgramFolder());
         if (!error.isEmpty())
             std::fprintf(stderr, "%s\n", qPrintable(error));
         return error.isEmpty() ? 0 : 1;

@@ -21,6 +21,7 @@ const TWindowless WindowlessTasks[] = {
     {"climate", "2003", "a batch processing with no screen"},
     {"climate", "2004", "listed without an enterprise and opens nothing"},
     {"feecalc", "5011", "opens the water module's task 4014, walked with that library"},
+    {"feecalc", "5502", "«Отчетные формы» of the tree, a heading over the report tasks walked each on its own"},
     {"feecalc", "50094", "the demo enterprise has subdivisions: it asks for one of them"},
     {"feecalc", "50096", "the demo enterprise has subdivisions: it asks for one of them"},
     {"heldra", "1000", "opens the register for the objects of the host's tree, which the walk does not choose"},
@@ -48,21 +49,7 @@ struct TKnownFault
 // Each names the fault it stands for; take it out with the fix.
 const TKnownFault KnownFaults[] = {
     // being fixed apart, with the newcomers' faults
-    {"damrisk", "4300", "PK_DAMRISK_FUN", "a level typed twice into the area table reaches the user as the engine's English key violation"},
-    {"damrisk", "4301", "PK_DAMRISK_FUN", "a level typed twice into the area table reaches the user as the engine's English key violation"},
     {"permitload", "", "no window opened", "tasks 1000, 1002 and 1003 only say that permits are loaded by task 1001"},
-    // left open
-    {"", "", "Файл отчета не найден",
-     "the empty report window's file commands name a report file that only an earlier run leaves in the "
-     "build; seen on a fresh clone, cause not traced"},
-    {"feecalc", "5502", "Не найдена программа", "the calculation program of task 5502 is not found"},
-    {"feecalc", "5502", "no window opened", "the calculation program of task 5502 is not found"},
-    {"feecalc", "5002", "string right truncation", "a filter made from a value of the field's full length passes the query a longer text"},
-    {"", "", "vestra-docs.fdb", "the walks side by side share one document store, which one of them holds locked"},
-    {"feecalc", "", "violation of PRIMARY or UNIQUE KEY", "a document stored twice under one key"},
-    {"tattler", "", "violation of PRIMARY or UNIQUE KEY", "an action stored twice under one key"},
-    {"hydrouse", "", "не распознано", "a filter comparing a number with a field, which the filter reader does not take"},
-    {"powerdoc", "", "не распознано", "a filter with a subquery, which the filter reader does not take"},
 };
 
 }   // namespace

@@ -206,6 +206,39 @@ TEST_F(ShowTasksTest, TemplatePrintFillsTheQueriesFromTheContext)
     EXPECT_FALSE(printed.contains(QStringLiteral("Аммиак")));
 }
 
+// Each task of a plain template opens the template the module ships, with its queries run; a
+// template missing from the build would open an empty report over the missing file instead.
+TEST_F(ShowTasksTest, PlainTemplateTasksPrintTheirTemplates)
+{
+    const struct { const char* Task; const char* Title; } cases[] = {
+        {"5201", "Мероприятия по сокращению выбросов: предприятие"},
+        {"5211", "Мероприятия по сокращению выбросов: регион"},
+        {"5221", "Мероприятия по сокращению выбросов по видам деятельности"},
+        {"5231", "Мероприятия по сокращению выбросов: территориальный орган"},
+        {"5241", "Мероприятия по сокращению выбросов"},
+        {"5301", "Мероприятия на период НМУ: предприятие"},
+        {"5311", "Мероприятия на период НМУ: регион"},
+        {"5321", "Мероприятия на период НМУ по видам деятельности"},
+        {"5331", "Мероприятия на период НМУ: территориальный орган"},
+        {"5341", "Мероприятия на период НМУ"},
+        {"5701", "Форма 2-тп (воздух), раздел 5: предприятие"},
+        {"5711", "Форма 2-тп (воздух), раздел 5: регион"},
+        {"5721", "Форма 2-тп (воздух), раздел 5 по видам деятельности"},
+        {"5731", "Форма 2-тп (воздух), раздел 5: территориальный орган"},
+        {"5741", "Форма 2-тп (воздух), раздел 5"},
+    };
+    for (const auto& c : cases)
+        for (const QString& kodp : {DemoEnterprise, QString()}) {
+            TMessageBoxSeen box;
+            WhenMessageBox(box);
+            const QString report = printedReport([&] { show(kodp, QStringLiteral("2010"), QString::fromLatin1(c.Task)); });
+            EXPECT_TRUE(report.contains(QStringLiteral("<ReportTitle>") + QString::fromUtf8(c.Title) + QStringLiteral("<")))
+                << c.Task << " " << qPrintable(kodp);
+            EXPECT_TRUE(box.Text.isEmpty()) << c.Task << ": " << qPrintable(box.Text);
+            ForgetModalWatches();
+        }
+}
+
 TEST_F(ShowTasksTest, EmptyTemplateNameMakesNoReport)
 {
     PrintTemplate(QString(), nullptr, QStringLiteral("KV=3"));

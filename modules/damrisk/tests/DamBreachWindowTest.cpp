@@ -272,6 +272,39 @@ TEST_F(DamBreachWindow, AreaRowsBySteppingAndTheFirstSection)
     w->close();
 }
 
+// A depth the area table has already, typed into another row or asked for by "Ввод", is refused in
+// words of the window; the typed row stays in edit for the user to correct.
+TEST_F(DamBreachWindow, ARepeatedDepthIsRefusedAndTheRowKept)
+{
+    mdm::DM->ExecSQL(QStringLiteral("insert into DAMRISK_FUN (ID, T, H, VAL) values ('803', 0, 0, 10)"));
+    mdm::DM->ExecSQL(QStringLiteral("insert into DAMRISK_FUN (ID, T, H, VAL) values ('803', 0, 1, 20)"));
+    mdm::DM->MainTR.CommitRetaining();
+    MessageBoxWatch boxes;
+    auto w = Open(QStringLiteral("803"), 0);
+    ASSERT_TRUE(w->DAMRISK_FUN->Locate(QStringLiteral("H"), 1, {}));
+    w->DAMRISK_FUN->Edit();
+    w->DAMRISK_FUN->FieldByName(QStringLiteral("H"))->SetAsFloat(0);
+    EXPECT_THROW(w->DAMRISK_FUN->Post(), EAbort);
+    EXPECT_EQ(w->DAMRISK_FUN->State(), dsEdit);
+    const QString refused = QStringLiteral("Такая отметка глубины уже есть в таблице площадей");
+    EXPECT_EQ(boxes.Boxes.count(QStringLiteral("Ошибка|") + refused), 1) << qPrintable(boxes.Boxes.join('\n'));
+    w->DAMRISK_FUN->FieldByName(QStringLiteral("H"))->SetAsFloat(2);
+    w->DAMRISK_FUN->Post();
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from DAMRISK_FUN where ID = '803' and H = 2")), "1");
+
+    WhenModal([](QWidget* window) {
+        auto* input = qobject_cast<QInputDialog*>(window);
+        ASSERT_NE(input, nullptr);
+        input->setTextValue(QStringLiteral("0"));
+        input->accept();
+    });
+    w->InsertDepthButton->click();
+    EXPECT_EQ(Value(QStringLiteral("select count(*) from DAMRISK_FUN where ID = '803' and T = 0")), "2");
+    EXPECT_EQ(boxes.Boxes.filter(refused).size(), 2) << qPrintable(boxes.Boxes.join('\n'));
+    EXPECT_DOUBLE_EQ(w->DAMRISK_FUN->FieldByName(QStringLiteral("H"))->AsFloat(), 0);
+    w->close();
+}
+
 TEST_F(DamBreachWindow, ReopeningInTheOtherModeResetsTheInitialConditions)
 {
     {

@@ -7,6 +7,7 @@
 #include "shared/data/MDM.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/data/kvMemoryData.h"
+#include "shared/forms/ErrorMessageBox.h"
 #include "shared/forms/FormControls.h"
 #include "shared/forms/ShowHelp.h"
 #include "shared/formula/ui/MLabel.h"
@@ -48,6 +49,8 @@ namespace damrisk {
 namespace {
 
 const QString WindowCaption = QStringLiteral("Расчет развития гидродинамических аварий на накопителях жидких промышленных отходов");
+// The area table holds one row a depth.
+const QString RepeatedDepthText = QStringLiteral("Такая отметка глубины уже есть в таблице площадей");
 
 // The dam's values "Расчет" requires; the initial conditions after them.
 const QStringList DamColumns = {QStringLiteral("HMAX"), QStringLiteral("L0"),   QStringLiteral("MOTK"), QStringLiteral("NOTK"),
@@ -137,6 +140,7 @@ void TRD0360703::OpenDataSets()
         DrawAreaChart();
     };
     DAMRISK_FUN->AfterPost = afterPost;
+    DAMRISK_FUN->OnPostError = DuplicateKeyPostHandler(this, RepeatedDepthText);
     DAMRISK_Part->AfterPost = afterPost;
     // The results of the sections as the last run gave them.
     for (const char* name : {"li", "ui", "hi", "bi", "hkr", "hh", "ls", "S", "P", "Ii", "Dist", "T"})
@@ -737,6 +741,13 @@ void TRD0360703::InsertDepth()
         if (ShowMessageBox(QStringLiteral("Неверное числовое значение. Попробуйте еще раз."), QString(),
                            QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
             return;
+    }
+    // A depth the table has is shown, not added again.
+    if (mdm::DM->GetIntSQL(QStringLiteral("select count(*) from DAMRISK_FUN where ID = ? and T = 0 and H = ?"), 0,
+                           {AccidentId, depth}) > 0) {
+        ShowMessageBox(RepeatedDepthText, QString(), QMessageBox::Ok);
+        DAMRISK_FUN->Locate(QStringLiteral("H"), depth, {});
+        return;
     }
     mdm::DM->ExecSQL(QStringLiteral("insert into DAMRISK_FUN (ID, T, H) values (?, 0, ?)"), {AccidentId, depth});
     mdm::DM->MainTR.CommitRetaining();

@@ -29,6 +29,12 @@ QString CopyFileName(const QString& fileName, const QString& storedName)
     return name;
 }
 
+QString TemplateFileName(const QString& caption, int length)
+{
+    const QString extension = QStringLiteral(".doc");
+    return caption.left(qMax(0, length - int(extension.size()))) + extension;
+}
+
 QString DocumentBookmarkText(const QString& bookmark, const TBookmarkDocument& document)
 {
     const QString key = NumberedBookmarkKey(bookmark);

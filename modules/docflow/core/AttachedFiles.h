@@ -16,6 +16,10 @@ int ItsWordOf(const QString& fileName);
 // copy opens and fills as what it is.
 QString CopyFileName(const QString& fileName, const QString& storedName);
 
+// The FILE_NAME of a template attached under its caption: the caption and ".doc", the caption cut so
+// that the name keeps within Length characters (a caption may take the whole length of its column).
+QString TemplateFileName(const QString& caption, int length);
+
 // The document a filled copy is made for.
 struct TBookmarkDocument
 {

@@ -19,5 +19,14 @@ TEST(AttachedFileRulesTest, WordDocumentsAndTheNamesOfTheirCopies)
     EXPECT_EQ(CopyFileName(QStringLiteral("отчет.pdf"), QStringLiteral("шаблон.docx")), QStringLiteral("отчет.pdf"));
 }
 
+TEST(AttachedFileRulesTest, ATemplatesFileNameKeepsWithinItsColumn)
+{
+    EXPECT_EQ(TemplateFileName(QStringLiteral("Уведомление"), 250), QStringLiteral("Уведомление.doc"));
+    EXPECT_EQ(TemplateFileName(QStringLiteral("Ответ"), 9), QStringLiteral("Ответ.doc"));
+    EXPECT_EQ(TemplateFileName(QStringLiteral("Ответ"), 8), QStringLiteral("Отве.doc"));
+    const QString caption = QString(250, QChar(0x0416));   // a caption of the whole DESCRIPTION column
+    EXPECT_EQ(TemplateFileName(caption, 250), QString(246, QChar(0x0416)) + QStringLiteral(".doc"));
+}
+
 }   // namespace
 }   // namespace paperflow

@@ -158,6 +158,18 @@ TEST_F(AttachedFilesTest, TheMenuOffersTheSectionsMarkedTemplatesAndAttachesACop
     EXPECT_EQ(Stored("FILE_NAME", QStringLiteral("7002")), QStringLiteral("Уведомление.doc"));
 }
 
+// A caption of the whole length of its column still gives a file name the row takes.
+TEST_F(AttachedFilesTest, ATemplateOfTheLongestCaptionAttaches)
+{
+    const QByteArray caption = QString(250, QChar(0x0416)).toUtf8();
+    AddTemplate(7, 4, caption.constData(), 1);
+    AddDocument(QStringLiteral("7004"));
+    TDocsByModeWnd window(4, QStringLiteral("7004"));
+    window.Files->AddTemplateFile(int(window.Files->TemplateIds.indexOf(QStringLiteral("7"))));
+    EXPECT_EQ(Stored("FILE_NAME", QStringLiteral("7004")), QString(246, QChar(0x0416)) + QStringLiteral(".doc"));
+    EXPECT_NE(window.Documents->State(), dsEdit);
+}
+
 TEST_F(AttachedFilesTest, AFilledCopyCarriesTheNumberAndGoesBackOnlyWhenSaved)
 {
     DM->ExecSql(QStringLiteral("insert into EXPERT_BOOKNARKS (ID, SELECT_TEXT) values ('PAPERFLOW_CASE', "

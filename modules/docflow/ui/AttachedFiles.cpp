@@ -99,7 +99,8 @@ void TAttachedFiles::AddTemplateFile(int position)
         if (item->data().isValid() && item->data().toInt() == position)
             caption = item->text();
     d->Edit();
-    d->FieldByName(QStringLiteral("FILE_NAME"))->SetAsString(caption + QStringLiteral(".doc"));
+    TField* fileName = d->FieldByName(QStringLiteral("FILE_NAME"));
+    fileName->SetAsString(TemplateFileName(caption, fileName->Size));
     d->FieldByName(QStringLiteral("ITS_WORD"))->SetAsInteger(1);
     d->Post();
     DataModuleDocs->ExecSql(QStringLiteral("update DOCS_STORAGE set FILE_BODY = (select FILE_BODY from DOCS_TEMPLATES "

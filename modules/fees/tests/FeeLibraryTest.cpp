@@ -106,6 +106,8 @@ TEST_F(FeeLibraryTest, ShowChecksTheTaskStringAndTheChoice)
         EXPECT_EQ(boxes, QStringList{c.box}) << c.task << " " << c.kodp << " " << qPrintable(boxes.join('|'));
     }
     EXPECT_EQ(show("0000001", "5009"), std::make_pair(1, QStringList()));   // no ";": nothing at all
+    for (const char* kodp : {"0000001", ""})                                 // the tree's «Отчетные формы»
+        EXPECT_EQ(show(kodp, "5502;2"), std::make_pair(1, QStringList())) << kodp;
     EXPECT_EQ(show("0000001", "0;1"), std::make_pair(1, QStringList()));    // no base window to bring forward
 }
 

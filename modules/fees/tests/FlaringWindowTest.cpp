@@ -5,6 +5,7 @@
 
 #include "modules/fees/core/flaring/FlaringFee.h"
 #include "modules/fees/ui/SiblingLibraries.h"
+#include "modules/fees/ui/declaration/PrepaidWnd.h"
 #include "modules/fees/ui/flaring/MainPNG.h"
 #include "modules/fees/ui/waste/GetOKATOWnd.h"
 #include "modules/waste/tests/MessageBoxWatch.h"
@@ -284,6 +285,30 @@ TEST_F(FlaringWindowTest, TheTerritoryDialogPicksWithFlagsZeroAndOne)
     EXPECT_EQ(Picks.last().FilterFlag, 0);
     EXPECT_EQ(Picks.last().Mode, 1);
     EXPECT_EQ(dialog.CodeEdit->text(), QStringLiteral("46204000000"));
+}
+
+// The payment filter's OKTMO picker offers the codes of the region's OKATO prefix; a region without
+// an OKATO code of its own offers every code rather than a condition without its value.
+TEST_F(FlaringWindowTest, ThePaymentFiltersOktmoPickerKeepsToTheRegionsOkato)
+{
+    Siblings.CatShowKl = RecordPick;
+    DM->ExecSqlText(QStringLiteral("update or insert into KLREG (KOD, NAME, OKATO) values ('46', 'Курская', '38000000000')"));
+    DM->ExecSqlText(QStringLiteral("update or insert into KLREG (KOD, NAME, OKATO) values ('98', 'Без кода', null)"));
+    for (const char* region : {"46", "98"}) {
+        FS.Region = QString::fromLatin1(region);
+        WhenModal([](QWidget* dialog) {
+            const QList<QToolButton*> picks = dialog->findChildren<QToolButton*>();
+            ASSERT_GE(picks.size(), 2);
+            picks[1]->click();   // after the KBK's
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        SelectPaymentFilter(QString(), QString(), QStringLiteral("-1"));
+    }
+    ASSERT_EQ(Picks.size(), 2);
+    EXPECT_EQ(Picks[0].Name, QStringLiteral("klokato"));
+    EXPECT_EQ(Picks[0].Filter, QStringLiteral("kod starting 38"));
+    EXPECT_EQ(Picks[1].Filter, QString());
+    DM->ExecSqlText(QStringLiteral("delete from KLREG where KOD = '98'"));
 }
 
 TEST_F(FlaringWindowTest, EntryAndDeletionKeepToTheFocusedGrid)

@@ -121,6 +121,9 @@ int Dispatch(int task)
         if (enterprise && !HasSubdivisions())
             return shown("ShowPaymentWindow", {0})();
         return shown("ShowOtxPlataWindow", {1})();
+    // «Отчетные формы» of the tree heads the report tasks, each a task of its own; like emissionfee's
+    // 5502 it opens nothing, and no program is missing for it
+    case 5502: return 1;
     case 5010: return OtherModuleTask("emissionfee.dll", "3111");
     case 5011: return OtherModuleTask("water.dll", "4014");
     case 5012: return when(!enterprise, M1, shown("ShowFinEcoWindow"));

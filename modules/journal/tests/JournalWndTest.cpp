@@ -13,6 +13,7 @@
 #include "shared/report/ReportBinding.h"
 
 #include "platform/testing/PdfText.h"
+#include "platform/text/Exception.h"
 #include "platform/testing/TestPaths.h"
 #include "platform/ui/testing/ModalWindows.h"
 
@@ -190,6 +191,34 @@ TEST_F(JournalWndTest, ActionTypesGetTheirPicturesInTheirList)
     ASSERT_EQ(window->ActionImages.size(), 1);
     EXPECT_EQ(window->ActionImages.front().first, QStringLiteral("0"));
     EXPECT_EQ(NextJournalActionCode(*DM), 1);
+}
+
+// A code typed that another action has is refused in Russian; the row stays for the code to be
+// corrected.
+TEST_F(JournalWndTest, ARepeatedActionCodeIsRefusedAndTheRowKept)
+{
+    auto window = open();
+    TMessageBoxSeen refused;
+    int first = -1;
+    WhenModal([&](QWidget* list) {
+        auto* actions = static_cast<TSetUpActionsWnd*>(list);
+        actions->AddAct->trigger();
+        actions->Data->FieldByName(QStringLiteral("NAME"))->SetAsString(QStringLiteral("Изменение"));
+        actions->Data->Post();
+        first = actions->Data->FieldByName(QStringLiteral("ID"))->AsInteger();
+        actions->AddAct->trigger();
+        actions->Data->FieldByName(QStringLiteral("NAME"))->SetAsString(QStringLiteral("Удаление"));
+        actions->Data->FieldByName(QStringLiteral("ID"))->SetAsInteger(first);
+        WhenMessageBox(refused);
+        EXPECT_THROW(actions->Data->Post(), EAbort);
+        EXPECT_EQ(actions->Data->State(), dsInsert);
+        actions->Data->FieldByName(QStringLiteral("ID"))->SetAsInteger(first + 1);
+        actions->Data->Post();
+        actions->CloseAct->trigger();
+    });
+    window->SetUpActionsAct->trigger();
+    EXPECT_EQ(refused.Text, QStringLiteral("Такой код уже есть в списке"));
+    EXPECT_EQ(NextJournalActionCode(*DM), first + 2);
 }
 
 }   // namespace tattler

@@ -280,6 +280,24 @@ TEST_F(WaterUsePages, RunoffSitesFromTheProjectAndTheirDailyVolumes)
     EXPECT_EQ(value(QStringLiteral("select OFACT from WP_POTR where TIP = 7")), QStringLiteral("2"));
 }
 
+// A new runoff site is offered the outlets its enterprise's sites have not taken, left out by their
+// numbers; a system numbered otherwise than by a whole number is no outlet and stays out of the filter.
+TEST_F(WaterUsePages, ANewRunoffSiteIsOfferedTheOutletsNotTaken)
+{
+    for (const char* sql : {"insert into WP_SYS (ID, KODP, TIP, NUM) values ('s7', :KODP, 4, '7')",
+                            "insert into WP_SYS (ID, KODP, TIP, NUM) values ('sx', :KODP, 4, 'Проверка')",
+                            "insert into WP_POTR (ID, KODP, YEAR_, TIP, OID) values ('r7', :KODP, 2024, 7, 's7')",
+                            "insert into WP_POTR (ID, KODP, YEAR_, TIP, OID) values ('rx', :KODP, 2024, 7, 'sx')"})
+        mdm::DM->ExecSQL(QString::fromUtf8(sql), {kodp});
+    openUse();
+    installRecording(QStringLiteral(TEST_RECORDING), QStringLiteral("catlib.so"));
+    qputenv("VESTRA_TEST_PICK", "0");
+    use->ToolButton47Click();
+    EXPECT_TRUE(recorded().contains(QStringLiteral("ShowKl|Water_Obj_Out|7<>Num  and KIW=82|"))) << qPrintable(recorded());
+    // nothing chosen: the new site goes again
+    EXPECT_EQ(value(QStringLiteral("select count(*) from WP_POTR where TIP = 7")), QStringLiteral("2"));
+}
+
 TEST_F(WaterUsePages, RunoffSitesAreAddedOnlyForAnEnterpriseOfAFullRegion)
 {
     use = std::make_unique<TFWPrM>();

@@ -212,10 +212,11 @@ void TFWPrM::ToolButton47Click()
     liv->Post();
     liv->CanInsert = false;
     PostAndCommit(*liv);
-    // the outlets the sites already have are not offered
+    // the outlets the sites already have are not offered; the outlets' numbers are whole numbers, so
+    // a system numbered otherwise is none of them
     QString filter;
-    mdm::DM->GetMSQL(QStringLiteral("select s.NUM from WP_SYS s where s.ID in (select OID from WP_POTR where KODP = :KODP "
-                                    "and TIP = 7 and YEAR_ = :Y) and s.NUM is not null"),
+    mdm::DM->GetMSQL(QStringLiteral("select trim(s.NUM) from WP_SYS s where s.ID in (select OID from WP_POTR where KODP = :KODP "
+                                    "and TIP = 7 and YEAR_ = :Y) and trim(s.NUM) similar to '[0-9]{1,9}'"),
                      {QStringLiteral("<>Num and "), QStringLiteral("<>Num ")}, filter, {KODP(), Year()});
     filter = filter.isEmpty() ? QStringLiteral("KIW=82") : filter + QStringLiteral(" and KIW=82");
     QString chosen = klunit::SelectClassifierCode(

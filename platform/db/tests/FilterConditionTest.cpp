@@ -11,9 +11,17 @@ TFilterNames KnownNames()
 {
     TFilterNames names;
     names.IsColumn = [](const QString& column) {
-        return QStringList{"KODP", "MODE", "ID", "NAME", "PQ", "KOD"}.contains(column);
+        return QStringList{"KODP", "MODE", "ID", "NAME", "PQ", "KOD", "NUM"}.contains(column);
     };
     names.IsProcedureColumn = [](const QString& column) { return column == QLatin1String("SPISOKALLPRNAME.KODP"); };
+    names.SourceColumns = [](const QString& source) {
+        if (source == QLatin1String("SPISOKKR"))
+            return QSet<QString>{"KODP", "NGDU"};
+        if (source == QLatin1String("SPISOKLEVREG"))
+            return QSet<QString>{"KODP"};
+        return QSet<QString>();
+    };
+    names.Table = QStringLiteral("B0002");
     names.ListColumn = QStringLiteral("KOD");
     names.Placeholders = {QStringLiteral("KODP"), QStringLiteral("YEAR_")};
     return names;
@@ -41,6 +49,19 @@ TEST(FilterCondition, EveryFormBecomesBoundValuesAndCheckedNames)
         {"ID between 1 and 9 and KODP=:KODP", "ID between CAST(:FLT1 AS BIGINT) and CAST(:FLT2 AS BIGINT) and KODP=:KODP", {1LL, 9LL}},
         {"MODE != 2 and NAME like '%а%'", "MODE<>CAST(:FLT1 AS BIGINT) and NAME like :FLT2", {2LL, QStringLiteral("%а%")}},
         {"(BIN_AND(MODE,1)<>0)", "(BIN_AND(MODE, 1)<>CAST(:FLT1 AS BIGINT))", {0LL}},
+        // a literal before the column it is compared with
+        {"1<>Num and 2<>Num and KOD=82", "CAST(:FLT1 AS BIGINT)<>NUM and CAST(:FLT2 AS BIGINT)<>NUM and KOD=CAST(:FLT3 AS BIGINT)",
+         {1LL, 2LL, 82LL}},
+        {"'а'<=NAME or -1.5>=B0002.ID", ":FLT1<=NAME or CAST(:FLT2 AS DOUBLE PRECISION)>=B0002.ID", {QStringLiteral("а"), -1.5}},
+        // a subquery over a table or a selectable procedure, tied to the outer table by its name
+        {"exists(select * from SPISOKKR where KODP=B0002.KOD and NGDU starting '50')",
+         "exists(select 1 from SPISOKKR where KODP=B0002.KOD and NGDU starting with :FLT1)", {"50"}},
+        {"not exists(select 1 from SPISOKLEVREG('0000001','50',0) where SPISOKLEVREG.KODP=KOD) and MODE=1",
+         "not exists(select 1 from SPISOKLEVREG(:FLT1, :FLT2, CAST(:FLT3 AS BIGINT)) where SPISOKLEVREG.KODP=KOD) and "
+         "MODE=CAST(:FLT4 AS BIGINT)",
+         {"0000001", "50", 0LL, 1LL}},
+        {"exists(select * from SPISOKKR where KODP=KOD and exists(select * from SPISOKLEVREG where KODP=SPISOKKR.KODP))",
+         "exists(select 1 from SPISOKKR where KODP=KOD and exists(select 1 from SPISOKLEVREG where KODP=SPISOKKR.KODP))", {}},
         {"  ", "", {}},
     };
     for (const auto& c : cases) {
@@ -95,6 +116,16 @@ TEST(FilterCondition, TextThatDoesNotReadIsRefused)
         "BIN_AND(MODE,'1')<>0",                // the mask is a whole number
         "BIN_AND(MODE,1.5)<>0",
         "BIN_AND(NOPE,1)<>0",
+        "1=2",                                 // a literal is compared with a column only
+        "1<>",
+        "NOPE<>1 or 1<>NOPE",
+        "exists(select * from B0303 where KODP=B0002.KOD)",           // no such source
+        "exists(select * from SPISOKKR where NOPE=1)",                 // not a column of the source
+        "exists(select * from SPISOKKR where KODP=B0303.KOD)",         // nor of the outer table
+        "exists(select KODP from SPISOKKR)",
+        "exists(select * from SPISOKKR where KODP=B0002.KOD",
+        "SPISOKKR.KODP='1'",                   // the source is named inside its subquery only
+        "exists(select * from SPISOKKR) or NGDU='1'",
     };
     for (const char* text : refused) {
         try {
@@ -137,5 +168,11 @@ TEST(FilterCondition, RunsAgainstTheDatabaseWithNamesFromItsOwnLists)
     // a number against a text column compares as a number, as the literal did
     EXPECT_EQ(codes("KOD=101 or KOD=2"), (QStringList{"0101", "02"}));
     EXPECT_EQ(codes("ansiupper(SNAZ) containing 'ГОЛ' or OWNERID='01'"), (QStringList{"01", "0101"}));
+    db.Exec("insert into SPISOKKR (KODP, NGDU) values ('0101', '50')");
+    db.Exec("insert into SPISOKKR (KODP, NGDU) values ('02', '77')");
+    EXPECT_EQ(codes("exists(select * from SPISOKKR where KODP=B0002.KOD and NGDU starting '50')"), QStringList{"0101"});
+    EXPECT_EQ(codes("not exists(select 1 from SPISOKALLPRNAME('01') where KODP=B0002.KOD)"), QStringList{"02"});
+    EXPECT_EQ(codes("'Цех'<>SNAZ"), (QStringList{"01", "02"}));
+    EXPECT_EQ(codes("3=STATUS"), QStringList{"0101"});
     EXPECT_THROW(ParseFilterCondition(QStringLiteral("KOD in (select KOD from B0002)"), names), EFilterConditionError);
 }

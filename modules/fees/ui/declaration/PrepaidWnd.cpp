@@ -552,11 +552,11 @@ QString SelectPaymentFilter(const QString& kbk, const QString& oktmo, const QStr
         return id.isEmpty() ? id : DM->QueryFirstValue(QStringLiteral("select KBK from KLKBK where ID = :pID"), {id});
     });
     QLineEdit* oktmoEdit = line("OktmoEdit", QStringLiteral("ОКТМО:"), oktmo, [](const QString&) {
-        QString filter;
-        if (!FS.Region.isEmpty())
-            filter = QStringLiteral("kod starting ") +
-                     DM->QueryFirstValue(QStringLiteral("select OKATO from KLREG where KOD = :pKOD"), {FS.Region.left(2)})
-                         .left(2);
+        // a region without an OKATO code of its own offers every code
+        const QString okato = FS.Region.isEmpty() ? QString()
+                              : DM->QueryFirstValue(QStringLiteral("select OKATO from KLREG where KOD = :pKOD"),
+                                                    {FS.Region.left(2)}).trimmed().left(2);
+        const QString filter = okato.isEmpty() ? QString() : QStringLiteral("kod starting ") + okato;
         const QString code = PickFromClassifier(QStringLiteral("klokato"), filter, {}, 0, 1);
         return code.isEmpty() ? code
                               : DM->QueryFirstValue(QStringLiteral("select first 1 OKTMO from KLOKATO where KOD = :pKOD"),
