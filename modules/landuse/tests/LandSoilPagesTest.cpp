@@ -231,6 +231,15 @@ TEST_F(LandSoilPagesTest, ADegradationValueMakesItsRowAndTheGrade)
     page.DegradationGrid->item(1, 1)->setText(QStringLiteral("5,5"));
     EXPECT_EQ(value(QStringLiteral("select count(*) from ZEMSDEGPOK where ID1 = 710")), QStringLiteral("2"));
     EXPECT_EQ(page.DegradationLabel->text(), QStringLiteral("среднедеградированные (Уменьшение мощности)"));
+
+    // The kind of degradation: eight kinds coded from 1, the last one stored as 8.
+    auto* kind = page.findChild<TLandCodeBox*>(QStringLiteral("TYPDEGRBox"));
+    ASSERT_NE(kind, nullptr);
+    ASSERT_EQ(kind->count(), 8);
+    EXPECT_EQ(kind->itemText(0), QStringLiteral("нарушение земель"));
+    kind->Choose(8);
+    EXPECT_EQ(value(QStringLiteral("select TYPDEGR from ZEMUCHZAG where ID = 710")), QStringLiteral("8"));
+    EXPECT_EQ(kind->currentText(), QStringLiteral("заболачивание"));
 }
 
 TEST_F(LandSoilPagesTest, MonitoringRunsForThePlotsEnterpriseAndDeletingAPlotClearsItsReclamationLinks)

@@ -54,9 +54,11 @@ constexpr int ContaminationMap = 3;
 const QString ByPoints = QStringLiteral("по площадкам");
 const QString ByPlots = QStringLiteral("по объектам");
 
-const QList<QPair<int, QString>> DegradationTypes = {{0, QStringLiteral("физическая")},
-                                                     {1, QStringLiteral("химическая")},
-                                                     {2, QStringLiteral("биологическая")}};
+const QList<QPair<int, QString>> DegradationTypes = {
+    {1, QStringLiteral("нарушение земель")}, {2, QStringLiteral("физическая деградация")},
+    {3, QStringLiteral("агроистощение")},    {4, QStringLiteral("водная эрозия")},
+    {5, QStringLiteral("ветровая эрозия")},  {6, QStringLiteral("засоление")},
+    {7, QStringLiteral("осолонцевание")},    {8, QStringLiteral("заболачивание")}};
 
 QString Text(const QVariant& value)
 {
