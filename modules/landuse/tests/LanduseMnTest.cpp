@@ -23,6 +23,7 @@
 
 #include "platform/data/Field.h"
 #include "platform/host/Library.h"
+#include "platform/ui/DBEdit.h"
 #include "platform/host/PluginExports.h"
 #include "platform/testing/TestPaths.h"
 #include "platform/ui/testing/ModalWindows.h"
@@ -340,6 +341,14 @@ TEST_F(LanduseMnTest, APointClickedOnThePlotMapReachesBothSegmentsAndTheOutsideM
     page.PageControl2->setCurrentIndex(ptMaps);
     ASSERT_EQ(rows(*page.privi), 3);
     ASSERT_TRUE(page.Map->Graf().ImageVisible);
+    // The boundary's description is the current segment's.
+    auto* boundary = page.findChild<TDBEdit*>(QStringLiteral("SegmentOpisEdit"));
+    ASSERT_NE(boundary, nullptr);
+    page.privi->Edit();
+    page.privi->FieldByName(QStringLiteral("OPIS"))->SetAsString(QStringLiteral("По ограждению"));
+    page.privi->Post();
+    EXPECT_EQ(boundary->text(), QStringLiteral("По ограждению"));
+    EXPECT_EQ(value("select OPIS from LANDUSERIV where ID = 521"), QStringLiteral("По ограждению"));
     page.SegmentGrid->SetSelectedIndex(6);   // "Длина,м"
     TMessageBoxSeen seen;
     WhenMessageBox(seen);
