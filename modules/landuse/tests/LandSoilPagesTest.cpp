@@ -22,11 +22,13 @@
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/testing/ModalWindows.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -264,4 +266,29 @@ TEST_F(LandSoilPagesTest, MonitoringRunsForThePlotsEnterpriseAndDeletingAPlotCle
     EXPECT_EQ(value(QStringLiteral("select count(*) from ZEMUCHRECT where IDUCH = 710")), QStringLiteral("0"));
     EXPECT_EQ(value(QStringLiteral("select count(*) from ZEMMONT where ID1 = 710")), QStringLiteral("0"));
     EXPECT_EQ(w.Reclamation->TopsoilPlotBox->count(), 1);
+}
+
+// The indicators' and the degradation values' names take what the other columns leave.
+TEST_F(LandSoilPagesTest, IndicatorAndDegradationNamesTakeTheRestOfTheirGrids)
+{
+    TFLanduseMn& window = open(5, QStringLiteral("0000001"));
+    window.resize(1400, 900);
+    window.show();
+    TLandContaminationPage& page = *window.Contamination;
+    const auto others = [](QTableWidget* grid, int except) {
+        int width = 0;
+        for (int i = 0; i < grid->columnCount(); ++i)
+            if (i != except && !grid->isColumnHidden(i))
+                width += grid->columnWidth(i);
+        return width;
+    };
+    for (const auto& [grid, column] : {std::pair{page.IndicatorGrid, 1}, std::pair{page.DegradationGrid, 0}}) {
+        for (QWidget* w = grid; w->parentWidget(); w = w->parentWidget())   // the grid's tab comes to the front
+            if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget()))
+                tabs->setCurrentWidget(w);
+        QApplication::processEvents();
+        window.FormResize();
+        EXPECT_GT(grid->columnWidth(column), 145);
+        EXPECT_EQ(grid->columnWidth(column), grid->viewport()->width() - others(grid, column)) << column;
+    }
 }

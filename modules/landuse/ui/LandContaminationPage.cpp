@@ -297,9 +297,8 @@ QWidget* TLandContaminationPage::buildDegradation()
     layout->addWidget(new QLabel(QStringLiteral("Показатели деградации почвы"), page));
     DegradationGrid = new QTableWidget(0, 2, page);
     DegradationGrid->setObjectName(QStringLiteral("DegradationGrid"));
-    DegradationGrid->setHorizontalHeaderLabels({QStringLiteral("Показатель"), QStringLiteral("Значение")});
+    DegradationGrid->setHorizontalHeaderLabels({QStringLiteral("Наименование показателя"), QStringLiteral("Значение")});
     DegradationGrid->verticalHeader()->hide();
-    DegradationGrid->setColumnWidth(0, 300);
     DegradationGrid->setEditTriggers(owner_.ReadOnly ? QAbstractItemView::NoEditTriggers : QAbstractItemView::AllEditTriggers);
     connect(DegradationGrid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (storing_ || item->column() != 1)

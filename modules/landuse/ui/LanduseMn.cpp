@@ -40,6 +40,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -183,6 +184,11 @@ void TFLanduseMn::FormResize()
     FitGridColumnToWidth(*Construction->ItemGrid, 1, 100);
     FitGridColumnToWidth(*Allotment->SegmentGrid, 9, 100);
     FitGridColumnToWidth(*Allotment->RestrictionGrid, 4, 100);
+    if (Contamination->IndicatorGrid)
+        FitGridColumnToWidth(*Contamination->IndicatorGrid, 1, 145);
+    else
+        FitGridColumnToWidth(*Contamination->PlannedGrid, 1, 145);
+    FitGridColumnToWidth(*Contamination->DegradationGrid, 0, 100);
 }
 
 void TFLanduseMn::resizeEvent(QResizeEvent* event)
