@@ -8,10 +8,12 @@
 
 #include "modules/landuse/core/LanduseProject.h"
 #include "modules/landuse/core/ReclamationData.h"
+#include "modules/landuse/core/ZemGraf.h"
 #include "modules/landuse/nav/LandRFormObj.h"
 #include "modules/landuse/nav/RegionMapScheme.h"
 #include "modules/landuse/ui/LandCodeBox.h"
 #include "modules/landuse/ui/LandContaminationPage.h"
+#include "modules/landuse/ui/LandMapPanel.h"
 #include "modules/landuse/ui/LandReclamationPage.h"
 #include "modules/landuse/ui/LanduseMn.h"
 
@@ -23,6 +25,8 @@
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -290,5 +294,28 @@ TEST_F(LandSoilPagesTest, IndicatorAndDegradationNamesTakeTheRestOfTheirGrids)
         window.FormResize();
         EXPECT_GT(grid->columnWidth(column), 145);
         EXPECT_EQ(grid->columnWidth(column), grid->viewport()->width() - others(grid, column)) << column;
+    }
+}
+
+// The contamination map shows on a leaf in a region that allows entry; a parent's stays empty.
+TEST_F(LandSoilPagesTest, OnlyAnEnterpriseThatMayLoadTheContaminationMapShowsIt)
+{
+    DM->ExecQuerySQL(QStringLiteral("insert into ZEMKART (ID, KODP, REG, YEAR_, TYP, NFILE) "
+                                    "values (741, '0000001002', '45201', 2021, 3, 'карта.jpg')"));
+    DM->MainTR.CommitRetaining();
+    const auto removeMap = qScopeGuard([] {
+        DM->ExecQuerySQL(QStringLiteral("delete from ZEMKART where ID = 741"));
+        DM->MainTR.CommitRetaining();
+    });
+    LS.DataFolder = folder.path();
+    for (const auto& [kodp, shown] : {std::pair{"0000001002", true}, std::pair{"0000001", false}}) {
+        const QString pictures = folder.filePath(QStringLiteral("Полигоны/") + QLatin1String(kodp));
+        QDir().mkpath(pictures);
+        QImage map(40, 30, QImage::Format_RGB32);
+        map.fill(Qt::white);
+        ASSERT_TRUE(map.save(pictures + QStringLiteral("/карта.jpg"), "JPG"));
+        TLandContaminationPage& page = *open(5, QLatin1String(kodp)).Contamination;
+        EXPECT_EQ(page.Map->LoadAct->isEnabled(), shown) << kodp;
+        EXPECT_EQ(page.Map->Graf().ImageVisible, shown) << kodp;
     }
 }

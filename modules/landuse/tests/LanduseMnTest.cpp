@@ -10,6 +10,8 @@
 #include "modules/landuse/nav/LandRFormObj.h"
 #include "modules/landuse/ui/LandAllotmentPage.h"
 #include "modules/landuse/ui/LandCodeBox.h"
+#include "modules/landuse/ui/LandContaminationPage.h"
+#include "modules/landuse/ui/LandReclamationPage.h"
 #include "modules/landuse/ui/LandMapPanel.h"
 #include "modules/landuse/ui/LandPlanPage.h"
 #include "modules/landuse/ui/LanduseMn.h"
@@ -178,8 +180,10 @@ TEST_F(LanduseMnTest, EntryFollowsTheRegionAndAParentShowsItsSubordinates)
     } regions[] = {{"45", false}, {"77", true}, {"45201", true}};
     for (const auto& c : regions) {
         TFLanduseMn& leaf = open(1, QStringLiteral("0000001001"), QLatin1String(c.region));
-        for (QAction* entry : {leaf.Genplan->SheetInputAct, leaf.Construction->SheetInputAct, leaf.Allotment->PlotInputAct})
-            EXPECT_EQ(entry->isEnabled(), c.entry) << c.region;
+        for (QAction* entry : {leaf.Genplan->SheetInputAct, leaf.Construction->SheetInputAct, leaf.Allotment->PlotInputAct,
+                               leaf.Contamination->ToolButton42, leaf.Reclamation->Map->LoadAct,
+                               leaf.Contamination->Map->LoadAct})
+            EXPECT_EQ(entry->isEnabled(), c.entry) << c.region << " " << qPrintable(entry->objectName());
         EXPECT_FALSE(leaf.WhichPlotsItem->isVisible());
     }
     TFLanduseMn& all = open(1, QStringLiteral("0000001"), QStringLiteral("45201"));

@@ -408,7 +408,8 @@ void TLandContaminationPage::Open()
     params.insert(QStringLiteral("TYP"), ContaminationMap);
     OpenSelection(*krz, QStringLiteral("select a.* from ZEMKART a where ") + where.Sql + QStringLiteral(" and a.TYP = :TYP order by a.ID"),
                   params);
-    Map->ShowMap(krz.get());
+    // the map of a parent enterprise, where nothing is entered, stays empty
+    Map->ShowMap(Map->LoadAct->isEnabled() ? krz.get() : nullptr);
     openPlots();
     Map->Graf().OnPictureLoaded = [this] { showMark(true); };
     PlotGrid->Column(2)->PickList = owner_.PlotNumbers();

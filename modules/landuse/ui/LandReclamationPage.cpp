@@ -344,7 +344,8 @@ void TLandReclamationPage::openMap()
     params.insert(QStringLiteral("TYP"), ReclamationMap);
     OpenSelection(*kr, QStringLiteral("select a.* from ZEMKART a where ") + where.Sql + QStringLiteral(" and a.TYP = :TYP order by a.ID"),
                   params);
-    Map->ShowMap(kr.get());
+    // the map of a parent enterprise, where nothing is entered, stays empty
+    Map->ShowMap(Map->LoadAct->isEnabled() ? kr.get() : nullptr);
 }
 
 void TLandReclamationPage::Close()

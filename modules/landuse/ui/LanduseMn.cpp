@@ -253,8 +253,11 @@ void TFLanduseMn::RFOpenBase()
         map->Reset();
     Leaf = DM->CurrentEnterpriseIsLeaf();
     const bool entry = EntryEnabled();
-    for (QAction* action : {Genplan->SheetInputAct, Construction->SheetInputAct, Allotment->PlotInputAct})
-        action->setEnabled(entry);
+    for (QAction* action : {Genplan->SheetInputAct, Construction->SheetInputAct, Allotment->PlotInputAct,
+                            Contamination->ToolButton42, Contamination->ToolButton75, Reclamation->Map->LoadAct,
+                            Contamination->Map->LoadAct})
+        if (action)
+            action->setEnabled(entry);
     N34->setVisible(!Leaf);
     WhichPlotsItem->setVisible(!Leaf);
     opened_ = true;
