@@ -12,6 +12,7 @@
 #include "modules/landuse/ui/LandCodeBox.h"
 #include "modules/landuse/ui/LandContaminationPage.h"
 #include "modules/landuse/ui/LandReclamationPage.h"
+#include "modules/landuse/ui/LandReportPrint.h"
 #include "modules/landuse/ui/LandMapPanel.h"
 #include "modules/landuse/ui/LandPlanPage.h"
 #include "modules/landuse/ui/LanduseMn.h"
@@ -36,6 +37,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScopeGuard>
@@ -513,6 +515,47 @@ TEST_F(LanduseMnTest, ShowOfTaskThreeDocksTheWindowInTheNavigatorOnThePlotOfItsN
              QStringLiteral("2024"), QStringLiteral("45201"), QStringLiteral("3;1;0;86:01:2")});
     EXPECT_EQ(located, QStringLiteral("86:01:2"));
     EXPECT_FALSE(pageBarShown);
+}
+
+// The navigator's "Сервис" > "Печать" holds the summary groups the task prints, the page bar's
+// "Печать" all of them; the projects' plan reports come from the top bar.
+TEST_F(LanduseMnTest, TheServiceMenuPrintsTheTasksGroupsAndAProjectPrintsFromTheTopBar)
+{
+    const auto shownGroups = [](QAction* print) {
+        QStringList shown;
+        for (QAction* group : print->menu()->actions())
+            if (group->isVisible())
+                shown << group->text();
+        return shown;
+    };
+    const struct
+    {
+        int task;
+        QStringList groups;   // empty: all seven
+    } cases[] = {{1, {}},
+                 {4, {QStringLiteral("Распределение земли под временные здания и сооружения по назначению")}},
+                 {5, {QStringLiteral("Состояние участков загрязнения, деградации и захламления")}},
+                 {6, {QStringLiteral("Рекультивация и улучшение нарушенных земель")}}};
+    for (const auto& c : cases) {
+        TFLanduseMn& shown = open(c.task, QStringLiteral("0000001001"), QStringLiteral("45201"));
+        const QStringList groups = shownGroups(shown.ServicePrintItem);
+        if (c.groups.isEmpty())
+            EXPECT_EQ(groups.size(), 7) << c.task;
+        else
+            EXPECT_EQ(groups, c.groups) << c.task;
+        EXPECT_EQ(shown.Prints->PopupMenu2->actions().size(), 7) << c.task;
+    }
+
+    TTestProject project(900, QStringLiteral("7"));
+    TFLanduseMn& planned = open(2, QStringLiteral("0000001001"), QStringLiteral("45201"), false, &project);
+    EXPECT_FALSE(planned.ServicePrintItem->isVisible());
+    EXPECT_FALSE(planned.Prints->ToolButton38->isVisible());
+    QStringList top;
+    for (QAction* action : planned.ToolBar1->actions())
+        top << action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (недоступно)"));
+    EXPECT_EQ(top, (QStringList{QStringLiteral("Файл (недоступно)"), QStringLiteral("Помощь"), QStringLiteral("Печать"),
+                                QStringLiteral("Назад")}));
+    EXPECT_EQ(planned.Prints->ShownMenu(), planned.Prints->PopupMenu3);
 }
 
 // Last: the deleted plot is gone for the tests after it.

@@ -35,6 +35,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCursor>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -52,6 +53,14 @@ TFLanduseMn::TFLanduseMn(QWidget* owner, int task, bool readOnly) : TVestraForm(
     QVBoxLayout* layout = CreateDocPanel();
     ToolBar1 = NewTextBar(DocPanel);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    AddBarAction(this, ToolBar1, QStringLiteral("Файл"), "FileAct")->setEnabled(false);
+    connect(AddBarAction(this, ToolBar1, QStringLiteral("Помощь"), "TopHelpAct"), &QAction::triggered, this,
+            ShowingErrors(this, [this] {
+                if (RF)
+                    ShowHelpLink(RF->Help_Form);
+            }));
+    connect(AddBarAction(this, ToolBar1, QStringLiteral("Печать"), "TopPrintAct"), &QAction::triggered, this,
+            [this] { Prints->ShownMenu()->exec(QCursor::pos()); });
     connect(AddBarAction(this, ToolBar1, QStringLiteral("Назад"), "ToolButton4"), &QAction::triggered, this, &QWidget::close);
     ToolBar1->hide();
     layout->addWidget(ToolBar1);
@@ -83,6 +92,7 @@ TFLanduseMn::TFLanduseMn(QWidget* owner, int task, bool readOnly) : TVestraForm(
     }
     ToolBar17->addSeparator();
     Prints = new TLandReportMenus(*this);
+    Prints->ToolButton38->setVisible(Task != ProjectTask);
     MonitoringAct = ToolBar17->addAction(QStringLiteral("Мониторинг"));
     MonitoringAct->setObjectName(QStringLiteral("ToolButton3"));
     connect(MonitoringAct, &QAction::triggered, this,
@@ -151,6 +161,15 @@ void TFLanduseMn::buildMenu()
                 CopyProjectIntoYear(RF ? RF->GetCaptionText() : QString());
                 RFOpenBase();
             }));
+    // The summary reports as the page bar offers them; a task of one page keeps only its own group.
+    auto* print = new QMenu(QStringLiteral("Печать"), PopupMenu1);
+    ServicePrintItem = PopupMenu1->addMenu(print);
+    ServicePrintItem->setObjectName(QStringLiteral("ServicePrintItem"));
+    ServicePrintItem->setVisible(Task != ProjectTask);
+    const QList<QMenu*> groups = Prints->AddSummaryGroups(print);
+    const int ownGroup = Task == 4 ? 3 : Task == 5 ? 4 : Task == 6 ? 5 : -1;
+    for (int i = 0; i < groups.size(); ++i)
+        groups[i]->menuAction()->setVisible(ownGroup < 0 || i == ownGroup);
     auto* formats = new QMenu(QStringLiteral("Выгрузка в XML"), PopupMenu1);
     XML1 = PopupMenu1->addMenu(formats);
     XML1->setObjectName(QStringLiteral("XML1"));
