@@ -136,6 +136,7 @@ TEST_F(LandSoilPagesTest, APlotGetsItsRowOfTheYearWithItsBalanceAndTheInventoryY
     EXPECT_EQ(page.RecnachLabel->text(), QStringLiteral("на 01.01.2021, га"));
     EXPECT_FALSE(page.YearDisturbed->isReadOnly());
     EXPECT_EQ(page.TopsoilPlotBox->count(), 0) << "the shop has no contamination plots of its own";
+    EXPECT_TRUE(page.PlotEnterprise->isHidden()) << "a shop's own plots need no owner";
 
     data.uchri->Next();   // plot 2 of 2021 has no row: one is added, and its inputs are locked
     EXPECT_EQ(value(QStringLiteral("select count(*) from ZEMUCHRECT where ID1 = 703 and YEAR_ = 2021")), QStringLiteral("1"));
@@ -318,4 +319,13 @@ TEST_F(LandSoilPagesTest, OnlyAnEnterpriseThatMayLoadTheContaminationMapShowsIt)
         EXPECT_EQ(page.Map->LoadAct->isEnabled(), shown) << kodp;
         EXPECT_EQ(page.Map->Graf().ImageVisible, shown) << kodp;
     }
+}
+
+// A parent's reclamation plots name their enterprise under the list.
+TEST_F(LandSoilPagesTest, AParentsReclamationPlotNamesItsEnterprise)
+{
+    TLandReclamationPage& page = *open(6, QStringLiteral("0000001")).Reclamation;
+    ASSERT_TRUE(page.Data->HasPlot());
+    EXPECT_FALSE(page.PlotEnterprise->isHidden());
+    EXPECT_EQ(page.PlotEnterprise->text(), QStringLiteral("Цех 1"));
 }
