@@ -228,6 +228,7 @@ TEST_F(LandSoilPagesTest, PlannedIndicatorsShowTheComponentsTextsAndTheClassifie
 TEST_F(LandSoilPagesTest, ADegradationValueMakesItsRowAndTheGrade)
 {
     TLandContaminationPage& page = *open(5, QStringLiteral("0000001")).Contamination;
+    EXPECT_EQ(page.PlotName->text(), QStringLiteral("Цех 2 Пятно"));   // the plot's sname
     EXPECT_EQ(page.DegradationGrid->rowCount(), 2);
     EXPECT_TRUE(page.DegradationLabel->text().isEmpty());
     page.DegradationGrid->item(0, 1)->setText(QStringLiteral("25"));

@@ -133,6 +133,10 @@ TLandContaminationPage::TLandContaminationPage(TFLanduseMn& owner) : QWidget(own
                               {"PLOSH", "Площадь,м2", "Площадь, м2", 70},
                               {"KADNUM", "Кадастр.№уч-ка", "Кадастровый номер участка", 110}});
     listsLayout->addWidget(PlotGrid, 1);
+    PlotName = new QLabel(lists);
+    PlotName->setObjectName(QStringLiteral("PlotName"));
+    PlotName->setWordWrap(true);
+    listsLayout->addWidget(PlotName);
     if (!project) {
         listsLayout->addWidget(new QLabel(QStringLiteral("Площадки мониторинга загрязнения почв"), lists));
         QToolBar* pointBar = NewEntryBar(this, lists, "ToolButton50", "ToolButton51", ToolButton50, ToolButton51);
@@ -494,8 +498,12 @@ void TLandContaminationPage::plotScrolled()
     applyLittering();
     if (!pointsActive_)
         showMark(true);
-    owner_.SetStatusText(HasRows(*uchzag) ? DM->GetEnterpriseShortName(uchzag->FieldByName(QStringLiteral("KODP"))->AsString())
-                                          : QString());
+    const QString enterprise =
+        HasRows(*uchzag) ? DM->GetEnterpriseShortName(uchzag->FieldByName(QStringLiteral("KODP"))->AsString()) : QString();
+    owner_.SetStatusText(enterprise);
+    // sname: the enterprise's short name, a blank and the plot's name
+    PlotName->setText(HasRows(*uchzag) ? enterprise + QLatin1Char(' ') + uchzag->FieldByName(QStringLiteral("NAME"))->AsString()
+                                       : QString());
 }
 
 void TLandContaminationPage::pointScrolled()
