@@ -259,6 +259,20 @@ TEST_F(LandSoilPagesTest, MonitoringRunsForThePlotsEnterpriseAndDeletingAPlotCle
     const QString calls = RecordedCalls(watchpost);
     EXPECT_TRUE(calls.contains(QStringLiteral("|0000001002|2021|45201|5319;"))) << calls.toStdString();
     EXPECT_EQ(CurKODP, QStringLiteral("0000001")) << "the window's enterprise back";
+    // results entered in the monitoring task show when the page bar's task comes back
+    const int before = w.Contamination->IndicatorGrid->rowCount();
+    for (const char* nt : {"1", "2"})
+        DM->ExecQuerySQL(QStringLiteral("insert into MONTREZ (KODP, REG, SREDA, IDPOL, NT, YEAR_, NPER, KODZW, NAME_ZW, PDK, "
+                                        "RFK, SKZW, MKZW) values ('0000001002', '45201', 9, '-', ?, 2021, 5, '3', 'Цинк', "
+                                        "23, 1, 2, 2)"),
+                         {QString::fromLatin1(nt)});
+    DM->MainTR.CommitRetaining();
+    const auto removeResults = qScopeGuard([] {
+        DM->ExecQuerySQL(QStringLiteral("delete from MONTREZ where KODZW = '3' and KODP = '0000001002'"));
+        DM->MainTR.CommitRetaining();
+    });
+    w.MonitoringAct->trigger();
+    EXPECT_EQ(w.Contamination->IndicatorGrid->rowCount(), before + 1);
     FreeLibraryHandle(watchpost);
 
     w.ShowPage(lpReclamation);

@@ -95,8 +95,11 @@ TFLanduseMn::TFLanduseMn(QWidget* owner, int task, bool readOnly) : TVestraForm(
     Prints->ToolButton38->setVisible(Task != ProjectTask);
     MonitoringAct = ToolBar17->addAction(QStringLiteral("Мониторинг"));
     MonitoringAct->setObjectName(QStringLiteral("ToolButton3"));
-    connect(MonitoringAct, &QAction::triggered, this,
-            ShowingErrors(this, [] { ShowOtherModuleTask(QStringLiteral("watchpost.dll"), QStringLiteral("5319")); }));
+    connect(MonitoringAct, &QAction::triggered, this, ShowingErrors(this, [this] {
+                ShowOtherModuleTask(QStringLiteral("watchpost.dll"), QStringLiteral("5319"));
+                if (Contamination->IsOpen())   // the monitoring results may have changed there
+                    Contamination->ShowContaminationIndicators();
+            }));
     for (const bool farm : {true, false}) {
         QAction* plots = ToolBar17->addAction(farm ? QStringLiteral("С/х ресурсы") : QStringLiteral("Лесные ресурсы"));
         plots->setObjectName(farm ? QStringLiteral("ToolButton1") : QStringLiteral("ToolButton2"));
