@@ -518,7 +518,7 @@ TEST_F(LanduseMnTest, ShowOfTaskThreeDocksTheWindowInTheNavigatorOnThePlotOfItsN
 }
 
 // The navigator's "Сервис" > "Печать" holds the summary groups the task prints, the page bar's
-// "Печать" all of them; the projects' plan reports come from the top bar.
+// "Печать" all of them; a project prints its plan reports from the top bar and plans no forest.
 TEST_F(LanduseMnTest, TheServiceMenuPrintsTheTasksGroupsAndAProjectPrintsFromTheTopBar)
 {
     const auto shownGroups = [](QAction* print) {
@@ -550,6 +550,8 @@ TEST_F(LanduseMnTest, TheServiceMenuPrintsTheTasksGroupsAndAProjectPrintsFromThe
     TFLanduseMn& planned = open(2, QStringLiteral("0000001001"), QStringLiteral("45201"), false, &project);
     EXPECT_FALSE(planned.ServicePrintItem->isVisible());
     EXPECT_FALSE(planned.Prints->ToolButton38->isVisible());
+    EXPECT_FALSE(planned.findChild<QAction*>(QStringLiteral("ToolButton2"))->isVisible()) << "no forest in a project";
+    EXPECT_TRUE(planned.findChild<QAction*>(QStringLiteral("ToolButton1"))->isVisible());
     QStringList top;
     for (QAction* action : planned.ToolBar1->actions())
         top << action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (недоступно)"));

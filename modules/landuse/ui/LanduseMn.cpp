@@ -103,6 +103,7 @@ TFLanduseMn::TFLanduseMn(QWidget* owner, int task, bool readOnly) : TVestraForm(
     for (const bool farm : {true, false}) {
         QAction* plots = ToolBar17->addAction(farm ? QStringLiteral("С/х ресурсы") : QStringLiteral("Лесные ресурсы"));
         plots->setObjectName(farm ? QStringLiteral("ToolButton1") : QStringLiteral("ToolButton2"));
+        plots->setVisible(farm || Task != ProjectTask);   // a project plans no forest
         connect(plots, &QAction::triggered, this, ShowingErrors(this, [this, farm] {
                     PostAll();
                     const QString caption = Panel56->isVisibleTo(this) ? Panel56->text() : (RF ? RF->GetCaptionText() : QString());
