@@ -1,28 +1,28 @@
--- The soil records of the demo enterprise's ammonia shop for the last year: a quarry plot disturbed
--- two years ago with its yearly rows and topsoil store, a land-improvement measure, and a plot
+-- The soil records of the demo enterprise for the last year and the current one: a quarry plot
+-- disturbed two years ago with its yearly rows and topsoil store, a land-improvement measure, and a plot
 -- contaminated by the ammonia store with two soil-monitoring points, their results and a
 -- degradation value.
 
 INSERT INTO ZEMUCHZAG (ID, KODP, REG, YEAR_, NAME, PLOSH, TYPDEGR, STEPXLAM)
-  VALUES (908101, '0000001001', '5020101', EXTRACT(YEAR FROM CURRENT_DATE) - 1, 'Площадка у склада аммиака', 1800, 1, 0);
+  VALUES (908101, '0000001', '50', EXTRACT(YEAR FROM CURRENT_DATE) - 1, 'Площадка у склада аммиака', 1800, 1, 0);
 INSERT INTO MONT (KODP, REG, NT, SREDA, IDPOL, MESTO)
-  VALUES ('0000001001', '5020101', '31', 9, '-', 'Северо-восточнее склада жидкого аммиака, 20 м');
+  VALUES ('0000001', '50', '31', 9, '-', 'Северо-восточнее склада жидкого аммиака, 20 м');
 INSERT INTO MONT (KODP, REG, NT, SREDA, IDPOL, MESTO)
-  VALUES ('0000001001', '5020101', '32', 9, '-', 'У ограждения промплощадки, восточная сторона');
+  VALUES ('0000001', '50', '32', 9, '-', 'У ограждения промплощадки, восточная сторона');
 INSERT INTO ZEMMONT (ID, ID1, NT) VALUES (908102, 908101, '31');
 INSERT INTO ZEMMONT (ID, ID1, NT) VALUES (908103, 908101, '32');
 INSERT INTO MONTREZ (KODP, REG, SREDA, IDPOL, NT, YEAR_, NPER, KODZW, NAME_ZW, EDIZM, VIDPDK, TEXTPDK, PDK, RFK, SKZW, MKZW)
-  VALUES ('0000001001', '5020101', 9, '-', '31', EXTRACT(YEAR FROM CURRENT_DATE) - 1, 5, '1', 'Свинец', 'мг/кг', 'ПДК', '32', 32, 12, 26.5, 31);
+  VALUES ('0000001', '50', 9, '-', '31', EXTRACT(YEAR FROM CURRENT_DATE) - 1, 5, '1', 'Свинец', 'мг/кг', 'ПДК', '32', 32, 12, 26.5, 31);
 INSERT INTO MONTREZ (KODP, REG, SREDA, IDPOL, NT, YEAR_, NPER, KODZW, NAME_ZW, EDIZM, VIDPDK, TEXTPDK, PDK, RFK, SKZW, MKZW)
-  VALUES ('0000001001', '5020101', 9, '-', '32', EXTRACT(YEAR FROM CURRENT_DATE) - 1, 5, '1', 'Свинец', 'мг/кг', 'ПДК', '32', 32, 12, 18, 22);
+  VALUES ('0000001', '50', 9, '-', '32', EXTRACT(YEAR FROM CURRENT_DATE) - 1, 5, '1', 'Свинец', 'мг/кг', 'ПДК', '32', 32, 12, 18, 22);
 INSERT INTO MONTREZ (KODP, REG, SREDA, IDPOL, NT, YEAR_, NPER, KODZW, NAME_ZW, EDIZM, VIDPDK, TEXTPDK, PDK, RFK, SKZW, MKZW)
-  VALUES ('0000001001', '5020101', 9, '-', '31', EXTRACT(YEAR FROM CURRENT_DATE) - 1, 5, '2', 'Цинк', 'мг/кг', 'ОДК', '220', 220, 45, 96, 120);
+  VALUES ('0000001', '50', 9, '-', '31', EXTRACT(YEAR FROM CURRENT_DATE) - 1, 5, '2', 'Цинк', 'мг/кг', 'ОДК', '220', 220, 45, 96, 120);
 INSERT INTO MONTREZ (KODP, REG, SREDA, IDPOL, NT, YEAR_, NPER, KODZW, NAME_ZW, EDIZM, VIDPDK, TEXTPDK, PDK, RFK, SKZW, MKZW)
-  VALUES ('0000001001', '5020101', 9, '-', '32', EXTRACT(YEAR FROM CURRENT_DATE) - 1, 5, '2', 'Цинк', 'мг/кг', 'ОДК', '220', 220, 45, 60, 71);
+  VALUES ('0000001', '50', 9, '-', '32', EXTRACT(YEAR FROM CURRENT_DATE) - 1, 5, '2', 'Цинк', 'мг/кг', 'ОДК', '220', 220, 45, 60, 71);
 INSERT INTO ZEMSDEGPOK (ID, ID1, NUM, ZNACH) VALUES (908104, 908101, 3, 14);
 
 INSERT INTO ZEMUCHREC (ID, KODP, REG, NAME, YEARNAR, PLOSH, PLOSHOT, PRICHNAR, CELI, NDOK, SPOSOB, YEARSKLAD, SKLAD)
-  VALUES (908110, '0000001001', '5020101', '1', EXTRACT(YEAR FROM CURRENT_DATE) - 3, 4.2, 1.5,
+  VALUES (908110, '0000001', '50', '1', EXTRACT(YEAR FROM CURRENT_DATE) - 3, 4.2, 1.5,
           'при разработке месторождений полезных ископаемых (включая общераспространенные полезные ископаемые)', 1,
           'Проект рекультивации карьера песка № 14-Р', 'Планировка откосов, нанесение плодородного слоя, посев трав',
           EXTRACT(YEAR FROM CURRENT_DATE) - 3, 6.3);
@@ -33,3 +33,26 @@ INSERT INTO ZEMUCHRECT (ID, ID1, YEAR_, PLOSHNAR, PLOSHOT, PLOSH, ZATRP, ZATRF, 
 INSERT INTO ZEMUCHRECM (ID, ID1, YEAR_, NMERI, MERI, PLOSHP, PLOSHF, ZATRP, ZATRF, IDUCH)
   VALUES (908113, 908110, EXTRACT(YEAR FROM CURRENT_DATE) - 1, '1', 'Известкование и внесение органических удобрений на рекультивированном участке',
           6000, 5500, 120000, 112000, 908101);
+
+-- The contamination plot again for the current year, made from the rows above, and the
+-- reclamation plot's figures of the current year.
+INSERT INTO ZEMUCHZAG (ID, KODP, REG, YEAR_, NAME, PLOSH, TYPDEGR, STEPXLAM)
+  SELECT ID + 400, KODP, REG, YEAR_ + 1, NAME, PLOSH, TYPDEGR, STEPXLAM
+    FROM ZEMUCHZAG WHERE ID BETWEEN 908101 AND 908109;
+INSERT INTO ZEMMONT (ID, ID1, NT)
+  SELECT ID + 400, ID1 + 400, NT
+    FROM ZEMMONT WHERE ID BETWEEN 908101 AND 908109;
+INSERT INTO MONTREZ (KODP, REG, SREDA, IDPOL, NT, YEAR_, NPER, KODZW, NAME_ZW, EDIZM, VIDPDK, TEXTPDK, PDK,
+  RFK, SKZW, MKZW)
+  SELECT KODP, REG, SREDA, IDPOL, NT, YEAR_ + 1, NPER, KODZW, NAME_ZW, EDIZM, VIDPDK, TEXTPDK, PDK, RFK, SKZW,
+  MKZW
+    FROM MONTREZ WHERE KODP = '0000001' AND SREDA = 9 AND NT IN ('31', '32')
+      AND YEAR_ = EXTRACT(YEAR FROM CURRENT_DATE) - 1;
+INSERT INTO ZEMSDEGPOK (ID, ID1, NUM, ZNACH)
+  SELECT ID + 400, ID1 + 400, NUM, ZNACH
+    FROM ZEMSDEGPOK WHERE ID BETWEEN 908101 AND 908109;
+INSERT INTO ZEMUCHRECT (ID, ID1, YEAR_, PLOSHNAR, PLOSHOT, PLOSH, ZATRP, ZATRF, SNATS, SNATV, RECV, PLODV, DRV, ULUCH, IDUCH)
+  VALUES (908114, 908110, EXTRACT(YEAR FROM CURRENT_DATE), 0, 0.4, 0.9, 380000, 0, 0, 0, 1.8, 0.5, 0, 0.3, 908501);
+INSERT INTO ZEMUCHRECM (ID, ID1, YEAR_, NMERI, MERI, PLOSHP, PLOSHF, ZATRP, ZATRF, IDUCH)
+  VALUES (908115, 908110, EXTRACT(YEAR FROM CURRENT_DATE), '1', 'Посев многолетних трав на рекультивированном участке',
+          9000, 0, 90000, 0, 908501);

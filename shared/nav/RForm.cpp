@@ -877,7 +877,11 @@ void TRF::placeEnterprisePanel(TPanelPlace place)
         break;
     case TPanelPlace::OwnColumn:
         RegionSplitter->insertWidget(1, Panel5);
-        RegionSplitter->setSizes({RegTreePanel->width(), 250, std::max(0, RegionSplitter->width() - 250)});
+        // Before the window is first laid out the splitter is still narrow: the column of the
+        // docked window keeps at least a share, and the width the window gains later goes to it.
+        RegionSplitter->setStretchFactor(1, 0);
+        RegionSplitter->setStretchFactor(2, 1);
+        RegionSplitter->setSizes({RegTreePanel->width(), 250, std::max(250, RegionSplitter->width() - 250)});
         break;
     case TPanelPlace::UnderRegions:
         RegTreePanel->layout()->addWidget(Panel5);

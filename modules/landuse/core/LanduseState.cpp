@@ -27,6 +27,7 @@ QString DefaultDataFolder()
 void ModuleStartup()
 {
     LS = TLanduseState();
+    SetModuleFolder();   // the shared template printing looks for "шаблоны/" there
     QString folder = GetProgramFolder();
     while (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))
         folder.chop(1);

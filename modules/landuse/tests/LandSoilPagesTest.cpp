@@ -8,10 +8,12 @@
 
 #include "modules/landuse/core/LanduseProject.h"
 #include "modules/landuse/core/ReclamationData.h"
+#include "modules/landuse/core/ZemGraf.h"
 #include "modules/landuse/nav/LandRFormObj.h"
 #include "modules/landuse/nav/RegionMapScheme.h"
 #include "modules/landuse/ui/LandCodeBox.h"
 #include "modules/landuse/ui/LandContaminationPage.h"
+#include "modules/landuse/ui/LandMapPanel.h"
 #include "modules/landuse/ui/LandReclamationPage.h"
 #include "modules/landuse/ui/LanduseMn.h"
 
@@ -22,11 +24,15 @@
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/testing/ModalWindows.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -130,6 +136,7 @@ TEST_F(LandSoilPagesTest, APlotGetsItsRowOfTheYearWithItsBalanceAndTheInventoryY
     EXPECT_EQ(page.RecnachLabel->text(), QStringLiteral("на 01.01.2021, га"));
     EXPECT_FALSE(page.YearDisturbed->isReadOnly());
     EXPECT_EQ(page.TopsoilPlotBox->count(), 0) << "the shop has no contamination plots of its own";
+    EXPECT_TRUE(page.PlotEnterprise->isHidden()) << "a shop's own plots need no owner";
 
     data.uchri->Next();   // plot 2 of 2021 has no row: one is added, and its inputs are locked
     EXPECT_EQ(value(QStringLiteral("select count(*) from ZEMUCHRECT where ID1 = 703 and YEAR_ = 2021")), QStringLiteral("1"));
@@ -221,6 +228,7 @@ TEST_F(LandSoilPagesTest, PlannedIndicatorsShowTheComponentsTextsAndTheClassifie
 TEST_F(LandSoilPagesTest, ADegradationValueMakesItsRowAndTheGrade)
 {
     TLandContaminationPage& page = *open(5, QStringLiteral("0000001")).Contamination;
+    EXPECT_EQ(page.PlotName->text(), QStringLiteral("Цех 2 Пятно"));   // the plot's sname
     EXPECT_EQ(page.DegradationGrid->rowCount(), 2);
     EXPECT_TRUE(page.DegradationLabel->text().isEmpty());
     page.DegradationGrid->item(0, 1)->setText(QStringLiteral("25"));
@@ -231,6 +239,15 @@ TEST_F(LandSoilPagesTest, ADegradationValueMakesItsRowAndTheGrade)
     page.DegradationGrid->item(1, 1)->setText(QStringLiteral("5,5"));
     EXPECT_EQ(value(QStringLiteral("select count(*) from ZEMSDEGPOK where ID1 = 710")), QStringLiteral("2"));
     EXPECT_EQ(page.DegradationLabel->text(), QStringLiteral("среднедеградированные (Уменьшение мощности)"));
+
+    // The kind of degradation: eight kinds coded from 1, the last one stored as 8.
+    auto* kind = page.findChild<TLandCodeBox*>(QStringLiteral("TYPDEGRBox"));
+    ASSERT_NE(kind, nullptr);
+    ASSERT_EQ(kind->count(), 8);
+    EXPECT_EQ(kind->itemText(0), QStringLiteral("нарушение земель"));
+    kind->Choose(8);
+    EXPECT_EQ(value(QStringLiteral("select TYPDEGR from ZEMUCHZAG where ID = 710")), QStringLiteral("8"));
+    EXPECT_EQ(kind->currentText(), QStringLiteral("заболачивание"));
 }
 
 TEST_F(LandSoilPagesTest, MonitoringRunsForThePlotsEnterpriseAndDeletingAPlotClearsItsReclamationLinks)
@@ -242,6 +259,20 @@ TEST_F(LandSoilPagesTest, MonitoringRunsForThePlotsEnterpriseAndDeletingAPlotCle
     const QString calls = RecordedCalls(watchpost);
     EXPECT_TRUE(calls.contains(QStringLiteral("|0000001002|2021|45201|5319;"))) << calls.toStdString();
     EXPECT_EQ(CurKODP, QStringLiteral("0000001")) << "the window's enterprise back";
+    // results entered in the monitoring task show when the page bar's task comes back
+    const int before = w.Contamination->IndicatorGrid->rowCount();
+    for (const char* nt : {"1", "2"})
+        DM->ExecQuerySQL(QStringLiteral("insert into MONTREZ (KODP, REG, SREDA, IDPOL, NT, YEAR_, NPER, KODZW, NAME_ZW, PDK, "
+                                        "RFK, SKZW, MKZW) values ('0000001002', '45201', 9, '-', ?, 2021, 5, '3', 'Цинк', "
+                                        "23, 1, 2, 2)"),
+                         {QString::fromLatin1(nt)});
+    DM->MainTR.CommitRetaining();
+    const auto removeResults = qScopeGuard([] {
+        DM->ExecQuerySQL(QStringLiteral("delete from MONTREZ where KODZW = '3' and KODP = '0000001002'"));
+        DM->MainTR.CommitRetaining();
+    });
+    w.MonitoringAct->trigger();
+    EXPECT_EQ(w.Contamination->IndicatorGrid->rowCount(), before + 1);
     FreeLibraryHandle(watchpost);
 
     w.ShowPage(lpReclamation);
@@ -255,4 +286,61 @@ TEST_F(LandSoilPagesTest, MonitoringRunsForThePlotsEnterpriseAndDeletingAPlotCle
     EXPECT_EQ(value(QStringLiteral("select count(*) from ZEMUCHRECT where IDUCH = 710")), QStringLiteral("0"));
     EXPECT_EQ(value(QStringLiteral("select count(*) from ZEMMONT where ID1 = 710")), QStringLiteral("0"));
     EXPECT_EQ(w.Reclamation->TopsoilPlotBox->count(), 1);
+}
+
+// The indicators' and the degradation values' names take what the other columns leave.
+TEST_F(LandSoilPagesTest, IndicatorAndDegradationNamesTakeTheRestOfTheirGrids)
+{
+    TFLanduseMn& window = open(5, QStringLiteral("0000001"));
+    window.resize(1400, 900);
+    window.show();
+    TLandContaminationPage& page = *window.Contamination;
+    const auto others = [](QTableWidget* grid, int except) {
+        int width = 0;
+        for (int i = 0; i < grid->columnCount(); ++i)
+            if (i != except && !grid->isColumnHidden(i))
+                width += grid->columnWidth(i);
+        return width;
+    };
+    for (const auto& [grid, column] : {std::pair{page.IndicatorGrid, 1}, std::pair{page.DegradationGrid, 0}}) {
+        for (QWidget* w = grid; w->parentWidget(); w = w->parentWidget())   // the grid's tab comes to the front
+            if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget()))
+                tabs->setCurrentWidget(w);
+        QApplication::processEvents();
+        window.FormResize();
+        EXPECT_GT(grid->columnWidth(column), 145);
+        EXPECT_EQ(grid->columnWidth(column), grid->viewport()->width() - others(grid, column)) << column;
+    }
+}
+
+// The contamination map shows on a leaf in a region that allows entry; a parent's stays empty.
+TEST_F(LandSoilPagesTest, OnlyAnEnterpriseThatMayLoadTheContaminationMapShowsIt)
+{
+    DM->ExecQuerySQL(QStringLiteral("insert into ZEMKART (ID, KODP, REG, YEAR_, TYP, NFILE) "
+                                    "values (741, '0000001002', '45201', 2021, 3, 'карта.jpg')"));
+    DM->MainTR.CommitRetaining();
+    const auto removeMap = qScopeGuard([] {
+        DM->ExecQuerySQL(QStringLiteral("delete from ZEMKART where ID = 741"));
+        DM->MainTR.CommitRetaining();
+    });
+    LS.DataFolder = folder.path();
+    for (const auto& [kodp, shown] : {std::pair{"0000001002", true}, std::pair{"0000001", false}}) {
+        const QString pictures = folder.filePath(QStringLiteral("Полигоны/") + QLatin1String(kodp));
+        QDir().mkpath(pictures);
+        QImage map(40, 30, QImage::Format_RGB32);
+        map.fill(Qt::white);
+        ASSERT_TRUE(map.save(pictures + QStringLiteral("/карта.jpg"), "JPG"));
+        TLandContaminationPage& page = *open(5, QLatin1String(kodp)).Contamination;
+        EXPECT_EQ(page.Map->LoadAct->isEnabled(), shown) << kodp;
+        EXPECT_EQ(page.Map->Graf().ImageVisible, shown) << kodp;
+    }
+}
+
+// A parent's reclamation plots name their enterprise under the list.
+TEST_F(LandSoilPagesTest, AParentsReclamationPlotNamesItsEnterprise)
+{
+    TLandReclamationPage& page = *open(6, QStringLiteral("0000001")).Reclamation;
+    ASSERT_TRUE(page.Data->HasPlot());
+    EXPECT_FALSE(page.PlotEnterprise->isHidden());
+    EXPECT_EQ(page.PlotEnterprise->text(), QStringLiteral("Цех 1"));
 }

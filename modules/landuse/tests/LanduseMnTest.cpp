@@ -10,6 +10,9 @@
 #include "modules/landuse/nav/LandRFormObj.h"
 #include "modules/landuse/ui/LandAllotmentPage.h"
 #include "modules/landuse/ui/LandCodeBox.h"
+#include "modules/landuse/ui/LandContaminationPage.h"
+#include "modules/landuse/ui/LandReclamationPage.h"
+#include "modules/landuse/ui/LandReportPrint.h"
 #include "modules/landuse/ui/LandMapPanel.h"
 #include "modules/landuse/ui/LandPlanPage.h"
 #include "modules/landuse/ui/LanduseMn.h"
@@ -23,6 +26,7 @@
 
 #include "platform/data/Field.h"
 #include "platform/host/Library.h"
+#include "platform/ui/DBEdit.h"
 #include "platform/host/PluginExports.h"
 #include "platform/testing/TestPaths.h"
 #include "platform/ui/testing/ModalWindows.h"
@@ -33,6 +37,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScopeGuard>
@@ -177,8 +182,10 @@ TEST_F(LanduseMnTest, EntryFollowsTheRegionAndAParentShowsItsSubordinates)
     } regions[] = {{"45", false}, {"77", true}, {"45201", true}};
     for (const auto& c : regions) {
         TFLanduseMn& leaf = open(1, QStringLiteral("0000001001"), QLatin1String(c.region));
-        for (QAction* entry : {leaf.Genplan->SheetInputAct, leaf.Construction->SheetInputAct, leaf.Allotment->PlotInputAct})
-            EXPECT_EQ(entry->isEnabled(), c.entry) << c.region;
+        for (QAction* entry : {leaf.Genplan->SheetInputAct, leaf.Construction->SheetInputAct, leaf.Allotment->PlotInputAct,
+                               leaf.Contamination->ToolButton42, leaf.Reclamation->Map->LoadAct,
+                               leaf.Contamination->Map->LoadAct})
+            EXPECT_EQ(entry->isEnabled(), c.entry) << c.region << " " << qPrintable(entry->objectName());
         EXPECT_FALSE(leaf.WhichPlotsItem->isVisible());
     }
     TFLanduseMn& all = open(1, QStringLiteral("0000001"), QStringLiteral("45201"));
@@ -340,6 +347,14 @@ TEST_F(LanduseMnTest, APointClickedOnThePlotMapReachesBothSegmentsAndTheOutsideM
     page.PageControl2->setCurrentIndex(ptMaps);
     ASSERT_EQ(rows(*page.privi), 3);
     ASSERT_TRUE(page.Map->Graf().ImageVisible);
+    // The boundary's description is the current segment's.
+    auto* boundary = page.findChild<TDBEdit*>(QStringLiteral("SegmentOpisEdit"));
+    ASSERT_NE(boundary, nullptr);
+    page.privi->Edit();
+    page.privi->FieldByName(QStringLiteral("OPIS"))->SetAsString(QStringLiteral("По ограждению"));
+    page.privi->Post();
+    EXPECT_EQ(boundary->text(), QStringLiteral("По ограждению"));
+    EXPECT_EQ(value("select OPIS from LANDUSERIV where ID = 521"), QStringLiteral("По ограждению"));
     page.SegmentGrid->SetSelectedIndex(6);   // "Длина,м"
     TMessageBoxSeen seen;
     WhenMessageBox(seen);
@@ -500,6 +515,49 @@ TEST_F(LanduseMnTest, ShowOfTaskThreeDocksTheWindowInTheNavigatorOnThePlotOfItsN
              QStringLiteral("2024"), QStringLiteral("45201"), QStringLiteral("3;1;0;86:01:2")});
     EXPECT_EQ(located, QStringLiteral("86:01:2"));
     EXPECT_FALSE(pageBarShown);
+}
+
+// The navigator's "Сервис" > "Печать" holds the summary groups the task prints, the page bar's
+// "Печать" all of them; a project prints its plan reports from the top bar and plans no forest.
+TEST_F(LanduseMnTest, TheServiceMenuPrintsTheTasksGroupsAndAProjectPrintsFromTheTopBar)
+{
+    const auto shownGroups = [](QAction* print) {
+        QStringList shown;
+        for (QAction* group : print->menu()->actions())
+            if (group->isVisible())
+                shown << group->text();
+        return shown;
+    };
+    const struct
+    {
+        int task;
+        QStringList groups;   // empty: all seven
+    } cases[] = {{1, {}},
+                 {4, {QStringLiteral("Распределение земли под временные здания и сооружения по назначению")}},
+                 {5, {QStringLiteral("Состояние участков загрязнения, деградации и захламления")}},
+                 {6, {QStringLiteral("Рекультивация и улучшение нарушенных земель")}}};
+    for (const auto& c : cases) {
+        TFLanduseMn& shown = open(c.task, QStringLiteral("0000001001"), QStringLiteral("45201"));
+        const QStringList groups = shownGroups(shown.ServicePrintItem);
+        if (c.groups.isEmpty())
+            EXPECT_EQ(groups.size(), 7) << c.task;
+        else
+            EXPECT_EQ(groups, c.groups) << c.task;
+        EXPECT_EQ(shown.Prints->PopupMenu2->actions().size(), 7) << c.task;
+    }
+
+    TTestProject project(900, QStringLiteral("7"));
+    TFLanduseMn& planned = open(2, QStringLiteral("0000001001"), QStringLiteral("45201"), false, &project);
+    EXPECT_FALSE(planned.ServicePrintItem->isVisible());
+    EXPECT_FALSE(planned.Prints->ToolButton38->isVisible());
+    EXPECT_FALSE(planned.findChild<QAction*>(QStringLiteral("ToolButton2"))->isVisible()) << "no forest in a project";
+    EXPECT_TRUE(planned.findChild<QAction*>(QStringLiteral("ToolButton1"))->isVisible());
+    QStringList top;
+    for (QAction* action : planned.ToolBar1->actions())
+        top << action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (недоступно)"));
+    EXPECT_EQ(top, (QStringList{QStringLiteral("Файл (недоступно)"), QStringLiteral("Помощь"), QStringLiteral("Печать"),
+                                QStringLiteral("Назад")}));
+    EXPECT_EQ(planned.Prints->ShownMenu(), planned.Prints->PopupMenu3);
 }
 
 // Last: the deleted plot is gone for the tests after it.

@@ -110,3 +110,16 @@ TEST(LanduseState, RegionFilterFromThePerUserFileOfTheVariantElseFromTheIni)
     EXPECT_EQ(RegionFilter, QStringLiteral("77;50;"));
     qputenv("HOME", savedHome);
 }
+
+// The prints of the shared template printing (table 6.3.2 of the forest window) find the module's
+// templates under the module's folder, wherever the program was started from.
+TEST(LanduseState, StartupPointsTheTemplatesFolderAtTheModuleFolder)
+{
+    QTemporaryDir folder;
+    ProgramPath.clear();
+    qputenv("VESTRA_MODULE_FOLDER", folder.path().toUtf8());
+    ModuleStartup();
+    qunsetenv("VESTRA_MODULE_FOLDER");
+    EXPECT_EQ(QDir::cleanPath(GetTemplatesFolder()), QDir::cleanPath(folder.filePath(QStringLiteral("шаблоны"))));
+    EXPECT_EQ(LS.ModuleFolder, folder.path());
+}

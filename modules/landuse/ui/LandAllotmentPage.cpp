@@ -415,6 +415,10 @@ QWidget* TLandAllotmentPage::buildMaps()
                                  {"SMEJINN", "ИНН", "ИНН владельца смежного участка", 90},
                                  {"SMEJNAME", "Наим.владельца", "Наименование владельца смежного участка", 120}});
     listsLayout->addWidget(SegmentGrid, 1);
+    auto* boundary = new QGroupBox(QStringLiteral("Описание границы участка"), lists);
+    auto* boundaryForm = new QFormLayout(boundary);
+    AddEdit(boundaryForm, QString(), "OPIS", &SegmentsSource, owner_.ReadOnly)->setObjectName(QStringLiteral("SegmentOpisEdit"));
+    listsLayout->addWidget(boundary);
     layout->addWidget(lists, 1);
     Map = new TLandMapPanel(page, QStringLiteral("PlotMap"), QStringLiteral("Привязать точки"));
     layout->addWidget(Map, 1);

@@ -54,9 +54,11 @@ constexpr int ContaminationMap = 3;
 const QString ByPoints = QStringLiteral("по площадкам");
 const QString ByPlots = QStringLiteral("по объектам");
 
-const QList<QPair<int, QString>> DegradationTypes = {{0, QStringLiteral("физическая")},
-                                                     {1, QStringLiteral("химическая")},
-                                                     {2, QStringLiteral("биологическая")}};
+const QList<QPair<int, QString>> DegradationTypes = {
+    {1, QStringLiteral("нарушение земель")}, {2, QStringLiteral("физическая деградация")},
+    {3, QStringLiteral("агроистощение")},    {4, QStringLiteral("водная эрозия")},
+    {5, QStringLiteral("ветровая эрозия")},  {6, QStringLiteral("засоление")},
+    {7, QStringLiteral("осолонцевание")},    {8, QStringLiteral("заболачивание")}};
 
 QString Text(const QVariant& value)
 {
@@ -131,6 +133,10 @@ TLandContaminationPage::TLandContaminationPage(TFLanduseMn& owner) : QWidget(own
                               {"PLOSH", "Площадь,м2", "Площадь, м2", 70},
                               {"KADNUM", "Кадастр.№уч-ка", "Кадастровый номер участка", 110}});
     listsLayout->addWidget(PlotGrid, 1);
+    PlotName = new QLabel(lists);
+    PlotName->setObjectName(QStringLiteral("PlotName"));
+    PlotName->setWordWrap(true);
+    listsLayout->addWidget(PlotName);
     if (!project) {
         listsLayout->addWidget(new QLabel(QStringLiteral("Площадки мониторинга загрязнения почв"), lists));
         QToolBar* pointBar = NewEntryBar(this, lists, "ToolButton50", "ToolButton51", ToolButton50, ToolButton51);
@@ -295,9 +301,8 @@ QWidget* TLandContaminationPage::buildDegradation()
     layout->addWidget(new QLabel(QStringLiteral("Показатели деградации почвы"), page));
     DegradationGrid = new QTableWidget(0, 2, page);
     DegradationGrid->setObjectName(QStringLiteral("DegradationGrid"));
-    DegradationGrid->setHorizontalHeaderLabels({QStringLiteral("Показатель"), QStringLiteral("Значение")});
+    DegradationGrid->setHorizontalHeaderLabels({QStringLiteral("Наименование показателя"), QStringLiteral("Значение")});
     DegradationGrid->verticalHeader()->hide();
-    DegradationGrid->setColumnWidth(0, 300);
     DegradationGrid->setEditTriggers(owner_.ReadOnly ? QAbstractItemView::NoEditTriggers : QAbstractItemView::AllEditTriggers);
     connect(DegradationGrid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (storing_ || item->column() != 1)
@@ -407,7 +412,8 @@ void TLandContaminationPage::Open()
     params.insert(QStringLiteral("TYP"), ContaminationMap);
     OpenSelection(*krz, QStringLiteral("select a.* from ZEMKART a where ") + where.Sql + QStringLiteral(" and a.TYP = :TYP order by a.ID"),
                   params);
-    Map->ShowMap(krz.get());
+    // the map of a parent enterprise, where nothing is entered, stays empty
+    Map->ShowMap(Map->LoadAct->isEnabled() ? krz.get() : nullptr);
     openPlots();
     Map->Graf().OnPictureLoaded = [this] { showMark(true); };
     PlotGrid->Column(2)->PickList = owner_.PlotNumbers();
@@ -492,8 +498,12 @@ void TLandContaminationPage::plotScrolled()
     applyLittering();
     if (!pointsActive_)
         showMark(true);
-    owner_.SetStatusText(HasRows(*uchzag) ? DM->GetEnterpriseShortName(uchzag->FieldByName(QStringLiteral("KODP"))->AsString())
-                                          : QString());
+    const QString enterprise =
+        HasRows(*uchzag) ? DM->GetEnterpriseShortName(uchzag->FieldByName(QStringLiteral("KODP"))->AsString()) : QString();
+    owner_.SetStatusText(enterprise);
+    // sname: the enterprise's short name, a blank and the plot's name
+    PlotName->setText(HasRows(*uchzag) ? enterprise + QLatin1Char(' ') + uchzag->FieldByName(QStringLiteral("NAME"))->AsString()
+                                       : QString());
 }
 
 void TLandContaminationPage::pointScrolled()

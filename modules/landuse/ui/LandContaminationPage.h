@@ -43,6 +43,7 @@ public:
     QTableWidget* IndicatorGrid = nullptr;
     QTableWidget* DegradationGrid = nullptr;
     QTabWidget* PageControl4 = nullptr;
+    QLabel* PlotName = nullptr;         // the plot's enterprise and name under the plot list
     QLabel* CountLabel = nullptr;       // n
     QLabel* ZcLabel = nullptr;
     QLabel* GradeLabel = nullptr;

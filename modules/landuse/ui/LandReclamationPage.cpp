@@ -70,6 +70,10 @@ TLandReclamationPage::TLandReclamationPage(TFLanduseMn& owner) : QWidget(owner.P
     PlotGrid->SetDataSource(&Data->Duchri);
     SetGridColumns(PlotGrid, {{"NAME", "№ уч-ка рекультивации", "№ участка рекультивации", 150}});
     plotsLayout->addWidget(PlotGrid, 1);
+    PlotEnterprise = new QLabel(plots);   // whose plot it is, when a parent shows its subordinates' plots
+    PlotEnterprise->setObjectName(QStringLiteral("PlotEnterprise"));
+    PlotEnterprise->setWordWrap(true);
+    plotsLayout->addWidget(PlotEnterprise);
 
     PageControl3 = new QTabWidget(split);
     PageControl3->setObjectName(QStringLiteral("PageControl3"));
@@ -344,7 +348,8 @@ void TLandReclamationPage::openMap()
     params.insert(QStringLiteral("TYP"), ReclamationMap);
     OpenSelection(*kr, QStringLiteral("select a.* from ZEMKART a where ") + where.Sql + QStringLiteral(" and a.TYP = :TYP order by a.ID"),
                   params);
-    Map->ShowMap(kr.get());
+    // the map of a parent enterprise, where nothing is entered, stays empty
+    Map->ShowMap(Map->LoadAct->isEnabled() ? kr.get() : nullptr);
 }
 
 void TLandReclamationPage::Close()
@@ -374,8 +379,11 @@ void TLandReclamationPage::plotMoved()
             edit->setReadOnly(owner_.ReadOnly || inventoryYear);
     }
     showPlotMark(true);
-    owner_.SetStatusText(plot ? DM->GetEnterpriseShortName(Data->uchri->FieldByName(QStringLiteral("KODP"))->AsString())
-                              : QString());
+    const QString enterprise =
+        plot ? DM->GetEnterpriseShortName(Data->uchri->FieldByName(QStringLiteral("KODP"))->AsString()) : QString();
+    owner_.SetStatusText(enterprise);
+    PlotEnterprise->setText(enterprise);
+    PlotEnterprise->setVisible(!owner_.Leaf);
 }
 
 void TLandReclamationPage::showPlotMark(bool show)

@@ -36,6 +36,7 @@ public:
     std::unique_ptr<TkvIBDataSet> kr;   // the reclamation map (ZEMKART kind 4)
     TDataSource MapSource;
     TKVGrid* PlotGrid = nullptr;
+    QLabel* PlotEnterprise = nullptr;   // the current plot's enterprise, shown for a parent
     TKVGrid* YearGrid = nullptr;      // project mode: "Рекультивация по годам, га"
     TKVGrid* TopsoilGrid = nullptr;   // project mode: "Сохранение плодородного слоя по годам"
     TKVGrid* MeasureGrid = nullptr;

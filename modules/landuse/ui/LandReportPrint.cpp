@@ -103,7 +103,30 @@ TLandReportMenus::TLandReportMenus(TFLanduseMn& window) : QObject(&window), wind
 {
     PopupMenu2 = new QMenu(&window);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    const auto group = [this](const QString& caption) { return PopupMenu2->addMenu(caption); };
+    AddSummaryGroups(PopupMenu2);
+
+    PopupMenu3 = new QMenu(&window);
+    PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
+    item(PopupMenu3, QStringLiteral("Использование земельных ресурсов"), "N23", &TLandReportMenus::N23Click);
+    item(PopupMenu3, QStringLiteral("Использование земельных ресурсов по назначению"), "N24", &TLandReportMenus::N24Click);
+    item(PopupMenu3, QStringLiteral("Распределение земель, отчуждаемых для строительства и эксплуатации"), "N25",
+         &TLandReportMenus::N25Click);
+    item(PopupMenu3, QStringLiteral("Распределение земли под временные здания и сооружения по назначению"), "N26",
+         &TLandReportMenus::N26Click);
+    item(PopupMenu3, QStringLiteral("Планируемое состояние участков загрязнения, деградации и захламления"), "N27",
+         &TLandReportMenus::N27Click);
+    item(PopupMenu3, QStringLiteral("План рекультивации нарушенных земель"), "N28", &TLandReportMenus::N28Click);
+    item(PopupMenu3, QStringLiteral("Снятие и использование плодородного слоя почвы"), "N29", &TLandReportMenus::N29Click);
+    item(PopupMenu3, QStringLiteral("Мероприятия по улучшению земельных участков"), "N30", &TLandReportMenus::N30Click);
+
+    ToolButton38 = AddBarAction(&window, window.ToolBar17, QStringLiteral("Печать"), "ToolButton38");
+    connect(ToolButton38, &QAction::triggered, this, [this] { ShownMenu()->exec(QCursor::pos()); });
+}
+
+QList<QMenu*> TLandReportMenus::AddSummaryGroups(QMenu* menu)
+{
+    QList<QMenu*> groups;
+    const auto group = [menu, &groups](const QString& caption) { return groups.emplace_back(menu->addMenu(caption)); };
     QMenu* use = group(QStringLiteral("Использование земельных ресурсов"));
     item(use, QStringLiteral("за текущий год"), "N5", &TLandReportMenus::N5Click);
     item(use, QStringLiteral("за последние пять лет"), "N6", &TLandReportMenus::N6Click);
@@ -129,23 +152,7 @@ TLandReportMenus::TLandReportMenus(TFLanduseMn& window) : QObject(&window), wind
     item(passport, QStringLiteral("Таблица 7.2 - Использование земельных ресурсов"), "N721", &TLandReportMenus::N721Click);
     item(passport, QStringLiteral("Таблица 7.3 - Рекультивация нарушенных земель"), "N731", &TLandReportMenus::N731Click);
     item(passport, QStringLiteral("Таблица 7.4 - Статус и состояние охраняемых территорий"), "N741", &TLandReportMenus::N741Click);
-
-    PopupMenu3 = new QMenu(&window);
-    PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
-    item(PopupMenu3, QStringLiteral("Использование земельных ресурсов"), "N23", &TLandReportMenus::N23Click);
-    item(PopupMenu3, QStringLiteral("Использование земельных ресурсов по назначению"), "N24", &TLandReportMenus::N24Click);
-    item(PopupMenu3, QStringLiteral("Распределение земель, отчуждаемых для строительства и эксплуатации"), "N25",
-         &TLandReportMenus::N25Click);
-    item(PopupMenu3, QStringLiteral("Распределение земли под временные здания и сооружения по назначению"), "N26",
-         &TLandReportMenus::N26Click);
-    item(PopupMenu3, QStringLiteral("Планируемое состояние участков загрязнения, деградации и захламления"), "N27",
-         &TLandReportMenus::N27Click);
-    item(PopupMenu3, QStringLiteral("План рекультивации нарушенных земель"), "N28", &TLandReportMenus::N28Click);
-    item(PopupMenu3, QStringLiteral("Снятие и использование плодородного слоя почвы"), "N29", &TLandReportMenus::N29Click);
-    item(PopupMenu3, QStringLiteral("Мероприятия по улучшению земельных участков"), "N30", &TLandReportMenus::N30Click);
-
-    ToolButton38 = AddBarAction(&window, window.ToolBar17, QStringLiteral("Печать"), "ToolButton38");
-    connect(ToolButton38, &QAction::triggered, this, [this] { ShownMenu()->exec(QCursor::pos()); });
+    return groups;
 }
 
 QMenu* TLandReportMenus::ShownMenu() const

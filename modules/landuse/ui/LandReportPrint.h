@@ -35,6 +35,9 @@ public:
     QMenu* PopupMenu3 = nullptr;       // the project's plan reports
     // The menu "Печать" opens: the plan reports in project mode.
     QMenu* ShownMenu() const;
+    // The groups of the summary reports added to Menu, in their order: land use, by purpose,
+    // allotment, temporary buildings, contamination, reclamation, passport.
+    QList<QMenu*> AddSummaryGroups(QMenu* menu);
 
     void N5Click();    // land use, the year
     void N6Click();    // land use, five years

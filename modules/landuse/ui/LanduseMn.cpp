@@ -35,11 +35,13 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCursor>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -51,6 +53,14 @@ TFLanduseMn::TFLanduseMn(QWidget* owner, int task, bool readOnly) : TVestraForm(
     QVBoxLayout* layout = CreateDocPanel();
     ToolBar1 = NewTextBar(DocPanel);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    AddBarAction(this, ToolBar1, QStringLiteral("Файл"), "FileAct")->setEnabled(false);
+    connect(AddBarAction(this, ToolBar1, QStringLiteral("Помощь"), "TopHelpAct"), &QAction::triggered, this,
+            ShowingErrors(this, [this] {
+                if (RF)
+                    ShowHelpLink(RF->Help_Form);
+            }));
+    connect(AddBarAction(this, ToolBar1, QStringLiteral("Печать"), "TopPrintAct"), &QAction::triggered, this,
+            [this] { Prints->ShownMenu()->exec(QCursor::pos()); });
     connect(AddBarAction(this, ToolBar1, QStringLiteral("Назад"), "ToolButton4"), &QAction::triggered, this, &QWidget::close);
     ToolBar1->hide();
     layout->addWidget(ToolBar1);
@@ -82,13 +92,18 @@ TFLanduseMn::TFLanduseMn(QWidget* owner, int task, bool readOnly) : TVestraForm(
     }
     ToolBar17->addSeparator();
     Prints = new TLandReportMenus(*this);
+    Prints->ToolButton38->setVisible(Task != ProjectTask);
     MonitoringAct = ToolBar17->addAction(QStringLiteral("Мониторинг"));
     MonitoringAct->setObjectName(QStringLiteral("ToolButton3"));
-    connect(MonitoringAct, &QAction::triggered, this,
-            ShowingErrors(this, [] { ShowOtherModuleTask(QStringLiteral("watchpost.dll"), QStringLiteral("5319")); }));
+    connect(MonitoringAct, &QAction::triggered, this, ShowingErrors(this, [this] {
+                ShowOtherModuleTask(QStringLiteral("watchpost.dll"), QStringLiteral("5319"));
+                if (Contamination->IsOpen())   // the monitoring results may have changed there
+                    Contamination->ShowContaminationIndicators();
+            }));
     for (const bool farm : {true, false}) {
         QAction* plots = ToolBar17->addAction(farm ? QStringLiteral("С/х ресурсы") : QStringLiteral("Лесные ресурсы"));
         plots->setObjectName(farm ? QStringLiteral("ToolButton1") : QStringLiteral("ToolButton2"));
+        plots->setVisible(farm || Task != ProjectTask);   // a project plans no forest
         connect(plots, &QAction::triggered, this, ShowingErrors(this, [this, farm] {
                     PostAll();
                     const QString caption = Panel56->isVisibleTo(this) ? Panel56->text() : (RF ? RF->GetCaptionText() : QString());
@@ -150,6 +165,15 @@ void TFLanduseMn::buildMenu()
                 CopyProjectIntoYear(RF ? RF->GetCaptionText() : QString());
                 RFOpenBase();
             }));
+    // The summary reports as the page bar offers them; a task of one page keeps only its own group.
+    auto* print = new QMenu(QStringLiteral("Печать"), PopupMenu1);
+    ServicePrintItem = PopupMenu1->addMenu(print);
+    ServicePrintItem->setObjectName(QStringLiteral("ServicePrintItem"));
+    ServicePrintItem->setVisible(Task != ProjectTask);
+    const QList<QMenu*> groups = Prints->AddSummaryGroups(print);
+    const int ownGroup = Task == 4 ? 3 : Task == 5 ? 4 : Task == 6 ? 5 : -1;
+    for (int i = 0; i < groups.size(); ++i)
+        groups[i]->menuAction()->setVisible(ownGroup < 0 || i == ownGroup);
     auto* formats = new QMenu(QStringLiteral("Выгрузка в XML"), PopupMenu1);
     XML1 = PopupMenu1->addMenu(formats);
     XML1->setObjectName(QStringLiteral("XML1"));
@@ -183,6 +207,11 @@ void TFLanduseMn::FormResize()
     FitGridColumnToWidth(*Construction->ItemGrid, 1, 100);
     FitGridColumnToWidth(*Allotment->SegmentGrid, 9, 100);
     FitGridColumnToWidth(*Allotment->RestrictionGrid, 4, 100);
+    if (Contamination->IndicatorGrid)
+        FitGridColumnToWidth(*Contamination->IndicatorGrid, 1, 145);
+    else
+        FitGridColumnToWidth(*Contamination->PlannedGrid, 1, 145);
+    FitGridColumnToWidth(*Contamination->DegradationGrid, 0, 100);
 }
 
 void TFLanduseMn::resizeEvent(QResizeEvent* event)
@@ -247,8 +276,11 @@ void TFLanduseMn::RFOpenBase()
         map->Reset();
     Leaf = DM->CurrentEnterpriseIsLeaf();
     const bool entry = EntryEnabled();
-    for (QAction* action : {Genplan->SheetInputAct, Construction->SheetInputAct, Allotment->PlotInputAct})
-        action->setEnabled(entry);
+    for (QAction* action : {Genplan->SheetInputAct, Construction->SheetInputAct, Allotment->PlotInputAct,
+                            Contamination->ToolButton42, Contamination->ToolButton75, Reclamation->Map->LoadAct,
+                            Contamination->Map->LoadAct})
+        if (action)
+            action->setEnabled(entry);
     N34->setVisible(!Leaf);
     WhichPlotsItem->setVisible(!Leaf);
     opened_ = true;

@@ -62,7 +62,7 @@ public:
     QString SavedMarkTable;   // the navigator's mark table while "все" is chosen
     bool HasData = false;
 
-    QToolBar* ToolBar1 = nullptr;    // "Назад", shown when a project or the farm window opens it
+    QToolBar* ToolBar1 = nullptr;    // "Файл", "Помощь", "Печать", "Назад": shown when the projects form opens it
     QLabel* Panel56 = nullptr;       // its caption text then
     // The bar with "Назад" and the caption panel shown with the text.
     void ShowProjectBars(const QString& captionText);
@@ -84,6 +84,7 @@ public:
     QMenu* PopupMenu1 = nullptr;     // the navigator's "Сервис"
     QAction* N2 = nullptr;           // "Копировать данные предыдущего года"
     QAction* N32 = nullptr;          // "Копировать данные проекта"
+    QAction* ServicePrintItem = nullptr;   // "Печать": the summary reports the task offers (not in project mode)
     QAction* XML1 = nullptr;         // "Выгрузка в XML", shown in task 6
     QAction* XML18 = nullptr;        // "старый формат ЛК РПН (Версия 1.8)"
     QAction* XML10 = nullptr;        // "новый формат ЛК РПН (Версия 1.0)"

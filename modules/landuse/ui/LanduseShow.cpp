@@ -99,11 +99,9 @@ void TakeNavigatorChoice(const TRFormObj* navigator, QString& kodp, QString& reg
 void DockWindowInNavigator(TVestraForm* window, TRFormObj& navigator, const std::function<void()>& openBase)
 {
     QPointer<TVestraForm> self = window;
-    navigator.OnBeforeShow = [self](::TRFormObj* sender) {
-        if (self && sender->Window())
-            self->ManualDock(sender->Window()->Panel70);
-        HideWaitWindow();
-    };
+    // The navigator docks the window into the panel of its view (the tree's or the list's) itself;
+    // docking here again would move it onto the page that is not shown.
+    navigator.OnBeforeShow = [](::TRFormObj*) { HideWaitWindow(); };
     navigator.OnResizeDockWindow = [self](QWidget* panel) {
         if (self && panel)
             self->ManualDock(panel);

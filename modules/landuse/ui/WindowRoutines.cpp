@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QToolBar>
 #include <QPushButton>
+#include <QTableWidget>
 
 namespace landuse {
 
@@ -31,6 +32,15 @@ void SortGridByColumn(TDBLocateGrid& grid, int columnIndex)
 void FitGridColumnToWidth(TDBLocateGrid& grid, int columnIndex, int minWidth)
 {
     FitColumnToGrid(&grid, columnIndex, minWidth);
+}
+
+void FitGridColumnToWidth(QTableWidget& grid, int columnIndex, int minWidth)
+{
+    int width = grid.viewport()->width();
+    for (int i = 0; i < grid.columnCount(); ++i)
+        if (i != columnIndex && !grid.isColumnHidden(i))
+            width -= grid.columnWidth(i);
+    grid.setColumnWidth(columnIndex, qMax(width, minWidth));
 }
 
 void ConfirmAndDeleteRecord(TDataSet& dataSet)

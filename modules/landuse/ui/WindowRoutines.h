@@ -9,6 +9,7 @@
 
 class QAction;
 class QFormLayout;
+class QTableWidget;
 class QToolBar;
 class QWidget;
 class TDBLocateGrid;
@@ -23,6 +24,8 @@ namespace landuse {
 void SortGridByColumn(TDBLocateGrid& grid, int columnIndex);
 // The column takes the grid's client width less the other visible columns, at least MinWidth.
 void FitGridColumnToWidth(TDBLocateGrid& grid, int columnIndex, int minWidth);
+// The same for the grids of computed rows (the contamination page's indicators and degradation).
+void FitGridColumnToWidth(QTableWidget& grid, int columnIndex, int minWidth);
 // A pending insert is cancelled; otherwise, after OK to "Вы уверены в удалении данной записи?",
 // the current record is deleted and the transaction committed retaining. Nothing when empty.
 void ConfirmAndDeleteRecord(TDataSet& dataSet);

@@ -104,6 +104,12 @@ TEST_F(LevelTreeTest, TheTreeOfAnEnterpriseGreysWhatHasNoDataAndTicksWhatHas)
         // The tree of one enterprise stands in a column of its own instead of the region tree.
         EXPECT_EQ(window->Panel5->parentWidget(), static_cast<QWidget*>(window->RegionSplitter));
         EXPECT_TRUE(window->RegTreePanel->isHidden());
+        // and leaves the docked window's column the larger part, though it was placed before the
+        // window had its size.
+        QApplication::processEvents();
+        const QList<int> columns = window->RegionSplitter->sizes();
+        ASSERT_EQ(columns.size(), 3);
+        EXPECT_GT(columns[2], columns[1]);
 
         // Only leaves with data are ticked; a second press takes the ticks away.
         QTest::mouseClick(window->MarkDataButton, Qt::LeftButton);
