@@ -778,6 +778,12 @@ TEST(ZoneResultWindow, EvacuationTimeShowsOnlyWithGoalLevelTwo)
     const int part = levelTwo.Grid->columnWidth(TCalcZoneResultWnd::L1Column);
     EXPECT_GT(part, 60);
     EXPECT_EQ(levelTwo.Grid->columnWidth(TCalcZoneResultWnd::NameColumn), 3 * part);
+    // The header panels stand over their columns: each as wide as its column, the goals' over all three.
+    QApplication::processEvents();
+    EXPECT_EQ(levelTwo.TevHeader->width(), part);
+    EXPECT_EQ(levelTwo.MinLHeader->width(), part);
+    EXPECT_EQ(levelTwo.GoalsHeader->width(), 3 * part);
+    EXPECT_EQ(levelTwo.MinLHeader->x() - levelTwo.TevHeader->x(), part);
 }
 
 TEST_F(BrigadeplanWindow, ExistingDepotWithinTheDistanceMayBeBound)
