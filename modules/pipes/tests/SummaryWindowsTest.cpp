@@ -195,19 +195,25 @@ TEST_F(SummaryWindows, TheDockedWindowFollowsThePipelineChosen)
     window.PrepareWnd();
     window.UpdateData();
     window.ActiveGrid = window.KVGrid;
+    // The docked window's row and the section it shows (its L, D, P).
+    const auto dockedSection = [&window] {
+        auto* docked = dynamic_cast<TPipeCalcWnd*>(DockedWnd(window.DockPanel));
+        return docked ? SqlValue(QStringLiteral("select IDT from HELDRA_INFO where ID=?"), {docked->ParamRowId}) + QLatin1Char('/') +
+                            docked->kvIBDataSet3009->FieldByName(QStringLiteral("ID"))->AsString()
+                      : QStringLiteral("<none>");
+    };
     for (const char* pipeline : {"P1", "P2"}) {
         ASSERT_TRUE(window.B3009->Locate(QStringLiteral("ID"), QLatin1String(pipeline), {}));
         window.CheckActExecute();
     }
-    const auto dockedSection = [&window] {
-        auto* docked = dynamic_cast<TPipeCalcWnd*>(DockedWnd(window.DockPanel));
-        return docked ? SqlValue(QStringLiteral("select IDT from HELDRA_INFO where ID=?"), {docked->ParamRowId})
-                      : QStringLiteral("<none>");
-    };
     window.B3009->Locate(QStringLiteral("ID"), QStringLiteral("P1"), {});
-    EXPECT_EQ(dockedSection(), QStringLiteral("P1SEC1"));
+    EXPECT_EQ(dockedSection(), QStringLiteral("P1SEC1/P1SEC1"));
+    // "Расчет" sums over every marked section and leaves the pipeline chosen current, with its section shown.
+    window.CalcAct->trigger();
+    EXPECT_EQ(window.B3009->FieldByName(QStringLiteral("ID"))->AsString(), QStringLiteral("P1"));
+    EXPECT_EQ(dockedSection(), QStringLiteral("P1SEC1/P1SEC1"));
     window.B3009->Locate(QStringLiteral("ID"), QStringLiteral("P2"), {});
-    EXPECT_EQ(dockedSection(), QStringLiteral("P2SEC1"));
+    EXPECT_EQ(dockedSection(), QStringLiteral("P2SEC1/P2SEC1"));
     if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty()) {
         window.resize(1400, 860);
         window.show();
@@ -486,3 +492,4 @@ TEST_F(SummaryWindows, Picture)
 }
 
 }   // namespace
+
