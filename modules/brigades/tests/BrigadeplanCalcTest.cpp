@@ -1,8 +1,9 @@
 // The fire-depot window offscreen: scenarios and variants over a fresh database, the plan tree's
 // inserts, marks, renames, drops, deletes and check boxes, the scenario copy of the database, the
 // parameter grid, the zone-results and existing-depots windows; then the demo scenario through the
-// three stages with its result pages and prints. VESTRA_SCREENSHOTS=<folder> saves the window after stage 2 as
-// brigades-depot-window.png:
+// three stages with its result pages and prints. VESTRA_SCREENSHOTS=<folder> saves the zone results of
+// stage 1 as brigades-zone-results.png, the building's result page as brigades-calculation-result.png
+// and the window after stage 2 as brigades-depot-window.png:
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/brigadeplan_tests --gtest_filter='BrigadeplanDemo.*'
 
 #include "modules/brigades/ui/BrigadeShow.h"
@@ -391,8 +392,11 @@ TEST(BrigadeplanDemo, DemoScenarioThroughTheStagesAndPrints)
         bool evacuationColumn = false;
         WhenModal([&](QWidget* window) {
             shown = window->objectName();
-            if (auto* results = qobject_cast<TCalcZoneResultWnd*>(window))
+            if (auto* results = qobject_cast<TCalcZoneResultWnd*>(window)) {
                 evacuationColumn = !results->Grid->isColumnHidden(TCalcZoneResultWnd::TevColumn);
+                if (const QString pictures = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !pictures.isEmpty())
+                    EXPECT_TRUE(results->grab().save(pictures + QStringLiteral("/brigades-zone-results.png")));
+            }
             window->close();
         });
         w.RunStage(1);
@@ -457,6 +461,10 @@ TEST(BrigadeplanDemo, DemoScenarioThroughTheStagesAndPrints)
             EXPECT_FALSE(w.Results->Panel(QLatin1String(panel))->isHidden()) << panel;
         EXPECT_TRUE(w.Results->Panel(QStringLiteral("S2L1Panel"))->isHidden());
         EXPECT_TRUE(w.BuildingLabel->text().startsWith(QStringLiteral("Здание ")));
+        if (const QString pictures = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !pictures.isEmpty()) {
+            QApplication::processEvents();
+            EXPECT_TRUE(w.grab().save(pictures + QStringLiteral("/brigades-calculation-result.png")));
+        }
         // The go buttons make the building's deciding room, then its fire source, the current object.
         w.actGoRoom->trigger();
         EXPECT_EQ(w.CurrentObjectID(), QStringLiteral("1811012"));
