@@ -1,8 +1,9 @@
 // The fire-depot window offscreen: scenarios and variants over a fresh database, the plan tree's
 // inserts, marks, renames, drops, deletes and check boxes, the scenario copy of the database, the
 // parameter grid, the zone-results and existing-depots windows; then the demo scenario through the
-// three stages with its result pages and prints. VESTRA_SCREENSHOTS=<folder> saves the window after stage 2 as
-// brigades-depot-window.png:
+// three stages with its result pages and prints. VESTRA_SCREENSHOTS=<folder> saves the zone results of
+// stage 1 as brigades-zone-results.png, the building's result page as brigades-calculation-result.png
+// and the window after stage 2 as brigades-depot-window.png:
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/brigadeplan_tests --gtest_filter='BrigadeplanDemo.*'
 
 #include "modules/brigades/ui/BrigadeShow.h"
@@ -384,14 +385,18 @@ TEST(BrigadeplanDemo, DemoScenarioThroughTheStagesAndPrints)
         EXPECT_FALSE(w.actStage2->isEnabled());
         // the print items follow the window's state also while their menu is not dropped down
         EXPECT_FALSE(w.actPrintRoom->isEnabled() || w.actPrintDistance->isEnabled() || w.actPrintMap->isEnabled());
+        EXPECT_TRUE(w.actPrintDistance->toolTip().startsWith(QStringLiteral("Выполните расчет"))) << qPrintable(w.actPrintDistance->toolTip());
 
         // Stage 1 ends in the zone results: the building counts all three goals, so Tev shows.
         QString shown;
         bool evacuationColumn = false;
         WhenModal([&](QWidget* window) {
             shown = window->objectName();
-            if (auto* results = qobject_cast<TCalcZoneResultWnd*>(window))
+            if (auto* results = qobject_cast<TCalcZoneResultWnd*>(window)) {
                 evacuationColumn = !results->Grid->isColumnHidden(TCalcZoneResultWnd::TevColumn);
+                if (const QString pictures = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !pictures.isEmpty())
+                    EXPECT_TRUE(results->grab().save(pictures + QStringLiteral("/brigades-zone-results.png")));
+            }
             window->close();
         });
         w.RunStage(1);
@@ -399,11 +404,36 @@ TEST(BrigadeplanDemo, DemoScenarioThroughTheStagesAndPrints)
         EXPECT_TRUE(evacuationColumn);
         EXPECT_EQ(w.Stage(), 1);
         EXPECT_TRUE(w.ResultsReady());
+        // With the plan selected the distance print waits for a protected object, and says so.
+        EXPECT_EQ(w.CurrentObjectID(), w.PlanRootID());
+        EXPECT_FALSE(w.actPrintDistance->isEnabled());
+        EXPECT_TRUE(w.actPrintDistance->toolTip().startsWith(QStringLiteral("Выберите в дереве объект защиты")));
+        EXPECT_TRUE(w.actPrintMap->isEnabled());
         EXPECT_NE(w.CurrentTaskID(), QStringLiteral("0"));
         EXPECT_GT(mdm::DM->GetIntSQL(QStringLiteral("select count(*) from FIRE_DEPO_BUILD b join FIRE_DEPO_DEPO d on d.ID = b.ID1 "
                                                    "where d.TASKID = ?"),
                                     0, {w.CurrentTaskID()}),
                   0);
+        // The demo's goal distances, km, by hand: θсл = 40 km/h, T1 = 1 + 0.5 + 1 + 1 = 3.5 min. The
+        // building's circular fire (θл 1 m/min, Jтр 0.1, τпо 30, τнб 12, Sпом 600 > Sпож = Qст/Jтр = 400):
+        // l1 = 40/60·(√(40/(π·0.1)) − 3.5), l2 and l3 by T3 = 12/π; the tank's strip (θл 2, m 5, n 2,
+        // Jтр 0.2): l1 = 40/60·(10 − 3.5). All lie within 40·10/60 km and above l_min 0.1 km.
+        const struct { const char* Object; double L1, L2, L3, L; } distances[] = {
+            {"1811010", 5.18919, 3.54437, 0.92975, 0.92975},
+            {"1811020", 4.33333, 0, 0, 4.33333},
+        };
+        for (const auto& expected : distances) {
+            const std::vector<QVariantList> rows = mdm::DM->QueryRows(
+                QStringLiteral("select L1, L2, L3, L, TIMELIMIT, CREATEZONE from FIRE_DEPO_BUILD where TASKID = ? and IDO = ?"),
+                {w.CurrentTaskID(), QLatin1String(expected.Object)});
+            ASSERT_EQ(rows.size(), 1) << expected.Object;
+            EXPECT_NEAR(rows[0][0].toDouble(), expected.L1, 1e-4) << expected.Object;
+            EXPECT_NEAR(rows[0][1].toDouble(), expected.L2, 1e-4) << expected.Object;
+            EXPECT_NEAR(rows[0][2].toDouble(), expected.L3, 1e-4) << expected.Object;
+            EXPECT_NEAR(rows[0][3].toDouble(), expected.L, 1e-4) << expected.Object;
+            EXPECT_EQ(rows[0][4].toInt(), 0) << expected.Object;
+            EXPECT_EQ(rows[0][5].toInt(), 1) << expected.Object;
+        }
         EXPECT_TRUE(w.actStage2->isEnabled());
         {
             MessageBoxWatch boxes;
@@ -431,6 +461,10 @@ TEST(BrigadeplanDemo, DemoScenarioThroughTheStagesAndPrints)
             EXPECT_FALSE(w.Results->Panel(QLatin1String(panel))->isHidden()) << panel;
         EXPECT_TRUE(w.Results->Panel(QStringLiteral("S2L1Panel"))->isHidden());
         EXPECT_TRUE(w.BuildingLabel->text().startsWith(QStringLiteral("Здание ")));
+        if (const QString pictures = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !pictures.isEmpty()) {
+            QApplication::processEvents();
+            EXPECT_TRUE(w.grab().save(pictures + QStringLiteral("/brigades-calculation-result.png")));
+        }
         // The go buttons make the building's deciding room, then its fire source, the current object.
         w.actGoRoom->trigger();
         EXPECT_EQ(w.CurrentObjectID(), QStringLiteral("1811012"));
@@ -520,16 +554,24 @@ TEST(BrigadeplanDemo, DemoScenarioThroughTheStagesAndPrints)
         EXPECT_TRUE(distance.contains(QStringLiteral("Размещение пожарного депо у промплощадки"))) << qPrintable(distance);
         EXPECT_TRUE(distance.contains(QStringLiteral("1811010"))) << qPrintable(distance);
         // Each print lays out its result rows: the building's distances, the task's depots, the room.
-        const QString lmin = mdm::DM->GetSQL(QStringLiteral("select first 1 cast(LMIN as numeric(15, 3)) from FIRE_DEPO_BUILD "
+        const QString objectDistance = mdm::DM->GetSQL(QStringLiteral("select first 1 cast(L as numeric(15, 3)) from FIRE_DEPO_BUILD "
                                                             "where TASKID = ? and IDO = 1811010"),
                                              {w.CurrentTaskID()});
-        ASSERT_FALSE(lmin.isEmpty());
-        EXPECT_TRUE(distance.contains(QStringLiteral("ПЧ-1")) && distance.contains(lmin)) << qPrintable(lmin + '\n' + distance);
+        ASSERT_FALSE(objectDistance.isEmpty());
+        EXPECT_TRUE(distance.contains(QStringLiteral("ПЧ-1")) && distance.contains(objectDistance)) << qPrintable(objectDistance + '\n' + distance);
+        // l_min heads the depot's minimum, L the object's resulting distance.
+        EXPECT_TRUE(distance.contains(QStringLiteral("lmin, км")) && distance.contains(QStringLiteral("L, км"))) << qPrintable(distance);
         // The zone plan's picture goes to the module folder; the tree opens down to the object again.
         w.ObjTree->collapseAll();
         const QString map = printed(w.actPrintMap, "map.pdf");
         EXPECT_TRUE(map.contains(QStringLiteral("Размещение пожарного депо у промплощадки"))) << qPrintable(map);
         EXPECT_TRUE(QFile::exists(picture));
+        // The scheme prints as its picture, not as the picture file's name or the page choice.
+        EXPECT_FALSE(map.contains(QStringLiteral("Map.bmp")) || map.split(QLatin1Char('\n')).contains(QStringLiteral("F")))
+            << qPrintable(map);
+        QFile mapPdf(folder.filePath(QStringLiteral("map.pdf")));
+        ASSERT_TRUE(mapPdf.open(QIODevice::ReadOnly));
+        EXPECT_EQ(mapPdf.readAll().count("/Subtype /Image"), 1);
         for (QTreeWidgetItem* item = w.FindNode(QStringLiteral("1811010")); item; item = item->parent())
             EXPECT_TRUE(item->isExpanded());
         const QString depotLmin = mdm::DM->GetSQL(QStringLiteral("select first 1 L_MIN from FIRE_DEPO_DEPO where TASKID = ? and NAME = 'ПЧ-1'"),
@@ -548,7 +590,7 @@ TEST(BrigadeplanDemo, DemoScenarioThroughTheStagesAndPrints)
         EXPECT_TRUE(room.contains(roomName) && room.contains(roomTime)) << qPrintable(roomName + ' ' + roomTime + '\n' + room);
         // A room's distances are its building's.
         const QString roomDistance = printed(w.actPrintDistance, "room-distance.pdf");
-        EXPECT_TRUE(roomDistance.contains(QStringLiteral("ПЧ-1")) && roomDistance.contains(lmin)) << qPrintable(roomDistance);
+        EXPECT_TRUE(roomDistance.contains(QStringLiteral("ПЧ-1")) && roomDistance.contains(objectDistance)) << qPrintable(roomDistance);
         // A saved variant row marks the current object's stored results to be recalculated.
         const QString roomState = QStringLiteral("select CALC from FIRE_DEPO_ROOM where ID = ?");
         ASSERT_NE(mdm::DM->GetIntSQL(roomState, 0, {roomRow}), 0);
@@ -580,13 +622,13 @@ TEST(BrigadeplanDemo, DemoScenarioThroughTheStagesAndPrints)
         EXPECT_EQ(depotZones->text(0), QStringLiteral("ПЧ-1"));
         ASSERT_GT(depotZones->childCount(), 0);
         ASSERT_GT(depotZones->child(0)->childCount(), 0);
-        // One level of zones here: the depth controls stay at it.
+        // The depot reaches both objects: all zones list the level of both and that of each one.
         w.Results->AllZones->click();
-        EXPECT_EQ(w.Results->ZoneDepth(), 1);
-        EXPECT_TRUE(w.Results->MaxZones->isChecked());
+        EXPECT_EQ(w.Results->ZoneDepth(), 2);
+        EXPECT_TRUE(w.Results->AllZones->isChecked());
         depotZones = w.Results->ZoneTree->topLevelItem(0);
         const int largestZones = depotZones->child(0)->childCount();
-        ASSERT_EQ(depotZones->childCount(), 1);
+        ASSERT_EQ(depotZones->childCount(), 2);
         w.Results->ZoneTree->setCurrentItem(depotZones->child(0)->child(0));
         w.Results->actToMap->trigger();
         EXPECT_EQ(mdm::DM->GetIntSQL(QStringLiteral("select count(*) from OBJSTR where CALCID = 1811000 and TYP = 33"), 0), 1);
@@ -744,6 +786,12 @@ TEST(ZoneResultWindow, EvacuationTimeShowsOnlyWithGoalLevelTwo)
     const int part = levelTwo.Grid->columnWidth(TCalcZoneResultWnd::L1Column);
     EXPECT_GT(part, 60);
     EXPECT_EQ(levelTwo.Grid->columnWidth(TCalcZoneResultWnd::NameColumn), 3 * part);
+    // The header panels stand over their columns: each as wide as its column, the goals' over all three.
+    QApplication::processEvents();
+    EXPECT_EQ(levelTwo.TevHeader->width(), part);
+    EXPECT_EQ(levelTwo.MinLHeader->width(), part);
+    EXPECT_EQ(levelTwo.GoalsHeader->width(), 3 * part);
+    EXPECT_EQ(levelTwo.MinLHeader->x() - levelTwo.TevHeader->x(), part);
 }
 
 TEST_F(BrigadeplanWindow, ExistingDepotWithinTheDistanceMayBeBound)

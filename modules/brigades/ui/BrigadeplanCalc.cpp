@@ -164,6 +164,7 @@ void TBrigadeplanCalcWnd::buildLayout()
         ShowingErrors(this, [this] { PrintDistance(); }));
     actPrintMap = PrintMenu->addAction(QStringLiteral("План-схема сформированных зон расположения депо"), this,
                                        ShowingErrors(this, [this] { PrintZoneMap(); }));
+    PrintMenu->setToolTipsVisible(true);
     PrintButton->setMenu(PrintMenu);
     PrintButton->setPopupMode(QToolButton::InstantPopup);
     connect(PrintMenu, &QMenu::aboutToShow, this, [this] { UpdatePrintMenu(); });
@@ -826,6 +827,16 @@ void TBrigadeplanCalcWnd::UpdatePrintMenu()
     actPrintRoom->setEnabled(items.Room);
     actPrintDistance->setEnabled(items.Distance);
     actPrintMap->setEnabled(items.ZoneMap);
+    // A disabled print says what it waits for: the calculation, or a protected object in the tree.
+    const QString calculate = QStringLiteral("Выполните расчет максимального удаления депо от объекта защиты");
+    actPrintRoom->setToolTip(items.Room ? QString()
+                             : resultsReady_ ? QStringLiteral("Выберите в дереве помещение или источник возгорания")
+                                             : calculate);
+    actPrintDistance->setToolTip(items.Distance ? QString()
+                                 : resultsReady_ ? QStringLiteral("Выберите в дереве объект защиты: здание, его этаж, помещение "
+                                                                  "или источник возгорания, либо наружную установку")
+                                                 : calculate);
+    actPrintMap->setToolTip(items.ZoneMap ? QString() : calculate);
 }
 
 namespace {

@@ -26,21 +26,29 @@ TCalcZoneResultWnd::TCalcZoneResultWnd(const std::vector<TZoneResultRow>& rows, 
     setWindowTitle(QStringLiteral("Возможность построения индивидуальных зон размещения пожарного депо"));
     resize(900, 400);
     auto* layout = new QVBoxLayout(this);
+    // Header panels over the grid's columns, sized with them in resizeColumns.
     auto* headers = new QHBoxLayout;
-    headers->addWidget(new QLabel(QStringLiteral("Объект защиты"), this), 3);
-    TevHeader = new QLabel(QStringLiteral("Расчетное время эвакуации, мин"), this);
-    headers->addWidget(TevHeader, 1);
-    headers->addWidget(new QLabel(QStringLiteral("Минимально допустимое расстояние, км"), this), 1);
-    headers->addWidget(new QLabel(QStringLiteral("Расстояния необходимые для выполнения"), this), 3);
-    headers->addStretch(2);
+    headers->setSpacing(0);
+    const auto header = [this, headers](const QString& text) {
+        auto* label = new QLabel(text, this);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignCenter);
+        label->setFrameShape(QFrame::Panel);
+        headers->addWidget(label);
+        return label;
+    };
+    NameHeader = header(QStringLiteral("Объект защиты"));
+    TevHeader = header(QStringLiteral("Расчетное время эвакуации, мин"));
+    MinLHeader = header(QStringLiteral("Минимально допустимое расстояние, км"));
+    GoalsHeader = header(QStringLiteral("Расстояния необходимые для выполнения"));
+    headers->addStretch(1);
     layout->addLayout(headers);
 
     Grid = new QTableWidget(int(rows.size()), 7, this);
     Grid->setObjectName(QStringLiteral("ZoneGrid"));
-    Grid->setHorizontalHeaderLabels({QStringLiteral("Объект защиты"), QStringLiteral("Время эвакуации, мин"),
-                                     QStringLiteral("Мин. расстояние, км"),
-                                     QStringLiteral("цели 1, км"), QStringLiteral("цели 2, км"), QStringLiteral("цели 3, км"),
-                                     QString()});
+    // The panels above title the other columns; the goals' columns carry their own line under theirs.
+    Grid->setHorizontalHeaderLabels({QString(), QString(), QString(), QStringLiteral("цели 1, км"), QStringLiteral("цели 2, км"),
+                                     QStringLiteral("цели 3, км"), QString()});
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     const QColor light = palette().color(QPalette::Midlight);
     const QColor shadow = palette().color(QPalette::Dark);
@@ -96,6 +104,12 @@ void TCalcZoneResultWnd::resizeColumns()
     for (int column = TevColumn; column <= L3Column; ++column)
         Grid->setColumnWidth(column, u);
     Grid->setColumnWidth(ResultColumn, width - (n - 3) * u);
+    // The panels start where the columns do, past the row numbers and the frame.
+    const int offset = Grid->verticalHeader()->width() + Grid->frameWidth();
+    NameHeader->setFixedWidth(offset + Grid->columnWidth(NameColumn));
+    TevHeader->setFixedWidth(Grid->columnWidth(TevColumn));
+    MinLHeader->setFixedWidth(Grid->columnWidth(MinLColumn));
+    GoalsHeader->setFixedWidth(Grid->columnWidth(L1Column) + Grid->columnWidth(L2Column) + Grid->columnWidth(L3Column));
 }
 
 void ShowZoneResults(const QString& task, QWidget* parent)

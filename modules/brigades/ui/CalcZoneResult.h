@@ -20,7 +20,10 @@ public:
     TCalcZoneResultWnd(const std::vector<TZoneResultRow>& rows, QWidget* parent);
 
     QTableWidget* Grid;
+    QLabel* NameHeader;
     QLabel* TevHeader;
+    QLabel* MinLHeader;
+    QLabel* GoalsHeader;
 
     enum TColumn
     {

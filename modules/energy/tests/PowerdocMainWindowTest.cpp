@@ -6,6 +6,7 @@
 
 #include "PowerdocDatabaseTest.h"
 
+#include "modules/energy/ui/PowerRegistry.h"
 #include "modules/energy/ui/PowerdocMForm.h"
 
 #include "shared/data/MDM.h"
@@ -227,17 +228,28 @@ TEST_F(PowerdocMainWindow, InsertMenuAndDropFollowTheParentTypes)
     EXPECT_EQ(node->text(0), QStringLiteral("Котельная (x)"));
 }
 
+// A copy of the demo database with the module's data opened on it.
+class PowerdocDemo : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const QString demo = folder.filePath(QStringLiteral("demo.fdb"));
+        ASSERT_EQ(CopyDemoDatabase(demo), QString());
+        DBName = demo;
+        DBUser = QStringLiteral("SYSDBA");
+        InstallModuleHooks();
+        mdm::OpenModuleData();
+    }
+    void TearDown() override { mdm::CloseModuleData(); }
+
+    QTemporaryDir folder;
+};
+
 // The demo enterprise's office building with its parts and passports; VESTRA_SCREENSHOTS=<folder>
 // saves the window as energy-main-window.png.
-TEST(PowerdocDemo, MainWindowShowsTheDemoBuildingAndItsPassports)
+TEST_F(PowerdocDemo, MainWindowShowsTheDemoBuildingAndItsPassports)
 {
-    QTemporaryDir folder;
-    const QString demo = folder.filePath(QStringLiteral("demo.fdb"));
-    ASSERT_EQ(CopyDemoDatabase(demo), QString());
-    DBName = demo;
-    DBUser = QStringLiteral("SYSDBA");
-    InstallModuleHooks();
-    mdm::OpenModuleData();
     {
         TPowerdocMWnd w;
         w.SetWorkContext(QStringLiteral("0000001"), QStringLiteral("50"), QDate::currentDate().year());
@@ -291,5 +303,26 @@ TEST(PowerdocDemo, MainWindowShowsTheDemoBuildingAndItsPassports)
         EXPECT_TRUE(schemeWindow.isNull());
         EXPECT_TRUE(parameters.isNull());
     }
-    mdm::CloseModuleData();
+}
+
+// The registry of the demo enterprise lists its workshops' passports: this year's opening period
+// holds the one formed this year, the year before holds the previous one.
+TEST_F(PowerdocDemo, RegistryListsPassportsOfTheCurrentYearAndTheYearBefore)
+{
+    {
+        const int year = QDate::currentDate().year();
+        TPaspReestrForm w(QStringLiteral("0000001"), QStringLiteral("50"), year);
+        w.SetInit();
+        const auto passports = [&w] {
+            QStringList kods;
+            for (w.List->First(); !w.List->Eof(); w.List->Next())
+                kods << w.List->FieldByName(QStringLiteral("KOD"))->AsString();
+            return kods;
+        };
+        EXPECT_EQ(passports(), QStringList{QStringLiteral("ЭП-%1").arg(year - 1)});
+        w.PeriodStart = EncodeDate(year - 1, 1, 1);
+        w.PeriodEnd = EncodeDate(year - 1, 12, 31);
+        w.ReadList();
+        EXPECT_EQ(passports(), QStringList{QStringLiteral("ЭП-%1").arg(year - 2)});
+    }
 }

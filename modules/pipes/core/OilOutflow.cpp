@@ -49,6 +49,23 @@ int PumpFlowRegime(const TPumpFlow& p)
     return p.EndPressure == 0 || p.DamageMark - p.EndMark > p.EndPressure ? 2 : 3;
 }
 
+QString PumpFlowNote(const TPumpFlow& p, double flow)
+{
+    if (flow < p.IntactFlow || p.IntactFlow <= 0)
+        return {};
+    switch (PumpFlowRegime(p)) {
+    case 1:
+        return QStringLiteral("Q1 через место повреждения больше расхода Qo в исправном трубопроводе: при Q' < Qo методика "
+                              "считает Q1 = μo·ωo·√(2gh*) по отверстиям и перепаду напора, не ограничивая его подачей насосов; "
+                              "проверьте размеры аварийных отверстий и рабочее давление участка.");
+    case 2:
+        return QStringLiteral("Q' не меньше Qo, а давление в конце участка P'' равно 0 или меньше Zм - Z2: по методике "
+                              "Q1 = Q' (весь расход поврежденного трубопровода выходит через место повреждения).");
+    default:
+        return {};
+    }
+}
+
 // With the pumps working (regime 3), from the head balance of the two parts of the section. The
 // head loss over a length x at a flow Q is io·x·(Q/Qo)^1.75 (io the hydraulic slope at the intact
 // flow Qo). Before the damage the flow is Q', after it Q'' = Q' − Q1; with the heads

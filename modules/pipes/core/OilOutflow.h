@@ -55,6 +55,10 @@ double PumpFlow(const TPumpFlow& pipe, const TDamage& damage, double head);
 // Which form Q1 takes: 1 through the damage (Q' < Qo), 2 the damaged flow itself (the end pressure 0
 // or the damage above the end by more than it), 3 with the pumps working.
 int PumpFlowRegime(const TPumpFlow& pipe);
+// What the window says beside Q1 (m³/h) when it is not below Qo: by the damaged flow itself the
+// method takes Q1 = Q' ≥ Qo; through the damage (Q' < Qo) a Q1 above Qo comes from the holes and
+// the head entered. Empty otherwise.
+QString PumpFlowNote(const TPumpFlow& pipe, double flow);
 
 // One elementary interval of a segment: the mark B of its point (none: nothing flows).
 struct TSegmentFlow

@@ -31,6 +31,7 @@
 
 #include <map>
 
+#include <QLabel>
 #include <gtest/gtest.h>
 
 using namespace pipes;
@@ -125,6 +126,17 @@ TEST_F(DemoCalculations, TheOutflowOfTheDemoSectionIsWhatTheMethodComputes)
     window.CalcTotallV();
     for (int i = 0; i < int(totals.size()); ++i)
         EXPECT_NEAR(window.Param(totals[i]), stored[size_t(i)], 1e-9) << qPrintable(totals[i]);
+
+    // Q' = 400 below the section's Qo = 450 m³/h: nothing to note. Q' = 520 with no end pressure:
+    // the method takes Q1 = Q', and the page says so.
+    window.CalcTime();
+    EXPECT_TRUE(window.FlowNote->text().isEmpty()) << qPrintable(window.FlowNote->text());
+    window.SetParam(QStringLiteral("Q0"), 520);
+    window.SetParam(QStringLiteral("K2"), 0);
+    window.PostParams();
+    window.CalcTime();
+    EXPECT_DOUBLE_EQ(window.Param(QStringLiteral("QE1")), 520);
+    EXPECT_TRUE(window.FlowNote->text().startsWith(QStringLiteral("Q' не меньше Qo"))) << qPrintable(window.FlowNote->text());
 }
 
 TEST_F(DemoCalculations, TheDamageAssessmentOfTheDemoSpillIsWhatTheStepsCompute)

@@ -78,6 +78,27 @@ TEST(OilOutflow, WorkingPumpsFlowFromTheHeadBalanceOfBothParts)
     EXPECT_DOUBLE_EQ(PumpFlow(pipe, TDamage(), 0), 1200);
 }
 
+// The note beside Q1: Q1 = Q' ≥ Qo by the damaged flow itself says so; a flow through the damage
+// above Qo asks to check the holes and the head; Q1 below Qo, and the working pumps' Q1, say nothing.
+TEST(OilOutflow, TheNoteSaysWhyQ1IsNotBelowTheIntactFlow)
+{
+    const struct { double Damaged, EndPressure, Flow; const char* Starts; } cases[] = {
+        {500, 0, 500, "Q' не меньше Qo"},            // regime 2: no end pressure
+        {300, 0.5, 520, "Q1 через место повреждения"},   // regime 1 above Qo = 450
+        {300, 0.5, 120, ""},                            // regime 1 below Qo
+        {500, 0.5, 60, ""},                             // regime 3, below Qo
+    };
+    for (const auto& c : cases) {
+        TPumpFlow pipe;
+        pipe.DamagedFlow = c.Damaged;
+        pipe.IntactFlow = 450;
+        pipe.EndPressure = c.EndPressure;
+        const QString note = PumpFlowNote(pipe, c.Flow);
+        EXPECT_TRUE(QLatin1String(c.Starts).isEmpty() ? note.isEmpty() : note.startsWith(QString::fromUtf8(c.Starts)))
+            << c.Damaged << ' ' << c.Flow << ' ' << qPrintable(note);
+    }
+}
+
 TEST(OilOutflow, MomentsIntervalsAndDrain)
 {
     const QDate day(2005, 1, 10);

@@ -23,6 +23,7 @@
 
 #include "platform/chart/DBChart.h"
 
+#include "platform/db/testing/TestDatabases.h"
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QApplication>
@@ -195,19 +196,25 @@ TEST_F(SummaryWindows, TheDockedWindowFollowsThePipelineChosen)
     window.PrepareWnd();
     window.UpdateData();
     window.ActiveGrid = window.KVGrid;
+    // The docked window's row and the section it shows (its L, D, P).
+    const auto dockedSection = [&window] {
+        auto* docked = dynamic_cast<TPipeCalcWnd*>(DockedWnd(window.DockPanel));
+        return docked ? SqlValue(QStringLiteral("select IDT from HELDRA_INFO where ID=?"), {docked->ParamRowId}) + QLatin1Char('/') +
+                            docked->kvIBDataSet3009->FieldByName(QStringLiteral("ID"))->AsString()
+                      : QStringLiteral("<none>");
+    };
     for (const char* pipeline : {"P1", "P2"}) {
         ASSERT_TRUE(window.B3009->Locate(QStringLiteral("ID"), QLatin1String(pipeline), {}));
         window.CheckActExecute();
     }
-    const auto dockedSection = [&window] {
-        auto* docked = dynamic_cast<TPipeCalcWnd*>(DockedWnd(window.DockPanel));
-        return docked ? SqlValue(QStringLiteral("select IDT from HELDRA_INFO where ID=?"), {docked->ParamRowId})
-                      : QStringLiteral("<none>");
-    };
     window.B3009->Locate(QStringLiteral("ID"), QStringLiteral("P1"), {});
-    EXPECT_EQ(dockedSection(), QStringLiteral("P1SEC1"));
+    EXPECT_EQ(dockedSection(), QStringLiteral("P1SEC1/P1SEC1"));
+    // "Расчет" sums over every marked section and leaves the pipeline chosen current, with its section shown.
+    window.CalcAct->trigger();
+    EXPECT_EQ(window.B3009->FieldByName(QStringLiteral("ID"))->AsString(), QStringLiteral("P1"));
+    EXPECT_EQ(dockedSection(), QStringLiteral("P1SEC1/P1SEC1"));
     window.B3009->Locate(QStringLiteral("ID"), QStringLiteral("P2"), {});
-    EXPECT_EQ(dockedSection(), QStringLiteral("P2SEC1"));
+    EXPECT_EQ(dockedSection(), QStringLiteral("P2SEC1/P2SEC1"));
     if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty()) {
         window.resize(1400, 860);
         window.show();
@@ -485,4 +492,65 @@ TEST_F(SummaryWindows, Picture)
     EXPECT_TRUE(window.grab().save(shots + QStringLiteral("/pipes-summary.png")));
 }
 
+// The calculation by sections as the host opens it on the demo database: the oil pipeline marked,
+// the outflow of its first section through a round hole computed up to τ2, the totals summed; the
+// picture shows the V1 page. VESTRA_SCREENSHOTS=<folder> names where pipes-sections-calculation.png goes.
+TEST(SectionsDemo, Picture)
+{
+    const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS");
+    if (shots.isEmpty())
+        GTEST_SKIP() << "VESTRA_SCREENSHOTS names no folder";
+    QTemporaryDir folder;
+    const QString demo = folder.filePath(QStringLiteral("demo.fdb"));
+    ASSERT_EQ(CopyDemoDatabase(demo), QString());
+    RegisterCalcByPipesEntry();
+    bool saved = false;
+    WhenModal([&](QWidget* w) {
+        auto* sections = qobject_cast<TCalcByPipesWnd*>(w);
+        if (!sections) {
+            w->close();
+            return;
+        }
+        sections->setWindowState(Qt::WindowNoState);
+        sections->resize(1400, 900);
+        sections->ActiveGrid = sections->KVGrid;
+        sections->CheckActExecute();
+        if (sections->CheckAct->text() == QStringLiteral("Отметить"))   // it held marks: the first press took them off
+            sections->CheckActExecute();
+        sections->B3009P->Locate(QStringLiteral("ID"), QStringLiteral("3009012"), {});
+        sections->B3009P->Locate(QStringLiteral("ID"), QStringLiteral("3009011"), {});
+        if (auto* outflow = dynamic_cast<TWindow42*>(DockedWnd(sections->DockPanel))) {
+            DM->ExecSql(QStringLiteral("insert into B3002HOLE (ID, ID3002, KIND, A) values ('DEMOH1', ?, 0, 0.1)"),
+                        {outflow->FieldText(outflow->HELDRA_INFO, QStringLiteral("ID"))});
+            outflow->kvIBDataSet3002HOLE->ReQuery();
+            TkvIBDataSet* accident = outflow->kvIBDataSet3002.get();
+            accident->Edit();
+            const QString day = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+            for (const auto& [column, text] : {std::pair{"FDETDATE", day}, {"FDETH", QStringLiteral("8")}, {"FDETM", QStringLiteral("30")},
+                                               {"FSTOP", day}, {"FSTOPH", QStringLiteral("10")}, {"FSTOPM", QStringLiteral("0")},
+                                               {"FCLOSE", day}, {"FCLOSEH", QStringLiteral("11")}, {"FCLOSEM", QStringLiteral("30")}})
+                accident->FieldByName(QString::fromLatin1(column))->SetAsString(text);
+            accident->Post();
+            const std::pair<const char*, double> values[] = {{"Q0", 400}, {"K1", 4.0},  {"K2", 0.5},    {"ZM", 98},  {"K3", 640},
+                                                             {"K4", 10.3}, {"K5", 0.0001}, {"P", 0.85}, {"K7", 0.5}};
+            for (const auto& [column, value] : values)
+                outflow->SetParam(QString::fromLatin1(column), value);
+            outflow->PostParams();
+            outflow->CalcSquare();
+            outflow->CalcTime();
+            outflow->CalcTimeT2();
+        }
+        sections->CalcAct->trigger();
+        if (auto* outflow = dynamic_cast<TWindow42*>(DockedWnd(sections->DockPanel)))
+            outflow->PageControl->setCurrentIndex(1);
+        QApplication::processEvents();
+        saved = sections->grab().save(shots + QStringLiteral("/pipes-sections-calculation.png"));
+        sections->CloseAct->trigger();
+    });
+    RunShow(QStringLiteral("SYSDBA"), QString(), demo, QStringLiteral("0000001"), QString::number(QDate::currentDate().year()),
+            QStringLiteral("50"), QStringLiteral("1026;1;0;"));
+    EXPECT_TRUE(saved);
+}
+
 }   // namespace
+

@@ -663,6 +663,9 @@ void TCalcByPipesWnd::BtnActExecute(int tag)
 
 void TCalcByPipesWnd::CalcActExecute()
 {
+    // The sums walk every pipeline and section; the user's pipeline and section are current again after.
+    const QString pipeline = text(B3009.get(), "ID");
+    const QString section = text(B3009P.get(), "ID");
     double volume = 0, mass = 0;
     for (B3009->First(); !B3009->Eof(); B3009->Next()) {
         if (!Marked(text(B3009.get(), "ID")))
@@ -677,7 +680,8 @@ void TCalcByPipesWnd::CalcActExecute()
         MHELDRA_INFO->Edit();
     MHELDRA_INFO->FieldByName(QStringLiteral("TVO"))->SetAsFloat(volume);
     MHELDRA_INFO->FieldByName(QStringLiteral("TMO"))->SetAsFloat(mass);
-    MHELDRA_INFO->Post();
+    MHELDRA_INFO->Post();    B3009->Locate(QStringLiteral("ID"), pipeline, {});
+    B3009P->Locate(QStringLiteral("ID"), section, {});
 }
 
 void TCalcByPipesWnd::AddActExecute()

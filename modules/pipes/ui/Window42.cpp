@@ -256,7 +256,10 @@ void TWindow42::buildBody()
     PageControl->addTab(buildV3Page(), QStringLiteral("Расчет V3"));
     PageControl->addTab(buildTotalsPage(), QStringLiteral("Расчет Vобщ"));
     V3Pages->setCurrentIndex(1);
-    connect(PageControl, &QTabWidget::currentChanged, this, [this] { rebuildMenus(); });
+    connect(PageControl, &QTabWidget::currentChanged, this, [this] {
+        rebuildMenus();
+        showFlowNote();
+    });
     connect(SourcePages, &QTabWidget::currentChanged, this, [this] { rebuildMenus(); });
     connect(V3Pages, &QTabWidget::currentChanged, this, [this] { rebuildMenus(); });
     SetBody(PageControl);
@@ -356,8 +359,18 @@ QWidget* TWindow42::buildV1Page()
                                {7, row, "S1",
                                 "V1 - объем жидкости, вытекшей из трубопровода\r\nс момента аварии до момента остановки\r\nперекачки, м3",
                                 true}}));
+    FlowNote = new QLabel(page);
+    FlowNote->setObjectName(QStringLiteral("FlowNote"));
+    FlowNote->setWordWrap(true);
+    column->addWidget(FlowNote);
     column->addStretch(1);
     return page;
+}
+
+void TWindow42::showFlowNote()
+{
+    const TOutflowValues v = Values();
+    FlowNote->setText(PumpFlowNote(OutflowPump(v), v.R(QStringLiteral("QE1"))));
 }
 
 QWidget* TWindow42::buildV2Page()
@@ -850,7 +863,7 @@ void TWindow42::CalcTime()
     SetParam(QStringLiteral("T"), hours);
     SetParam(QStringLiteral("QE1"), flow);
     SetParam(QStringLiteral("S1"), hours * flow);
-    PostParams();
+    PostParams();    showFlowNote();
 }
 
 void TWindow42::CalcTimeT2()

@@ -67,6 +67,7 @@ public:
     QTabWidget *PageControl = nullptr, *SourcePages = nullptr, *V3Pages = nullptr;
     TKVGrid* TauGrid = nullptr;
     QLabel *Image1 = nullptr, *Image2 = nullptr, *ALFRad = nullptr;
+    QLabel* FlowNote = nullptr;   // beside Q1 on "Расчет V1": why Q1 is not below Qo
     TMathLabel* V3Formul = nullptr;
     QAction *GenTIAct = nullptr, *SelectAct = nullptr;
     QMenu *CalcMenu = nullptr, *PrintMenu = nullptr;
@@ -97,6 +98,7 @@ private:
     void buildBody();
     QWidget* buildSourcePage();
     QWidget* buildV1Page();
+    void showFlowNote();
     QWidget* buildV2Page();
     QWidget* buildV3Page();
     QWidget* buildTotalsPage();
