@@ -44,4 +44,9 @@ QList<TDischargeKindRow> DischargeByKindOfSystem(const QString& kodp, int year, 
     return rows;
 }
 
+bool SummaryShowsTotalsBold(int mode)
+{
+    return mode == 11 || mode == 12 || mode == 21 || mode == 22;
+}
+
 }   // namespace hydrouse

@@ -13,6 +13,10 @@ QString SummaryLossText(double pfact, std::optional<double> ofact);
 // The name of a kind of use; "Не указан" without a code.
 QString SummaryUseName(const QString& kwi, const QString& nkwi);
 
+// Whether the page of the WP_SVOD mode shows its total rows (pSUM 0) bold: the pages by consumers
+// and by shops.
+bool SummaryShowsTotalsBold(int mode);
+
 // One row of the discharge of a kind of use by kinds of system: its number, caption and sums
 // (empty when no row of the kind of use goes to a system of the kind).
 struct TDischargeKindRow

@@ -93,6 +93,34 @@ TEST_F(PassportWindow, TheNodePrintsItsSectionAfterSaving)
     EXPECT_EQ(contract, QStringLiteral("17/24"));
 }
 
+// Every node of the tree, groups included, prints its section's template; the named routines are
+// the ones the nodes run.
+TEST_F(PassportWindow, EveryNodePrintsItsTemplate)
+{
+    open();
+    const QStringList expected{
+        "Pvx_Titl.dbr|", "Pvx_Text.dbr|TITUL=Содержание", "pvx_isp.dbr|", "pvx_sved.dbr|", "Pvx_Ist.dbr|", "Pvx_31.dbr|",
+        "Pvx_321.dbr|", "Pvx_322.dbr|", "Pvx_33.dbr|", "Pvx_34.dbr|", "Pvx_42.dbr|", "Pvx_43.dbr|", "Pvx_44.dbr|",
+        "Pvx_45.dbr|", "Pvx_46.dbr|", "Pvx_471.dbr|", "Pvx_472.dbr|", "Pvx_51.dbr|", "Pvx_521.dbr|", "Pvx_522.dbr|",
+        "Pvx_Text.dbr|TITUL=Литература"};
+    for (int index = 0; index < 26; ++index)
+        printNode(index);
+    EXPECT_EQ(printed, expected);
+
+    printed.clear();
+    for (const TSectionPrintRoutine routine :
+         {PrintPassportContents, PrintPassportSources, PrintPassportWaterUse, PrintPassportCirculationSystem,
+          PrintPassportCirculationEquipment, PrintPassportRepeatedSupply, PrintPassportWaterInProducts,
+          PrintPassportSewerage, PrintPassportOutletDischarge, PrintPassportWastewaterAnalyses,
+          PrintPassportProcessBaths, PrintPassportRinsingBaths, PrintPassportTreatmentPlants,
+          PrintPassportTreatmentComposition, PrintPassportTreatmentEfficiency, PrintPassportLiterature})
+        routine();
+    EXPECT_EQ(printed, (QStringList{"Pvx_Text.dbr|TITUL=Содержание", "Pvx_Ist.dbr|", "Pvx_31.dbr|", "Pvx_321.dbr|",
+                                    "Pvx_322.dbr|", "Pvx_33.dbr|", "Pvx_34.dbr|", "Pvx_42.dbr|", "Pvx_43.dbr|",
+                                    "Pvx_44.dbr|", "Pvx_471.dbr|", "Pvx_472.dbr|", "Pvx_51.dbr|", "Pvx_521.dbr|",
+                                    "Pvx_522.dbr|", "Pvx_Text.dbr|TITUL=Литература"}));
+}
+
 TEST_F(PassportWindow, TheTitlePageReadsTheSavedRow)
 {
     QFile::link(BuildPath(QStringLiteral("bin/repcore.so")), folder.filePath(QStringLiteral("repcore.so")));

@@ -328,6 +328,28 @@ TEST_F(WaterUsePages, TheSectionsShowSystemsAndTheSummary)
     ASSERT_TRUE(use->svt->Active());
     ASSERT_TRUE(use->svt->Locate(QStringLiteral("ID"), QStringLiteral("e1"), {}));
     EXPECT_EQ(use->svt->FieldByName(QStringLiteral("NKWIT"))->AsString(), QString());   // no such kind named
+    // the consumers' total row is bold, a consumer's row is not; the page's detail texts follow the row
+    auto* consumers = use->findChild<TKVGrid*>(QStringLiteral("SummaryGrid11"));
+    ASSERT_TRUE(consumers && consumers->OnGetCellParams);
+    const auto bold = [&] {
+        QFont font;
+        QColor text, background;
+        consumers->OnGetCellParams(consumers, use->svt->FieldByName(QStringLiteral("NZ")), font, text, background, false);
+        return font.bold();
+    };
+    EXPECT_FALSE(bold());
+    ASSERT_TRUE(use->svt->Locate(QStringLiteral("PSUM"), 0, {}));
+    EXPECT_TRUE(bold());
+    ASSERT_TRUE(use->svt->Locate(QStringLiteral("ID"), QStringLiteral("e1"), {}));
+    // the systems by kinds show their capacity beside their consumption
+    use->SummaryTabs[0]->setCurrentIndex(3);
+    EXPECT_EQ(use->SummaryMode(), 14);
+    auto* kinds = use->findChild<TKVGrid*>(QStringLiteral("SummaryGrid14"));
+    ASSERT_TRUE(kinds);
+    QStringList fields;
+    for (int i = 0; i < kinds->Columns().Count(); ++i)
+        fields << kinds->Columns()[i]->FieldName();
+    EXPECT_EQ(fields.mid(5, 4), (QStringList{"OFACT", "OGFACT", "ONORM", "OGNORM"}));
     use->PageControl2->setCurrentIndex(1);
     use->SummaryTabs[1]->setCurrentIndex(4);
     EXPECT_EQ(use->SummaryMode(), 25);

@@ -3,6 +3,7 @@
 #include "modules/water/core/HydroState.h"
 #include "modules/water/core/NullableNumbers.h"
 #include "modules/water/core/WaterUseEnterprise.h"
+#include "modules/water/ui/GroupedGridHeader.h"
 #include "modules/water/ui/HydroShow.h"
 #include "modules/water/ui/WaterNavigator.h"
 #include "modules/water/ui/WaterRecords.h"
@@ -127,24 +128,6 @@ std::vector<THeaderGroup> FigureHeaderGroups(TWaterUsePage page)
                 {QStringLiteral("Водопотребление"), 2, 2}, {QStringLiteral("Водоотведение"), 4, 2},
                 {QStringLiteral("Потери"), 6, 1}};
     }
-}
-
-// A grouped header over the grid's columns, its titles the columns' own, laid out again whenever
-// the grid changes size; the stretched column (none when negative) takes the free width first.
-QWidget* NewGroupedHeaderOver(TKVGrid* grid, const std::vector<THeaderGroup>& groups, int stretched = -1)
-{
-    QStringList titles;
-    for (int i = 0; i < grid->Columns().Count(); ++i)
-        titles << grid->Columns()[i]->Title();
-    grid->SetOptions(grid->Options() & ~TGridOptions(dgTitles));
-    QWidget* header = NewGroupedHeader(grid->parentWidget(), titles, groups);
-    header->setObjectName(grid->objectName() + QStringLiteral("Header"));
-    RefitOnResize(grid, [grid, header, stretched] {
-        if (stretched >= 0)
-            FitColumnToGrid(grid, stretched, 100);
-        LayOutGroupedHeader(header, grid);
-    });
-    return header;
 }
 
 const QString ShopSelect = QStringLiteral("select * from wp_potr where kodp=:kodp and year_=:year_ and tip=0 order by nz");

@@ -4,6 +4,7 @@
 
 #include "modules/water/core/NullableNumbers.h"
 #include "modules/water/core/WaterUseSummary.h"
+#include "modules/water/ui/GroupedGridHeader.h"
 #include "modules/water/ui/WPrM.h"
 
 #include "shared/data/MDM.h"
@@ -14,6 +15,7 @@
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
 
+#include <QFormLayout>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -66,15 +68,75 @@ const char* UsesOfDischargeSelect =
     "select kwi,nkwi,sum(ofact) ofact,sum(ogfact) ogfact,sum(onorm) onorm,sum(ognorm) ognorm \n from wp_potr a where\n "
     "year_=:year_ and oid=:id group by kwi,nkwi";
 
+using TGroups = std::vector<THeaderGroup>;
+
+// The fact and permitted pairs of consumption (or discharge) from column First.
+TGroups FactAndPermitted(int first, bool discharge)
+{
+    return {{discharge ? QStringLiteral("Фактическое водоотведение") : QStringLiteral("Фактическое водопотребление"), first, 2},
+            {discharge ? QStringLiteral("Разрешенное водоотведение") : QStringLiteral("Разрешенное водопотребление"),
+             first + 2, 2}};
+}
+
+TGroups operator+(TGroups groups, const TGroups& more)
+{
+    groups.insert(groups.end(), more.begin(), more.end());
+    return groups;
+}
+
+struct TSummaryGrid
+{
+    TColumns Columns;
+    TGroups Groups;
+    int Stretched = -1;   // the column that takes the free width
+};
+
 struct TSummaryPage
 {
     int Mode;
     const char* Caption;
-    TColumns Columns;
-    const char* Breakdown;   // svt1, none when empty ("kinds" the kinds of system)
-    TColumns BreakdownColumns;
+    TSummaryGrid Main;
+    const char* Breakdown = "";   // svt1, none when empty ("kinds" the kinds of system)
+    TSummaryGrid BreakdownGrid = {};
+    TColumns Details = {};        // the current row's texts under the grid
 };
 
+const TColumns ConsumerDetails{{"NNZT", "Наименование цеха,потребителя"}, {"NKWIT", "Вид использования воды"}};
+const TColumns UseFigures{{"KWI", "Код"}, {"NKWI", "Вид использования"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"},
+                          {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}};
+const TColumns UseDischarge{{"KWI", "Код"}, {"NKWI", "Вид использования"}, {"OFACT", "м3/сут"}, {"OGFACT", "тыс.м3/год"},
+                            {"ONORM", "м3/сут"}, {"OGNORM", "тыс.м3/год"}};
+
+// The pages of consumption (0) and of discharge (1), in the order of their tabs.
+const QList<TSummaryPage>& SummaryPages(int part)
+{
+    static const QList<TSummaryPage> pages[2] = {
+        {{11, "По потребителям", {{{"NZ", "№ цеха"}, {"IN_", "Инв. №"}, {"N_POTR", "Наименование потребителя"}, {"PNAME", "№ системы"}, {"KWI", "Вид исп."}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}}, FactAndPermitted(5, false), 2}, "", {}, ConsumerDetails},
+         {12, "По цехам и подразделениям", {{{"NZ", "№ цеха"}, {"NNZ", "Наименование потребителя"}, {"PNAME", "№ системы"}, {"KWI", "Вид исп."}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}}, FactAndPermitted(4, false), 1}, "", {}, ConsumerDetails},
+         {13, "По № источника", {{{"N_POTR", "№ системы"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}}, FactAndPermitted(1, false), 0}, SourcesSelect, {{{"NUM", "№ ист."}, {"NAIM", "Наименование источника"}, {"FACT", "тыс.м3/год"}, {"LIM", "тыс.м3/год"}}, {{QStringLiteral("Фактически"), 2, 1}, {QStringLiteral("Лимит"), 3, 1}}, 1}},
+         {14, "По видам систем", {{{"NNZT", "№ системы"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}, {"OFACT", "м3/сут"}, {"OGFACT", "тыс.м3/год"}, {"ONORM", "м3/сут"}, {"OGNORM", "тыс.м3/год"}, {"NUM", "№ ист."}, {"N_POTR", "Наименование"}}, TGroups{{QStringLiteral("Фактическая"), 1, 2}, {QStringLiteral("Разрешенная"), 3, 2}, {QStringLiteral("Мощность системы"), 5, 4}, {QStringLiteral("Водный объект"), 9, 2}}, 10}, UsesOfSupplyByDaysSelect, {UseFigures, FactAndPermitted(2, false), 1}},
+         {15, "По видам использования", {{{"KWI", "Код"}, {"NKWIT", "Вид использования"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}}, FactAndPermitted(2, false), 1}, "kinds", {{{"NAME", "Тип системы"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}}, FactAndPermitted(1, false), 0}}},
+        {{21, "По потребителям", {{{"NZ", "№ цеха"}, {"IN_", "Инв.№"}, {"N_POTR", "Наименование потребителя"}, {"ONAME", "№ системы"}, {"KWI", "Вид исп."}, {"OFACT", "м3/сут"}, {"OGFACT", "тыс.м3/год"}, {"ONORM", "м3/сут"}, {"OGNORM", "тыс.м3/год"}, {"POTF", "Факт,%"}, {"POTP", "Разр.,%"}}, FactAndPermitted(5, true) + TGroups{{QStringLiteral("Потери"), 9, 2}}, 2}, "", {}, {{"NNZT", "Наименование потребителя"}, {"NKWIT", "Вид использования воды"}}},
+         {22, "По цехам и подразделениям", {{{"NZ", "№ цеха"}, {"NNZ", "Наименование потребителя"}, {"ONAME", "№ системы"}, {"KWI", "Вид исп."}, {"OFACT", "м3/сут"}, {"OGFACT", "тыс.м3/год"}, {"ONORM", "м3/сут"}, {"OGNORM", "тыс.м3/год"}, {"POTF", "Факт,%"}, {"POTP", "Разр.,%"}}, FactAndPermitted(4, true) + TGroups{{QStringLiteral("Потери"), 8, 2}}, 1}},
+         {23, " По выпускам", {{{"NNZT", "№ системы"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}, {"N_POTR", "Наименование выпуска"}, {"OFACT", "тыс.м3/год"}, {"ONORM", "тыс.м3/год"}}, TGroups{{QStringLiteral("Водоотведение на предприятии"), 1, 4}, {QStringLiteral("Фактически"), 6, 1}, {QStringLiteral("Лимит"), 7, 1}}, 5}, UsesOfDischargeSelect, {UseDischarge, FactAndPermitted(2, true), 1}},
+         {24, "По видам систем", {{{"NNZT", "№ системы"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}, {"OFACT", "м3/сут"}, {"OGFACT", "тыс.м3/год"}, {"ONORM", "м3/сут"}, {"OGNORM", "тыс.м3/год"}, {"NUM", "№ вып."}, {"N_POTR", "Наименование"}}, TGroups{{QStringLiteral("Водоотведение"), 1, 4}, {QStringLiteral("Мощность системы"), 5, 4}, {QStringLiteral("Водный объект"), 9, 2}}, 10}, UsesOfDischargeSelect, {UseDischarge, FactAndPermitted(2, true), 1}},
+         {25, "По видам использования", {{{"KWI", "Код"}, {"NKWIT", "Вид использования"}, {"OFACT", "м3/сут"}, {"OGFACT", "тыс.м3/год"}, {"ONORM", "м3/сут"}, {"OGNORM", "тыс.м3/год"}}, FactAndPermitted(2, true), 1}, "kinds", {{{"NAME", "Вид системы"}, {"OFACT", "м3/сут"}, {"OGFACT", "тыс.м3/год"}, {"ONORM", "м3/сут"}, {"OGNORM", "тыс.м3/год"}}, FactAndPermitted(1, true), 0}}}};
+    return pages[part];
+}
+
+// A read-only grid of the source with its grouped header above it, both added to the layout.
+TKVGrid* AddSummaryGrid(QWidget* page, QVBoxLayout* layout, TDataSource* source, const TSummaryGrid& shape,
+                        int stretch)
+{
+    auto* grid = new TKVGrid(page);
+    grid->SetDataSource(source);
+    grid->ReadOnly = true;
+    for (const auto& [field, title] : shape.Columns)
+        AddGridColumn(grid, QString::fromLatin1(field), QString::fromUtf8(title), QString(), true)->SetWidth(90);
+    layout->addWidget(NewGroupedHeaderOver(grid, shape.Groups, shape.Stretched));
+    layout->addWidget(grid, stretch);
+    return grid;
+}
 
 }   // namespace
 
@@ -105,63 +167,43 @@ QWidget* TFWPrM::buildSummaryPage()
     auto* svt1Source = new TDataSource(svt1);
     auto* svt2Source = new TDataSource(svt2);
 
-    static const QList<TSummaryPage> pages[2] = {
-        {{11, "По потребителям", {{"NZ", "№ цеха"}, {"IN_", "Инв. №"}, {"N_POTR", "Наименование потребителя"}, {"PNAME", "№ системы"}, {"KWI", "Вид исп."}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}, {"NNZT", "Наименование цеха,потребителя"}, {"NKWIT", "Вид использования воды"}}, "", {}},
-         {12, "По цехам и подразделениям", {{"NZ", "№ цеха"}, {"NNZ", "Наименование потребителя"}, {"PNAME", "№ системы"}, {"KWI", "Вид исп."}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}, {"NKWIT", "Вид использования воды"}}, "", {}},
-         {13, "По № источника", {{"N_POTR", "№ системы"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}}, SourcesSelect, {{"NUM", "№ ист."}, {"NAIM", "Наименование источника"}, {"FACT", "тыс.м3/год"}, {"LIM", "тыс.м3/год"}}},
-         {14, "По видам систем", {{"NNZT", "№ системы"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}, {"NUM", "№ ист."}, {"N_POTR", "Наименование"}}, UsesOfSupplyByDaysSelect, {{"KWI", "Код"}, {"NKWI", "Вид использования"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}}},
-         {15, "По видам использования", {{"KWI", "Код"}, {"NKWIT", "Вид использования"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}}, "kinds", {{"NAME", "Тип системы"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}}}},
-        {{21, "По потребителям", {{"NZ", "№ цеха"}, {"IN_", "Инв.№"}, {"N_POTR", "Наименование потребителя"}, {"ONAME", "№ системы"}, {"KWI", "Вид исп."}, {"OFACT", "м3/сут"}, {"OGFACT", "тыс.м3/год"}, {"ONORM", "м3/сут"}, {"OGNORM", "тыс.м3/год"}, {"POTF", "Факт,%"}, {"POTP", "Разр.,%"}, {"NNZT", "Наименование потребителя"}, {"NKWIT", "Вид использования воды"}}, "", {}},
-         {22, "По цехам и подразделениям", {{"NZ", "№ цеха"}, {"NNZ", "Наименование потребителя"}, {"ONAME", "№ системы"}, {"KWI", "Вид исп."}, {"OFACT", "м3/сут"}, {"OGFACT", "тыс.м3/год"}, {"ONORM", "м3/сут"}, {"OGNORM", "тыс.м3/год"}, {"POTF", "Факт,%"}, {"POTP", "Разр.,%"}}, "", {}},
-         {23, " По выпускам", {{"NNZT", "№ системы"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}, {"N_POTR", "Наименование выпуска"}, {"OFACT", "тыс.м3/год"}, {"ONORM", "тыс.м3/год"}}, UsesOfDischargeSelect, {{"KWI", "Код"}, {"NKWI", "Вид использования"}, {"OFACT", "м3/сут"}, {"OGFACT", "тыс.м3/год"}, {"ONORM", "м3/сут"}, {"OGNORM", "тыс.м3/год"}}},
-         {24, "По видам систем", {{"NNZT", "№ системы"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}, {"OFACT", "м3/сут"}, {"OGFACT", "тыс.м3/год"}, {"ONORM", "м3/сут"}, {"OGNORM", "тыс.м3/год"}, {"NUM", "№ вып."}, {"N_POTR", "Наименование"}}, UsesOfDischargeSelect, {{"KWI", "Код"}, {"NKWI", "Вид использования"}, {"OFACT", "м3/сут"}, {"OGFACT", "тыс.м3/год"}, {"ONORM", "м3/сут"}, {"OGNORM", "тыс.м3/год"}}},
-         {25, "По видам использования", {{"KWI", "Код"}, {"NKWIT", "Вид использования"}, {"OFACT", "м3/сут"}, {"OGFACT", "тыс.м3/год"}, {"ONORM", "м3/сут"}, {"OGNORM", "тыс.м3/год"}}, "kinds", {{"NAME", "Вид системы"}, {"OFACT", "м3/сут"}, {"OGFACT", "тыс.м3/год"}, {"ONORM", "м3/сут"}, {"OGNORM", "тыс.м3/год"}}}}};
-
     PageControl2 = new QTabWidget(Sections);
     PageControl2->setObjectName(QStringLiteral("PageControl2"));
     for (int part = 0; part < 2; ++part) {
         auto* tabs = new QTabWidget(PageControl2);
         SummaryTabs[part] = tabs;
-        for (const TSummaryPage& summary : pages[part]) {
+        for (const TSummaryPage& summary : SummaryPages(part)) {
             auto* page = new QWidget(tabs);
             auto* layout = new QVBoxLayout(page);
             layout->setContentsMargins(0, 0, 0, 0);
-            auto* grid = new TKVGrid(page);
-            grid->SetDataSource(svtSource);
-            grid->ReadOnly = true;
-            for (const auto& [field, title] : summary.Columns)
-                AddGridColumn(grid, QString::fromLatin1(field), QString::fromUtf8(title), QString(), true)->SetWidth(90);
-            // the total rows in bold
-            grid->OnGetCellParams = [this](QObject*, TField*, QFont& font, QColor&, QColor&, bool) {
-                if (TField* sum = svt->FindField(QStringLiteral("PSUM")); sum && sum->AsInteger() == 0)
-                    font.setBold(true);
-            };
-            layout->addWidget(grid, 2);
+            layout->setSpacing(0);
+            if (summary.Mode == 13)
+                layout->addWidget(new QLabel(QStringLiteral("Использовано воды на предприятии"), page));
+            TKVGrid* grid = AddSummaryGrid(page, layout, svtSource, summary.Main, 2);
+            grid->setObjectName(QStringLiteral("SummaryGrid%1").arg(summary.Mode));
+            // the total rows of the consumers and shops in bold
+            if (SummaryShowsTotalsBold(summary.Mode))
+                grid->OnGetCellParams = [this](QObject*, TField*, QFont& font, QColor&, QColor&, bool) {
+                    if (TField* sum = svt->FindField(QStringLiteral("PSUM")); sum && sum->AsInteger() == 0)
+                        font.setBold(true);
+                };
+            if (!summary.Details.isEmpty()) {
+                auto* details = new QFormLayout;
+                for (const auto& [field, title] : summary.Details)
+                    details->addRow(QString::fromUtf8(title), BoundEdit(page, svtSource, QString::fromLatin1(field)));
+                layout->addLayout(details);
+            }
+            if (summary.Mode == 13)
+                layout->addWidget(new QLabel(QStringLiteral("Забрано из источников водоснабжения"), page));
+            if (*summary.Breakdown)
+                AddSummaryGrid(page, layout, svt1Source, summary.BreakdownGrid, 1)
+                    ->setObjectName(QStringLiteral("SummaryBreakdown%1").arg(summary.Mode));
             if (summary.Mode == 13) {
                 SourcesTotal = new QLabel(page);
                 SourcesTotal->setObjectName(QStringLiteral("SourcesTotal"));
-                layout->addWidget(new QLabel(QStringLiteral("Забрано из источников водоснабжения"), page));
-            }
-            if (*summary.Breakdown) {
-                auto* breakdown = new TKVGrid(page);
-                breakdown->SetDataSource(svt1Source);
-                breakdown->ReadOnly = true;
-                for (const auto& [field, title] : summary.BreakdownColumns)
-                    AddGridColumn(breakdown, QString::fromLatin1(field), QString::fromUtf8(title), QString(), true)
-                        ->SetWidth(90);
-                layout->addWidget(breakdown, 1);
-            }
-            if (summary.Mode == 13) {
                 layout->addWidget(SourcesTotal);
                 layout->addWidget(new QLabel(QStringLiteral("в том числе по видам использования"), page));
-                auto* uses = new TKVGrid(page);
-                uses->SetDataSource(svt2Source);
-                uses->ReadOnly = true;
-                for (const auto& [field, title] :
-                     TColumns{{"KWI", "Код"}, {"NKWI", "Вид использования"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"},
-                              {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}})
-                    AddGridColumn(uses, QString::fromLatin1(field), QString::fromUtf8(title), QString(), true)->SetWidth(90);
-                layout->addWidget(uses, 1);
+                AddSummaryGrid(page, layout, svt2Source, {UseFigures, FactAndPermitted(2, false), 1}, 1);
             }
             tabs->addTab(page, QString::fromUtf8(summary.Caption));
             summaryPages_ << TSummaryLoad{part, tabs->count() - 1, summary.Mode,

@@ -1,0 +1,20 @@
+#pragma once
+// The header of panels the water-use grids carry in place of their own titles: each column's title,
+// the groups' captions across their columns, laid out again whenever the grid changes size.
+
+#include "shared/grids/HeaderPanels.h"
+
+#include <vector>
+
+class QWidget;
+class TKVGrid;
+
+namespace hydrouse {
+
+// A grouped header over the grid's columns, its titles the columns' own (the grid's titles are
+// hidden); the stretched column (none when negative) takes the free width first, at least
+// MinWidth. The header stands in the grid's parent.
+QWidget* NewGroupedHeaderOver(TKVGrid* grid, const std::vector<THeaderGroup>& groups, int stretched = -1,
+                              int minWidth = 100);
+
+}   // namespace hydrouse
