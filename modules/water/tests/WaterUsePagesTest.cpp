@@ -114,6 +114,60 @@ TEST_F(WaterUsePages, ShopsAndGroupsWithChildrenAreLocked)
 
 }
 
+// The idle moments keep the pages' buttons by the rows there are and the column picked in: search
+// only over rows, a classifier only in a picker column, a population group's only while it has no
+// consumers, its consumers' only under a group with a use of water; the runoff pollutants' buttons
+// by the sites and the pollutants.
+TEST_F(WaterUsePages, TheButtonsFollowTheRowsAndThePickerColumns)
+{
+    openUse();
+    use->ActionList1Update();
+    for (int tag : {1, 2, 3, 4, 6, 8, 9, 10})
+        EXPECT_FALSE(use->FindButtons[tag]->isEnabled()) << tag;
+    for (QToolButton* button : use->PollutantInputs)
+        EXPECT_FALSE(button->isEnabled());
+    EXPECT_FALSE(use->PollutantDelete->isEnabled());
+
+    use->actGrInputExecute(8);
+    use->ActionList1Update();
+    EXPECT_TRUE(use->FindButtons[8]->isEnabled());
+    EXPECT_FALSE(use->FindButtons[9]->isEnabled());
+    TKVGrid* groups = use->PrimaryGrids[8];
+    groups->SetSelectedIndex(2);   // the count, typed
+    use->ActionList1Update();
+    EXPECT_FALSE(use->KlassButtons[8]->isEnabled());
+    groups->SetSelectedIndex(3);   // the kind of use, picked
+    use->ActionList1Update();
+    EXPECT_TRUE(use->KlassButtons[8]->isEnabled());
+
+    use->actGrInputExecute(9);
+    use->PrimaryGrids[9]->SetSelectedIndex(0);
+    use->ActionList1Update();
+    EXPECT_TRUE(use->FindButtons[9]->isEnabled());
+    EXPECT_FALSE(use->KlassButtons[9]->isEnabled());   // the group has no use of water
+    EXPECT_FALSE(use->KlassButtons[8]->isEnabled());   // the group has a consumer
+    mdm::DM->ExecSQL(QStringLiteral("update WP_POTR set CALCID = '5' where TIP = 8"));
+    use->NNasg->ReQueryAndRelocate(QStringLiteral("ID"));
+    use->ActionList1Update();
+    EXPECT_TRUE(use->KlassButtons[9]->isEnabled());
+
+    mdm::DM->ExecSQL(QStringLiteral("insert into WP_POTR (ID, KODP, YEAR_, TIP, VRG1, NKWI) values ('r1', :K, 2024, 7, 1, "
+                                    "'Полив')"),
+                     {kodp});
+    use->liv->ReQuery();
+    use->ActionList1Update();
+    for (QToolButton* button : use->PollutantInputs)
+        EXPECT_TRUE(button->isEnabled());
+    EXPECT_FALSE(use->PollutantDelete->isEnabled());
+    use->KVGrid8->SetSelectedIndex(6);
+    use->ActionList1Update();
+    EXPECT_FALSE(use->RunoffClassifier->isHidden());
+    EXPECT_EQ(use->RunoffStatus->text(), QStringLiteral("Полив"));
+    use->KVGrid8->SetSelectedIndex(7);
+    use->ActionList1Update();
+    EXPECT_TRUE(use->RunoffClassifier->isHidden());
+}
+
 TEST_F(WaterUsePages, ABathsTypeSwitchesItsDetailsAndItsIndicatorsAreOnce)
 {
     openUse();

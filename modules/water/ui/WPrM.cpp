@@ -5,6 +5,7 @@
 #include "modules/water/core/WaterUseEnterprise.h"
 #include "modules/water/ui/GroupedGridHeader.h"
 #include "modules/water/ui/HydroShow.h"
+#include "modules/water/ui/PickerColumns.h"
 #include "modules/water/ui/WaterNavigator.h"
 #include "modules/water/ui/WaterRecords.h"
 #include "modules/water/ui/WPrP.h"
@@ -101,6 +102,22 @@ QList<TPrimaryColumn> PrimaryColumns(int tag)
         return {{"NAME", "Наименование организации", false}, {"NAME1", "№ договора", false}, {"DATED", "Дата", false},
                 {"NAME2", "Отчет по 2ТП", false}, {"KWI", "исп", true}, {"PNAME", "водопотребления", true},
                 {"ONAME", "водоотведения", true}};
+    default: return {};
+    }
+}
+
+// The columns of a page's primary grid whose value its classifier picks (KlassBtnClick).
+std::vector<int> PickerColumnsOfTag(int tag)
+{
+    switch (tag) {
+    case 1:
+    case 2: return {1, 3, 4, 5};
+    case 3: return {0, 1, 2, 3, 4};
+    case 4: return {0, 3, 4, 5};
+    case 6: return {0, 1, 2, 3};
+    case 8:
+    case 9: return {0, 1, 3, 4, 5};
+    case 10: return {4, 5, 6};
     default: return {};
     }
 }
@@ -215,6 +232,7 @@ TFWPrM::TFWPrM(QObject* caller) : TVestraForm(caller)
           {"FPOT", "Фактич.", true}, {"NPOT", "Разреш.", true}})
         AddGridColumn(KVGrid1, QString::fromLatin1(field), QString::fromUtf8(title), QString(), readOnly)->SetWidth(90);
     KVGrid1->Columns()[1]->SetWidth(250);
+    MarkPickerColumns(KVGrid1, {0, 1, 3, 4, 7});
     shopLayout->addWidget(NewGroupedHeaderOver(KVGrid1, {{QStringLiteral("    По цехам"), 0, 2},
                                                          {QStringLiteral("Вр.работы"), 2, 1},
                                                          {QStringLiteral("Вид"), 3, 1},
@@ -278,9 +296,10 @@ void TFWPrM::addConsumerPage(const QString& caption, const QList<QPair<int, TkvI
         connect(InputButtons[tag], &QToolButton::clicked, this, ShowingErrors(this, [this, tag] { actGrInputExecute(tag); }));
         DeleteButtons[tag] = AddBarButton(bar, "GrDelete", QStringLiteral("Удалить"));
         connect(DeleteButtons[tag], &QToolButton::clicked, this, ShowingErrors(this, [this, tag] { actGrDeleteExecute(tag); }));
-        connect(AddBarButton(bar, "KlassBtn", QStringLiteral("Классификатор")), &QToolButton::clicked, this,
-                ShowingErrors(this, [this, tag] { KlassBtnClick(tag); }));
-        connect(AddBarButton(bar, "FindBtn", QStringLiteral("Поиск")), &QToolButton::clicked, this,
+        KlassButtons[tag] = AddBarButton(bar, "KlassBtn", QStringLiteral("Классификатор"));
+        connect(KlassButtons[tag], &QToolButton::clicked, this, ShowingErrors(this, [this, tag] { KlassBtnClick(tag); }));
+        FindButtons[tag] = AddBarButton(bar, "FindBtn", QStringLiteral("Поиск"));
+        connect(FindButtons[tag], &QToolButton::clicked, this,
                 ShowingErrors(this, [this, tag] {
                     if (HasRecords(dataSetOfTag(tag)))
                         PrimaryGrids[tag]->ShowFindDialog();
@@ -293,6 +312,7 @@ void TFWPrM::addConsumerPage(const QString& caption, const QList<QPair<int, TkvI
             AddGridColumn(grid, QString::fromLatin1(column.Field), QString::fromUtf8(column.Title), QString(),
                           column.ReadOnly)
                 ->SetWidth(90);
+        MarkPickerColumns(grid, PickerColumnsOfTag(tag));
         if (tag == 4)
             grid->Columns()[1]->PickList = QStringList{QStringLiteral("Технологическая"), QStringLiteral("Промывочная")};
         // the name takes the free width: at least 100, 80 beside another primary grid

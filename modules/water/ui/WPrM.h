@@ -156,7 +156,11 @@ public:
     QMenu* PrintMenu = nullptr;
     // The primary grids of the pages by tag; the input and delete button of each.
     QMap<int, TKVGrid*> PrimaryGrids;
-    QMap<int, QToolButton*> InputButtons, DeleteButtons;
+    QMap<int, QToolButton*> InputButtons, DeleteButtons, KlassButtons, FindButtons;
+    // The pollutants' buttons of the runoff page: input and the two fills, delete.
+    QList<QToolButton*> PollutantInputs;
+    QToolButton *PollutantDelete, *RunoffClassifier;
+    QLabel* RunoffStatus;
     // Per consumer page: the data set whose figures its norm and fact grids show, and the grids.
     struct TConsumerPage
     {

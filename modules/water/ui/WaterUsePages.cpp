@@ -7,6 +7,7 @@
 #include "modules/water/core/WaterStructure.h"
 #include "modules/water/core/WaterUseEnterprise.h"
 #include "modules/water/ui/WPrM.h"
+#include "modules/water/ui/PickerColumns.h"
 #include "modules/water/ui/WPrS.h"
 #include "modules/water/ui/WaterRecords.h"
 
@@ -526,6 +527,24 @@ void TFWPrM::ActionList1Update()
         TkvIBDataSet* groups = dataSetOfTag(tag);
         DeleteButtons[tag]->setEnabled(HasRecords(groups) && groups->FieldByName(QStringLiteral("CANED"))->AsInteger() == 0);
     }
+    for (auto it = FindButtons.cbegin(); it != FindButtons.cend(); ++it)
+        it.value()->setEnabled(HasRecords(dataSetOfTag(it.key())));
+    // a classifier picks in a picker column of a page with rows; a population group only while it
+    // has no consumers, its consumers only under a group with its use of water
+    for (auto it = KlassButtons.cbegin(); it != KlassButtons.cend(); ++it) {
+        TkvIBDataSet* rows = dataSetOfTag(it.key());
+        bool picks = HasRecords(rows) && CurrentColumnPicks(PrimaryGrids[it.key()]);
+        if (it.key() == 8)
+            picks = picks && rows->FieldByName(QStringLiteral("CANED"))->AsInteger() == 0;
+        if (it.key() == 9)
+            picks = picks && !FieldText(NNasg, "CALCID").isEmpty();
+        it.value()->setEnabled(picks);
+    }
+    ShopClassifier->setVisible(HasRecords(cx) && CurrentColumnPicks(KVGrid1));
+    for (QToolButton* button : PollutantInputs)
+        button->setEnabled(HasRecords(liv));
+    PollutantDelete->setEnabled(HasRecords(liv_ZW));
+    RunoffClassifier->setVisible(HasRecords(liv) && CurrentColumnPicks(KVGrid8));
 }
 
 void TFWPrM::showBathTypes()
