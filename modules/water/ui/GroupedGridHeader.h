@@ -17,4 +17,9 @@ namespace hydrouse {
 QWidget* NewGroupedHeaderOver(TKVGrid* grid, const std::vector<THeaderGroup>& groups, int stretched = -1,
                               int minWidth = 100);
 
+// After the grid's columns changed their titles or visibility: each column's title shows its text
+// while the column is shown and takes no room while it is hidden, a group's caption shows while one
+// of its columns does; then the header is laid out again.
+void RefreshHeaderColumns(QWidget* header, TKVGrid* grid);
+
 }   // namespace hydrouse

@@ -2,6 +2,7 @@
 
 #include "modules/water/core/StructureRecords.h"
 #include "modules/water/core/NullableNumbers.h"
+#include "modules/water/ui/GroupedGridHeader.h"
 #include "modules/water/ui/HydroShow.h"
 #include "modules/water/ui/WPrS.h"
 #include "modules/water/ui/WaterNavigator.h"
@@ -82,17 +83,22 @@ struct TValueColumn
 };
 const TValueColumn ValueColumns[] = {
     {"SQ%1", "Площадь\nобрабат.\nповерхн.", PageBit(EquipmentPage) | PageBit(ProductsPage)},
-    {"VRS%1", "Время работы\nчас/сут", PageBit(EquipmentPage)},
-    {"VRG%1", "Время работы\nдней/год", AllPages},
-    {"SLIV%1S", "количество сливов\nв сутки", PageBit(EquipmentPage)},
-    {"SLIV%1G", "количество сливов\nв год", PageBit(EquipmentPage)},
-    {"WP%1CH", "Водопотребление\nл/час", PageBit(EquipmentPage) | PageBit(ProductsPage)},
-    {"WP%1S", "Водопотребление\nм3/сут", AllPages},
-    {"WP%1G", "Водопотребление\nтыс.м3/год", AllPages},
-    {"WO%1S", "Водоотведение\nм3/сут", AllPages & ~PageBit(ProductsPage)},
-    {"WO%1G", "Водоотведение\nтыс.м3/год", AllPages & ~PageBit(ProductsPage)},
+    {"VRS%1", "час/сут", PageBit(EquipmentPage)},
+    {"VRG%1", "дней/год", AllPages},
+    {"SLIV%1S", "в сутки", PageBit(EquipmentPage)},
+    {"SLIV%1G", "в год", PageBit(EquipmentPage)},
+    {"WP%1CH", "л/час", PageBit(EquipmentPage) | PageBit(ProductsPage)},
+    {"WP%1S", "м3/сут", AllPages},
+    {"WP%1G", "тыс.м3/год", AllPages},
+    {"WO%1S", "м3/сут", AllPages & ~PageBit(ProductsPage)},
+    {"WO%1G", "тыс.м3/год", AllPages & ~PageBit(ProductsPage)},
     {"LOSS%1", "Потери", AllPages & ~PageBit(ProductsPage)},
 };
+// The captions over the columns of the permitted and actual grids.
+const std::vector<THeaderGroup> ValueGroups{{QStringLiteral("Время работы"), 1, 2},
+                                            {QStringLiteral("количество сливов"), 3, 2},
+                                            {QStringLiteral("Водопотребление"), 5, 3},
+                                            {QStringLiteral("Водоотведение"), 8, 2}};
 
 const QStringList EquipmentKinds{QStringLiteral("Производственное"), QStringLiteral("Ванна технологическая"),
                                  QStringLiteral("Ванна промывочная")};
@@ -211,7 +217,10 @@ TWPrMain::TWPrMain(QObject* caller) : TVestraForm(caller)
                           QLatin1String(column.Field) == QLatin1String("LOSS%1"));
         recordLayout->addWidget(new QLabel(tag == 1 ? QStringLiteral("Разрешенное") : QStringLiteral("Фактическое"),
                                            recordPanel));
+        QWidget* header = NewGroupedHeaderOver(grid, ValueGroups);
+        recordLayout->addWidget(header);
         recordLayout->addWidget(grid, 1);
+        ValueHeaders[grid] = header;
         return grid;
     };
     NormGrid = valueGrid("NormGrid", 1);
@@ -531,8 +540,9 @@ void TWPrMain::setColumnVisibility()
             grid->Columns()[i]->SetVisible(ValueColumns[i].Pages & PageBit(page_));
         grid->Columns()[0]->SetTitle(page_ == ProductsPage ? QStringLiteral("Выпуск\nед/сут")
                                                            : QString::fromUtf8(ValueColumns[0].Title));
-        grid->Columns()[5]->SetTitle(page_ == ProductsPage ? QStringLiteral("Водопотребление\nРасход\r\nм3/ед.")
+        grid->Columns()[5]->SetTitle(page_ == ProductsPage ? QStringLiteral("Расход\r\nм3/ед.")
                                                            : QString::fromUtf8(ValueColumns[5].Title));
+        RefreshHeaderColumns(ValueHeaders[grid], grid);
     }
 }
 
@@ -755,8 +765,10 @@ void TWPrMain::ResizeColumns()
 {
     FitColumnToGrid(ObjGrid, 0, 120);
     FitGridColumns(ObjTab, {2, 4, 4, 4, 2, 2, 1, 2, 1, 2, 2, 1, 2, 2});
-    for (TKVGrid* grid : {NormGrid, FactGrid})
+    for (TKVGrid* grid : {NormGrid, FactGrid}) {
         ShareGridColumns(grid, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        LayOutGroupedHeader(ValueHeaders[grid], grid);
+    }
 }
 
 void TWPrMain::resizeEvent(QResizeEvent* event)
