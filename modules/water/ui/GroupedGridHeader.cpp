@@ -16,13 +16,14 @@ constexpr int LeftOutTag = -1;   // a title the layout passes by
 
 }   // namespace
 
-QWidget* NewGroupedHeaderOver(TKVGrid* grid, const std::vector<THeaderGroup>& groups, int stretched, int minWidth)
+QWidget* NewGroupedHeaderOver(TKVGrid* grid, const std::vector<THeaderGroup>& groups, int stretched, int minWidth,
+                              int rowHeight)
 {
     QStringList titles;
     for (int i = 0; i < grid->Columns().Count(); ++i)
         titles << grid->Columns()[i]->Title();
     grid->SetOptions(grid->Options() & ~TGridOptions(dgTitles));
-    QWidget* header = NewGroupedHeader(grid->parentWidget(), titles, groups);
+    QWidget* header = NewGroupedHeader(grid->parentWidget(), titles, groups, rowHeight);
     header->setObjectName(grid->objectName() + QStringLiteral("Header"));
     // the column each title stands for, kept while a hidden column's title leaves the layout
     for (QLabel* title : header->findChildren<QLabel*>())

@@ -153,12 +153,14 @@ QWidget* TFWPrM::buildRunoffPage()
           {"OGFACT", "Объем\n водоотвед.,\n тыс.м3/год", false}, {"ONAME1", "№ системы", true}})
         AddGridColumn(KVGrid8, QString::fromLatin1(field), QString::fromUtf8(title), QString(), readOnly)->SetWidth(90);
     MarkPickerColumns(KVGrid8, {6, 9});
+    for (int system : {6, 9})
+        KVGrid8->Columns()[system]->SetWidth(110);
     layout->addWidget(NewGroupedHeaderOver(KVGrid8,
                                            {{QStringLiteral("Объем ливневого\nстока"), 2, 2},
                                             {QStringLiteral("Поливомоечные воды\nОбъем"), 4, 2},
                                             {QStringLiteral("Система\nводоснабжения"), 6, 1},
                                             {QStringLiteral("Система \nводоотведения"), 9, 1}},
-                                           1));
+                                           1, 100, 30));
     // the site's kind of water use in the page's status bar
     KVGrid8->OnColEnter = [this](QObject*) {
         RunoffStatus->setText(HasRecords(liv) ? FieldText(liv, "NKWI") : QString());

@@ -187,8 +187,6 @@ TFWPrM::TFWPrM(QObject* caller) : TVestraForm(caller)
         SectionButtons << button;
     }
     SectionButtons.first()->setChecked(true);
-    QToolButton* carryOver = AddBarButton(sections, "N1", QStringLiteral("Перенос данных с предыдущего года"));
-    connect(carryOver, &QToolButton::clicked, this, ShowingErrors(this, [this] { N1Click(); }));
     layout->addWidget(sections);
 
     Sections = new QStackedWidget(DocPanel);
@@ -360,6 +358,7 @@ void TFWPrM::RFOpenBase(const QString& kodp, const QString& region)
     CloseBase();
     SetWorkContext(kodp, region, Year());
     ShopInput->setEnabled(RegionAllowsInput(region));
+    RunoffInput->setEnabled(RegionAllowsInput(region));
     if (kodp.isEmpty())
         return;
     EnsureEnterpriseShop(kodp, region, Year());

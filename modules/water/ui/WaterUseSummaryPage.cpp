@@ -133,7 +133,7 @@ TKVGrid* AddSummaryGrid(QWidget* page, QVBoxLayout* layout, TDataSource* source,
     grid->ReadOnly = true;
     for (const auto& [field, title] : shape.Columns)
         AddGridColumn(grid, QString::fromLatin1(field), QString::fromUtf8(title), QString(), true)->SetWidth(90);
-    layout->addWidget(NewGroupedHeaderOver(grid, shape.Groups, shape.Stretched));
+    layout->addWidget(NewGroupedHeaderOver(grid, shape.Groups, shape.Stretched, 100, 30));
     layout->addWidget(grid, stretch);
     return grid;
 }
