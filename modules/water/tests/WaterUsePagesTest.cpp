@@ -168,6 +168,30 @@ TEST_F(WaterUsePages, TheButtonsFollowTheRowsAndThePickerColumns)
     EXPECT_TRUE(use->RunoffClassifier->isHidden());
 }
 
+// The systems embedded in the window, and its summary, follow the enterprise the navigator chooses.
+TEST_F(WaterUsePages, TheSectionOnShowFollowsTheEnterprise)
+{
+    fill({}, {"insert into WP_SYS (ID, KODP, TIP, NUM, NAME) values ('a1', '0000077', 0, '1', 'Своя')",
+              "insert into WP_SYS (ID, KODP, TIP, NUM, NAME) values ('b1', '0000078', 0, '7', 'Соседняя')"});
+    openUse();
+    use->ShowSection(TFWPrM::SupplySection);
+    ASSERT_TRUE(use->Systems);
+    EXPECT_EQ(use->Systems->sys->FieldByName(QStringLiteral("ID"))->AsString(), QStringLiteral("a1"));
+    use->RFOpenBase(QStringLiteral("0000078"), QStringLiteral("5001"));
+    EXPECT_EQ(use->Systems->KODP(), QStringLiteral("0000078"));
+    EXPECT_EQ(use->Systems->sys->RecordCount(), 1);
+    EXPECT_EQ(use->Systems->sys->FieldByName(QStringLiteral("ID"))->AsString(), QStringLiteral("b1"));
+    use->RFOpenBase(QString(), QStringLiteral("5001"));
+    EXPECT_TRUE(use->Systems->sys->IsEmpty());
+
+    use->RFOpenBase(kodp, QStringLiteral("5001"));
+    use->ShowSection(TFWPrM::SummarySection);
+    use->RFOpenBase(QStringLiteral("0000078"), QStringLiteral("5001"));
+    ASSERT_TRUE(use->svt->Active());
+    ASSERT_FALSE(use->svt->IsEmpty());
+    EXPECT_EQ(use->svt->FieldByName(QStringLiteral("KODP_"))->AsString(), QStringLiteral("0000078"));
+}
+
 TEST_F(WaterUsePages, ABathsTypeSwitchesItsDetailsAndItsIndicatorsAreOnce)
 {
     openUse();

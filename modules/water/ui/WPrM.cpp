@@ -359,19 +359,24 @@ void TFWPrM::RFOpenBase(const QString& kodp, const QString& region)
     SetWorkContext(kodp, region, Year());
     ShopInput->setEnabled(RegionAllowsInput(region));
     RunoffInput->setEnabled(RegionAllowsInput(region));
-    if (kodp.isEmpty())
-        return;
-    EnsureEnterpriseShop(kodp, region, Year());
-    cx->Params().ParamByName(QStringLiteral("kodp")).SetAsString(kodp);
-    cx->Params().ParamByName(QStringLiteral("year_")).SetAsInteger(Year());
-    cx->Open();
-    cx->FetchAll();
-    for (TkvIBDataSet* dataSet : details_)
-        dataSet->Open();
-    svn->Open();
-    openRunoff();
-    refreshShopCounts();
-    cxAfterScroll();
+    if (!kodp.isEmpty()) {
+        EnsureEnterpriseShop(kodp, region, Year());
+        cx->Params().ParamByName(QStringLiteral("kodp")).SetAsString(kodp);
+        cx->Params().ParamByName(QStringLiteral("year_")).SetAsInteger(Year());
+        cx->Open();
+        cx->FetchAll();
+        for (TkvIBDataSet* dataSet : details_)
+            dataSet->Open();
+        svn->Open();
+        openRunoff();
+        refreshShopCounts();
+        cxAfterScroll();
+    }
+    // the section on show follows the enterprise chosen
+    if (Sections->currentWidget() == SystemsPanel && Systems)
+        ShowSystemsPanel(SystemsShown.Kinds, SystemsShown.Mode, SystemsShown.Number);
+    else if (Sections->currentWidget() == PageControl2)
+        LoadSummary();
 }
 
 void TFWPrM::checkall()

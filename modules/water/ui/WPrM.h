@@ -94,6 +94,13 @@ public:
     QWidget* SystemsPanel;
     QLabel* SystemsTitleLabel;
     TFWPrS* Systems = nullptr;
+    // The kinds, mode and number the systems panel was last shown with.
+    struct TSystemsShown
+    {
+        QString Kinds;
+        int Mode = 0;
+        QString Number;
+    } SystemsShown;
     QList<QToolButton*> SectionButtons;
 
     // The summary section (WaterUseSummaryPage.cpp): the balance of the current page.

@@ -57,6 +57,7 @@ QString TFWPrM::SystemsTitle()
 
 void TFWPrM::ShowSystemsPanel(const QString& kinds, int mode, const QString& number)
 {
+    SystemsShown = {kinds, mode, number};
     if (!Systems) {
         Systems = new TFWPrS(this);
         Systems->SetHostedMode({[this] { ShowSection(ConsumersSection); }, [this] { ShowSection(RunoffSection); },
