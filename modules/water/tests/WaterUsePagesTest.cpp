@@ -21,6 +21,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFocusEvent>
 #include <QToolButton>
 #include <QLabel>
 #include <QStackedWidget>
@@ -146,6 +147,15 @@ TEST_F(WaterUsePages, TheButtonsFollowTheRowsAndThePickerColumns)
     EXPECT_TRUE(use->FindButtons[9]->isEnabled());
     EXPECT_FALSE(use->KlassButtons[9]->isEnabled());   // the group has no use of water
     EXPECT_FALSE(use->KlassButtons[8]->isEnabled());   // the group has a consumer
+    EXPECT_FALSE(groups->ReadOnly);                      // but its figures stay open
+    EXPECT_TRUE(groups->Columns()[0]->ReadOnly());
+    // the consumer's actual figures are stored when the column changes
+    use->NNRasp->Edit();
+    use->NNRasp->FieldByName(QStringLiteral("FACT"))->SetAsFloat(12.5);
+    use->Pages[WaterUsePopulation].FactGrid->SetSelectedIndex(1);
+    EXPECT_EQ(value(QStringLiteral("select FACT from WP_POTR where TIP = 9")), QStringLiteral("12,5"));
+    EXPECT_EQ(use->NNRasp->State(), dsEdit);
+    use->NNRasp->Cancel();
     mdm::DM->ExecSQL(QStringLiteral("update WP_POTR set CALCID = '5' where TIP = 8"));
     use->NNasg->ReQueryAndRelocate(QStringLiteral("ID"));
     use->ActionList1Update();
@@ -166,6 +176,13 @@ TEST_F(WaterUsePages, TheButtonsFollowTheRowsAndThePickerColumns)
     use->KVGrid8->SetSelectedIndex(7);
     use->ActionList1Update();
     EXPECT_TRUE(use->RunoffClassifier->isHidden());
+
+    // the equipment's classifier stands aside while a figures grid has the focus
+    QFocusEvent focusIn(QEvent::FocusIn);
+    QCoreApplication::sendEvent(use->Pages[WaterUseEquipment].NormGrid, &focusIn);
+    EXPECT_TRUE(use->KlassButtons[3]->isHidden());
+    QCoreApplication::sendEvent(use->PrimaryGrids[3], &focusIn);
+    EXPECT_FALSE(use->KlassButtons[3]->isHidden());
 }
 
 // The systems embedded in the window, and its summary, follow the enterprise the navigator chooses.

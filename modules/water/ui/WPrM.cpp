@@ -318,6 +318,7 @@ void TFWPrM::addConsumerPage(const QString& caption, const QList<QPair<int, TkvI
         const int minimum = primary.size() > 1 ? 80 : 100;
         RefitOnResize(grid, [grid, stretched, minimum] { FitColumnToGrid(grid, stretched, minimum); });
         grid->OnEditButtonClick = [this, tag](QObject*) { ShowingErrors(this, [this, tag] { KlassBtnClick(tag); })(); };
+        grid->installEventFilter(this);
         layout->addWidget(grid, 1);
     }
     auto* source = new TDataSource(figures);
@@ -329,6 +330,7 @@ void TFWPrM::addConsumerPage(const QString& caption, const QList<QPair<int, TkvI
             AddGridColumn(grid, QString::fromLatin1(norm ? column.Norm : column.Fact), QString::fromUtf8(column.Title),
                           QString(), QByteArray(column.Fact) == "FPOT");
         grid->viewport()->installEventFilter(this);
+        grid->installEventFilter(this);
         auto* side = new QWidget(panel);
         auto* sideLayout = new QHBoxLayout(side);
         sideLayout->setContentsMargins(0, 0, 0, 0);
@@ -526,6 +528,14 @@ bool TFWPrM::eventFilter(QObject* watched, QEvent* event)
         if (auto* label = qobject_cast<QLabel*>(watched); label && sideLabels_.contains(label))
             label->setText(SideGridLabel(sideLabels_[label], label->fontMetrics().boundingRect(QStringLiteral("Р")).height() - 1,
                                          label->height()));
+    // the equipment's classifier picks in its own grid only
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == PrimaryGrids.value(3))
+            KlassButtons[3]->setVisible(true);
+        for (const TConsumerPage& page : Pages)
+            if (watched == page.NormGrid || watched == page.FactGrid)
+                KlassButtons[3]->setVisible(false);
+    }
     if (event->type() == QEvent::MouseButtonRelease)
         for (const TConsumerPage& page : Pages)
             for (TKVGrid* grid : {page.NormGrid, page.FactGrid})

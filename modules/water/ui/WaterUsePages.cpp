@@ -119,8 +119,14 @@ void TFWPrM::installPageRules()
     for (const auto& [tag, group] : {std::pair{1, gr}, {8, NNasg}}) {
         TKVGrid* grid = PrimaryGrids[tag];
         TkvIBDataSet* rows = group;
-        rows->AfterScroll = [grid, rows](TDataSet*) {
-            grid->ReadOnly = HasRecords(rows) && rows->FieldByName(QStringLiteral("CANED"))->AsInteger() > 0;
+        const bool whole = tag == 1;
+        // a group of other consumers locks whole, a population group only its name
+        rows->AfterScroll = [grid, rows, whole](TDataSet*) {
+            const bool locked = HasRecords(rows) && rows->FieldByName(QStringLiteral("CANED"))->AsInteger() > 0;
+            if (whole)
+                grid->ReadOnly = locked;
+            else
+                grid->Columns()[0]->SetReadOnly(locked);
         };
         grid->OnGetCellParams = [rows, face](QObject*, TField*, QFont&, QColor&, QColor& background, bool highlight) {
             if (!highlight && rows->FieldByName(QStringLiteral("CANED"))->AsInteger() > 0)
@@ -145,6 +151,13 @@ void TFWPrM::installPageRules()
             for (int i = 0; i < side->Columns().Count(); ++i)
                 if (IsDischargeField(side->Columns()[i]->FieldName().toUpper()))
                     side->Columns()[i]->SetReadOnly(reports);
+    };
+    // a population consumer's actual figures are stored column by column
+    Pages[WaterUsePopulation].FactGrid->OnColEnter = [this](QObject*) {
+        if (NNRasp->State() == dsEdit || NNRasp->State() == dsInsert) {
+            NNRasp->Post();
+            NNRasp->Edit();
+        }
     };
     // a post or delete changes the counts of the shops and groups above it
     for (TkvIBDataSet* dataSet : details_) {
