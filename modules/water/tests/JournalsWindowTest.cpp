@@ -73,6 +73,8 @@ TEST_F(JournalsWindow, TaskPointAndJournalsOfTheYear)
 {
     TFWPrJUW& w = openJournals(11, QStringLiteral("Сист 1 ист.№7"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Формы ПОД-11, ПОД-12"));
+    EXPECT_TRUE(w.InstructionHelp.endsWith(QStringLiteral("help/water_nmd.chm`Первичная документация\\pods.htm")))
+        << qPrintable(w.InstructionHelp);
     EXPECT_EQ(w.Points->FieldByName(QStringLiteral("ID"))->AsString(), QStringLiteral("P1"));
     EXPECT_EQ(journalIds(), (QStringList{"J23b", "J24"}));   // the 2024 one and the last of 2023
     EXPECT_EQ(w.PeriodLabel->text(), QStringLiteral("за 2024 год"));
@@ -91,6 +93,8 @@ TEST_F(JournalsWindow, TaskPointAndJournalsOfTheYear)
     EXPECT_TRUE(openedOnYear);
     EXPECT_EQ(w.PeriodLabel->text(), QStringLiteral("c 01.01.2024 по 31.12.2024"));
     EXPECT_EQ(journalIds(), QStringList{"J24"});
+    // the journals of order No. 205 have that order's instruction
+    EXPECT_TRUE(openJournals(510).InstructionHelp.endsWith(QStringLiteral("help/water_nmd.chm`Приказ\\PR205.htm")));
 }
 
 TEST_F(JournalsWindow, ReadingsNeedAFullRegionAndSendOneNotice)

@@ -403,6 +403,8 @@ void TFWPrJUW::ApplyTask(int task, const QString& pointNumber)
     default: break;
     }
     setWindowTitle(caption);
+    InstructionHelp = ProgramPath + (Order205 ? QStringLiteral("help/water_nmd.chm`Приказ\\PR205.htm")
+                                              : QStringLiteral("help/water_nmd.chm`Первичная документация\\pods.htm"));
     Tabs->setVisible(tabsShown);
     Tabs->setTabVisible(2, task < 100);
     Tabs->setTabVisible(3, task < 100);
@@ -899,6 +901,7 @@ void ShowWaterJournals(int task, const QString& pointNumber)
     navigator.SetSelectedCheck(true);
     navigator.SetMarkedCheck(false);
     navigator.Help_Form = ProgramPath + QStringLiteral("help/water_pods.chm`Pod-11,12.htm");
+    navigator.Help_Instruction = window->InstructionHelp;
     // an enterprise has data with a reading in the window's year in one of its journals
     navigator.OnGetHasData = [docked](const QString&, const QString& factory, const QString&, bool& has) {
         has = docked && EnterpriseHasReadings(factory, docked->Year());

@@ -86,6 +86,8 @@ public:
     TDateTime ReadingStart = 0, ReadingEnd = 0;     // the reading period
     ERecordView RecordView = ERecordView::Period;
     QString PointNumber;
+    // The instruction help of the task's order (a help link), the navigator's "Нормативные документы".
+    QString InstructionHelp;
     // Sends the change notice of a table the window changed (the module's datagram by default).
     std::function<void(const QString& table)> SendNotice;
 
