@@ -20,6 +20,7 @@
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFile>
 #include <QFocusEvent>
 #include <QToolButton>
@@ -254,6 +255,19 @@ TEST_F(WaterUsePages, AnOrganisationReportingIn2TPIsGreyInItsDischarge)
     EXPECT_EQ(background(norm, use->DrOrg, "ONORM"), face);
     EXPECT_NE(background(norm, use->DrOrg, "PNORM"), face);
     EXPECT_EQ(background(use->PrimaryGrids[10], use->DrOrg, "ONAME"), face);
+
+    // the contract's date is typed in a date editor over its cell, each change stored at once
+    TKVGrid* organisations = use->PrimaryGrids[10];
+    organisations->SetSelectedIndex(2);
+    use->T10GridCellClick();
+    ASSERT_TRUE(use->JvDBDateEdit1 && !use->JvDBDateEdit1->isHidden());
+    EXPECT_EQ(use->JvDBDateEdit1->geometry(),
+              organisations->visualRect(organisations->currentIndex()).adjusted(-1, -1, 1, 1));
+    use->JvDBDateEdit1->setDate(QDate(2024, 3, 15));
+    EXPECT_EQ(value(QStringLiteral("select DATED from WP_POTR where TIP = 10")), QStringLiteral("15.03.2024"));
+    organisations->SetSelectedIndex(0);
+    use->T10GridCellClick();
+    EXPECT_TRUE(use->JvDBDateEdit1->isHidden());
 }
 
 TEST_F(WaterUsePages, InventoryNumbersAndProductsAreAddedOnce)

@@ -13,6 +13,7 @@
 #include <QMap>
 
 class QComboBox;
+class QDateEdit;
 class QLabel;
 class QMenu;
 class QStackedWidget;
@@ -79,6 +80,12 @@ public:
     void KlassBtnClick(int tag);
     // The input and delete buttons of the pages by the rows there are.
     void ActionList1Update();
+    // The date of an other organisation's contract: a click on its cell puts a date editor over
+    // it, whose every change is stored; another column, or leaving the grid, puts it away.
+    void T10GridCellClick();
+    void JvDBDateEdit1Change();
+    void JvDBDateEdit1Exit();
+    QDateEdit* JvDBDateEdit1 = nullptr;
     // The row's equipment picked in the enterprise's structure: its inventory number, codes and time.
     void PickEquipmentFromStructure(TkvIBDataSet* dataSet);
 

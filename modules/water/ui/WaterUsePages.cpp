@@ -21,6 +21,7 @@
 #include "platform/text/TextRoutines.h"
 #include "platform/ui/MessageBoxes.h"
 
+#include <QDateEdit>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -151,6 +152,14 @@ void TFWPrM::installPageRules()
             for (int i = 0; i < side->Columns().Count(); ++i)
                 if (IsDischargeField(side->Columns()[i]->FieldName().toUpper()))
                     side->Columns()[i]->SetReadOnly(reports);
+    };
+    TKVGrid* organisations = PrimaryGrids[10];
+    organisations->OnMouseDown = [this](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+        ShowingErrors(this, [this] { T10GridCellClick(); })();
+    };
+    organisations->OnExit = [this](QObject*) {
+        if (JvDBDateEdit1 && !JvDBDateEdit1->hasFocus())
+            JvDBDateEdit1->hide();
     };
     // a population consumer's actual figures are stored column by column
     Pages[WaterUsePopulation].FactGrid->OnColEnter = [this](QObject*) {
@@ -558,6 +567,51 @@ void TFWPrM::ActionList1Update()
         button->setEnabled(HasRecords(liv));
     PollutantDelete->setEnabled(HasRecords(liv_ZW));
     RunoffClassifier->setVisible(HasRecords(liv) && CurrentColumnPicks(KVGrid8));
+}
+
+void TFWPrM::T10GridCellClick()
+{
+    TKVGrid* grid = PrimaryGrids[10];
+    if (!HasRecords(DrOrg) || grid->SelectedIndex() != 2) {
+        if (JvDBDateEdit1)
+            JvDBDateEdit1->hide();
+        return;
+    }
+    if (!JvDBDateEdit1) {
+        JvDBDateEdit1 = new QDateEdit(grid->viewport());
+        JvDBDateEdit1->setObjectName(QStringLiteral("JvDBDateEdit1"));
+        JvDBDateEdit1->setCalendarPopup(true);
+        JvDBDateEdit1->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        connect(JvDBDateEdit1, &QDateEdit::dateChanged, this, ShowingErrors(this, [this] { JvDBDateEdit1Change(); }));
+        connect(JvDBDateEdit1, &QDateEdit::editingFinished, this, ShowingErrors(this, [this] { JvDBDateEdit1Exit(); }));
+    }
+    StartEdit(*DrOrg);
+    const QVariant date = DrOrg->FieldByName(QStringLiteral("DATED"))->AsVariant();
+    {
+        const QSignalBlocker quiet(JvDBDateEdit1);
+        JvDBDateEdit1->setDate(date.isNull() ? QDate::currentDate() : date.toDate());
+    }
+    JvDBDateEdit1->setGeometry(grid->visualRect(grid->currentIndex()).adjusted(-1, -1, 1, 1));
+    JvDBDateEdit1->show();
+    JvDBDateEdit1->setFocus();
+}
+
+void TFWPrM::JvDBDateEdit1Change()
+{
+    if (!HasRecords(DrOrg))
+        return;
+    StartEdit(*DrOrg);
+    DrOrg->FieldByName(QStringLiteral("DATED"))->SetAsVariant(JvDBDateEdit1->date());
+    // a row being inserted keeps its typing; another is stored and read again
+    if (DrOrg->State() == dsEdit)
+        DrOrg->Post();
+}
+
+void TFWPrM::JvDBDateEdit1Exit()
+{
+    JvDBDateEdit1->hide();
+    if (DrOrg->Active() && DrOrg->State() == dsEdit)
+        DrOrg->Post();
 }
 
 void TFWPrM::showBathTypes()
