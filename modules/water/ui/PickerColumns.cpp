@@ -2,6 +2,7 @@
 
 #include "shared/grids/KVGrid.h"
 
+#include <QDateEdit>
 #include <QSet>
 
 namespace hydrouse {
@@ -24,6 +25,16 @@ bool CurrentColumnPicks(const TKVGrid* grid)
 {
     const TColumn* column = grid->SelectedColumn();
     return column && column->ButtonStyle == cbsEllipsis;
+}
+
+QDateEdit* NewCellDateEditor(TKVGrid* grid, const QString& name)
+{
+    auto* editor = new QDateEdit(grid->viewport());
+    editor->setObjectName(name);
+    editor->setCalendarPopup(true);
+    editor->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    editor->hide();
+    return editor;
 }
 
 }   // namespace hydrouse

@@ -578,10 +578,7 @@ void TFWPrM::T10GridCellClick()
         return;
     }
     if (!JvDBDateEdit1) {
-        JvDBDateEdit1 = new QDateEdit(grid->viewport());
-        JvDBDateEdit1->setObjectName(QStringLiteral("JvDBDateEdit1"));
-        JvDBDateEdit1->setCalendarPopup(true);
-        JvDBDateEdit1->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        JvDBDateEdit1 = NewCellDateEditor(grid, QStringLiteral("JvDBDateEdit1"));
         connect(JvDBDateEdit1, &QDateEdit::dateChanged, this, ShowingErrors(this, [this] { JvDBDateEdit1Change(); }));
         connect(JvDBDateEdit1, &QDateEdit::editingFinished, this, ShowingErrors(this, [this] { JvDBDateEdit1Exit(); }));
     }
