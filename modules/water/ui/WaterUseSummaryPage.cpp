@@ -27,32 +27,6 @@ namespace {
 
 using TColumns = QList<std::pair<const char*, const char*>>;
 
-// The consumption of a kind of use by the three kinds of supply system, and its discharge by the
-// seven kinds of discharge system, each kind a row even without water.
-QString KindsOfSystemSelect(bool discharge)
-{
-    const char* sums = discharge ? "sum(a.OFACT) OFACT, sum(a.OGFACT) OGFACT, sum(a.ONORM) ONORM, sum(a.OGNORM) OGNORM"
-                                 : "sum(a.PFACT) PFACT, sum(a.PGFACT) PGFACT, sum(a.PNORM) PNORM, sum(a.PGNORM) PGNORM";
-    const QList<std::pair<int, const char*>> kinds =
-        discharge ? QList<std::pair<int, const char*>>{{8, "Неорганизованный сток"}, {4, "Выпуски"},
-                                                       {3, "Локальные очистные установки"},
-                                                       {6, "Утилизация на других предприятиях"}, {1, "Оборотные системы"},
-                                                       {2, "Повторные системы"}, {5, "Безвозвратные потери"}}
-                  : QList<std::pair<int, const char*>>{{0, "Основные системы"}, {1, "Оборотные системы"},
-                                                       {2, "Повторные системы"}};
-    QStringList parts;
-    for (int i = 0; i < kinds.size(); ++i)
-        parts << QStringLiteral("select %1 N, cast('%2' as varchar(100)) NAME, %3 from RDB$DATABASE left join WP_POTR a "
-                                "on a.KODP = :kodp and a.YEAR_ = :year_ and a.KWI = :kwi and a.TIP <> %4 and exists "
-                                "(select 1 from WP_SYS s where s.ID = a.%5 and s.TIP = %6)")
-                     .arg(discharge ? i : i + 1)
-                     .arg(QString::fromUtf8(kinds[i].second), QLatin1String(sums))
-                     .arg(discharge ? 6 : 7)
-                     .arg(discharge ? QStringLiteral("OID") : QStringLiteral("PID"))
-                     .arg(kinds[i].first);
-    return parts.join(QStringLiteral(" union all ")) + QStringLiteral(" order by 1");
-}
-
 const char* SourcesSelect =
     "select distinct b.num,b.naim \n  ,(Select fact/1000 from water_obj_volume c where c.id=b.id and c.kodp=b.kodp and "
     "c.year_=:year_ and c.monthid=0 and c.n_stat=0) fact \n  ,(Select fact/1000 from water_obj_volume d where d.id=b.id "
