@@ -25,6 +25,7 @@
 #include <QFocusEvent>
 #include <QToolButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
@@ -288,6 +289,25 @@ TEST_F(WaterUsePages, InventoryNumbersAndProductsAreAddedOnce)
                                    "varchar(9)) from WP_POTR p join WP_SYS s on s.ID = p.OID and s.TIP = 7 where "
                                    "p.TIP = 6")),
               QStringLiteral("2|1"));
+
+    // a product shows its row of the finished products, the name by OKP also under the grid
+    mdm::DM->ExecSQL(QStringLiteral("update or insert into SPRPPR (ID, KODP, OKP, GOST, NAMEGOST, PRMOSH) values (101, "
+                                    ":K, '2141', 'ТУ 1', 'Кислота', 12.5) matching (ID)"),
+                     {kodp});
+    mdm::DM->ExecSQL(QStringLiteral("update or insert into OKP (KOD, NAME) values ('2141', 'Кислоты') matching (KOD)"));
+    use->pr->ReQuery();
+    ASSERT_TRUE(use->pr->Locate(QStringLiteral("IDI"), QStringLiteral("101"), {}));
+    EXPECT_EQ(use->pr->FieldByName(QStringLiteral("OKP"))->AsString(), QStringLiteral("2141"));
+    EXPECT_EQ(use->pr->FieldByName(QStringLiteral("NAMEGOST"))->AsString(), QStringLiteral("Кислота"));
+    EXPECT_DOUBLE_EQ(use->pr->FieldByName(QStringLiteral("PRMOSH"))->AsFloat(), 12.5);
+    auto* okpName = use->findChild<QLineEdit*>(QStringLiteral("NKOBEdit"));
+    ASSERT_TRUE(okpName);
+    EXPECT_EQ(okpName->text(), QStringLiteral("Кислоты"));
+    // the kind of use is picked in its column after the five of the product
+    qputenv("VESTRA_TEST_PICK", "11");
+    use->PrimaryGrids[6]->SetSelectedIndex(5);
+    use->KlassBtnClick(6);
+    EXPECT_EQ(value(QStringLiteral("select KWI from WP_POTR where TIP = 6 and IDI = '101'")), QStringLiteral("11"));
 }
 
 TEST_F(WaterUsePages, TheAssembledTablesAndTheirPrints)

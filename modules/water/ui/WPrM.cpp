@@ -28,6 +28,7 @@
 #include "platform/ui/MessageBoxes.h"
 
 #include <QDate>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -96,7 +97,8 @@ QList<TPrimaryColumn> PrimaryColumns(int tag)
         return {{"IN_", "Инв.№", true}, {"TIP", "Тип ванны", false}, {"KOL", "л", false}, {"KWI", "исп.", true},
                 {"PNAME", "водопотребления", true}, {"ONAME", "водоотведения", true}};
     case 6:
-        return {{"GOST", "ТУ, ГОСТ", true}, {"NAMEGOST", "Наименование по ТУ, ГОСТ", true}, {"KWI", "исп.", true},
+        return {{"OKP", "ОКП", true},          {"GOST", "ТУ, ГОСТ", true}, {"NAMEGOST", "Наименование по ТУ, ГОСТ", true},
+                {"NKEIPR", "Ед.изм.", true},   {"PRMOSH", "Пр.мощность", true}, {"KWI", "исп.", true},
                 {"PNAME", "№ системы", true}};
     case 10:
         return {{"NAME", "Наименование организации", false}, {"NAME1", "№ договора", false}, {"DATED", "Дата", false},
@@ -114,10 +116,38 @@ std::vector<int> PickerColumnsOfTag(int tag)
     case 2: return {1, 3, 4, 5};
     case 3: return {0, 1, 2, 3, 4};
     case 4: return {0, 3, 4, 5};
-    case 6: return {0, 1, 2, 3};
+    case 6: return {0, 1, 2, 3, 4, 5, 6};
     case 8:
     case 9: return {0, 1, 3, 4, 5};
     case 10: return {4, 5, 6};
+    default: return {};
+    }
+}
+
+// The header groups of a page's primary grid by tag.
+std::vector<THeaderGroup> PrimaryHeaderGroups(int tag)
+{
+    const QString systems = QStringLiteral("№ системы");
+    const QString kind = QStringLiteral("Вид");
+    switch (tag) {
+    case 3: return {{kind, 2, 1}, {systems, 3, 2}};
+    case 4: return {{QStringLiteral("Объем"), 2, 1}, {kind, 3, 1}, {systems, 4, 2}};
+    case 6: return {{QStringLiteral("    По видам продукции"), 0, 5}, {kind, 5, 1}, {QStringLiteral("Водопотребление"), 6, 1}};
+    case 10: return {{kind, 4, 1}, {systems, 5, 2}};
+    default: return {{kind, 3, 1}, {systems, 4, 2}};
+    }
+}
+
+// The read-only texts under a page's primary grid by tag: field and caption.
+QList<std::pair<const char*, const char*>> PrimaryDetails(int tag)
+{
+    switch (tag) {
+    case 3:
+    case 4:
+        return {{"NKOBJ", "Участок (объект)"}, {"NPRO", "Производство"}, {"NKTP", "Техпроцесс"},
+                {"NOB", tag == 3 ? "Оборудование" : "Ванна"}, {"NKWI", "Вид использования воды"}};
+    case 6:
+        return {{"NKOB", "Наименование по ОКП"}, {"NAMEGOST", "Наименование по ТУ, ГОСТ"}, {"NKWI", "Вид использования воды"}};
     default: return {};
     }
 }
@@ -305,7 +335,8 @@ void TFWPrM::addConsumerPage(const QString& caption, const QList<QPair<int, TkvI
         layout->addWidget(bar);
         auto* grid = new TKVGrid(panel);
         PrimaryGrids[tag] = grid;
-        grid->SetDataSource(new TDataSource(dataSet));
+        auto* primarySource = new TDataSource(dataSet);
+        grid->SetDataSource(primarySource);
         for (const TPrimaryColumn& column : PrimaryColumns(tag))
             AddGridColumn(grid, QString::fromLatin1(column.Field), QString::fromUtf8(column.Title), QString(),
                           column.ReadOnly)
@@ -314,12 +345,18 @@ void TFWPrM::addConsumerPage(const QString& caption, const QList<QPair<int, TkvI
         if (tag == 4)
             grid->Columns()[1]->PickList = QStringList{QStringLiteral("Технологическая"), QStringLiteral("Промывочная")};
         // the name takes the free width: at least 100, 80 beside another primary grid
-        const int stretched = tag == 6 || tag == 3 ? 1 : 0;
+        const int stretched = tag == 6 ? 2 : tag == 3 ? 1 : 0;
         const int minimum = primary.size() > 1 ? 80 : 100;
-        RefitOnResize(grid, [grid, stretched, minimum] { FitColumnToGrid(grid, stretched, minimum); });
+        layout->addWidget(NewGroupedHeaderOver(grid, PrimaryHeaderGroups(tag), stretched, minimum));
         grid->OnEditButtonClick = [this, tag](QObject*) { ShowingErrors(this, [this, tag] { KlassBtnClick(tag); })(); };
         grid->installEventFilter(this);
         layout->addWidget(grid, 1);
+        if (const auto details = PrimaryDetails(tag); !details.isEmpty()) {
+            auto* form = new QFormLayout;
+            for (const auto& [field, caption] : details)
+                form->addRow(QString::fromUtf8(caption), BoundEdit(panel, primarySource, QString::fromLatin1(field)));
+            layout->addLayout(form);
+        }
     }
     auto* source = new TDataSource(figures);
     const auto figureGrid = [&](bool norm) {

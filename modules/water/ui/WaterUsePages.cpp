@@ -92,20 +92,25 @@ void TFWPrM::installPageRules()
             if (opened == vn)
                 showBathTypes();
         };
-    // a product shows the names of its row of the finished products
-    pr->OnCalcFields = [](TDataSet* product) {
+    // a product shows its row of the finished products; its unit stands apart from the row's own
+    // unit column
+    const QList<std::pair<const char*, const char*>> productTexts{
+        {"OKP", "OKP"}, {"GOST", "GOST"}, {"NAMEGOST", "NAMEGOST"}, {"NKEIPR", "NKEI"}, {"NKOB", "NKOB"}};
+    pr->OnCalcFields = [productTexts](TDataSet* product) {
         const QString idi = FieldText(product, "IDI");
-        const std::vector<QVariantList> names =
+        const std::vector<QVariantList> found =
             idi.isEmpty() ? std::vector<QVariantList>{}
-                          : mdm::DM->QueryRows(QStringLiteral("select GOST, NAMEGOST from SPRPPR where cast(ID as "
-                                                              "varchar(20)) = :ID"),
+                          : mdm::DM->QueryRows(QStringLiteral("select OKP, GOST, NAMEGOST, NKEI, NKOB, PRMOSH from SPRPPR "
+                                                              "where cast(ID as varchar(20)) = :ID"),
                                                {idi});
-        product->FieldByName(QStringLiteral("GOST"))->SetAsString(names.empty() ? QString() : names.front().value(0).toString());
-        product->FieldByName(QStringLiteral("NAMEGOST"))
-            ->SetAsString(names.empty() ? QString() : names.front().value(1).toString());
+        const QVariantList row = found.empty() ? QVariantList{} : found.front();
+        for (int i = 0; i < productTexts.size(); ++i)
+            product->FieldByName(QLatin1String(productTexts[i].first))->SetAsString(row.value(i).toString());
+        product->FieldByName(QStringLiteral("PRMOSH"))->SetAsVariant(row.value(5));
     };
-    pr->AddField<TStringField>(QStringLiteral("GOST"), fkCalculated)->Size = 250;
-    pr->AddField<TStringField>(QStringLiteral("NAMEGOST"), fkCalculated)->Size = 1000;
+    for (const auto& [name, size] : {std::pair{"OKP", 50}, {"GOST", 250}, {"NAMEGOST", 1000}, {"NKEIPR", 500}, {"NKOB", 200}})
+        pr->AddField<TStringField>(QLatin1String(name), fkCalculated)->Size = size;
+    pr->AddField<TFloatField>(QStringLiteral("PRMOSH"), fkCalculated);
     // the idle moments keep the buttons' state
     auto* idle = new QTimer(this);
     connect(idle, &QTimer::timeout, this, [this] { ActionList1Update(); });
@@ -478,7 +483,7 @@ void TFWPrM::KlassBtnClick(int tag)
             PickDischarge(rows, "3,1,2,4,6,5");
         break;
     case 6:
-        if (column <= 1) {
+        if (column <= 4) {
             const QString product = klunit::SelectClassifierCode(
                 QStringLiteral("sprppr"), QStringLiteral("kodp=%1").arg(SqlTextLiteral(KODP())), FieldText(rows, "IDI"),
                 QStringLiteral("KODP=") + KODP(), nullptr, true, true);
@@ -487,9 +492,9 @@ void TFWPrM::KlassBtnClick(int tag)
                 rows->FieldByName(QStringLiteral("IDI"))->SetAsString(product);
                 rows->Post();
             }
-        } else if (column == 2) {
+        } else if (column == 5) {
             PickCode(rows, QStringLiteral("klww"), "KWI");
-        } else if (column == 3) {
+        } else if (column == 6) {
             PickSupply(rows);
         }
         break;
