@@ -9,6 +9,7 @@
 
 #include "platform/data/Field.h"
 #include "platform/testing/PdfText.h"
+#include "platform/ui/DBDateEdit.h"
 #include "platform/testing/TestPaths.h"
 #include "platform/ui/testing/ModalWindows.h"
 
@@ -88,9 +89,15 @@ TEST_F(PassportWindow, TheNodePrintsItsSectionAfterSaving)
     EXPECT_EQ(printed.last(), QStringLiteral("Pvx_Text.dbr|TITUL=Литература"));
 
     w.Title->FieldByName(QStringLiteral("NDOG"))->SetText(QStringLiteral("17/24"));
+    // the contract's date is chosen in its date editor, blank while there is none
+    auto* contractDate = w.findChild<TDBDateEdit*>(QStringLiteral("DATA_ZAKEdit"));
+    ASSERT_TRUE(contractDate);
+    EXPECT_TRUE(contractDate->IsEmpty());
+    contractDate->setDate(QDate(2024, 5, 20));
     printNode(0);
     EXPECT_EQ(printed.last(), QStringLiteral("Pvx_Titl.dbr|"));
     EXPECT_EQ(contract, QStringLiteral("17/24"));
+    EXPECT_EQ(value("select DATA_ZAK from WP_TIT where KODP = '0000077' and REG = '5001'"), QStringLiteral("20.05.2024"));
 }
 
 // Every node of the tree, groups included, prints its section's template; the named routines are

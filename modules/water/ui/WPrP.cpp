@@ -13,6 +13,7 @@
 #include "shared/nav/RFormObj.h"
 
 #include "platform/data/DataSource.h"
+#include "platform/ui/DBDateEdit.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/MessageBoxes.h"
 
@@ -97,7 +98,18 @@ QWidget* EditorPage(QWidget* parent, TDataSource* source, const TTitleField (&fi
             else
                 layout->addLayout(form);
         }
-        form->addRow(QString::fromUtf8(field.Caption), BoundEdit(page, source, QString::fromLatin1(field.Field), false));
+        const QString name = QString::fromLatin1(field.Field);
+        QWidget* editor = nullptr;
+        if (name.startsWith(QLatin1String("DATA_"))) {   // the passport's two dates
+            auto* date = new TDBDateEdit(page);
+            date->setObjectName(name + QStringLiteral("Edit"));
+            date->SetDataSource(source);
+            date->SetDataField(name);
+            editor = date;
+        } else {
+            editor = BoundEdit(page, source, name, false);
+        }
+        form->addRow(QString::fromUtf8(field.Caption), editor);
     }
     layout->addStretch(1);
     return page;

@@ -14,6 +14,7 @@
 
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
+#include "platform/ui/MessageBoxes.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -27,7 +28,7 @@ namespace {
 
 using TColumns = QList<std::pair<const char*, const char*>>;
 
-const char* SourcesSelect =
+const char* IntakeOfSourcesSelect =
     "select distinct b.num,b.naim \n  ,(Select fact/1000 from water_obj_volume c where c.id=b.id and c.kodp=b.kodp and "
     "c.year_=:year_ and c.monthid=0 and c.n_stat=0) fact \n  ,(Select fact/1000 from water_obj_volume d where d.id=b.id "
     "and d.kodp=b.kodp and d.year_=:year_ and d.monthid=-1 and d.n_stat=0) lim \n  from wp_sys11 a, water_obj b \n  where "
@@ -87,7 +88,7 @@ const QList<TSummaryPage>& SummaryPages(int part)
     static const QList<TSummaryPage> pages[2] = {
         {{11, "По потребителям", {{{"NZ", "№ цеха"}, {"IN_", "Инв. №"}, {"N_POTR", "Наименование потребителя"}, {"PNAME", "№ системы"}, {"KWI", "Вид исп."}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}}, FactAndPermitted(5, false), 2}, "", {}, ConsumerDetails},
          {12, "По цехам и подразделениям", {{{"NZ", "№ цеха"}, {"NNZ", "Наименование потребителя"}, {"PNAME", "№ системы"}, {"KWI", "Вид исп."}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}}, FactAndPermitted(4, false), 1}, "", {}, ConsumerDetails},
-         {13, "По № источника", {{{"N_POTR", "№ системы"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}}, FactAndPermitted(1, false), 0}, SourcesSelect, {{{"NUM", "№ ист."}, {"NAIM", "Наименование источника"}, {"FACT", "тыс.м3/год"}, {"LIM", "тыс.м3/год"}}, {{QStringLiteral("Фактически"), 2, 1}, {QStringLiteral("Лимит"), 3, 1}}, 1}},
+         {13, "По № источника", {{{"N_POTR", "№ системы"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}}, FactAndPermitted(1, false), 0}, IntakeOfSourcesSelect, {{{"NUM", "№ ист."}, {"NAIM", "Наименование источника"}, {"FACT", "тыс.м3/год"}, {"LIM", "тыс.м3/год"}}, {{QStringLiteral("Фактически"), 2, 1}, {QStringLiteral("Лимит"), 3, 1}}, 1}},
          {14, "По видам систем", {{{"NNZT", "№ системы"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}, {"OFACT", "м3/сут"}, {"OGFACT", "тыс.м3/год"}, {"ONORM", "м3/сут"}, {"OGNORM", "тыс.м3/год"}, {"NUM", "№ ист."}, {"N_POTR", "Наименование"}}, TGroups{{QStringLiteral("Фактическая"), 1, 2}, {QStringLiteral("Разрешенная"), 3, 2}, {QStringLiteral("Мощность системы"), 5, 4}, {QStringLiteral("Водный объект"), 9, 2}}, 10}, UsesOfSupplyByDaysSelect, {UseFigures, FactAndPermitted(2, false), 1}},
          {15, "По видам использования", {{{"KWI", "Код"}, {"NKWIT", "Вид использования"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}}, FactAndPermitted(2, false), 1}, "kinds", {{{"NAME", "Тип системы"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}}, FactAndPermitted(1, false), 0}}},
         {{21, "По потребителям", {{{"NZ", "№ цеха"}, {"IN_", "Инв.№"}, {"N_POTR", "Наименование потребителя"}, {"ONAME", "№ системы"}, {"KWI", "Вид исп."}, {"OFACT", "м3/сут"}, {"OGFACT", "тыс.м3/год"}, {"ONORM", "м3/сут"}, {"OGNORM", "тыс.м3/год"}, {"POTF", "Факт,%"}, {"POTP", "Разр.,%"}}, FactAndPermitted(5, true) + TGroups{{QStringLiteral("Потери"), 9, 2}}, 2}, "", {}, {{"NNZT", "Наименование потребителя"}, {"NKWIT", "Вид использования воды"}}},
