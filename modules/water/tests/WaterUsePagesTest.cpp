@@ -19,6 +19,7 @@
 #include "platform/testing/TestPaths.h"
 #include "platform/ui/testing/ModalWindows.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
@@ -209,6 +210,30 @@ TEST_F(WaterUsePages, TheSectionOnShowFollowsTheEnterprise)
     ASSERT_TRUE(use->svt->Active());
     ASSERT_FALSE(use->svt->IsEmpty());
     EXPECT_EQ(use->svt->FieldByName(QStringLiteral("KODP_"))->AsString(), QStringLiteral("0000078"));
+}
+
+// "Выход" of the embedded systems ends the navigator the water-use window is docked in.
+TEST_F(WaterUsePages, TheSystemsExitClosesTheNavigator)
+{
+    CurKODP = kodp;
+    CurRegion = QStringLiteral("5001");
+    CurYear = 2024;
+    bool closed = false;
+    WhenModal([&](QWidget* frame) {
+        TFWPrM* docked = nullptr;
+        for (QWidget* widget : QApplication::allWidgets())
+            if ((docked = qobject_cast<TFWPrM*>(widget)))
+                break;
+        ASSERT_TRUE(docked);
+        docked->ShowSection(TFWPrM::SupplySection);
+        ASSERT_TRUE(docked->Systems);
+        docked->Systems->ExitButton->click();
+        closed = frame->isHidden();
+        if (!closed)
+            frame->close();
+    });
+    ShowWaterUse();
+    EXPECT_TRUE(closed);
 }
 
 TEST_F(WaterUsePages, ABathsTypeSwitchesItsDetailsAndItsIndicatorsAreOnce)

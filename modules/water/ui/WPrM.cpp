@@ -602,6 +602,7 @@ void ShowWaterUse()
     window->SetWorkContext(CurKODP, CurRegion, CurYear > 0 ? CurYear : QDate::currentDate().year());
     QPointer<TFWPrM> docked = window;
     TRFormObj& navigator = DockingNavigator(window);
+    window->RF = &navigator;
     navigator.PrintMenu = window->PrintMenu;
     auto* service = new QMenu(QStringLiteral("Сервис"), window);
     QObject::connect(service->addAction(QStringLiteral("Перенос данных с предыдущего года")), &QAction::triggered, window,

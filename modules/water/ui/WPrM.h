@@ -22,6 +22,7 @@ class QToolButton;
 class TDataSet;
 class TDataSource;
 class TKVGrid;
+class TRFormObj;
 class TkvIBDataSet;
 
 namespace hydrouse {
@@ -101,6 +102,8 @@ public:
     QWidget* SystemsPanel;
     QLabel* SystemsTitleLabel;
     TFWPrS* Systems = nullptr;
+    // The navigator the window is docked in; the embedded systems' "Выход" closes it.
+    TRFormObj* RF = nullptr;
     // The kinds, mode and number the systems panel was last shown with.
     struct TSystemsShown
     {

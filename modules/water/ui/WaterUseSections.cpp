@@ -7,6 +7,7 @@
 #include "shared/data/MDM.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/grids/KVGrid.h"
+#include "shared/nav/RFormObj.h"
 
 #include "platform/data/Field.h"
 
@@ -61,7 +62,11 @@ void TFWPrM::ShowSystemsPanel(const QString& kinds, int mode, const QString& num
     if (!Systems) {
         Systems = new TFWPrS(this);
         Systems->SetHostedMode({[this] { ShowSection(ConsumersSection); }, [this] { ShowSection(RunoffSection); },
-                                [this] { ShowSection(SummarySection); }, {}});
+                                [this] { ShowSection(SummarySection); },
+                                [this] {
+                                    if (RF)
+                                        RF->CloseNavigator();
+                                }});
     }
     Systems->SetWorkContext(KODP(), Reg(), Year());
     Systems->KindList = kinds;
