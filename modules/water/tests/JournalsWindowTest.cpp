@@ -93,8 +93,13 @@ TEST_F(JournalsWindow, TaskPointAndJournalsOfTheYear)
     EXPECT_TRUE(openedOnYear);
     EXPECT_EQ(w.PeriodLabel->text(), QStringLiteral("c 01.01.2024 по 31.12.2024"));
     EXPECT_EQ(journalIds(), QStringList{"J24"});
-    // the journals of order No. 205 have that order's instruction
-    EXPECT_TRUE(openJournals(510).InstructionHelp.endsWith(QStringLiteral("help/water_nmd.chm`Приказ\\PR205.htm")));
+    // the legend of the POD forms, then the order's instruction and legend for its journals
+    EXPECT_EQ(w.LegendItems[0]->text(), QStringLiteral("Журнал ПОД-11"));
+    EXPECT_EQ(w.LegendItems[0]->palette().color(QPalette::Window), QColor(Qt::cyan));
+    TFWPrJUW& order205 = openJournals(510);
+    EXPECT_TRUE(order205.InstructionHelp.endsWith(QStringLiteral("help/water_nmd.chm`Приказ\\PR205.htm")));
+    EXPECT_EQ(order205.LegendItems[0]->text(), QStringLiteral("Журнал учета средствами измерения"));
+    EXPECT_EQ(order205.LegendItems[2]->text(), QStringLiteral("Наличие отметок в другом\nжурнале учета"));
 }
 
 TEST_F(JournalsWindow, ReadingsNeedAFullRegionAndSendOneNotice)

@@ -262,8 +262,22 @@ TFWPrJUW::TFWPrJUW(QObject* caller) : TVestraForm(caller)
     Totals = new QLabel(readingPanel);
     Totals->setObjectName(QStringLiteral("Totals"));
     readingLayout->addWidget(Totals);
-    Legend = new QLabel(readingPanel);
+    Legend = new QWidget(readingPanel);
     Legend->setObjectName(QStringLiteral("Legend"));
+    auto* legendLayout = new QHBoxLayout(Legend);
+    legendLayout->setContentsMargins(0, 0, 0, 0);
+    for (const QColor colour : {QColor(Qt::cyan), QColor(Qt::green), QColor(Qt::yellow)}) {
+        auto* item = new QLabel(Legend);
+        item->setFrameShape(QFrame::Panel);
+        item->setAlignment(Qt::AlignCenter);
+        item->setAutoFillBackground(true);
+        QPalette palette = item->palette();
+        palette.setColor(QPalette::Window, colour);
+        item->setPalette(palette);
+        legendLayout->addWidget(item);
+        LegendItems << item;
+    }
+    legendLayout->addStretch(1);
     readingLayout->addWidget(Legend);
 
     // a reading lower than the one before is drawn red, one that other journals of the point have on
@@ -375,6 +389,18 @@ TFWPrJUW::~TFWPrJUW()
     delete readingSource_;
 }
 
+void TFWPrJUW::SetLegendTexts()
+{
+    const QStringList texts =
+        Order205 ? QStringList{QStringLiteral("Журнал учета средствами измерения"),
+                               QStringLiteral("Журнал учета другимим методами"),
+                               QStringLiteral("Наличие отметок в другом\nжурнале учета")}
+                 : QStringList{QStringLiteral("Журнал ПОД-11"), QStringLiteral("Журнал ПОД-12"),
+                               QStringLiteral("Наличие отметок в другом\nжурнале ПОД")};
+    for (int i = 0; i < LegendItems.size(); ++i)
+        LegendItems[i]->setText(texts.value(i));
+}
+
 void TFWPrJUW::ApplyTask(int task, const QString& pointNumber)
 {
     PointNumber = pointNumber;
@@ -410,9 +436,7 @@ void TFWPrJUW::ApplyTask(int task, const QString& pointNumber)
     Tabs->setTabVisible(3, task < 100);
     JournalGrid->Columns()[4]->SetTitle(Order205 ? QStringLiteral("Дата поверки") : QStringLiteral("Дата аттестации"));
     JournalGrid->Columns()[5]->SetVisible(Order205);
-    Legend->setText(Order205 ? QStringLiteral("Журнал учета средствами измерения; Журнал учета другимим методами; "
-                                              "Наличие отметок в другом журнале учета")
-                             : QStringLiteral("Журнал ПОД-11; Журнал ПОД-12; Наличие отметок в другом журнале ПОД"));
+    SetLegendTexts();
     Tab = first;
     if (first > 0)
         Tabs->setCurrentIndex(first - 1);

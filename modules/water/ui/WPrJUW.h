@@ -119,7 +119,11 @@ public:
     QLabel* ReadingTitle;
     QLineEdit* StartValue;
     QLabel* Totals;
-    QLabel* Legend;
+    // The legend under the readings: the colours of journals by measuring instruments, by other
+    // methods, and of readings that stand in another journal too, each with its text of the mode.
+    QWidget* Legend;
+    QList<QLabel*> LegendItems;
+    void SetLegendTexts();
 
 protected:
     // The navigator's criteria filters: the enterprise's systems by kind.
