@@ -1,6 +1,6 @@
 #pragma once
 // The columns of a water-use grid whose value is picked from a classifier or a system list: an
-// ellipsis on their cell editor, and the hand cursor over them; a date picked over its cell.
+// ellipsis on their cell editor; a date picked over its cell.
 
 #include <vector>
 
