@@ -504,6 +504,23 @@ TEST_F(WaterUsePages, TheSectionsShowSystemsAndTheSummary)
     for (int i = 0; i < kinds->Columns().Count(); ++i)
         fields << kinds->Columns()[i]->FieldName();
     EXPECT_EQ(fields.mid(5, 4), (QStringList{"OFACT", "OGFACT", "ONORM", "OGNORM"}));
+    // by outlets the outlet's name and its two volumes stand under one caption, each volume
+    // under its own
+    auto* outlets = use->findChild<QWidget*>(QStringLiteral("SummaryGrid23Header"));
+    ASSERT_TRUE(outlets);
+    const auto columnsUnder = [outlets](const QString& caption) {
+        QList<int> columns;
+        for (const QLabel* label : outlets->findChildren<QLabel*>())
+            if (label->text() == caption)
+                for (const QLabel* title : label->parentWidget()->findChildren<QLabel*>())
+                    if (title->property("headerColumn").isValid())
+                        columns << title->property("headerColumn").toInt();
+        std::sort(columns.begin(), columns.end());
+        return columns;
+    };
+    EXPECT_EQ(columnsUnder(QStringLiteral("Сброс сточных вод")), (QList<int>{5, 6, 7}));
+    EXPECT_EQ(columnsUnder(QStringLiteral("Лимит")), QList<int>{7});
+    EXPECT_EQ(columnsUnder(QStringLiteral("Водоотведение на предприятии")), (QList<int>{0, 1, 2, 3, 4}));
     use->PageControl2->setCurrentIndex(1);
     use->SummaryTabs[1]->setCurrentIndex(4);
     EXPECT_EQ(use->SummaryMode(), 25);

@@ -13,9 +13,10 @@ namespace hydrouse {
 
 // A grouped header over the grid's columns, its titles the columns' own (the grid's titles are
 // hidden); the stretched column (none when negative) takes the free width first, at least
-// MinWidth. The header stands in the grid's parent, its rows RowHeight high.
+// MinWidth. The header stands in the grid's parent, its rows RowHeight high. An outer group spans
+// whole groups and single columns with a caption of its own above theirs.
 QWidget* NewGroupedHeaderOver(TKVGrid* grid, const std::vector<THeaderGroup>& groups, int stretched = -1,
-                              int minWidth = 100, int rowHeight = 22);
+                              int minWidth = 100, int rowHeight = 22, const std::vector<THeaderGroup>& outer = {});
 
 // After the grid's columns changed their titles or visibility: each column's title shows its text
 // while the column is shown and takes no room while it is hidden, a group's caption shows while one

@@ -157,10 +157,10 @@ QWidget* TFWPrM::buildRunoffPage()
         KVGrid8->Columns()[system]->SetWidth(110);
     layout->addWidget(NewGroupedHeaderOver(KVGrid8,
                                            {{QStringLiteral("Объем ливневого\nстока"), 2, 2},
-                                            {QStringLiteral("Поливомоечные воды\nОбъем"), 4, 2},
+                                            {QStringLiteral("Объем"), 4, 2},
                                             {QStringLiteral("Система\nводоснабжения"), 6, 1},
                                             {QStringLiteral("Система \nводоотведения"), 9, 1}},
-                                           1, 100, 30));
+                                           1, 100, 30, {{QStringLiteral("Поливомоечные воды"), 4, 2}}));
     // the site's kind of water use in the page's status bar
     KVGrid8->OnColEnter = [this](QObject*) {
         RunoffStatus->setText(HasRecords(liv) ? FieldText(liv, "NKWI") : QString());

@@ -64,6 +64,7 @@ struct TSummaryGrid
     TColumns Columns;
     TGroups Groups;
     int Stretched = -1;   // the column that takes the free width
+    TGroups Outer = {};   // captions over whole groups
 };
 
 struct TSummaryPage
@@ -89,11 +90,11 @@ const QList<TSummaryPage>& SummaryPages(int part)
         {{11, "По потребителям", {{{"NZ", "№ цеха"}, {"IN_", "Инв. №"}, {"N_POTR", "Наименование потребителя"}, {"PNAME", "№ системы"}, {"KWI", "Вид исп."}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}}, FactAndPermitted(5, false), 2}, "", {}, ConsumerDetails},
          {12, "По цехам и подразделениям", {{{"NZ", "№ цеха"}, {"NNZ", "Наименование потребителя"}, {"PNAME", "№ системы"}, {"KWI", "Вид исп."}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}}, FactAndPermitted(4, false), 1}, "", {}, ConsumerDetails},
          {13, "По № источника", {{{"N_POTR", "№ системы"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}}, FactAndPermitted(1, false), 0}, IntakeOfSourcesSelect, {{{"NUM", "№ ист."}, {"NAIM", "Наименование источника"}, {"FACT", "тыс.м3/год"}, {"LIM", "тыс.м3/год"}}, {{QStringLiteral("Фактически"), 2, 1}, {QStringLiteral("Лимит"), 3, 1}}, 1}},
-         {14, "По видам систем", {{{"NNZT", "№ системы"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}, {"OFACT", "м3/сут"}, {"OGFACT", "тыс.м3/год"}, {"ONORM", "м3/сут"}, {"OGNORM", "тыс.м3/год"}, {"NUM", "№ ист."}, {"N_POTR", "Наименование"}}, TGroups{{QStringLiteral("Фактическая"), 1, 2}, {QStringLiteral("Разрешенная"), 3, 2}, {QStringLiteral("Мощность системы"), 5, 4}, {QStringLiteral("Водный объект"), 9, 2}}, 10}, UsesOfSupplyByDaysSelect, {UseFigures, FactAndPermitted(2, false), 1}},
+         {14, "По видам систем", {{{"NNZT", "№ системы"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}, {"OFACT", "м3/сут"}, {"OGFACT", "тыс.м3/год"}, {"ONORM", "м3/сут"}, {"OGNORM", "тыс.м3/год"}, {"NUM", "№ ист."}, {"N_POTR", "Наименование"}}, TGroups{{QStringLiteral("Фактическая"), 1, 2}, {QStringLiteral("Разрешенная"), 3, 2}, {QStringLiteral("Мощность системы"), 5, 4}, {QStringLiteral("Водный объект"), 9, 2}}, 10, TGroups{{QStringLiteral("Водоснабжение"), 1, 4}}}, UsesOfSupplyByDaysSelect, {UseFigures, FactAndPermitted(2, false), 1}},
          {15, "По видам использования", {{{"KWI", "Код"}, {"NKWIT", "Вид использования"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}}, FactAndPermitted(2, false), 1}, "kinds", {{{"NAME", "Тип системы"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}}, FactAndPermitted(1, false), 0}}},
         {{21, "По потребителям", {{{"NZ", "№ цеха"}, {"IN_", "Инв.№"}, {"N_POTR", "Наименование потребителя"}, {"ONAME", "№ системы"}, {"KWI", "Вид исп."}, {"OFACT", "м3/сут"}, {"OGFACT", "тыс.м3/год"}, {"ONORM", "м3/сут"}, {"OGNORM", "тыс.м3/год"}, {"POTF", "Факт,%"}, {"POTP", "Разр.,%"}}, FactAndPermitted(5, true) + TGroups{{QStringLiteral("Потери"), 9, 2}}, 2}, "", {}, {{"NNZT", "Наименование потребителя"}, {"NKWIT", "Вид использования воды"}}},
          {22, "По цехам и подразделениям", {{{"NZ", "№ цеха"}, {"NNZ", "Наименование потребителя"}, {"ONAME", "№ системы"}, {"KWI", "Вид исп."}, {"OFACT", "м3/сут"}, {"OGFACT", "тыс.м3/год"}, {"ONORM", "м3/сут"}, {"OGNORM", "тыс.м3/год"}, {"POTF", "Факт,%"}, {"POTP", "Разр.,%"}}, FactAndPermitted(4, true) + TGroups{{QStringLiteral("Потери"), 8, 2}}, 1}},
-         {23, " По выпускам", {{{"NNZT", "№ системы"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}, {"N_POTR", "Наименование выпуска"}, {"OFACT", "тыс.м3/год"}, {"ONORM", "тыс.м3/год"}}, TGroups{{QStringLiteral("Водоотведение на предприятии"), 1, 4}, {QStringLiteral("Фактически"), 6, 1}, {QStringLiteral("Лимит"), 7, 1}}, 5}, UsesOfDischargeSelect, {UseDischarge, FactAndPermitted(2, true), 1}},
+         {23, " По выпускам", {{{"NNZT", "№ системы"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}, {"N_POTR", "Наименование выпуска"}, {"OFACT", "тыс.м3/год"}, {"ONORM", "тыс.м3/год"}}, FactAndPermitted(1, true) + TGroups{{QStringLiteral("Фактически"), 6, 1}, {QStringLiteral("Лимит"), 7, 1}}, 5, TGroups{{QStringLiteral("Водоотведение на предприятии"), 0, 5}, {QStringLiteral("Сброс сточных вод"), 5, 3}}}, UsesOfDischargeSelect, {UseDischarge, FactAndPermitted(2, true), 1}},
          {24, "По видам систем", {{{"NNZT", "№ системы"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}, {"OFACT", "м3/сут"}, {"OGFACT", "тыс.м3/год"}, {"ONORM", "м3/сут"}, {"OGNORM", "тыс.м3/год"}, {"NUM", "№ вып."}, {"N_POTR", "Наименование"}}, TGroups{{QStringLiteral("Водоотведение"), 1, 4}, {QStringLiteral("Мощность системы"), 5, 4}, {QStringLiteral("Водный объект"), 9, 2}}, 10}, UsesOfDischargeSelect, {UseDischarge, FactAndPermitted(2, true), 1}},
          {25, "По видам использования", {{{"KWI", "Код"}, {"NKWIT", "Вид использования"}, {"OFACT", "м3/сут"}, {"OGFACT", "тыс.м3/год"}, {"ONORM", "м3/сут"}, {"OGNORM", "тыс.м3/год"}}, FactAndPermitted(2, true), 1}, "kinds", {{{"NAME", "Вид системы"}, {"OFACT", "м3/сут"}, {"OGFACT", "тыс.м3/год"}, {"ONORM", "м3/сут"}, {"OGNORM", "тыс.м3/год"}}, FactAndPermitted(1, true), 0}}}};
     return pages[part];
@@ -101,14 +102,15 @@ const QList<TSummaryPage>& SummaryPages(int part)
 
 // A read-only grid of the source with its grouped header above it, both added to the layout.
 TKVGrid* AddSummaryGrid(QWidget* page, QVBoxLayout* layout, TDataSource* source, const TSummaryGrid& shape,
-                        int stretch)
+                        int stretch, const QString& name)
 {
     auto* grid = new TKVGrid(page);
+    grid->setObjectName(name);
     grid->SetDataSource(source);
     grid->ReadOnly = true;
     for (const auto& [field, title] : shape.Columns)
         AddGridColumn(grid, QString::fromLatin1(field), QString::fromUtf8(title), QString(), true)->SetWidth(90);
-    layout->addWidget(NewGroupedHeaderOver(grid, shape.Groups, shape.Stretched, 100, 30));
+    layout->addWidget(NewGroupedHeaderOver(grid, shape.Groups, shape.Stretched, 100, 30, shape.Outer));
     layout->addWidget(grid, stretch);
     return grid;
 }
@@ -154,8 +156,8 @@ QWidget* TFWPrM::buildSummaryPage()
             layout->setSpacing(0);
             if (summary.Mode == 13)
                 layout->addWidget(new QLabel(QStringLiteral("Использовано воды на предприятии"), page));
-            TKVGrid* grid = AddSummaryGrid(page, layout, svtSource, summary.Main, 2);
-            grid->setObjectName(QStringLiteral("SummaryGrid%1").arg(summary.Mode));
+            TKVGrid* grid = AddSummaryGrid(page, layout, svtSource, summary.Main, 2,
+                                           QStringLiteral("SummaryGrid%1").arg(summary.Mode));
             // the total rows of the consumers and shops in bold
             if (SummaryShowsTotalsBold(summary.Mode))
                 grid->OnGetCellParams = [this](QObject*, TField*, QFont& font, QColor&, QColor&, bool) {
@@ -171,14 +173,15 @@ QWidget* TFWPrM::buildSummaryPage()
             if (summary.Mode == 13)
                 layout->addWidget(new QLabel(QStringLiteral("Забрано из источников водоснабжения"), page));
             if (*summary.Breakdown)
-                AddSummaryGrid(page, layout, svt1Source, summary.BreakdownGrid, 1)
-                    ->setObjectName(QStringLiteral("SummaryBreakdown%1").arg(summary.Mode));
+                AddSummaryGrid(page, layout, svt1Source, summary.BreakdownGrid, 1,
+                               QStringLiteral("SummaryBreakdown%1").arg(summary.Mode));
             if (summary.Mode == 13) {
                 SourcesTotal = new QLabel(page);
                 SourcesTotal->setObjectName(QStringLiteral("SourcesTotal"));
                 layout->addWidget(SourcesTotal);
                 layout->addWidget(new QLabel(QStringLiteral("в том числе по видам использования"), page));
-                AddSummaryGrid(page, layout, svt2Source, {UseFigures, FactAndPermitted(2, false), 1}, 1);
+                AddSummaryGrid(page, layout, svt2Source, {UseFigures, FactAndPermitted(2, false), 1}, 1,
+                               QStringLiteral("SummaryUses13"));
             }
             tabs->addTab(page, QString::fromUtf8(summary.Caption));
             summaryPages_ << TSummaryLoad{part, tabs->count() - 1, summary.Mode,
