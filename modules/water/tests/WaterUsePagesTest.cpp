@@ -7,6 +7,7 @@
 #include "modules/water/core/WaterUseTables.h"
 #include "modules/water/tests/SystemsFixture.h"
 #include "modules/water/ui/WPrM.h"
+#include "modules/water/ui/WPrP.h"
 #include "modules/water/ui/WPrS.h"
 
 #include "shared/data/kvIBDataSet.h"
@@ -234,6 +235,20 @@ TEST_F(WaterUsePages, TheSystemsExitClosesTheNavigator)
     });
     ShowWaterUse();
     EXPECT_TRUE(closed);
+}
+
+// The passport items of the print menu run the passport window's section prints, by their tags.
+TEST_F(WaterUsePages, ThePassportItemsPrintTheirSections)
+{
+    openUse();
+    QStringList printed;
+    PassportSectionPrint() = [&](const QString& templateName, const QString&) { printed << templateName; };
+    for (int tag : {4, 6, 8, 9, 10, 11, 13, 14, 15, 16, 17, 19, 20, 22, 23, 24})
+        use->N6Click(tag);
+    PassportSectionPrint() = nullptr;
+    EXPECT_EQ(printed, (QStringList{"Pvx_Ist.dbr", "Pvx_31.dbr", "Pvx_321.dbr", "Pvx_322.dbr", "Pvx_33.dbr",
+                                    "Pvx_34.dbr", "Pvx_42.dbr", "Pvx_43.dbr", "Pvx_44.dbr", "Pvx_45.dbr", "Pvx_46.dbr",
+                                    "Pvx_471.dbr", "Pvx_472.dbr", "Pvx_51.dbr", "Pvx_521.dbr", "Pvx_522.dbr"}));
 }
 
 TEST_F(WaterUsePages, ABathsTypeSwitchesItsDetailsAndItsIndicatorsAreOnce)
