@@ -27,6 +27,7 @@
 #include "platform/ui/MessageBoxes.h"
 
 #include <QBuffer>
+#include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
@@ -208,18 +209,31 @@ TWPrMain::TWPrMain(QObject* caller) : TVestraForm(caller)
     for (const char* field : {"EDI", "KWI", "ONAME", "PNAME"})
         ObjTab->FindColumnByField(QString::fromLatin1(field))->ButtonStyle = cbsEllipsis;
     recordLayout->addWidget(ObjTab, 1);
+    // each grid with its caption panel on the left, beside its header and rows
     const auto valueGrid = [&](const char* name, int tag) {
-        auto* grid = new TKVGrid(recordPanel);
+        auto* side = new QWidget(recordPanel);
+        auto* sideLayout = new QHBoxLayout(side);
+        sideLayout->setContentsMargins(0, 0, 0, 0);
+        sideLayout->setSpacing(0);
+        auto* caption = new QLabel(tag == 1 ? QStringLiteral("Разрешенное") : QStringLiteral("Фактическое"), side);
+        caption->setObjectName(QLatin1String(name) + QStringLiteral("Caption"));
+        caption->setFrameShape(QFrame::Panel);
+        caption->setAlignment(Qt::AlignCenter);
+        caption->setFixedWidth(caption->fontMetrics().horizontalAdvance(QStringLiteral("Разрешенное")) + 8);
+        sideLayout->addWidget(caption);
+        auto* column = new QVBoxLayout;
+        column->setSpacing(0);
+        auto* grid = new TKVGrid(side);
         grid->setObjectName(QLatin1String(name));
         grid->SetDataSource(recordSource_);
-        for (const TValueColumn& column : ValueColumns)
-            AddGridColumn(grid, QString::fromLatin1(column.Field).arg(Side(tag)), QString::fromUtf8(column.Title), QString(),
-                          QLatin1String(column.Field) == QLatin1String("LOSS%1"));
-        recordLayout->addWidget(new QLabel(tag == 1 ? QStringLiteral("Разрешенное") : QStringLiteral("Фактическое"),
-                                           recordPanel));
-        QWidget* header = NewGroupedHeaderOver(grid, ValueGroups);
-        recordLayout->addWidget(header);
-        recordLayout->addWidget(grid, 1);
+        for (const TValueColumn& value : ValueColumns)
+            AddGridColumn(grid, QString::fromLatin1(value.Field).arg(Side(tag)), QString::fromUtf8(value.Title), QString(),
+                          QLatin1String(value.Field) == QLatin1String("LOSS%1"));
+        QWidget* header = NewGroupedHeaderOver(grid, ValueGroups, -1, 100, 26);
+        column->addWidget(header);
+        column->addWidget(grid, 1);
+        sideLayout->addLayout(column, 1);
+        recordLayout->addWidget(side, 1);
         ValueHeaders[grid] = header;
         return grid;
     };
