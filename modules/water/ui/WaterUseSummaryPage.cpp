@@ -89,7 +89,7 @@ const QList<TSummaryPage>& SummaryPages(int part)
     static const QList<TSummaryPage> pages[2] = {
         {{11, "По потребителям", {{{"NZ", "№ цеха"}, {"IN_", "Инв. №"}, {"N_POTR", "Наименование потребителя"}, {"PNAME", "№ системы"}, {"KWI", "Вид исп."}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}}, FactAndPermitted(5, false), 2}, "", {}, ConsumerDetails},
          {12, "По цехам и подразделениям", {{{"NZ", "№ цеха"}, {"NNZ", "Наименование потребителя"}, {"PNAME", "№ системы"}, {"KWI", "Вид исп."}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}}, FactAndPermitted(4, false), 1}, "", {}, ConsumerDetails},
-         {13, "По № источника", {{{"N_POTR", "№ системы"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}}, FactAndPermitted(1, false), 0}, IntakeOfSourcesSelect, {{{"NUM", "№ ист."}, {"NAIM", "Наименование источника"}, {"FACT", "тыс.м3/год"}, {"LIM", "тыс.м3/год"}}, {{QStringLiteral("Фактически"), 2, 1}, {QStringLiteral("Лимит"), 3, 1}}, 1}},
+         {13, "По № источника", {{{"N_POTR", "№ системы"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}}, FactAndPermitted(1, false), 0, TGroups{{QStringLiteral("Использовано воды на предприятии"), 0, 5}}}, IntakeOfSourcesSelect, {{{"NUM", "№ ист."}, {"NAIM", "Наименование источника"}, {"FACT", "тыс.м3/год"}, {"LIM", "тыс.м3/год"}}, {{QStringLiteral("Фактически"), 2, 1}, {QStringLiteral("Лимит"), 3, 1}}, 1, TGroups{{QStringLiteral("Забрано из источников водоснабжения"), 0, 4}}}},
          {14, "По видам систем", {{{"NNZT", "№ системы"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}, {"OFACT", "м3/сут"}, {"OGFACT", "тыс.м3/год"}, {"ONORM", "м3/сут"}, {"OGNORM", "тыс.м3/год"}, {"NUM", "№ ист."}, {"N_POTR", "Наименование"}}, TGroups{{QStringLiteral("Фактическая"), 1, 2}, {QStringLiteral("Разрешенная"), 3, 2}, {QStringLiteral("Мощность системы"), 5, 4}, {QStringLiteral("Водный объект"), 9, 2}}, 10, TGroups{{QStringLiteral("Водоснабжение"), 1, 4}}}, UsesOfSupplyByDaysSelect, {UseFigures, FactAndPermitted(2, false), 1}},
          {15, "По видам использования", {{{"KWI", "Код"}, {"NKWIT", "Вид использования"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}}, FactAndPermitted(2, false), 1}, "kinds", {{{"NAME", "Тип системы"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}}, FactAndPermitted(1, false), 0}}},
         {{21, "По потребителям", {{{"NZ", "№ цеха"}, {"IN_", "Инв.№"}, {"N_POTR", "Наименование потребителя"}, {"ONAME", "№ системы"}, {"KWI", "Вид исп."}, {"OFACT", "м3/сут"}, {"OGFACT", "тыс.м3/год"}, {"ONORM", "м3/сут"}, {"OGNORM", "тыс.м3/год"}, {"POTF", "Факт,%"}, {"POTP", "Разр.,%"}}, FactAndPermitted(5, true) + TGroups{{QStringLiteral("Потери"), 9, 2}}, 2}, "", {}, {{"NNZT", "Наименование потребителя"}, {"NKWIT", "Вид использования воды"}}},
@@ -154,8 +154,6 @@ QWidget* TFWPrM::buildSummaryPage()
             auto* layout = new QVBoxLayout(page);
             layout->setContentsMargins(0, 0, 0, 0);
             layout->setSpacing(0);
-            if (summary.Mode == 13)
-                layout->addWidget(new QLabel(QStringLiteral("Использовано воды на предприятии"), page));
             TKVGrid* grid = AddSummaryGrid(page, layout, svtSource, summary.Main, 2,
                                            QStringLiteral("SummaryGrid%1").arg(summary.Mode));
             // the total rows of the consumers and shops in bold
@@ -170,8 +168,6 @@ QWidget* TFWPrM::buildSummaryPage()
                     details->addRow(QString::fromUtf8(title), BoundEdit(page, svtSource, QString::fromLatin1(field)));
                 layout->addLayout(details);
             }
-            if (summary.Mode == 13)
-                layout->addWidget(new QLabel(QStringLiteral("Забрано из источников водоснабжения"), page));
             if (*summary.Breakdown)
                 AddSummaryGrid(page, layout, svt1Source, summary.BreakdownGrid, 1,
                                QStringLiteral("SummaryBreakdown%1").arg(summary.Mode));
@@ -179,9 +175,10 @@ QWidget* TFWPrM::buildSummaryPage()
                 SourcesTotal = new QLabel(page);
                 SourcesTotal->setObjectName(QStringLiteral("SourcesTotal"));
                 layout->addWidget(SourcesTotal);
-                layout->addWidget(new QLabel(QStringLiteral("в том числе по видам использования"), page));
-                AddSummaryGrid(page, layout, svt2Source, {UseFigures, FactAndPermitted(2, false), 1}, 1,
-                               QStringLiteral("SummaryUses13"));
+                AddSummaryGrid(page, layout, svt2Source,
+                               {UseFigures, FactAndPermitted(2, false), 1,
+                                TGroups{{QStringLiteral("в том числе по видам использования"), 0, 6}}},
+                               1, QStringLiteral("SummaryUses13"));
             }
             tabs->addTab(page, QString::fromUtf8(summary.Caption));
             summaryPages_ << TSummaryLoad{part, tabs->count() - 1, summary.Mode,
