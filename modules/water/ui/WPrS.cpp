@@ -318,6 +318,7 @@ void TFWPrS::buildSourcesPanel(QWidget* page, QGridLayout* grid, int row)
     bar->setObjectName(QStringLiteral("SourcesBar"));
     SourceInsertButton = AddBarButton(bar, "SourceInsertButton", QStringLiteral("Ввод"));
     SourceDeleteButton = AddBarButton(bar, "SourceDeleteButton", QStringLiteral("Удалить"));
+    QToolButton* intake = AddBarButton(bar, "IntakeInfoButton", QStringLiteral("Сведения о водозаборе"));
     grid->addWidget(bar, row, 0, 1, 3);
     SourcesGrid = new TKVGrid(page);
     SourcesGrid->setObjectName(QStringLiteral("SourcesGrid"));
@@ -330,6 +331,10 @@ void TFWPrS::buildSourcesPanel(QWidget* page, QGridLayout* grid, int row)
         ->SetWidth(120);
     AddGridColumn(SourcesGrid, QStringLiteral("VOLUSE"), QStringLiteral("использованной в системе"))
         ->SetWidth(200);
+    for (int column : {0, 1})
+        SourcesGrid->Columns()[column]->ButtonStyle = cbsEllipsis;
+    SourcesGrid->OnEditButtonClick = [this](QObject*) { ShowingErrors(this, [this] { ShowIntakeInformation(); })(); };
+    connect(intake, &QToolButton::clicked, this, ShowingErrors(this, [this] { ShowIntakeInformation(); }));
     grid->addWidget(SourcesGrid, row + 1, 0, 1, 4);
     grid->setRowStretch(row + 1, 1);
     SourceTotals = new QLabel(page);
@@ -378,6 +383,21 @@ void TFWPrS::InsertSource()
     sysAfterScroll();
     if (!added.Id.isEmpty())
         sources->Locate(QStringLiteral("ID"), added.Id, {});
+}
+
+void TFWPrS::ShowIntakeInformation()
+{
+    if (!sources->Active() || sources->IsEmpty())
+        return;
+    // a source is its water object's number and the intake class digit
+    QString code = FieldText(sources, "NIZ") + QLatin1Char('0');
+    const QString well = FieldText(sources, "IDSKV");
+    const bool byWell = !well.isEmpty() && well != QLatin1String("-1");
+    if (byWell)
+        code += QLatin1Char(';') + well + QLatin1Char(';') + FieldText(sources, "NUMIZM");
+    klunit::ShowClassifierAndClose(QStringLiteral("water_obj_ist"), QString(), code,
+                                   QStringLiteral("KODP=%1\r\nREG=%2\r\nREESTRMODE=%3")
+                                       .arg(KODP(), Reg(), byWell ? QStringLiteral("3331") : QStringLiteral("3231")));
 }
 
 void TFWPrS::showSourceTotals()

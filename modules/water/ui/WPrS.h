@@ -109,6 +109,9 @@ public:
     void InsertSystem(int kind);
     // A source from the register of intakes ("water_obj_ist").
     void InsertSource();
+    // "Сведения о водозаборе" and the buttons of the source's number and name: the current source's
+    // record of the intake register for viewing (by its well and device when it has them).
+    void ShowIntakeInformation();
     void ChooseClick();
     void BackClick();
     void DeleteClick();
