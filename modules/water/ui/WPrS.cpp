@@ -15,6 +15,7 @@
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
 #include "shared/forms/KLUnit.h"
+#include "shared/grids/FitGridColumns.h"
 #include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
 
@@ -296,6 +297,7 @@ QWidget* TFWPrS::buildPage(int index, const QString& caption)
     }
     if (index == CirculatingSystem) {
         CirculatingBody = new TCirculatingPage(sys, [this] { return Year(); }, page);
+        buildCirculatingComposition(CirculatingBody->EquipHost);
         grid->addWidget(CirculatingBody, row + 1, 0, 1, 4);
         grid->setRowStretch(row + 1, 3);
         equipHosts_ << CirculatingBody->EquipHost;
@@ -398,6 +400,44 @@ void TFWPrS::ShowIntakeInformation()
     klunit::ShowClassifierAndClose(QStringLiteral("water_obj_ist"), QString(), code,
                                    QStringLiteral("KODP=%1\r\nREG=%2\r\nREESTRMODE=%3")
                                        .arg(KODP(), Reg(), byWell ? QStringLiteral("3331") : QStringLiteral("3231")));
+}
+
+void TFWPrS::buildCirculatingComposition(QWidget* host)
+{
+    auto* layout = static_cast<QVBoxLayout*>(host->layout());
+    layout->addWidget(new QLabel(QStringLiteral("Состав водооборотной системы"), host));
+    auto* bar = new QToolBar(host);
+    bar->setObjectName(QStringLiteral("CompositionBar"));
+    connect(AddBarButton(bar, "CompositionInsertButton", QStringLiteral("Ввод")), &QToolButton::clicked, this,
+            ShowingErrors(this, [this] { InsertCompositionRow(); }));
+    connect(AddBarButton(bar, "CompositionDeleteButton", QStringLiteral("Удалить")), &QToolButton::clicked, this,
+            ShowingErrors(this, [this] { DeleteCompositionRow(); }));
+    layout->addWidget(bar);
+    CompositionGrid = new TKVGrid(host);
+    CompositionGrid->setObjectName(QStringLiteral("CompositionGrid"));
+    CompositionGrid->SetDataSource(sourcesSource_);
+    AddGridColumn(CompositionGrid, QStringLiteral("NAMEIZM"), QStringLiteral("Наименование оборудования"))->SetWidth(250);
+    AddGridColumn(CompositionGrid, QStringLiteral("MARIZM"), QStringLiteral("Характеристика оборудования"))->SetWidth(250);
+    RefitOnResize(CompositionGrid, [this] { ShareGridColumns(CompositionGrid, {0, 1}); });
+    layout->addWidget(CompositionGrid, 1);
+}
+
+void TFWPrS::InsertCompositionRow()
+{
+    if (!sys->Active() || sys->IsEmpty() || !sources->Active())
+        return;
+    const QString id = mdm::DM->NewId();
+    sources->Append();
+    sources->FieldByName(QStringLiteral("ID"))->SetAsString(id);
+    sources->FieldByName(QStringLiteral("ID1"))->SetAsString(FieldText(sys, "ID"));
+    sources->Post();
+    sources->ReQueryAndRelocate(QStringLiteral("ID"));
+}
+
+void TFWPrS::DeleteCompositionRow()
+{
+    if (sources->Active() && !sources->IsEmpty())
+        ConfirmAndDelete(*sources);
 }
 
 void TFWPrS::showSourceTotals()

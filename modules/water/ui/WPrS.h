@@ -75,6 +75,11 @@ public:
     bool UsedTotalExceeds = false;
     TEquipmentPanel* EquipPanel;
     TCirculatingPage* CirculatingBody = nullptr;
+    // "Состав водооборотной системы" on its technological equipment: the system's wp_sys11 rows
+    // with the equipment's name and characteristic typed in.
+    TKVGrid* CompositionGrid = nullptr;
+    void InsertCompositionRow();
+    void DeleteCompositionRow();
     TTreatmentPlantPage* PlantBody = nullptr;
     TRepeatedUsePage* RepeatedBody = nullptr;
     TOutletSection* OutletBody = nullptr;
@@ -133,6 +138,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void buildCirculatingComposition(QWidget* host);
     QWidget* buildPage(int index, const QString& caption);
     void buildSourcesPanel(QWidget* page, QGridLayout* grid, int row);
     void showLinkNames();
