@@ -120,6 +120,10 @@ TEST_F(SystemPages, TheCompositionOfACirculatingSystem)
 {
     mdm::DM->ExecSQL(QStringLiteral("insert into WP_SYS (ID, TIP, NUM, KODP) values ('C', 1, '1', '0000077')"));
     open(QStringLiteral("1"));
+    // the kind of circulating system chosen is stored
+    window->CirculatingKind->setCurrentIndex(2);
+    emit window->CirculatingKind->activated(2);
+    EXPECT_EQ(value("select TIP1 from WP_SYS where ID = 'C'"), QStringLiteral("2"));
     ASSERT_TRUE(window->CompositionGrid);
     window->InsertCompositionRow();
     window->InsertCompositionRow();

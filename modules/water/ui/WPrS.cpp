@@ -220,6 +220,24 @@ QWidget* TFWPrS::buildPage(int index, const QString& caption)
                  {index == TreatmentPlant ? QStringLiteral("Принадлежность") : QStringLiteral("Система водоотведения"),
                   [this] { ChooseDischargeLink(); }}};
     int row = 2;
+    if (index == CirculatingSystem) {
+        CirculatingKind = new QComboBox(page);
+        CirculatingKind->setObjectName(QStringLiteral("CirculatingKind"));
+        CirculatingKind->addItems({QStringLiteral("Закрытая охлаждающая система"),
+                                   QStringLiteral("Открытая охлаждающая система"),
+                                   QStringLiteral("Технологическая система"), QStringLiteral("Смешанная система")});
+        // the kind chosen is stored at once
+        connect(CirculatingKind, &QComboBox::activated, this, ShowingErrors(this, [this] {
+                    if (!sys->Active() || sys->IsEmpty())
+                        return;
+                    StartEdit(*sys);
+                    sys->FieldByName(QStringLiteral("TIP1"))->SetAsInteger(CirculatingKind->currentIndex());
+                    sys->Post();
+                }));
+        grid->addWidget(new QLabel(QStringLiteral("Тип"), page), row, 0);
+        grid->addWidget(CirculatingKind, row, 1);
+        ++row;
+    }
     if (index == SupplySystem) {
         auto* quality = new QToolButton(page);
         quality->setObjectName(QStringLiteral("QualityButton"));
@@ -538,7 +556,10 @@ void TFWPrS::showKindBody()
     if (!sys->Active() || sys->IsEmpty())
         return;
     switch (sys->FieldByName(QStringLiteral("TIP"))->AsInteger()) {
-    case CirculatingSystem: CirculatingBody->ShowSystem(); break;
+    case CirculatingSystem:
+        CirculatingKind->setCurrentIndex(qBound(0, sys->FieldByName(QStringLiteral("TIP1"))->AsInteger(), 3));
+        CirculatingBody->ShowSystem();
+        break;
     case RepeatedSystem: RepeatedBody->ShowSystem(FieldText(sys, "ID"), KODP()); break;
     case TreatmentPlant: PlantBody->ShowSystem(); break;
     case OutletSystem: OutletBody->ShowSystem(); break;

@@ -78,6 +78,7 @@ public:
     // "Состав водооборотной системы" on its technological equipment: the system's wp_sys11 rows
     // with the equipment's name and characteristic typed in.
     TKVGrid* CompositionGrid = nullptr;
+    QComboBox* CirculatingKind = nullptr;   // "Тип": the kind of circulating system (TIP1)
     void InsertCompositionRow();
     void DeleteCompositionRow();
     TTreatmentPlantPage* PlantBody = nullptr;
