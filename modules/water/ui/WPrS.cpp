@@ -147,7 +147,7 @@ TFWPrS::TFWPrS(QObject* caller) : TVestraForm(caller)
     PageControl1 = new QStackedWidget(splitter);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     const QStringList captions{QStringLiteral("Источник водоснабжения"), QStringLiteral("Водооборотная система"),
-                               QStringLiteral("Повторная система"),      QStringLiteral("Локальные очистные установки"),
+                               QStringLiteral("Повторная система"),      QStringLiteral("Локальная очистная установка"),
                                QStringLiteral("Выпуск"),                 QStringLiteral("Утилизация"),
                                QString()};
     for (int i = 0; i < captions.size(); ++i)
