@@ -138,6 +138,21 @@ std::vector<THeaderGroup> PrimaryHeaderGroups(int tag)
     }
 }
 
+// The caption over a page's primary grid by tag; none for the other organisations.
+const char* PrimaryCaption(int tag)
+{
+    switch (tag) {
+    case 1:
+    case 8: return "По группам потребителей";
+    case 2:
+    case 9: return "     По потребителям";
+    case 3: return "Данные по водопотреблении и водоотведению на единицу оборудования";
+    case 4: return "Технологические и промывочные ванны";
+    case 6: return "Вода в продукции";
+    default: return "";
+    }
+}
+
 // The read-only texts under a page's primary grid by tag: field and caption.
 QList<std::pair<const char*, const char*>> PrimaryDetails(int tag)
 {
@@ -347,6 +362,8 @@ void TFWPrM::addConsumerPage(const QString& caption, const QList<QPair<int, TkvI
         // the name takes the free width: at least 100, 80 beside another primary grid
         const int stretched = tag == 6 ? 2 : tag == 3 ? 1 : 0;
         const int minimum = primary.size() > 1 ? 80 : 100;
+        if (*PrimaryCaption(tag))
+            layout->addWidget(new QLabel(QString::fromUtf8(PrimaryCaption(tag)), panel));
         layout->addWidget(NewGroupedHeaderOver(grid, PrimaryHeaderGroups(tag), stretched, minimum));
         grid->OnEditButtonClick = [this, tag](QObject*) { ShowingErrors(this, [this, tag] { KlassBtnClick(tag); })(); };
         grid->installEventFilter(this);
