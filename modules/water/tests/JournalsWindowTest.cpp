@@ -102,6 +102,31 @@ TEST_F(JournalsWindow, TaskPointAndJournalsOfTheYear)
     EXPECT_EQ(order205.LegendItems[2]->text(), QStringLiteral("Наличие отметок в другом\nжурнале учета"));
 }
 
+// The start line: the journal's own start value while the view reaches the journal's start, the
+// reading before the period (read only) otherwise, with the volume up to the period's start.
+TEST_F(JournalsWindow, TheStartLineFollowsTheViewAndThePeriod)
+{
+    TFWPrJUW& w = openJournals(11);
+    ASSERT_TRUE(w.JournalSet->Locate(QStringLiteral("ID"), QStringLiteral("J24"), {}));   // from 01.04.2024
+    mdm::DM->ExecSQL(QStringLiteral("insert into POD11POK (ID, ID1, POK) values ('s0', 'J24', 100)"));
+    mdm::DM->ExecSQL(QStringLiteral("insert into POD11POK (ID, ID1, DATIZM, POK) values ('s1', 'J24', '2024-05-20', 130)"));
+    w.ReadingStart = EncodeDate(2024, 6, 1);
+    w.ReadingEnd = EncodeDate(2024, 6, 30);
+    w.SetRecordView(ERecordView::Period);
+    EXPECT_FALSE(w.StartLine->isHidden());
+    EXPECT_EQ(w.StartLabel->text(), QStringLiteral("Показания на начало периода, тыс.м3"));
+    EXPECT_TRUE(w.StartValue->isReadOnly());
+    EXPECT_EQ(w.StartValue->text(), QStringLiteral("130"));
+    EXPECT_TRUE(w.PeriodStartVolume->text().startsWith(QStringLiteral("Расход воды на начало периода,тыс.м3: ")));
+    EXPECT_FALSE(w.PeriodStartVolume->text().endsWith(QStringLiteral(": ")));
+
+    w.SetRecordView(ERecordView::All);
+    EXPECT_EQ(w.StartLabel->text(), QStringLiteral("Начальные показания, тыс.м3"));
+    EXPECT_FALSE(w.StartValue->isReadOnly());
+    EXPECT_EQ(w.StartValue->text(), QStringLiteral("100"));
+    EXPECT_EQ(w.PeriodStartVolume->text(), QStringLiteral("Расход воды на начало периода,тыс.м3: "));
+}
+
 TEST_F(JournalsWindow, ReadingsNeedAFullRegionAndSendOneNotice)
 {
     TFWPrJUW& short_ = openJournals(11, QString(), QStringLiteral("45"));

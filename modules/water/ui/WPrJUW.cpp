@@ -229,13 +229,21 @@ TFWPrJUW::TFWPrJUW(QObject* caller) : TVestraForm(caller)
     ReadingTitle->setObjectName(QStringLiteral("ReadingTitle"));
     ReadingTitle->setStyleSheet(QStringLiteral("font-weight: bold"));
     readingLayout->addWidget(ReadingTitle);
-    auto* startRow = new QHBoxLayout;
-    startRow->addWidget(new QLabel(QStringLiteral("Начальные показания, тыс.м3"), readingPanel));
-    StartValue = new QLineEdit(readingPanel);
+    StartLine = new QWidget(readingPanel);
+    StartLine->setObjectName(QStringLiteral("StartLine"));
+    auto* startRow = new QHBoxLayout(StartLine);
+    startRow->setContentsMargins(0, 0, 0, 0);
+    StartLabel = new QLabel(StartLine);
+    StartLabel->setObjectName(QStringLiteral("StartLabel"));
+    startRow->addWidget(StartLabel);
+    StartValue = new QLineEdit(StartLine);
     StartValue->setObjectName(QStringLiteral("StartValue"));
     startRow->addWidget(StartValue);
     startRow->addStretch(1);
-    readingLayout->addLayout(startRow);
+    readingLayout->addWidget(StartLine);
+    PeriodStartVolume = new QLabel(readingPanel);
+    PeriodStartVolume->setObjectName(QStringLiteral("PeriodStartVolume"));
+    readingLayout->addWidget(PeriodStartVolume);
     ReadingGrid = new TKVGrid(readingPanel);
     ReadingGrid->setObjectName(QStringLiteral("ReadingGrid"));
     ReadingGrid->SetDataSource(readingSource_);
@@ -607,16 +615,39 @@ void TFWPrJUW::ShowJournal()
                           (RecordView == ERecordView::All ? QStringLiteral(" за весь период ведения журнала ")
                                                           : QStringLiteral(" за период с ") + DateToStr(ReadingStart) +
                                                                 QStringLiteral(" по ") + DateToStr(ReadingEnd)));
-    const bool startShown = journal && (kind % 10 == 1 || kind % 10 == 3) && kind < 40;
-    StartValue->parentWidget()->setVisible(true);
-    StartValue->setEnabled(startShown);
-    StartValue->setText(
-        startShown ? mdm::DM->GetSQL(QStringLiteral("select first 1 POK from POD11POK where ID1 = :ID1 and DATIZM is null"),
-                                     {JournalSet->FieldByName(QStringLiteral("ID"))->AsString()})
-                   : QString());
+    showStartLine(journal, kind);
     layOutReadings(journal ? kind : 0);
     showTotals();
     UpdateActions();
+}
+
+void TFWPrJUW::showStartLine(bool journal, int kind)
+{
+    const bool shown = journal && (kind % 10 == 1 || kind % 10 == 3) && kind < 40;
+    StartLine->setVisible(shown);
+    const QString id = journal ? JournalSet->FieldByName(QStringLiteral("ID"))->AsString() : QString();
+    const TDateTime opened = journal ? DateOf(JournalSet->FieldByName(QStringLiteral("DATEJ"))->AsDateTime()) : 0;
+    // the journal's own start value while the view reaches its start, else the reading before the period
+    const bool fromStart = RecordView == ERecordView::All || opened >= ReadingStart;
+    StartLabel->setText(!fromStart      ? QStringLiteral("Показания на начало периода, тыс.м3")
+                        : kind % 10 == 3 ? QStringLiteral("Начальные показания, м3")
+                                         : QStringLiteral("Начальные показания, тыс.м3"));
+    StartValue->setReadOnly(!fromStart);
+    QPalette palette = StartValue->palette();
+    palette.setColor(QPalette::Base, fromStart ? QColor(Qt::white) : palette.color(QPalette::Light));
+    StartValue->setPalette(palette);
+    StartValue->setText(
+        !shown      ? QString()
+        : fromStart ? mdm::DM->GetSQL(QStringLiteral("select first 1 POK from POD11POK where ID1 = :ID1 and DATIZM is null"),
+                                      {id})
+                    : mdm::DM->GetSQL(QStringLiteral("select first 1 POK from POD11POK where ID1 = :ID1 and DATIZM < :S "
+                                                     "order by DATIZM desc"),
+                                      {id, DateToQt(ReadingStart)}));
+    // the volume of the journal from its start to the day before the period
+    const bool periodStart = journal && RecordView != ERecordView::All && opened != ReadingStart;
+    PeriodStartVolume->setText(
+        QStringLiteral("Расход воды на начало периода,тыс.м3: ") +
+        (periodStart ? QString::number(SummedVolume(KODP(), region_, id, 1, opened, ReadingStart - 1)) : QString()));
 }
 
 void TFWPrJUW::showTotals()

@@ -117,7 +117,11 @@ public:
     QComboBox* PeriodBox;
     QLabel* PeriodLabel;
     QLabel* ReadingTitle;
+    // The start line: the journal's start value, or the reading before the period (read only).
+    QWidget* StartLine;
+    QLabel* StartLabel;
     QLineEdit* StartValue;
+    QLabel* PeriodStartVolume;   // "Расход воды на начало периода,тыс.м3"
     QLabel* Totals;
     // The legend under the readings: the colours of journals by measuring instruments, by other
     // methods, and of readings that stand in another journal too, each with its text of the mode.
@@ -132,6 +136,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void showStartLine(bool journal, int kind);
     // The systems window on the tab's category (supply systems with their source rows, outlets,
     // circulating or reuse systems), shown modally; the category's system kind.
     int ShowTabSystems(TFWPrS& systems, bool pickerMode);
