@@ -1,7 +1,7 @@
 #include "deploy/vestra5/Launcher.h"
 
 #include <QDir>
-#include <QProcess>
+#include <QMessageBox>
 
 namespace vestra5 {
 
@@ -16,29 +16,22 @@ bool TSingleInstance::Acquire()
     return lock_->tryLock(0);
 }
 
+// A lock file's name cannot hold the drive's colon.
 QString TSingleInstance::LockName(const QString& launcherPath)
 {
     return QDir::cleanPath(QDir::fromNativeSeparators(launcherPath)).replace(QLatin1Char('/'), QLatin1Char('-')).remove(QLatin1Char(':'));
 }
 
-QStringList HostArguments(const QStringList& launcherArguments)
+bool CheckSingleInstance(const QString& launcherPath)
 {
-    return QStringList{QStringLiteral("-log")} + launcherArguments;
-}
-
-bool RunHost(const QString& hostPath, const QStringList& arguments, QString& reason)
-{
-    QProcess host;
-    host.setProcessChannelMode(QProcess::ForwardedChannels);
-    host.start(hostPath, arguments);
-    if (!host.waitForStarted(-1)) {
-        reason = QStringLiteral("Не удается запустить программу ") + QDir::toNativeSeparators(hostPath) + QStringLiteral(":\n")
-                 + host.errorString();
-        return false;
-    }
-    while (!host.waitForFinished(1000) && host.state() != QProcess::NotRunning) {
-    }
-    return true;
+    static TSingleInstance instance(launcherPath);   // held until the process ends
+    if (instance.Acquire())
+        return true;
+    QMessageBox box(QMessageBox::Warning, QDir::toNativeSeparators(launcherPath), QStringLiteral("Приложение уже запущено"));
+    box.activateWindow();
+    box.raise();
+    box.exec();
+    return false;
 }
 
 }

@@ -1,13 +1,15 @@
 #pragma once
-// The launcher vestra5: one copy per launcher file, the host program `vestra` started beside it with
-// "-log" and the launcher's own arguments, and a look once a second whether the host still runs.
+// The launcher vestra5: one copy per launcher file, then the Java host run in the launcher's own
+// process (JavaUtils.h) with "-log" and the launcher's arguments.
 
 #include <QLockFile>
 #include <QString>
-#include <QStringList>
 #include <memory>
 
 namespace vestra5 {
+
+// The dotted name of the Java host's main class.
+inline const QString HostMainClass = QStringLiteral("korveco.shell.vestra.Main");
 
 // The lock that one launcher file holds while it runs, named from its full path ("/opt/suite/vestra5"
 // gives "-opt-suite-vestra5"); a lock its dead owner left is taken over.
@@ -24,11 +26,8 @@ private:
     std::unique_ptr<QLockFile> lock_;
 };
 
-// The host's arguments: "-log", then the launcher's.
-QStringList HostArguments(const QStringList& launcherArguments);
-
-// Starts the host and returns once it has ended, looking once a second; false with the reason when
-// it could not be started.
-bool RunHost(const QString& hostPath, const QStringList& arguments, QString& reason);
+// Takes the launcher file's lock for the life of the process; when another copy of the same file
+// runs, the box "Приложение уже запущено" (captioned with the launcher's path) and false.
+bool CheckSingleInstance(const QString& launcherPath);
 
 }

@@ -1,28 +1,20 @@
-// The launcher a user starts: the host program `vestra` beside it, one copy per launcher file.
+// The launcher a user starts: one copy per launcher file, the Java host run in this process.
 
+#include "deploy/vestra5/JavaUtils.h"
 #include "deploy/vestra5/Launcher.h"
 
 #include "platform/ui/QtTranslations.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QMessageBox>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     InstallQtTranslations();
-    const QString self = QApplication::applicationFilePath();
-    vestra5::TSingleInstance instance(self);
-    if (!instance.Acquire()) {
-        QMessageBox box(QMessageBox::Warning, QDir::toNativeSeparators(self), QStringLiteral("Приложение уже запущено"));
-        box.activateWindow();
-        box.exec();
+    if (!vestra5::CheckSingleInstance(QApplication::applicationFilePath()))
         return 0;
-    }
-    QString reason;
-    const QString host = QDir(QApplication::applicationDirPath()).filePath(QStringLiteral("vestra"));
-    if (!vestra5::RunHost(host, vestra5::HostArguments(QApplication::arguments().mid(1)), reason))
-        QMessageBox::critical(nullptr, QStringLiteral("Ошибка"), reason);
+    vestra5::RunJavaMain(QApplication::applicationDirPath(), {QStringLiteral("apps"), QStringLiteral("lib")},
+                         vestra5::HostMainClass, {QStringLiteral("-log")}, QApplication::arguments().mid(1), QString(),
+                         QString());
     return 0;
 }

@@ -5,7 +5,7 @@
 // tables' errors, never in a crash or a hang. corpus/ holds tables of both versions laid out as the
 // exchange's tests lay them out.
 
-#include "modules/dispersion/core/EcologExchange.h"
+#include "modules/dispersion/core/EcoDM.h"
 
 #include "platform/text/Exception.h"
 
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WriteInputFile(QStringLiteral("DATA/1234.ENT/IST.DBF"), InputBytes(data + 3, sources));
     WriteInputFile(QStringLiteral("DATA/1234.ENT/CNT.DBF"), InputBytes(data + 3 + sources, size - 3 - sources));
     try {
-        (void)ImportSources(data[0] % 2 ? TEcologVersion::V3 : TEcologVersion::V2, folder);
+        (void)TEcoDM(data[0] % 2 ? TEcologVersion::V3 : TEcologVersion::V2).ImportSources(folder);
     } catch (const Exception&) {
     }
     return 0;

@@ -1,8 +1,9 @@
 // Loads arbitrary bytes as a report template or report into a viewer window, then writes the report
 // back. The first byte chooses the container: the rest as it stands (any container, damaged or not),
 // or wrapped as the one entry of a zip archive or of a package archive, so that damaged documents
-// reach the reader through every container. Any input must end in a loaded report or the readers'
-// own errors, never in a crash, a hang or memory without bound.
+// reach the reader through every container (report-stream holds a template of the older stream
+// form). Any input must end in a loaded report or the readers' own errors, never in a crash, a hang
+// or memory without bound.
 
 #include "report/form/DocRepForm.h"
 #include "report/form/ReportContainer.h"

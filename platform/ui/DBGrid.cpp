@@ -131,6 +131,12 @@ void TDBGrid::SetSelectedIndex(int index)
         ShowEditor();
 }
 
+void TDBGrid::ColExit()
+{
+    if (OnColExit)
+        OnColExit(this);
+}
+
 void TDBGrid::ColEnter()
 {
     if (OnColEnter)
@@ -246,6 +252,8 @@ void TDBGrid::KeyPress(QChar& key)
         ShowEditor();
         key = QChar();
     }
+    if (OnEnterKey)
+        OnEnterKey(this);
 }
 
 void TDBGrid::MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}

@@ -114,6 +114,8 @@ public:
     // while the viewport tracks the mouse.
     TMouseMoveEvent OnMouseMove;
     TNotifyEvent OnColEnter;   // another column became the selected one
+    TNotifyEvent OnColExit;    // the selected column is about to be left for another
+    TNotifyEvent OnEnterKey;   // Enter in the grid or its editor, after the editor's text went into the field
 
 protected:
     // ---- the platform grid's virtual operations ----
@@ -123,7 +125,7 @@ protected:
     virtual void KeyPress(QChar& key);
     virtual void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     virtual void ColEnter();   // fires OnColEnter
-    virtual void ColExit() {}
+    virtual void ColExit();    // fires OnColExit
     // Called before the editor changes the cell's text: puts the data set into edit state when
     // the cell may be changed, and answers whether it is being edited.
     virtual bool CanEditModify();

@@ -1,14 +1,17 @@
 #include "platform/zip/ZipArchive.h"
 
 #include "platform/text/Encoding.h"
+#include "platform/zip/Zlib.h"
 
 #include <QFile>
 #include <QStringDecoder>
 
 #include <zip.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -27,6 +30,62 @@ QString ZipEntryName(const char* raw)
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString name = utf8.decode(bytes);
     return utf8.hasError() ? FromCp866(bytes) : name;
+}
+
+// Entries from this size on are deflated in parts side by side (PartedRawDeflate) and handed to the
+// library already compressed; smaller ones are left to the library.
+constexpr qsizetype PartedDeflateSize = 4 << 20;
+
+// A library source of bytes already deflated, with what the library must know of the original.
+struct TDeflatedSource
+{
+    QByteArray Deflated;
+    zip_uint64_t Size = 0;
+    zip_uint32_t Crc = 0;
+    zip_uint64_t Offset = 0;
+    zip_error_t Error{};
+};
+
+zip_int64_t ReadDeflatedSource(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command)
+{
+    auto* source = static_cast<TDeflatedSource*>(state);
+    switch (command) {
+    case ZIP_SOURCE_OPEN:
+        source->Offset = 0;
+        return 0;
+    case ZIP_SOURCE_READ: {
+        const zip_uint64_t count = std::min<zip_uint64_t>(length, zip_uint64_t(source->Deflated.size()) - source->Offset);
+        std::memcpy(data, source->Deflated.constData() + source->Offset, size_t(count));
+        source->Offset += count;
+        return zip_int64_t(count);
+    }
+    case ZIP_SOURCE_CLOSE:
+        return 0;
+    case ZIP_SOURCE_STAT: {
+        auto* stat = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &source->Error);
+        if (!stat)
+            return -1;
+        zip_stat_init(stat);
+        stat->valid |= ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC;
+        stat->size = source->Size;
+        stat->comp_size = zip_uint64_t(source->Deflated.size());
+        stat->comp_method = ZIP_CM_DEFLATE;
+        stat->crc = source->Crc;
+        return sizeof(zip_stat_t);
+    }
+    case ZIP_SOURCE_ERROR:
+        return zip_error_to_data(&source->Error, data, length);
+    case ZIP_SOURCE_FREE:
+        zip_error_fini(&source->Error);
+        delete source;
+        return 0;
+    case ZIP_SOURCE_SUPPORTS:
+        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                              ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+    default:
+        zip_error_set(&source->Error, ZIP_ER_OPNOTSUPP, 0);
+        return -1;
+    }
 }
 
 } // namespace
@@ -129,18 +188,31 @@ void TZipArchive::WriteEntry(const QString& name, const QByteArray& data, int le
 {
     if (!archive_)
         throw EZipError(QStringLiteral("Zip: no archive is open"));
-    // The library reads the data when the archive is closed and frees this copy then; an empty entry
-    // needs no buffer (the library would not free one of no length).
-    void* copy = data.isEmpty() ? nullptr : std::malloc(size_t(data.size()));
-    if (!data.isEmpty() && !copy)
-        throw EZipError(QStringLiteral("Zip: out of memory"));
-    if (copy)
-        std::memcpy(copy, data.constData(), size_t(data.size()));
-    zip_source_t* source = zip_source_buffer(archive_, copy, zip_uint64_t(data.size()), copy ? 1 : 0);
-    if (!source) {
-        std::free(copy);
-        throw EZipError(QStringLiteral("Zip: %1").arg(QString::fromLocal8Bit(zip_strerror(archive_))));
+    zip_source_t* source = nullptr;
+    if (level != 0 && data.size() >= PartedDeflateSize) {
+        auto deflated = std::make_unique<TDeflatedSource>();
+        deflated->Deflated = PartedRawDeflate(data, level, deflated->Crc);
+        deflated->Size = zip_uint64_t(data.size());
+        zip_error_init(&deflated->Error);
+        source = zip_source_function(archive_, ReadDeflatedSource, deflated.get());
+        if (source)
+            deflated.release();   // the source frees it
+        else
+            zip_error_fini(&deflated->Error);
+    } else {
+        // The library reads the data when the archive is closed and frees this copy then; an empty
+        // entry needs no buffer (the library would not free one of no length).
+        void* copy = data.isEmpty() ? nullptr : std::malloc(size_t(data.size()));
+        if (!data.isEmpty() && !copy)
+            throw EZipError(QStringLiteral("Zip: out of memory"));
+        if (copy)
+            std::memcpy(copy, data.constData(), size_t(data.size()));
+        source = zip_source_buffer(archive_, copy, zip_uint64_t(data.size()), copy ? 1 : 0);
+        if (!source)
+            std::free(copy);
     }
+    if (!source)
+        throw EZipError(QStringLiteral("Zip: %1").arg(QString::fromLocal8Bit(zip_strerror(archive_))));
     const qint64 existing = indexOf(name);
     zip_int64_t index = existing;
     if (existing >= 0) {

@@ -125,6 +125,12 @@ TBuildForm::TBuildForm(TExprList& blocks, quint32 modes, const QString& title, I
     ValueBlockButton = blockButton("ValueBlockButton", QStringLiteral("Блок выражений"));
     CondBlockButton = blockButton("CondBlockButton", QStringLiteral("Блок условия"));
     ReportBlockButton = blockButton("ReportBlockButton", QStringLiteral("Вложенный отчет"));
+    SelectBlockButton = blockButton("SelectBlockButton", QStringLiteral("Выборка набора данных"));
+    ArrowButton = new QToolButton(this);
+    ArrowButton->setObjectName(QStringLiteral("ArrowButton"));
+    ArrowButton->setArrowType(Qt::DownArrow);
+    ArrowButton->setCheckable(true);
+    ArrowButton->setChecked(true);
     DelBlockButton = blockButton("DelBlockButton", QStringLiteral("Удалить"));
     ShowDocAct = new QAction(QStringLiteral("Перейти в документ"), this);
     ShowDocAct->setObjectName(QStringLiteral("ShowDocAct"));
@@ -193,8 +199,10 @@ TBuildForm::TBuildForm(TExprList& blocks, quint32 modes, const QString& title, I
     buttons->addWidget(OkButton);
     buttons->addWidget(CancelButton);
     auto* blockButtons = new QHBoxLayout;
+    blockButtons->addWidget(ArrowButton);
     blockButtons->addWidget(ValueBlockButton);
     blockButtons->addWidget(CondBlockButton);
+    blockButtons->addWidget(SelectBlockButton);
     blockButtons->addWidget(ReportBlockButton);
     blockButtons->addWidget(DelBlockButton);
     blockButtons->addStretch();
@@ -234,9 +242,20 @@ TBuildForm::TBuildForm(TExprList& blocks, quint32 modes, const QString& title, I
     });
     ValueGrid->OnDropped = [this](int row, int col) { Dropped(row, col); };
     // A pressed add button makes the next click on the free scheme insert that block.
-    connect(ValueBlockButton, &QToolButton::clicked, this, [this] { Shema->PendingStatus = bsValue; });
-    connect(CondBlockButton, &QToolButton::clicked, this, [this] { Shema->PendingStatus = bsIf; });
-    connect(ReportBlockButton, &QToolButton::clicked, this, [this] { Shema->PendingStatus = bsReport; });
+    const auto pending = [this](QToolButton* button, int status) {
+        connect(button, &QToolButton::clicked, this, [this, status] {
+            Shema->PendingStatus = status;
+            ArrowButton->setChecked(false);
+        });
+    };
+    pending(ValueBlockButton, bsValue);
+    pending(CondBlockButton, bsIf);
+    pending(SelectBlockButton, modes & BuilderMode(bsForSelect) ? bsForSelect : bsCross);
+    pending(ReportBlockButton, bsReport);
+    connect(ArrowButton, &QToolButton::clicked, this, [this] {
+        Shema->PendingStatus = -1;
+        ArrowButton->setChecked(true);
+    });
     connect(DelBlockButton, &QToolButton::clicked, this, &TBuildForm::DeleteBlock);
     connect(ShowDocAct, &QAction::triggered, this, [this] {
         if (TDesRepForm* designer = Designer()) {
@@ -251,13 +270,18 @@ TBuildForm::TBuildForm(TExprList& blocks, quint32 modes, const QString& title, I
     Shema->OnSelected = [this](int index) { ShowBlock(index); };
     Shema->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Shema, &QWidget::customContextMenuRequested, this, &TBuildForm::ShowShemaMenu);
-    Shema->OnChanged = [this] { Modified = true; };
+    Shema->OnChanged = [this] {
+        Modified = true;
+        ArrowButton->setChecked(Shema->PendingStatus < 0);
+    };
     Shema->Load(*working_);
     Shema->Select(selected_);
     // A data set's query is one block: no scheme, no table number.
-    for (QWidget* schemeTool : std::initializer_list<QWidget*>{ShemaBox, ValueBlockButton, CondBlockButton, DelBlockButton})
+    for (QWidget* schemeTool : std::initializer_list<QWidget*>{ShemaBox, ArrowButton, ValueBlockButton, CondBlockButton,
+                                                               DelBlockButton})
         schemeTool->setVisible(!QueryOnly());
     ReportBlockButton->setVisible(!QueryOnly() && (modes & BuilderMode(bsReport)));
+    SelectBlockButton->setVisible(!QueryOnly() && (modes & (BuilderMode(bsForSelect) | BuilderMode(bsCross))));
     connect(TabSet, &QTabBar::currentChanged, this, [this](int index) {
         if (filling_ || index < 0 || index >= static_cast<int>(tabKinds_.size()))
             return;

@@ -43,6 +43,8 @@ public:
     QToolButton* ValueBlockButton;
     QToolButton* CondBlockButton;
     QToolButton* ReportBlockButton;
+    QToolButton* SelectBlockButton;   // "Выборка набора данных"
+    QToolButton* ArrowButton;         // down while no block waits to be added
     QToolButton* DelBlockButton;
     QAction* ShowDocAct;
     QToolButton* VarButton;

@@ -1,5 +1,7 @@
 #include "report/expr/DataSetItem.h"
 
+#include "report/template/ComponentStream.h"
+
 #include "platform/text/Convert.h"
 
 TDataSetItem::TDataSetItem(TCollection* collection) : TDestExpr(collection)
@@ -55,4 +57,17 @@ void TDataSetItem::WriteXml(QStringList& lines) const
     lines << QLatin1String("<query><![CDATA[") + Query + QLatin1String("]]></query>");
     TDestExpr::WriteXml(lines);
     lines << QStringLiteral("</DataSet>");
+}
+
+bool TDataSetItem::ReadStreamedProperty(const TStreamProperty& property)
+{
+    if (property.Name == QLatin1String("ID"))
+        ID = static_cast<int>(property.Value.ToInteger());
+    else if (property.Name == QLatin1String("LinkID"))
+        LinkID = static_cast<int>(property.Value.ToInteger());
+    else if (property.Name == QLatin1String("Query"))
+        Query = property.Value.ToText();
+    else
+        return TDestExpr::ReadStreamedProperty(property);
+    return true;
 }

@@ -19,4 +19,6 @@ public:
                       const IAttributeList& attributes) override;
     bool EndElement(ISAXDocument& document, const QString& name, const QString& text) override;
     void WriteXml(QStringList& lines) const override;
+    // The older stream form: ID, LinkID, Query and the block's own names.
+    bool ReadStreamedProperty(const TStreamProperty& property) override;
 };

@@ -4,6 +4,7 @@
 #include "report/expr/CalcVar.h"
 #include "report/expr/ExprList.h"
 #include "report/template/CellFunctions.h"
+#include "report/template/ComponentStream.h"
 #include "report/template/CustomDestExpr.h"
 #include "report/template/VarList.h"
 
@@ -225,4 +226,12 @@ int TCustomExprList::FindVariable(const QString& name, qint16& objectKind)
             return code;
     }
     return TCustomItemCollection::FindVariable(name, objectKind);
+}
+
+bool TExpression::ReadStreamedProperty(const TStreamProperty& property)
+{
+    if (property.Name != QLatin1String("Operator"))
+        return TCustomItemExpr::ReadStreamedProperty(property);
+    Operator = property.Value.ToText();
+    return true;
 }

@@ -36,6 +36,8 @@ public:
     bool EndElement(ISAXDocument& document, const QString& name, const QString& text) override;
     void WriteContentXml(QStringList& lines) const override;
     bool IsEmptyValue() const override;
+    // The older stream form: the item's own names and Operator.
+    bool ReadStreamedProperty(const TStreamProperty& property) override;
     // The operand as a condition text, quoted by its data type, followed by the operator.
     QString GetValueText() const override;
     QString GetDisplayText() const override;

@@ -1,5 +1,8 @@
 #include "report/form/ReportContainer.h"
 
+#include "report/form/StreamFormReader.h"
+#include "report/template/ComponentStream.h"
+
 #include "platform/host/Library.h"
 #include "platform/text/Exception.h"
 #include "platform/zip/ZLIBArchive.h"
@@ -60,9 +63,15 @@ QByteArray PackageEntry(const QByteArray& content)
     return entry.data();
 }
 
-// The older binary form through repcore4's ConvertToXML; empty without the converter.
+// The older binary form: read here when it is the stream form this engine knows, else through
+// repcore4's ConvertToXML; empty without the converter.
 QByteArray ConvertBinaryForm(const QByteArray& content)
 {
+    try {
+        return StreamFormToXml(content);
+    } catch (const EStreamFormError&) {
+        // a layout of its own: the outside converter may know it
+    }
     using ConvertToXMLFunc = const char* (*)(const void* data, int size);
     const LibraryHandle library = LoadLibraryFrom(QString(), QStringLiteral("repcore4.dll"));
     if (!library)

@@ -1,7 +1,8 @@
 #pragma once
 // The containers in which report templates and reports travel: plain XML, a zip archive with one
 // entry, the suite's package archive with the entry "ReportGrid", and the older binary form, which
-// the outside converter repcore4 turns into XML. Failures raise Exception with the readers' messages.
+// the engine reads itself when it is the stream form of StreamFormReader.h, else the outside
+// converter repcore4 turns into XML. Failures raise Exception with the readers' messages.
 
 #include <QByteArray>
 #include <QString>

@@ -25,7 +25,6 @@ TReportWindowIntf::~TReportWindowIntf() = default;
 TReportWindowIntf* TReportWindowIntf::Attach(TDocRepForm& form, TQueryCallbackIntf callback)
 {
     auto* window = new TReportWindowIntf(form);
-    QObject::connect(&form, &QObject::destroyed, [window] { delete window; });
     window->SetQueryCallback(callback);
     return window;
 }
@@ -96,8 +95,8 @@ const char* TReportWindowIntf::GetVar(const char* name)
 
 void TReportWindowIntf::Free()
 {
-    // Freeing the window frees this interface too.
     delete form_.data();
+    delete this;
 }
 
 std::int32_t TReportWindowIntf::AddDataSet(IRepDataSet* dataSet)

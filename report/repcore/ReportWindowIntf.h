@@ -1,6 +1,6 @@
 #pragma once
-// The interface of a report window made through CreateReportIntf. It lives as long as its window and
-// answers nothing once the window is gone.
+// The interface of a report window made through CreateReportIntf. It lives until the caller's Free,
+// which frees the window too; a window the user closed (it frees itself) leaves it answering nothing.
 
 #include "report/repcore/RepcoreExports.h"
 
@@ -15,7 +15,6 @@ class TSheetGridInterface;
 class TReportWindowIntf final : public IReportWindow
 {
 public:
-    // Made with its window and freed with it.
     static TReportWindowIntf* Attach(TDocRepForm& form, TQueryCallbackIntf callback);
 
     void Show() override;

@@ -1,6 +1,7 @@
 #include "report/template/CustomDestExpr.h"
 
 #include "report/template/CellFunctions.h"
+#include "report/template/ComponentStream.h"
 
 #include "platform/text/Convert.h"
 #include "platform/text/XmlText.h"
@@ -500,4 +501,46 @@ bool TCustomDestExpr::EndElement(ISAXDocument& document, const QString& name, co
         return true;
     }
     return false;
+}
+
+bool TCustomDestExpr::ReadStreamedProperty(const TStreamProperty& property)
+{
+    if (property.Name == QLatin1String("BlockProp")) {
+        const std::vector<TStreamValue>& values = property.Value.List;
+        if (property.Value.Kind != TStreamValue::TKind::List || values.size() < 8 ||
+            values[0].ToInteger() < 0 || values[0].ToInteger() >= BlockStatusCount)
+            throw EStreamFormError(QStringLiteral("Ошибка чтения потока отчета: BlockProp"));
+        SetStatus(static_cast<int>(values[0].ToInteger()));
+        TrueDest = static_cast<qint16>(values[1].ToInteger());
+        FalseDest = static_cast<qint16>(values[2].ToInteger());
+        TrueSide = static_cast<quint8>(values[3].ToInteger());
+        FalseSide = static_cast<quint8>(values[4].ToInteger());
+        TrueOffset = static_cast<qint16>(values[5].ToInteger());
+        FalseOffset = static_cast<qint16>(values[6].ToInteger());
+        values[7].ToInteger();   // the table number is read and left as it is
+        return true;
+    }
+    std::unique_ptr<TCustomItemCollection>* list = nullptr;
+    if (property.Name == QLatin1String("ExprColl"))
+        list = &valueList_;
+    else if (property.Name == QLatin1String("WhereColl"))
+        list = &whereList_;
+    else if (property.Name == QLatin1String("OrderColl"))
+        list = &orderList_;
+    else if (property.Name == QLatin1String("GroupColl"))
+        list = &groupList_;
+    else if (property.Name == QLatin1String("ParamColl"))
+        list = &paramList_;
+    else
+        return false;
+    if (property.Value.Kind != TStreamValue::TKind::Collection)
+        return true;
+    TCustomItemCollection* items = GetList(*list);
+    items->Clear();
+    try {
+        ReadStreamedItems(*items, property.Value);
+    } catch (const EStreamFormError&) {
+        // the list keeps what was read before the fault
+    }
+    return true;
 }

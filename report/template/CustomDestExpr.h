@@ -90,6 +90,10 @@ public:
     bool StartElement(ISAXDocument& document, const QString& name,
                       const IAttributeList& attributes) override;
     bool EndElement(ISAXDocument& document, const QString& name, const QString& text) override;
+    // The older stream form: BlockProp (eight whole numbers: status, the two destinations, sides
+    // and offsets, and the table number, which is not taken), ExprColl, WhereColl, OrderColl,
+    // GroupColl and ParamColl.
+    bool ReadStreamedProperty(const TStreamProperty& property) override;
 
 protected:
     // A list for the block: in the base a list of TCustomItem owned by the grid that owns the block.

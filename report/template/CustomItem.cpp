@@ -1,6 +1,7 @@
 #include "report/template/CustomItem.h"
 
 #include "report/template/CellFunctions.h"
+#include "report/template/ComponentStream.h"
 
 #include "platform/text/Case.h"
 #include "platform/text/Convert.h"
@@ -388,4 +389,32 @@ quint8 TCustomItemCollection::CollectUsageFlags()
         if (auto* item = ItemAs<TCustomItem>(i))
             UsageFlags |= item->CollectUsageFlags();
     return UsageFlags;
+}
+
+bool TCustomItem::ReadStreamedProperty(const TStreamProperty& property)
+{
+    const QString& name = property.Name;
+    const TStreamValue& value = property.Value;
+    if (name == QLatin1String("Label"))
+        Label = value.ToText();
+    else if (name == QLatin1String("Id"))
+        Id = static_cast<int>(value.ToInteger());
+    else if (name == QLatin1String("TableID"))
+        TableID = static_cast<int>(value.ToInteger());
+    else if (name == QLatin1String("FieldName"))
+        FieldName = value.ToText();
+    else if (name == QLatin1String("Kind"))
+        Kind = static_cast<quint8>(value.ToInteger());
+    else if (name == QLatin1String("Text"))
+        Text = value.ToText();
+    else if (name == QLatin1String("Obj"))
+        Obj = static_cast<qint16>(value.ToInteger());
+    else if (name == QLatin1String("Func"))
+        Func = static_cast<quint8>(value.ToInteger());
+    else if (name == QLatin1String("Params")) {
+        if (auto* params = CreateParams(); params && value.Kind == TStreamValue::TKind::Collection)
+            ReadStreamedItems(*params, value);
+    } else
+        return false;
+    return true;
 }

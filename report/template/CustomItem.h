@@ -77,6 +77,8 @@ public:
     void WriteXml(QStringList& lines) const override;
     void WriteContentXml(QStringList& lines) const override;
     bool IsEmptyValue() const override;
+    // The older stream form: Label, Id, TableID, FieldName, Kind, Text, Obj, Func and Params.
+    bool ReadStreamedProperty(const TStreamProperty& property) override;
 
     IRepField* GetField();
     virtual QString GetValueText() const { return {}; }

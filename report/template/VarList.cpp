@@ -1,5 +1,7 @@
 #include "report/template/VarList.h"
 
+#include "report/template/ComponentStream.h"
+
 #include "platform/text/Case.h"
 #include "platform/text/Convert.h"
 #include "platform/text/XmlText.h"
@@ -62,4 +64,15 @@ int TVarList::FindVariable(const QString& name, qint16& objectKind)
         }
     }
     return -1;
+}
+
+bool TVarListItem::ReadStreamedProperty(const TStreamProperty& property)
+{
+    if (property.Name == QLatin1String("Name"))
+        Name = property.Value.ToText();
+    else if (property.Name == QLatin1String("Value"))
+        Value = property.Value.ToText();
+    else
+        return false;
+    return true;
 }

@@ -21,6 +21,8 @@ public:
                       const IAttributeList& attributes) override;
     bool EndElement(ISAXDocument& document, const QString& name, const QString& text) override;
     void WriteXml(QStringList& lines) const override;
+    // The older stream form: Name and Value.
+    bool ReadStreamedProperty(const TStreamProperty& property) override;
     bool IsEmptyValue() const override { return Name.isEmpty(); }
 };
 

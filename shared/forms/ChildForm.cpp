@@ -6,6 +6,7 @@
 #include "platform/ui/MessageBoxes.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMessageBox>
 #include <QToolBar>
@@ -38,6 +39,7 @@ TChildForm::TChildForm(QWidget* parent) : QWidget(parent, Qt::Window)
 
 TChildForm::~TChildForm()
 {
+    disconnect(focusUpdates_);   // the children's destruction moves the focus
     delete DataSource;
 }
 
@@ -55,6 +57,12 @@ void TChildForm::UpdateActions()
 {
     AddActUpdate();
     DelActUpdate();
+}
+
+void TChildForm::UpdateActionsOnFocusChange()
+{
+    if (!focusUpdates_)
+        focusUpdates_ = connect(qApp, &QApplication::focusChanged, this, [this] { UpdateActions(); });
 }
 
 void TChildForm::DelActExecute()

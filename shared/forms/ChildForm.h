@@ -35,10 +35,13 @@ public:
     // Asks "Удалить <NAME>?" and deletes the current row on Yes.
     void DelActExecute();
     void UpdateActions();
+    // Updates the actions whenever the focus moves (until the window starts being destroyed).
+    void UpdateActionsOnFocusChange();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     std::unique_ptr<TkvIBDataSet> dataSet_;
+    QMetaObject::Connection focusUpdates_;
 };

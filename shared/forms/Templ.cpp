@@ -247,7 +247,9 @@ void TKvForm::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    setAttribute(Qt::WA_DeleteOnClose);
+    // A window run by exec belongs to its caller, which often holds it on its stack.
+    if (!testAttribute(Qt::WA_ShowModal))
+        setAttribute(Qt::WA_DeleteOnClose);
     TVestraForm::closeEvent(event);
 }
 

@@ -331,6 +331,16 @@ void TVestraForm::UndockFromHost()
     show();
 }
 
+void FreeDockedWindow(TVestraForm* window)
+{
+    if (!window)
+        return;
+    window->UndockFromHost();
+    if (window->isVisible())
+        window->close();
+    window->deleteLater();
+}
+
 void TVestraForm::ManualDock(QWidget* panel)
 {
     DockedPanel = panel;

@@ -188,5 +188,9 @@ private:
 // first, as a new window opens above the others.
 QWidgetList TopLevelWindowsFromTop();
 
+// A window docked into a closing host: taken back out of the host's panel, closed when visible and
+// freed once the events in hand are done (whoever walks the top-level windows now keeps a live one).
+void FreeDockedWindow(TVestraForm* window);
+
 // The first TVestraForm of the module still alive; none when there is none.
 TVestraForm* FirstVestraForm();

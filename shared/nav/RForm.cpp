@@ -165,6 +165,7 @@ TRF::TRF(QWidget* parent) : QDialog(parent)
 
 TRF::~TRF()
 {
+    releaseHostForm();   // closed by Escape or never shown, the window has had no close event
     DBGrid->SetDataSource(nullptr);
     delete DataSource;
     delete spisok;
@@ -1207,16 +1208,21 @@ bool TRF::eventFilter(QObject* watched, QEvent* event)
 
 void TRF::closeEvent(QCloseEvent* event)
 {
-    // The docked form survives the window, hidden and floating.
+    releaseHostForm();
+    QDialog::closeEvent(event);
+}
+
+// The docked form survives the window, hidden and floating.
+void TRF::releaseHostForm()
+{
     if (auto* vestra = qobject_cast<TVestraForm*>(HostForm.data()); vestra && vestra->Docked()) {
         vestra->Float();
         vestra->hide();
-    } else if (HostForm && HostForm->parentWidget()) {
+    } else if (HostForm && isAncestorOf(HostForm)) {
         HostForm->hide();
         HostForm->setParent(nullptr);
         HostForm->setGeometry(0, 0, 640, 480);
     }
-    QDialog::closeEvent(event);
 }
 
 // A region with regions under it shows a closed or an open folder, a region without one a leaf.

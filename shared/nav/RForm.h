@@ -213,6 +213,7 @@ private:
     void openList(const QString& select, const QString& countFrom, const TBoundCondition::Values_t& values);
     bool userMayOpen(const QString& enterprise) const;
     void showHostForm(bool visible);
+    void releaseHostForm();
     void updateStatus();
     void showRegionImage(QTreeWidgetItem* node);
     void backToList();

@@ -66,6 +66,10 @@ void TObjParGrid::KeyDown(int& key, Qt::KeyboardModifiers shift)
 
 void TObjParGrid::KeyPress(QChar& key)
 {
+    if (OnKeyPress)
+        OnKeyPress(key);
+    if (key.isNull())
+        return;
     const QChar separator = FormatSettings().DecimalSeparator;
     const bool swaps = !SwapsSeparator || SwapsSeparator();
     if (swaps && key == QLatin1Char(',') && separator == QLatin1Char('.'))

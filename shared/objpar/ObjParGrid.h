@@ -28,6 +28,8 @@ public:
     std::function<bool()> SwapsSeparator;
     // Keys before the grid handles them; setting key to 0 ends them.
     std::function<void(int& key, Qt::KeyboardModifiers shift)> OnKeyDown;
+    // Characters typed into the grid or its editor, before it handles them; a null character drops one.
+    std::function<void(QChar& key)> OnKeyPress;
     std::function<void(Qt::MouseButton button, int x, int y)> OnMouseUp;
     std::function<void(QPainter& painter, const QRect& rect, int dataCol)> OnDrawIcons;
     std::function<void(QPainter& painter, const QRect& rect, int dataCol)> OnDrawTitleIcons;

@@ -584,7 +584,7 @@ void TB301Form::DelZadezActExecute()
 void TB301Form::SvodActExecute()
 {
     const QVariant id = kvDataSet->FieldByName(QStringLiteral("ID"))->AsVariant();
-    (new TS301Form(this, kvDataSet, emissionSource_, RegSource, kv_))->exec();
+    TS301Form(this, kvDataSet, emissionSource_, RegSource, kv_).exec();
     kvDataSet->Close();
     kvDataSet->Open();
     kvDataSet->Locate(QStringLiteral("ID"), id, {});
@@ -592,7 +592,7 @@ void TB301Form::SvodActExecute()
 
 void TB301Form::GroupRastActExecute()
 {
-    (new TGroupRastForm(this, emissionSource_, kv_))->exec();
+    TGroupRastForm(this, emissionSource_, kv_).exec();
 }
 
 void TB301Form::TransferResult(const QByteArray& packet)
@@ -604,5 +604,5 @@ void TB301Form::TransferResult(const QByteArray& packet)
 
 void ShowReleaseSourceCard(QObject* caller, TDataSet* emissionSource, int period, int pollutantFilter)
 {
-    (new TB301Form(caller, emissionSource, period, pollutantFilter))->exec();
+    TB301Form(caller, emissionSource, period, pollutantFilter).exec();
 }

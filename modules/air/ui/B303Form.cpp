@@ -181,5 +181,5 @@ void TB303Form::VubActExecute()
 
 void ShowGasCleaningUnits(QObject* caller, TDataSet* emissionSource)
 {
-    (new TB303Form(caller, emissionSource))->exec();
+    TB303Form(caller, emissionSource).exec();
 }

@@ -172,7 +172,7 @@ TB305Form::TB305Form(QObject* caller, int period) : TKvForm(caller), kv_(CurYear
     connect(ZVAct, &QAction::triggered, this, ShowingErrors(this, [this] { SetSelector(false); }));
     connect(SvodAct, &QAction::triggered, this, ShowingErrors(this, [this] {
                 const QString region = CurRegion;
-                (new TB3052Form(this, kv_))->exec();
+                TB3052Form(this, kv_).exec();
                 if (CurRegion != region)
                     if (const int index = RnBox->findData(CurRegion); index >= 0)
                         RnBox->setCurrentIndex(index);

@@ -17,6 +17,7 @@
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/grids/KVGrid.h"
+#include "shared/maps/ui/NMapUnit.h"
 #include "shared/objpar/ObjParGrid.h"
 
 #include "platform/data/Field.h"
@@ -172,6 +173,36 @@ TEST_F(BrigadeplanWindow, ScenariosAndVariants)
     EXPECT_EQ(w.CurrentVariant(), QStringLiteral("1"));
     EXPECT_TRUE(w.actCalc->isEnabled());
 
+    // The scenario number keeps 66 pixels, the developer a third of the rest, the description the
+    // remainder; the variant name 60 and its description the remainder; also after a resize.
+    for (int width : {1200, 1500}) {
+        w.resize(width, 800);
+        QApplication::processEvents();
+        const int rest = w.CalcGrid->ColumnWidth(1) + w.CalcGrid->ColumnWidth(2);
+        EXPECT_EQ(w.CalcGrid->ColumnWidth(0), 66);
+        EXPECT_NEAR(w.CalcGrid->ColumnWidth(1), rest / 3.0, 1.0);
+        EXPECT_NEAR(rest, w.CalcGrid->viewport()->width() - 66, 6);
+        EXPECT_EQ(w.KVGrid3->ColumnWidth(0), 60);
+        EXPECT_NEAR(w.KVGrid3->ColumnWidth(1), w.KVGrid3->viewport()->width() - 60, 6);
+    }
+
+    // A variant's description typed in the grid is kept on Enter.
+    w.OBJ_Var->Edit();
+    w.OBJ_Var->FieldByName(QStringLiteral("REM"))->SetAsString(QStringLiteral("Основной"));
+    QTest::keyClick(w.KVGrid3, Qt::Key_Return);
+    EXPECT_EQ(w.OBJ_Var->State(), dsBrowse);
+    EXPECT_EQ(value(QStringLiteral("select REM from FIRE_DEPO_CALC_VAR where CALCID = ? and VARIANT = 1"), {scenario}),
+              QStringLiteral("Основной"));
+
+    // "Карта" is there while the scheme is docked in it.
+    const auto mapTab = [&] { return w.PageControl->isTabVisible(w.PageControl->indexOf(w.MapPage)); };
+    EXPECT_TRUE(mapTab());
+    w.Scheme->actChDoc->trigger();
+    EXPECT_FALSE(w.Scheme->Docked());
+    EXPECT_FALSE(mapTab());
+    w.Scheme->actChDoc->trigger();
+    EXPECT_TRUE(mapTab());
+
     // A copy takes the largest number + 1 over a gap, with the values of the variant shown.
     mdm::DM->ExecSQL(QStringLiteral("insert into FIRE_DEPO_CALC_VAR (CALCID, VARIANT, NAME) values (?, 5, 'Пятый')"), {scenario});
     const QString depot = static_cast<TFireObjNode*>(plan->child(0))->Obj.ID;
@@ -297,6 +328,17 @@ TEST_F(BrigadeplanWindow, PlanTree)
     w.SetCheckBoxMode(true);
     TFireObjNode* zone = w.FindNode(QStringLiteral("900001"));
     ASSERT_NE(zone, nullptr);
+    // The boxes start as the scheme showed the depot: its plan's group, building zones left out;
+    // a selected zone starts checked.
+    EXPECT_TRUE(w.FindNode(plan)->IsChecked());
+    EXPECT_TRUE(w.FindNode(existingId)->IsChecked());
+    EXPECT_TRUE(w.FindNode(buildingId)->IsChecked());
+    EXPECT_FALSE(zone->IsChecked());
+    w.SetCheckBoxMode(false);
+    w.ObjTree->setCurrentItem(zone);
+    w.SetCheckBoxMode(true);
+    EXPECT_TRUE(zone->IsChecked());
+    w.ObjTree->setCurrentItem(w.FindNode(existingId));
     zone->SetChecked(true);
     TFireObjNode* depotNode = w.FindNode(existingId);
     depotNode->SetChecked(false);
@@ -340,7 +382,7 @@ TEST(BrigadeplanDemo, DemoScenarioThroughTheStagesAndPrints)
         ASSERT_NE(w.FindNode(QStringLiteral("1811013")), nullptr);
         EXPECT_EQ(w.FindNode(QStringLiteral("1811040"))->text(0), QStringLiteral("ПЧ-1"));
         EXPECT_FALSE(w.actStage2->isEnabled());
-        w.UpdatePrintMenu();
+        // the print items follow the window's state also while their menu is not dropped down
         EXPECT_FALSE(w.actPrintRoom->isEnabled() || w.actPrintDistance->isEnabled() || w.actPrintMap->isEnabled());
 
         // Stage 1 ends in the zone results: the building counts all three goals, so Tev shows.
@@ -424,6 +466,30 @@ TEST(BrigadeplanDemo, DemoScenarioThroughTheStagesAndPrints)
         clickGas(0);
         for (const char* panel : {"GasComplexPanel", "GasHazardPanel", "GasIntegralPanel"})
             EXPECT_FALSE(gasPanelShown(panel)) << panel;
+        // A second work place of the fire source and a gas row are reached when asked for.
+        mdm::DM->ExecSQL(QStringLiteral("insert into FIRE_DEPO_WORK (ID, ID1, IDO, TASKID, NAME) values (9811002, ?, 1811099, ?, 'Пульт')"),
+                         {fireRow, w.CurrentTaskID()});
+        mdm::DM->ExecSQL(QStringLiteral("insert into FIRE_DEPO_GAZDATA (ID, ID1, TASKID, NGAZ, L) values (1, 9811002, ?, 'СО', 0.01)"),
+                         {w.CurrentTaskID()});
+        mdm::DM->ExecSQL(QStringLiteral("insert into FIRE_DEPO_GAZDATA (ID, ID1, TASKID, NGAZ, L) values (3, 9811002, ?, 'HCN', 0.03)"),
+                         {w.CurrentTaskID()});
+        w.LocateResultRows(QStringLiteral("ПЧ-1"), QStringLiteral("1811010"), QStringLiteral("1811012"), QStringLiteral("1811013"),
+                           QStringLiteral("1811099"), QStringLiteral("3"));
+        EXPECT_EQ(w.Work->FieldByName(QStringLiteral("NAME"))->AsString(), QStringLiteral("Пульт"));
+        EXPECT_EQ(w.GazData->FieldByName(QStringLiteral("NGAZ"))->AsString(), QStringLiteral("HCN"));
+        // Another depot in the choice keeps the work place.
+        w.DepotChoice->activated(0);
+        EXPECT_EQ(w.Work->FieldByName(QStringLiteral("NAME"))->AsString(), QStringLiteral("Пульт"));
+        // A work place positions the rows at its room.
+        const QString workPlace = mdm::DM->GetSQL(QStringLiteral("select ID from GENID"));
+        mdm::DM->ExecSQL(QStringLiteral("insert into OBJSTR (ID, ID1, TYP, NAME, KODP, CALCID) values (?, 1811012, 24, 'Пост', '0000001', 1811000)"),
+                         {workPlace});
+        w.FillObjectTree(QStringLiteral("1811010"));
+        w.ObjTree->setCurrentItem(w.FindNode(QStringLiteral("1811010")));
+        ASSERT_NE(w.FindNode(workPlace), nullptr);
+        w.ObjTree->setCurrentItem(w.FindNode(workPlace));
+        EXPECT_EQ(w.Room->FieldByName(QStringLiteral("IDO"))->AsString(), QStringLiteral("1811012"));
+        EXPECT_EQ(w.Results->Page(), TDepotResultPages::ChoicePage);
         w.ObjTree->setCurrentItem(w.FindNode(QStringLiteral("1811010")));
         // The panels collapse and come back.
         w.actCalcListShow->trigger();
@@ -438,11 +504,11 @@ TEST(BrigadeplanDemo, DemoScenarioThroughTheStagesAndPrints)
         EXPECT_FALSE(w.LeftPanel->isHidden());
 
         // The prints: a building allows the distance and the zone plan; a room also its evacuation.
-        w.UpdatePrintMenu();
         EXPECT_FALSE(w.actPrintRoom->isEnabled());
         EXPECT_TRUE(w.actPrintDistance->isEnabled());
         EXPECT_TRUE(w.actPrintMap->isEnabled());
-        w.PictureFolder = folder.path();
+        const QString picture = ProgramPath + QStringLiteral("Map.bmp");
+        QFile::remove(picture);
         const auto printed = [&](QAction* item, const char* name) {
             const QString pdf = folder.filePath(QLatin1String(name));
             PrintShownReportInto(pdf);
@@ -459,16 +525,19 @@ TEST(BrigadeplanDemo, DemoScenarioThroughTheStagesAndPrints)
                                              {w.CurrentTaskID()});
         ASSERT_FALSE(lmin.isEmpty());
         EXPECT_TRUE(distance.contains(QStringLiteral("ПЧ-1")) && distance.contains(lmin)) << qPrintable(lmin + '\n' + distance);
+        // The zone plan's picture goes to the module folder; the tree opens down to the object again.
+        w.ObjTree->collapseAll();
         const QString map = printed(w.actPrintMap, "map.pdf");
         EXPECT_TRUE(map.contains(QStringLiteral("Размещение пожарного депо у промплощадки"))) << qPrintable(map);
-        EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("Map.bmp"))));
+        EXPECT_TRUE(QFile::exists(picture));
+        for (QTreeWidgetItem* item = w.FindNode(QStringLiteral("1811010")); item; item = item->parent())
+            EXPECT_TRUE(item->isExpanded());
         const QString depotLmin = mdm::DM->GetSQL(QStringLiteral("select first 1 L_MIN from FIRE_DEPO_DEPO where TASKID = ? and NAME = 'ПЧ-1'"),
                                                   {w.CurrentTaskID()});
         ASSERT_FALSE(depotLmin.isEmpty());
         EXPECT_TRUE(map.contains(QStringLiteral("ПЧ-1")) && map.contains(depotLmin)) << qPrintable(depotLmin + '\n' + map);
         w.ObjTree->setCurrentItem(w.FindNode(QStringLiteral("1811012")));
         EXPECT_EQ(w.Results->Page(), TDepotResultPages::RoomPage);
-        w.UpdatePrintMenu();
         ASSERT_TRUE(w.actPrintRoom->isEnabled());
         const QString room = printed(w.actPrintRoom, "room.pdf");
         EXPECT_TRUE(room.contains(QStringLiteral("Базовый (Депо у перекрестка)"))) << qPrintable(room);
@@ -530,7 +599,11 @@ TEST(BrigadeplanDemo, DemoScenarioThroughTheStagesAndPrints)
         EXPECT_FALSE(w.Params->ZoneGrid->isHidden());
         EXPECT_GT(w.Params->ZoneGrid->rowCount(), 0);
 
+        // Closing takes the scheme window down with it.
+        const QPointer<TMapForm> scheme = w.Scheme;
         w.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(scheme.isNull());
     }
     ProgramPath = programPath;
     mdm::CloseModuleData();
@@ -565,6 +638,20 @@ TEST_F(BrigadeplanWindow, ParameterGrid)
     w.ObjTree->setCurrentItem(depot);
     EXPECT_EQ(w.Params->OBJ_PAR->FieldByName(QStringLiteral("NAME"))->AsString(), QStringLiteral("Вид депо"));
 
+    // Ctrl+Shift+Scroll Lock opens the parameter reference, Ctrl+Shift+F11 switches the scheme's coordinates.
+    QString opened;
+    WhenModal([&](QWidget* window) {
+        opened = window->windowTitle();
+        window->close();
+    });
+    QTest::keyClick(w.Params->ParGrid, Qt::Key_ScrollLock, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(opened, QStringLiteral("Настройка параметров"));
+    const bool coordinates = w.Scheme->ShowPixelCoords;
+    QTest::keyClick(w.Params->ParGrid, Qt::Key_F11, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_NE(w.Scheme->ShowPixelCoords, coordinates);
+    QTest::keyClick(w.Params->ParGrid, Qt::Key_F11, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(w.Scheme->ShowPixelCoords, coordinates);
+
     // Reals and integers as typed; a text that is no number is refused with a message.
     const struct { int ParId; const char* Typed; const char* Stored; } typed[] = {
         {1, "1 234,5", "1234.5"}, {1, "12.", "12.0"}, {1, ",", ""}, {3, "1 000", "1000"}, {3, "1.000", "1000"}};
@@ -593,6 +680,12 @@ TEST_F(BrigadeplanWindow, ParameterGrid)
     Type(w, 2, QStringLiteral("Планируемое"));
     EXPECT_EQ(StoredValue(depot->Obj.ID, 2), QStringLiteral("0"));
     EXPECT_EQ(count(QStringLiteral("select count(*) from OBJKOOR where ID = ?"), {depot->Obj.ID}), 0);
+    // A list value changes only through its list: keys typed into the cell are dropped.
+    ASSERT_TRUE(w.Params->LocateParameter(2));
+    w.Params->ParGrid->SetSelectedIndex(3);
+    QTest::keyClicks(w.Params->ParGrid, QStringLiteral("x"));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.Params->ParGrid, Qt::Key_Return);
+    EXPECT_EQ(StoredValue(depot->Obj.ID, 2), QStringLiteral("0"));
 
     // A room of height 3 takes its volume and area from the figure of 20.5.
     TFireObjNode* building = insert(plan, 121);

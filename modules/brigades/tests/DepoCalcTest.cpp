@@ -5,6 +5,7 @@
 #include "modules/brigades/ui/BrigadeShow.h"
 #include "modules/brigades/ui/DepoCalc.h"
 #include "modules/brigades/ui/EnterpriseStaffingPage.h"
+#include "modules/brigades/ui/PlanWindowParts.h"
 
 #include "shared/data/MDM.h"
 #include "shared/data/ModuleSettings.h"
@@ -317,9 +318,9 @@ TEST_F(DepoCalcWindow, AZoneIsWrittenInItsLayersColourOnceTheSchemeHoldsIt)
     TFireObjNode* zone = w.FindNode(QStringLiteral("500009"));
     ASSERT_NE(zone, nullptr);
     TFireObjNode* building = w.FindNode(QStringLiteral("500004"));
-    EXPECT_FALSE(w.NodeTextColor(building->Obj).isValid()) << "other nodes keep the tree's colour";
+    EXPECT_FALSE(ZoneLayerColor(w.Scheme, building->Obj).isValid()) << "other nodes keep the tree's colour";
     w.ObjTree->setCurrentItem(zone);
-    EXPECT_EQ(w.NodeTextColor(zone->Obj), QColor(255, 0, 0)) << "the current zone is on the scheme now";
+    EXPECT_EQ(ZoneLayerColor(w.Scheme, zone->Obj), QColor(255, 0, 0)) << "the current zone is on the scheme now";
 }
 
 TEST_F(DepoCalcWindow, TheSchemeDraggedByItsGripDocksIntoTheBandUnderTheCursor)
@@ -337,4 +338,16 @@ TEST_F(DepoCalcWindow, TheSchemeDraggedByItsGripDocksIntoTheBandUnderTheCursor)
     grip = w.Scheme->DocPanel->findChild<TDockGrip*>();
     DragWidgetTo(grip, w.ClientPanel->mapToGlobal(QPoint(area.Width / 2, area.Height / 2)));
     EXPECT_GE(w.PageControl->indexOf(w.Scheme->DocPanel->parentWidget()), 0);
+}
+
+TEST_F(DepoCalcWindow, ClosingFreesTheSchemeAndTheParameterTable)
+{
+    TDepoCalcWnd& w = open();
+    const QPointer<TMapForm> scheme = w.Scheme;
+    const QPointer<TObjParTab> params = w.Params;
+    w.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(scheme.isNull());
+    EXPECT_TRUE(params.isNull());
+    EXPECT_FALSE(w.CalcList->Active());
 }

@@ -11,7 +11,9 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QLabel>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QTreeWidget>
 #include <QWheelEvent>
 
@@ -46,7 +48,7 @@ QStringList ShownLevels(const TDepotResultPages& pages)
 TEST(PossibleZonesPage, DepthControlsWidenAndNarrowTheLevels)
 {
     TDepotResultPages pages(nullptr);
-    pages.ShowPossibleZones(ThreeLevels());
+    pages.ShowPossibleZones(ThreeLevels(), {});
     const QString three = LevelText(3), two = LevelText(2), one = LevelText(1);
     EXPECT_EQ(ShownLevels(pages), QStringList{three});
     EXPECT_TRUE(pages.MaxZones->isChecked());
@@ -82,6 +84,70 @@ TEST(PossibleZonesPage, DepthControlsWidenAndNarrowTheLevels)
     pages.AddLevel->click();
     pages.RemoveLevel->click();
     EXPECT_EQ(pages.ZoneTree->topLevelItem(0)->child(0)->childCount(), 1);
+}
+
+TEST(PossibleZonesPage, NodesTellWhatTheyHoldAndLevelsOrDepotsGoToTheMapWhenConfirmed)
+{
+    TDepotResultPages pages(nullptr);
+    EXPECT_FALSE(pages.ZonesNotRun->isHidden());
+    EXPECT_TRUE(pages.ZoneTree->isHidden());
+
+    // Two zones of two objects; the first a square of 1000 x 1000 pixels at a metre a pixel: 1 km².
+    TPossibleZones found;
+    TDepotZones depot{QStringLiteral("35001"), QStringLiteral("ПЧ-1"), {}};
+    const QVector<QPoint> square{{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}};
+    depot.Levels.push_back({2, 2, LevelText(2), {{QStringLiteral("Зона 2.1"), QStringLiteral("21001;21002;"), square},
+                                                 {QStringLiteral("Зона 2.2"), QStringLiteral("21001;21003;"), square}}});
+    found.Depots.push_back(depot);
+    found.Objects = {{QStringLiteral("21001"), QStringLiteral("Цех"), {}}, {QStringLiteral("21002"), QStringLiteral("Склад"), {}},
+                     {QStringLiteral("21003"), QStringLiteral("Котельная"), {}}};
+    pages.ShowPossibleZones(found, {1000, 1000});
+    EXPECT_TRUE(pages.ZonesNotRun->isHidden());
+    EXPECT_FALSE(pages.ZoneTree->isHidden());
+    EXPECT_TRUE(pages.MaxZonesOnly->isChecked());
+
+    QTreeWidgetItem* depotNode = pages.ZoneTree->topLevelItem(0);
+    pages.ZoneTree->setCurrentItem(depotNode);
+    EXPECT_EQ(pages.ZoneCaption->text(), QStringLiteral(" Зоны возможного размещения ПЧ-1"));
+    EXPECT_TRUE(pages.ZoneObjectsPanel->isHidden());
+    pages.ZoneTree->setCurrentItem(depotNode->child(0));
+    EXPECT_EQ(pages.ZoneCaption->text(), QStringLiteral(" Зоны возможного размещения пожарного депо объединяющие зоны для 2 объектов\n"
+                                                        " Для просмотра объектов выберите зону."));
+    pages.ZoneTree->setCurrentItem(depotNode->child(0)->child(0));
+    EXPECT_EQ(pages.ZoneArea->text(), QStringLiteral("зона возможного размещения пожарного депо имеет площадь 1.000 квадратных километров"));
+    EXPECT_FALSE(pages.ZoneObjectsPanel->isHidden());
+    ASSERT_EQ(pages.KVGrid5->rowCount(), 2);
+    EXPECT_EQ(pages.KVGrid5->item(0, 0)->text(), QStringLiteral("Цех"));
+    EXPECT_EQ(pages.KVGrid5->item(1, 0)->text(), QStringLiteral("Склад"));
+
+    // A level goes onto the map as a whole, and only when confirmed.
+    QStringList carried;
+    pages.StoreZone = [&](const QString& depotId, const TZoneCombination& zone) { carried << depotId + QLatin1Char(' ') + zone.Name; };
+    bool confirm = false;
+    QString asked;
+    pages.Ask = [&](const QString& text) {
+        asked = text;
+        return confirm;
+    };
+    pages.ZoneTree->setCurrentItem(depotNode->child(0));
+    pages.actToMap->trigger();
+    EXPECT_TRUE(asked.startsWith(QStringLiteral("На карту будут перенесены все зоны с пересечением зон")));
+    EXPECT_TRUE(carried.isEmpty());
+    EXPECT_EQ(depotNode->childCount(), 1);
+    confirm = true;
+    pages.actToMap->trigger();
+    EXPECT_EQ(carried, (QStringList{QStringLiteral("35001 Зона 2.1"), QStringLiteral("35001 Зона 2.2")}));
+    EXPECT_EQ(depotNode->childCount(), 0);
+
+    // So does a depot.
+    pages.ShowPossibleZones(found, {1000, 1000});
+    carried.clear();
+    pages.ZoneTree->setCurrentItem(pages.ZoneTree->topLevelItem(0));
+    pages.actToMap->trigger();
+    EXPECT_EQ(asked, QStringLiteral("На карту будут перенесены все зоны для выбранного пожарного депо.\nПодтверждаете операцию?"));
+    EXPECT_EQ(carried.size(), 2);
+    EXPECT_EQ(pages.ZoneTree->topLevelItemCount(), 0);
+    EXPECT_FALSE(pages.actToMap->isEnabled());
 }
 
 TEST(ResultPages, WheelScrollsFiveUnitsANotch)

@@ -21,6 +21,8 @@
 #include "shared/forms/FormControls.h"
 #include "shared/forms/ShowHelp.h"
 #include "shared/forms/WaitWindow.h"
+#include "shared/grids/FitGridColumns.h"
+#include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
 #include "shared/maps/MapLayer.h"
 #include "shared/maps/ui/NMapUnit.h"
@@ -84,12 +86,15 @@ TBrigadeplanCalcWnd::TBrigadeplanCalcWnd(QObject* caller) : TVestraForm(caller)
     Scheme->SetPickFromMenu(true);
     Scheme->SetTask(ScenarioTask);
     Scheme->SetEmbedded(true);
-    Scheme->SetAutoDocing(true);
+    Scheme->SetAutoDocing(false);
+    // "Карта" is there only while the scheme sits in it; undocked, the scheme has a window of its own.
+    Scheme->OnDockedChange = [this](bool docked) { PageControl->setTabVisible(PageControl->indexOf(MapPage), docked); };
     Scheme->ManualDock(MapPage);
     FollowScheme(Scheme, ObjTree, [this] { return variant_.toInt(); });
 
     CalcList = CreateDataSet();
     calcSource_ = SetUpScenarioList(CalcList, CalcGrid);
+    CalcGrid->Columns()[0]->SetWidth(66);
     CalcGrid->OnExit = [this](QObject*) { postPending(); };
 
     OBJ_Var = CreateDataSet();
@@ -112,7 +117,12 @@ TBrigadeplanCalcWnd::TBrigadeplanCalcWnd(QObject* caller) : TVestraForm(caller)
     KVGrid3->SetDataSource(varSource_);
     AddGridColumn(KVGrid3, QStringLiteral("NAME"), QStringLiteral("Вариант"));
     AddGridColumn(KVGrid3, QStringLiteral("REM"), QStringLiteral("Описание"));
-    KVGrid3->OnExit = [this](QObject*) {
+    KVGrid3->Columns()[0]->SetWidth(60);
+    // The lists' last columns take what the others leave, whenever the grids change size.
+    RefitOnResize(CalcGrid, [this] { FitGridColumns(CalcGrid, {0, 1, 2}); });
+    RefitOnResize(KVGrid3, [this] { FitColumnToGrid(KVGrid3, 1, 20); });
+    // A variant's name or description is kept on leaving the grid and on Enter.
+    KVGrid3->OnExit = KVGrid3->OnEnterKey = [this](QObject*) {
         if (OBJ_Var->State() == dsEdit)
             OBJ_Var->Post();
     };
@@ -244,7 +254,12 @@ void TBrigadeplanCalcWnd::buildLayout()
     ObjTree->setObjectName(QStringLiteral("ObjTree"));
     ObjTree->setHeaderHidden(true);
     ObjTree->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
-    ObjTree->setItemDelegate(new TFireObjNameDelegate(ObjTree, [this](TFireObjNode* node, const QString& text) { RenameNode(node, text); }));
+    auto* names = new TFireObjNameDelegate(ObjTree, [this](TFireObjNode* node, const QString& text) { RenameNode(node, text); });
+    // A building zone stands out bold in its layer's colour.
+    names->TextColor = [this](const TFireObj& obj) { return ZoneLayerColor(Scheme, obj); };
+    names->BoldText = [](const TFireObj& obj) { return obj.Kind == BuildingZoneKind; };
+    ObjTree->setItemDelegate(names);
+    KeepSelectionVisible(ObjTree);
     ObjTree->setContextMenuPolicy(Qt::CustomContextMenu);
     ObjTree->setDragEnabled(true);
     ObjTree->setDragDropMode(QAbstractItemView::DragDrop);
@@ -315,9 +330,11 @@ void TBrigadeplanCalcWnd::buildLayout()
     };
     calcLayout->addWidget(Results, 1);
     connect(DepotChoice, &QComboBox::activated, this, [this] {
-        LocateResultRows(DepotChoice->currentText(), Build->Active() && !Build->IsEmpty() ? Build->FieldByName(QStringLiteral("IDO"))->AsString() : QString(),
-                         Room->Active() && !Room->IsEmpty() ? Room->FieldByName(QStringLiteral("IDO"))->AsString() : QString(),
-                         Fire->Active() && !Fire->IsEmpty() ? Fire->FieldByName(QStringLiteral("IDO"))->AsString() : QString());
+        // Another depot keeps the building, room, fire source and work place.
+        const auto ido = [](TkvIBDataSet* set) {
+            return set->Active() && !set->IsEmpty() ? set->FieldByName(QStringLiteral("IDO"))->AsString() : QString();
+        };
+        LocateResultRows(DepotChoice->currentText(), ido(Build), ido(Room), ido(Fire), ido(Work), QString());
         ShowCalcPanels();
     });
     PageControl->addTab(CalcPage, QStringLiteral("Расчеты"));
@@ -348,6 +365,7 @@ void TBrigadeplanCalcWnd::buildLayout()
     Params = new TDepotParamPanel(CreateDataSet(), ParamArea);
     paramLayout->addWidget(Params, 1);
     Params->FigureArea = [this] { return Scheme->CurrentLayer() ? Scheme->CurrentLayer()->GetArea() : 0.0; };
+    Params->ToggleCoordinates = [this] { Scheme->ShowPixelCoords = !Scheme->ShowPixelCoords; };
     vertical->setSizes({140, 600, 200});
     buildInsertMenu();
 
@@ -458,6 +476,7 @@ void TBrigadeplanCalcWnd::scenarioChanged()
             ObjTree->topLevelItem(0)->setExpanded(true);
         }
     }
+    fitListColumns();
     FreeWaitWindow(wait);
     planRootId_ = scenarioId_.isEmpty()
                       ? QStringLiteral("0")
@@ -513,6 +532,7 @@ void TBrigadeplanCalcWnd::NewVariant()
     OBJ_Var->Close();
     OBJ_Var->Open();
     OBJ_Var->Locate(QStringLiteral("VARIANT"), variant, {});
+    fitListColumns();
 }
 
 void TBrigadeplanCalcWnd::CopyVariant()
@@ -523,6 +543,7 @@ void TBrigadeplanCalcWnd::CopyVariant()
     OBJ_Var->Close();
     OBJ_Var->Open();
     OBJ_Var->Locate(QStringLiteral("VARIANT"), variant, {});
+    fitListColumns();
 }
 
 void TBrigadeplanCalcWnd::DeleteVariant()
@@ -537,6 +558,7 @@ void TBrigadeplanCalcWnd::DeleteVariant()
     }
     OBJ_Var->Close();
     OBJ_Var->Open();
+    fitListColumns();
 }
 
 void TBrigadeplanCalcWnd::postPending()
@@ -655,10 +677,10 @@ void TBrigadeplanCalcWnd::objectRowChanged()
 
 // ---- results ----
 
-QString TBrigadeplanCalcWnd::buildingAbove(TFireObjNode* node) const
+QString TBrigadeplanCalcWnd::objectAbove(TFireObjNode* node, int kind) const
 {
     QTreeWidgetItem* item = node;
-    while (item && static_cast<TFireObjNode*>(item)->Obj.Kind != BuildingKind)
+    while (item && static_cast<TFireObjNode*>(item)->Obj.Kind != kind)
         item = item->parent();
     return item ? static_cast<TFireObjNode*>(item)->Obj.ID : QString();
 }
@@ -685,7 +707,7 @@ void TBrigadeplanCalcWnd::FillDepotChoice(const QString& building)
 }
 
 void TBrigadeplanCalcWnd::LocateResultRows(const QString& depotName, const QString& building, const QString& room,
-                                           const QString& fire)
+                                           const QString& fire, const QString& work, const QString& gas)
 {
     const QString depot = mdm::DM->GetSQL(QStringLiteral("select first 1 ID from FIRE_DEPO_DEPO where TASKID = ? and NAME = ? order by ID"),
                                           {CurrentTaskID(), depotName});
@@ -706,11 +728,17 @@ void TBrigadeplanCalcWnd::LocateResultRows(const QString& depotName, const QStri
     Work->Params().ParamByName(QStringLiteral("TASKID")).SetValue(CurrentTaskID());
     Work->Params().ParamByName(QStringLiteral("ID1")).SetValue(fireRow.isEmpty() ? QStringLiteral("0") : fireRow);
     Work->Open();
+    if (!work.isEmpty())
+        Work->Locate(QStringLiteral("IDO"), work, {});
     const QString workRow = column(Work, "ID");
     GazData->Close();
     GazData->SelectSQL().SetText(QStringLiteral("select * from FIRE_DEPO_GAZDATA where ID1 = :ID1 order by ID"));
     GazData->Params().ParamByName(QStringLiteral("ID1")).SetValue(workRow.isEmpty() ? QStringLiteral("0") : workRow);
     GazData->Open();
+    // A gas row is the gas itself (its ID), there being no plan object behind it.
+    if (!gas.isEmpty())
+        GazData->Locate(QStringLiteral("ID"), gas, {});
+    UpdatePrintMenu();   // the room print follows the row of Room
 }
 
 void TBrigadeplanCalcWnd::chooseResultPage(TFireObjNode* node)
@@ -725,13 +753,14 @@ void TBrigadeplanCalcWnd::chooseResultPage(TFireObjNode* node)
                                                        : Page::ChoicePage;
     Results->SetPage(page);
     // The rows of the building the object belongs to, for the first depot with a result for it.
-    QString building = kind == InstallationKind ? node->Obj.ID : buildingAbove(node);
+    QString building = kind == InstallationKind ? node->Obj.ID : objectAbove(node, BuildingKind);
     if (kind == SecondInstallationKind)
         building = node->Obj.ParentID;
     FillDepotChoice(building);
     const QString depot = DepotChoice->count() > 0 ? DepotChoice->itemText(0) : QString();
-    LocateResultRows(depot, building, kind == RoomKind ? node->Obj.ID : kind == FireSourceKind ? node->Obj.ParentID : QString(),
-                     kind == FireSourceKind ? node->Obj.ID : QString());
+    // A work place and a fire source stand for the room they are in.
+    const QString room = kind == RoomKind || kind == WorkPlaceKind || kind == FireSourceKind ? objectAbove(node, RoomKind) : QString();
+    LocateResultRows(depot, building, room, kind == FireSourceKind ? node->Obj.ID : QString(), QString(), QString());
 }
 
 void TBrigadeplanCalcWnd::setResultsShown(bool shown)
@@ -766,6 +795,13 @@ void TBrigadeplanCalcWnd::updateSummary()
                            : QString());
 }
 
+void TBrigadeplanCalcWnd::ExpandToObject(const QString& id)
+{
+    TFireObjNode* node = FindNode(id);
+    for (QTreeWidgetItem* item = node; item; item = item->parent())
+        item->setExpanded(true);
+}
+
 void TBrigadeplanCalcWnd::GoToDecidingObject(bool fire)
 {
     if (!Build->Active() || Build->IsEmpty())
@@ -774,8 +810,7 @@ void TBrigadeplanCalcWnd::GoToDecidingObject(bool fire)
     if (TFireObjNode* node = FindNode(id)) {
         ++updateLock_;
         ObjTree->setCurrentItem(node);
-        for (QTreeWidgetItem* up = node->parent(); up; up = up->parent())
-            up->setExpanded(true);
+        ExpandToObject(id);
         --updateLock_;
         SelectNode(node);
         PageControl->setCurrentWidget(CalcPage);
@@ -848,7 +883,7 @@ void TBrigadeplanCalcWnd::PrintZoneMap()
 {
     const QString object = CurrentObjectID();
     const int wait = ShowWaitWindow(QStringLiteral("Подождите, идет подготовка данных..."));
-    const QString picture = QDir(PictureFolder.isEmpty() ? QDir::tempPath() : PictureFolder).filePath(QStringLiteral("Map.bmp"));
+    const QString picture = ProgramPath + QStringLiteral("Map.bmp");   // the module folder
     Scheme->SaveSchemeImage(picture);
     QString building;
     if (CurrentObjectType() == BuildingZoneKind) {
@@ -862,8 +897,7 @@ void TBrigadeplanCalcWnd::PrintZoneMap()
                                                 PrintHeader(CalcList, OBJ_Var));
     FreeWaitWindow(wait);
     PrintLines(ZoneMapTemplate, lines, ZoneMapPrintRows());
-    if (TFireObjNode* node = FindNode(object))
-        node->setExpanded(true);
+    ExpandToObject(object);
 }
 
 // ---- panels ----
@@ -943,6 +977,30 @@ void TBrigadeplanCalcWnd::referenceScheme()
     stage_ = 0;
 }
 
+QList<TFireObjNode*> TBrigadeplanCalcWnd::sceneGroup(const QString& objectId) const
+{
+    QList<TFireObjNode*> group;
+    QTreeWidgetItem* root = FindNode(objectId);
+    if (!root)
+        root = ObjTree->topLevelItem(0);
+    while (root && root->parent() && !HoldsScheme(static_cast<TFireObjNode*>(root)->Obj.Kind))
+        root = root->parent();
+    const std::function<void(QTreeWidgetItem*, bool)> walk = [&](QTreeWidgetItem* item, bool zones) {
+        auto* node = static_cast<TFireObjNode*>(item);
+        if (!IsZoneKind(node->Obj.Kind) || zones)
+            group << node;
+        for (int i = 0; i < item->childCount(); ++i) {
+            const int kind = static_cast<TFireObjNode*>(item->child(i))->Obj.Kind;
+            if (kind == FloorKind || kind == BuildingZoneKind)
+                continue;
+            walk(item->child(i), kind == BuildingKind || kind == InstallationKind || kind == DepotKind);
+        }
+    };
+    if (root)
+        walk(root, true);
+    return group;
+}
+
 void TBrigadeplanCalcWnd::showSceneLayers(const QString& objectId)
 {
     layersShown_ = true;
@@ -953,24 +1011,9 @@ void TBrigadeplanCalcWnd::showSceneLayers(const QString& objectId)
             layers += node->Obj.ID + QLatin1Char(';');
     }
     if (!checkBoxMode_) {
-        // Outside check-box mode the scheme shows the object's scheme group: the nearest plan or floor.
-        QTreeWidgetItem* root = FindNode(objectId);
-        while (root && root->parent() && !HoldsScheme(static_cast<TFireObjNode*>(root)->Obj.Kind))
-            root = root->parent();
-        if (root) {
-            const std::function<void(QTreeWidgetItem*, bool)> walk = [&](QTreeWidgetItem* item, bool zones) {
-                auto* node = static_cast<TFireObjNode*>(item);
-                if (!IsZoneKind(node->Obj.Kind) || zones)
-                    layers += node->Obj.ID + QLatin1Char(';');
-                for (int i = 0; i < item->childCount(); ++i) {
-                    const int kind = static_cast<TFireObjNode*>(item->child(i))->Obj.Kind;
-                    if (kind == FloorKind || kind == BuildingZoneKind)
-                        continue;
-                    walk(item->child(i), kind == BuildingKind || kind == InstallationKind || kind == DepotKind);
-                }
-            };
-            walk(root, true);
-        }
+        // Outside check-box mode the scheme shows the object's scheme group.
+        for (TFireObjNode* node : sceneGroup(objectId))
+            layers += node->Obj.ID + QLatin1Char(';');
         if (!layers.split(QLatin1Char(';')).contains(objectId))
             layers += objectId + QLatin1Char(';');
     }
@@ -1087,6 +1130,12 @@ bool TBrigadeplanCalcWnd::DropNode(TFireObjNode* dragged, TFireObjNode* target)
 
 // Drags in the tree move objects only where the kinds allow, through DropNode; the tree itself
 // moves no item.
+void TBrigadeplanCalcWnd::fitListColumns()
+{
+    FitGridColumns(CalcGrid, {0, 1, 2});
+    FitColumnToGrid(KVGrid3, 1, 20);
+}
+
 bool TBrigadeplanCalcWnd::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != ObjTree->viewport() || (event->type() != QEvent::DragMove && event->type() != QEvent::Drop))
@@ -1132,11 +1181,17 @@ void TBrigadeplanCalcWnd::SetCheckBoxMode(bool on)
     checkBoxMode_ = on;
     actCheckBoxes->setChecked(on);
     ++updateLock_;
+    // The boxes start as the scheme showed the current object: its scheme group, and a selected
+    // building or depot zone.
+    const QList<TFireObjNode*> group = on ? sceneGroup(CurrentObjectID()) : QList<TFireObjNode*>();
+    const int current = CurrentObjectType();
     for (QTreeWidgetItemIterator it(ObjTree); *it; ++it) {
         auto* node = static_cast<TFireObjNode*>(*it);
         node->SetCheckType(on ? 1 : 0);
-        node->SetChecked(on && !IsZoneKind(node->Obj.Kind));
+        node->SetChecked(group.contains(node));
     }
+    if (on && (current == BuildingZoneKind || current == DepotZoneKind))
+        static_cast<TFireObjNode*>(ObjTree->currentItem())->SetChecked(true);
     --updateLock_;
     showSceneLayers(CurrentObjectID());
 }
@@ -1181,6 +1236,7 @@ void TBrigadeplanCalcWnd::UpdateActions()
     actStage2->setEnabled(stage_ >= 1);
     actStage3->setEnabled(stage_ >= 2);
     PrintButton->setEnabled(Build->Active());
+    UpdatePrintMenu();
     const int kind = CurrentObjectType();
     const bool objects = ObjTree->topLevelItemCount() > 0;
     SchemeButton->setEnabled(objects);
@@ -1229,7 +1285,7 @@ void TBrigadeplanCalcWnd::RunStage(int stage)
         CalcBuildingZones(context);
         stage_ = 2;
     } else {
-        Results->ShowPossibleZones(SearchPossibleZones(context));
+        Results->ShowPossibleZones(SearchPossibleZones(context), context.Scale);
         PageControl->setCurrentWidget(CalcPage);
         Results->SetPage(TDepotResultPages::ZonesPage);
     }
@@ -1247,7 +1303,12 @@ void TBrigadeplanCalcWnd::closeEvent(QCloseEvent* event)
         set->Close();
     OBJ_Var->Close();
     CalcList->Close();
-    Scheme->ClearMap();
+    if (Scheme) {
+        Scheme->ClearMap();
+        Scheme->OnDockedChange = nullptr;
+        FreeDockedWindow(Scheme);
+        Scheme = nullptr;
+    }
     separator_.reset();
     TVestraForm::closeEvent(event);
 }

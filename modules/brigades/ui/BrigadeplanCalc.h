@@ -90,11 +90,15 @@ public:
 
     // ---- results ----
     // Positions the result rows: the depot by its name in the depot choice, then the building,
-    // room and fire source (empty: the building's deciding room and fire source).
-    void LocateResultRows(const QString& depotName, const QString& building, const QString& room, const QString& fire);
+    // room and fire source (empty: the building's deciding room and fire source), the work place
+    // and the gas (empty: the first).
+    void LocateResultRows(const QString& depotName, const QString& building, const QString& room, const QString& fire,
+                          const QString& work, const QString& gas);
     // The depots with a result for the building, the first chosen.
     void FillDepotChoice(const QString& building);
     void ShowCalcPanels();
+    // Expands the object's node and the nodes above it.
+    void ExpandToObject(const QString& id);
     // Makes the building's deciding room (or fire source) the current object.
     void GoToDecidingObject(bool fire);
 
@@ -103,8 +107,6 @@ public:
     void PrintRoom();
     void PrintDistance();
     void PrintZoneMap();
-    // The folder the zone plan's scheme picture goes to; the temporary folder unless set.
-    QString PictureFolder;
 
     // ---- panels ----
     void ToggleScenarioPanel();
@@ -187,18 +189,24 @@ protected:
 private:
     void buildLayout();
     void buildInsertMenu();
+    void fitListColumns();
     void scenarioChanged();
     void variantChanged();
     void openVariants();
     void objectRowChanged();
     void addChildren(QTreeWidgetItem* parentNode, const QString& parentId);
+    // The objects drawn on the scheme with the object: from the nearest plan, floor or installation
+    // scheme above it down, floors and building zones not entered, zones only under buildings,
+    // installations and depots.
+    QList<TFireObjNode*> sceneGroup(const QString& objectId) const;
     void showSceneLayers(const QString& objectId);
     bool locateObject(const QString& id);
     void reopenObjects(const QString& id);
     void postPending();
     void chooseResultPage(TFireObjNode* node);
     void updateSummary();
-    QString buildingAbove(TFireObjNode* node) const;
+    // The object of the kind the node is or lies in; empty when none.
+    QString objectAbove(TFireObjNode* node, int kind) const;
     void openResultRow(TkvIBDataSet* set, const QString& table, const QString& parentRow, const QString& object);
     void PrintLines(const QString& templateName, const QStringList& lines, const TPrintRows& rows);
     TkvIBDataSet* printRows_ = nullptr;   // the rows of the last print, made at the first

@@ -237,13 +237,9 @@ void TDepoCalcWnd::buildLayout()
     ObjTree->setHeaderHidden(true);
     ObjTree->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     auto* names = new TFireObjNameDelegate(ObjTree, [this](TFireObjNode* node, const QString& text) { RenameNode(node, text); });
-    names->TextColor = [this](const TFireObj& obj) { return NodeTextColor(obj); };
+    names->TextColor = [this](const TFireObj& obj) { return ZoneLayerColor(Scheme, obj); };
     ObjTree->setItemDelegate(names);
-    // the selection stays visible, on light grey, while another control has the focus
-    QPalette treeColors = ObjTree->palette();
-    treeColors.setColor(QPalette::Inactive, QPalette::Highlight, QColor(Qt::lightGray));
-    treeColors.setColor(QPalette::Inactive, QPalette::HighlightedText, treeColors.color(QPalette::Active, QPalette::WindowText));
-    ObjTree->setPalette(treeColors);
+    KeepSelectionVisible(ObjTree);
     ObjTree->setContextMenuPolicy(Qt::CustomContextMenu);
     ObjTree->viewport()->installEventFilter(this);
     objects->addWidget(ObjTree, 1);
@@ -429,14 +425,6 @@ void TDepoCalcWnd::ShowObjectPanel(bool show)
 }
 
 // ---- the tree ----
-
-QColor TDepoCalcWnd::NodeTextColor(const TFireObj& obj) const
-{
-    if (obj.Kind != BuildingZoneKind)
-        return {};
-    const tMapLayer* layer = Scheme->FindLayer(obj.ID, false);
-    return layer ? layer->Params.MainColor : QColor();
-}
 
 QString TDepoCalcWnd::planId() const
 {
@@ -855,7 +843,15 @@ void TDepoCalcWnd::closeEvent(QCloseEvent* event)
     for (TkvIBDataSet* set : {CalcList, OBJ_Var})
         if (set->State() == dsEdit || set->State() == dsInsert)
             set->Post();
-    Scheme->ClearMap();
+    if (!released_) {
+        released_ = true;
+        Params->hide();
+        FreeDockedWindow(Params);
+        OBJ_Var->Close();
+        CalcList->Close();
+        Scheme->ClearMap();
+        FreeDockedWindow(Scheme);
+    }
     separator_.reset();
     TVestraForm::closeEvent(event);
 }

@@ -53,8 +53,6 @@ public:
     QString CurrentObjectID() const;   // "0" with none
     int CurrentObjectType() const;     // -1 with none
     TFireObjNode* FindNode(const QString& id) const;
-    // A zone's text takes the colour of its scheme layer; other nodes keep the tree's (invalid).
-    QColor NodeTextColor(const TFireObj& obj) const;
 
     // ---- scenarios ----
     void NewScenario();
@@ -136,6 +134,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    bool released_ = false;   // the scheme and parameter windows went with the first close
     void buildLayout();
     void scenarioChanged();
     void openVariants();

@@ -7,6 +7,7 @@
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/ShowHelp.h"
 #include "shared/objpar/ClassifierPick.h"
+#include "shared/objpar/ObjParForm.h"
 #include "shared/objpar/ObjParGrid.h"
 
 #include "platform/data/DataSource.h"
@@ -111,10 +112,30 @@ TDepotParamPanel::TDepotParamPanel(TkvIBDataSet* rows, QWidget* parent) : QWidge
         const int type = number("PARTYPE");
         background = palette().color(valueCell && type >= ParInteger && type <= ParText ? QPalette::Base : QPalette::Midlight);
     };
-    // Keys typed in the designation column are dropped.
-    ParGrid->OnKeyDown = [this](int& key, Qt::KeyboardModifiers) {
+    ParGrid->OnKeyDown = [this](int& key, Qt::KeyboardModifiers shift) {
+        if ((shift & Qt::ControlModifier) && (shift & Qt::ShiftModifier)) {
+            if (key == Qt::Key_ScrollLock) {
+                key = 0;
+                ShowObjParSettings(this, QStringLiteral("1811"), kind_);
+                return;
+            }
+            if (key == Qt::Key_F11 && ToggleCoordinates) {
+                key = 0;
+                ToggleCoordinates();
+                return;
+            }
+        }
+        // Keys typed in the designation column are dropped.
         if (ParGrid->SelectedIndex() == 1 && key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_Left && key != Qt::Key_Right)
             key = 0;
+    };
+
+    // A reference or list value changes only through its picker or list: typed characters are dropped.
+    ParGrid->OnKeyPress = [this](QChar& key) {
+        const int type = number("PARTYPE");
+        if (ParGrid->SelectedIndex() == 3 && (type == ParReference || type == ParList) && key != QLatin1Char('\r') &&
+            key != QLatin1Char('\x1b'))
+            key = QChar();
     };
 
     PickCode = [](const QString& classifier, const QString& current) {

@@ -49,6 +49,8 @@ public:
 
     // The area of the figure the scheme shows for the object, 0 without one.
     std::function<double()> FigureArea;
+    // Ctrl+Shift+F11: the scheme shows the cursor's coordinates, or stops showing them.
+    std::function<void()> ToggleCoordinates;
     // A question with Yes/No and an empty caption.
     std::function<bool(const QString& text)> Ask;
     // The chosen code of the named classifier, empty when cancelled; the library's picker unless set.

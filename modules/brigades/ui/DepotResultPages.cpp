@@ -1,5 +1,6 @@
 #include "modules/brigades/ui/DepotResultPages.h"
 
+#include "modules/brigades/core/PlanObjects.h"
 #include "modules/brigades/core/PossibleZones.h"
 #include "modules/brigades/core/ResultPanels.h"
 
@@ -15,12 +16,14 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -228,14 +231,7 @@ TDepotResultPages::TDepotResultPages(QWidget* parent) : QWidget(parent)
     auto* zonesLayout = new QVBoxLayout(zonesPage);
     zonesLayout->setContentsMargins(0, 0, 0, 0);
     auto* zonesBar = new QToolBar(zonesPage);
-    actToMap = zonesBar->addAction(QStringLiteral("Перенести на карту"), this, [this] {
-        QTreeWidgetItem* node = ZoneTree->currentItem();
-        if (!node || !zones_ || !node->parent() || !node->parent()->parent() || !StoreZone)
-            return;
-        const auto* zone = static_cast<const TZoneCombination*>(node->data(0, Qt::UserRole).value<const void*>());
-        StoreZone(node->parent()->parent()->data(0, Qt::UserRole + 1).toString(), *zone);
-        delete node;
-    });
+    actToMap = zonesBar->addAction(QStringLiteral("Перенести на карту"), this, [this] { zonesToMap(); });
     actMoreLevels = zonesBar->addAction(QStringLiteral("+"), this, [this] { SetZoneDepth(depth_ + 1); });
     actFewerLevels = zonesBar->addAction(QStringLiteral("-"), this, [this] { SetZoneDepth(depth_ - 1); });
     zonesLayout->addWidget(zonesBar);
@@ -265,10 +261,41 @@ TDepotResultPages::TDepotResultPages(QWidget* parent) : QWidget(parent)
         depthRow->addWidget(control);
     depthRow->addStretch(1);
     zonesLayout->addLayout(depthRow);
+    ZonesNotRun = new QLabel(QStringLiteral("Расчет вариантов размещения зон пожарного депо не выполнен."), zonesPage);
+    ZonesNotRun->setObjectName(QStringLiteral("ZonesNotRun"));
+    ZonesNotRun->setAlignment(Qt::AlignCenter);
+    zonesLayout->addWidget(ZonesNotRun, 1);
     ZoneTree = new QTreeWidget(zonesPage);
     ZoneTree->setObjectName(QStringLiteral("ZoneTree"));
     ZoneTree->setHeaderLabels({QStringLiteral("Возможные зоны расположения депо"), QStringLiteral("Объекты")});
+    connect(ZoneTree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* node) { zoneNodeSelected(node); });
     zonesLayout->addWidget(ZoneTree, 1);
+    ZoneCaption = new QLabel(zonesPage);
+    ZoneCaption->setObjectName(QStringLiteral("ZoneCaption"));
+    ZoneCaption->setWordWrap(true);
+    zonesLayout->addWidget(ZoneCaption);
+    ZoneArea = new QLabel(zonesPage);
+    ZoneArea->setObjectName(QStringLiteral("ZoneArea"));
+    zonesLayout->addWidget(ZoneArea);
+    ZoneObjectsPanel = new QWidget(zonesPage);
+    ZoneObjectsPanel->setObjectName(QStringLiteral("ZoneObjectsPanel"));
+    auto* objectsLayout = new QVBoxLayout(ZoneObjectsPanel);
+    objectsLayout->setContentsMargins(0, 0, 0, 0);
+    objectsLayout->addWidget(new QLabel(QStringLiteral("Зона размещения пожарного депо позволяет защитить следующие объекты"), ZoneObjectsPanel));
+    KVGrid5 = new QTableWidget(0, 1, ZoneObjectsPanel);
+    KVGrid5->setObjectName(QStringLiteral("KVGrid5"));
+    KVGrid5->setHorizontalHeaderLabels({QStringLiteral("Объект")});
+    KVGrid5->setColumnWidth(0, 200);
+    KVGrid5->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    objectsLayout->addWidget(KVGrid5, 1);
+    zonesLayout->addWidget(ZoneObjectsPanel, 1);
+    ZoneObjectsPanel->hide();
+    for (QWidget* shownAfterSearch : std::initializer_list<QWidget*>{zonesBar, MaxZonesOnly, AddLevel, RemoveLevel, MaxZones,
+                                                                     MiddleZones, AllZones, ZoneTree, ZoneCaption, ZoneArea})
+        shownAfterSearch->hide();
+    Ask = [this](const QString& question) {
+        return QMessageBox::question(this, QString(), question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    };
     Pages->addWidget(zonesPage);
 
     auto* choice = new QLabel(QStringLiteral("Для просмотра данных расчетов выберите один из следующих объектов\r\n - Здание\r\n"
@@ -436,8 +463,13 @@ bool TDepotResultPages::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void TDepotResultPages::ShowPossibleZones(const TPossibleZones& found)
+void TDepotResultPages::ShowPossibleZones(const TPossibleZones& found, const TSchemeScale& scale)
 {
+    ZonesNotRun->hide();
+    for (QWidget* shown : Pages->widget(ZonesPage)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (shown != ZonesNotRun && shown != ZoneObjectsPanel)
+            shown->show();
+    scale_ = scale;
     zones_ = std::make_shared<TPossibleZones>(found);
     largestLevel_ = 1;
     for (const TDepotZones& depot : zones_->Depots)
@@ -451,9 +483,12 @@ void TDepotResultPages::SetZoneDepth(int depth)
     depth = std::clamp(depth, 1, largestLevel_);
     const bool changed = depth != depth_;
     depth_ = depth;
-    // A clicked radio button may name another depth than the one it led to (all zones of one level).
+    // A clicked radio button may name another depth than the one it led to (all zones of one level);
+    // the check box stands for depth 1.
     const QSignalBlocker maxBlock(MaxZones), middleBlock(MiddleZones), allBlock(AllZones);
     MaxZones->setChecked(depth_ == 1);
+    const QSignalBlocker onlyBlock(MaxZonesOnly);
+    MaxZonesOnly->setChecked(depth_ == 1);
     MiddleZones->setChecked(depth_ > 1 && depth_ < largestLevel_);
     AllZones->setChecked(depth_ > 1 && depth_ == largestLevel_);
     if (changed)
@@ -472,6 +507,7 @@ void TDepotResultPages::refreshZoneTree()
         depotNode->setData(0, Qt::UserRole + 1, depot.Depot);
         for (const TZoneLevel* level : depot.ShownLevels(depth_)) {
             auto* levelNode = new QTreeWidgetItem(depotNode, {level->Text});
+            levelNode->setData(0, Qt::UserRole + 2, level->Count);
             for (const TZoneCombination& zone : level->Zones) {
                 QStringList names;
                 for (const TZoneObject* object : zones_->ObjectsOf(zone))
@@ -485,6 +521,86 @@ void TDepotResultPages::refreshZoneTree()
     }
     if (QTreeWidgetItem* first = ZoneTree->topLevelItem(0))
         ZoneTree->setCurrentItem(first);
+    actToMap->setEnabled(ZoneTree->topLevelItemCount() > 0);
+}
+
+namespace {
+
+// A depot node is level 0 of the tree, its levels 1, their zones 2.
+int NodeDepth(const QTreeWidgetItem* node)
+{
+    int depth = 0;
+    for (const QTreeWidgetItem* up = node->parent(); up; up = up->parent())
+        ++depth;
+    return depth;
+}
+
+const TZoneCombination* ZoneOf(const QTreeWidgetItem* node)
+{
+    return static_cast<const TZoneCombination*>(node->data(0, Qt::UserRole).value<const void*>());
+}
+
+}   // namespace
+
+void TDepotResultPages::zoneNodeSelected(QTreeWidgetItem* node)
+{
+    ZoneArea->clear();
+    ZoneCaption->clear();
+    ZoneObjectsPanel->hide();
+    KVGrid5->setRowCount(0);
+    if (!node || !zones_)
+        return;
+    switch (NodeDepth(node)) {
+    case 0:
+        ZoneCaption->setText(QStringLiteral(" Зоны возможного размещения ") + node->text(0));
+        break;
+    case 1:
+        ZoneCaption->setText(QStringLiteral(" Зоны возможного размещения пожарного депо объединяющие зоны для ") +
+                             QString::number(node->data(0, Qt::UserRole + 2).toInt()) +
+                             QStringLiteral(" объектов\n Для просмотра объектов выберите зону."));
+        break;
+    default: {
+        const TZoneCombination* zone = ZoneOf(node);
+        const double area = OutlineArea(zone->Points, scale_.MX / 1000000, scale_.MY / 1000000);
+        ZoneArea->setText(QStringLiteral("зона возможного размещения пожарного депо имеет площадь ") + QString::number(area, 'f', 3) +
+                          QStringLiteral(" квадратных километров"));
+        const std::vector<const TZoneObject*> objects = zones_->ObjectsOf(*zone);
+        KVGrid5->setRowCount(int(objects.size()));
+        for (int row = 0; row < int(objects.size()); ++row)
+            KVGrid5->setItem(row, 0, new QTableWidgetItem(objects[row]->Name));
+        ZoneObjectsPanel->show();
+        break;
+    }
+    }
+}
+
+// The selected zone, or after asking every zone of the selected level or depot, goes onto the plan
+// and out of the tree; the search keeps them for a later change of depth.
+void TDepotResultPages::zonesToMap()
+{
+    QTreeWidgetItem* node = ZoneTree->currentItem();
+    if (!node || !zones_ || !StoreZone)
+        return;
+    const int depth = NodeDepth(node);
+    if (depth == 1 && !Ask(QStringLiteral("На карту будут перенесены все зоны с пересечением зон с указанным числом\nобъектов для "
+                                          "выбранного пожарного депо.\nПодтверждаете операцию?")))
+        return;
+    if (depth == 0 && !Ask(QStringLiteral("На карту будут перенесены все зоны для выбранного пожарного депо.\nПодтверждаете операцию?")))
+        return;
+    QTreeWidgetItem* depot = node;
+    while (depot->parent())
+        depot = depot->parent();
+    const QString depotId = depot->data(0, Qt::UserRole + 1).toString();
+    const std::function<void(QTreeWidgetItem*)> store = [&](QTreeWidgetItem* item) {
+        if (NodeDepth(item) == 2) {
+            StoreZone(depotId, *ZoneOf(item));
+            return;
+        }
+        for (int i = 0; i < item->childCount(); ++i)
+            store(item->child(i));
+    };
+    store(node);
+    delete node;
     actToMap->setEnabled(ZoneTree->topLevelItemCount() > 0);
 }
 

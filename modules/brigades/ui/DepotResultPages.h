@@ -3,6 +3,8 @@
 // object's rows, shown by what those values say (scheme group, goal level, evacuation-time mode),
 // the page that asks for an object, and the possible zones of stage 3.
 
+#include "modules/brigades/core/StreetNetwork.h"
+
 #include <QHash>
 #include <functional>
 #include <memory>
@@ -15,7 +17,9 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
+class QTableWidget;
 class QTreeWidget;
+class QTreeWidgetItem;
 class TDataSet;
 class TDataSource;
 class TKVGrid;
@@ -55,11 +59,19 @@ public:
     void SetGasData(TDataSet* gases);
     TKVGrid* GasGrid = nullptr;
 
-    // The zones with the largest number of objects of each depot; "Перенести на карту" stores the
-    // selected one through StoreZone and drops it from the tree.
-    void ShowPossibleZones(const TPossibleZones& zones);
+    // The zones with the largest number of objects of each depot (outlines in scheme pixels of the
+    // scale given); "Перенести на карту" stores the selected zone, or after asking all zones of the
+    // selected level or depot, through StoreZone and drops them from the tree.
+    void ShowPossibleZones(const TPossibleZones& zones, const TSchemeScale& scale);
     std::function<void(const QString& depot, const TZoneCombination& zone)> StoreZone;
+    // A question with Yes/No and an empty caption.
+    std::function<bool(const QString& text)> Ask;
     QAction* actToMap;
+    QLabel* ZonesNotRun;        // covers the page until a search ran
+    QLabel* ZoneCaption;        // what the selected depot or level node holds
+    QLabel* ZoneArea;           // the selected zone's area
+    QWidget* ZoneObjectsPanel;  // the selected zone's objects
+    QTableWidget* KVGrid5;
     // How many levels of each depot the tree shows, from its largest down: 1 to the largest level
     // found over all depots; the radio buttons follow it.
     void SetZoneDepth(int depth);
@@ -82,6 +94,8 @@ public:
 private:
     QWidget* addPanel(QWidget* page, const QString& name, const QString& caption, const QString& column);
     void refreshZoneTree();
+    void zoneNodeSelected(QTreeWidgetItem* node);
+    void zonesToMap();
     void showGasPanel(const QString& field);
     void fitGasColumns();
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -95,6 +109,7 @@ private:
     std::shared_ptr<TPossibleZones> zones_;   // the last search, which the zone nodes point into
     int depth_ = 1;
     int largestLevel_ = 1;
+    TSchemeScale scale_;
     std::unique_ptr<TDataSource> gasSource_;
 };
 

@@ -30,10 +30,12 @@ void TFireObjNameDelegate::setModelData(QWidget* editor, QAbstractItemModel*, co
 void TFireObjNameDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
-    auto* node = TextColor ? static_cast<TFireObjNode*>(tree_->itemFromIndex(index)) : nullptr;
+    auto* node = TextColor || BoldText ? static_cast<TFireObjNode*>(tree_->itemFromIndex(index)) : nullptr;
     if (!node)
         return;
-    const QColor color = TextColor(node->Obj);
+    if (BoldText && BoldText(node->Obj))
+        option->font.setBold(true);
+    const QColor color = TextColor ? TextColor(node->Obj) : QColor();
     if (color.isValid()) {
         option->palette.setColor(QPalette::Text, color);
         option->palette.setColor(QPalette::HighlightedText, color);

@@ -38,6 +38,7 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 
     std::function<QColor(const TFireObj&)> TextColor;
+    std::function<bool(const TFireObj&)> BoldText;   // none: every text in the tree's own weight
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;

@@ -1,5 +1,6 @@
 #include "modules/brigades/ui/PlanWindowParts.h"
 
+#include "modules/brigades/core/PlanKinds.h"
 #include "modules/brigades/core/PlanTreeRules.h"
 #include "modules/brigades/core/ScenarioStore.h"
 #include "modules/brigades/ui/AskDeletion.h"
@@ -11,6 +12,7 @@
 #include "shared/forms/ShowHelp.h"
 #include "shared/forms/WaitWindow.h"
 #include "shared/grids/KVGrid.h"
+#include "shared/maps/MapLayer.h"
 #include "shared/maps/ui/NMapUnit.h"
 
 #include "platform/data/DataSource.h"
@@ -101,6 +103,22 @@ QString CurrentVariantOf(TkvIBDataSet* variants)
     return variants->Active() && !variants->IsEmpty() && !variants->FieldByName(QStringLiteral("VARIANT"))->IsNull()
                ? variants->FieldByName(QStringLiteral("VARIANT"))->AsString()
                : QStringLiteral("0");
+}
+
+QColor ZoneLayerColor(const TMapForm* scheme, const TFireObj& obj)
+{
+    if (obj.Kind != BuildingZoneKind || !scheme)
+        return {};
+    const tMapLayer* layer = scheme->FindLayer(obj.ID, false);
+    return layer ? layer->Params.MainColor : QColor();
+}
+
+void KeepSelectionVisible(QTreeWidget* tree)
+{
+    QPalette colors = tree->palette();
+    colors.setColor(QPalette::Inactive, QPalette::Highlight, QColor(Qt::lightGray));
+    colors.setColor(QPalette::Inactive, QPalette::HighlightedText, colors.color(QPalette::Active, QPalette::WindowText));
+    tree->setPalette(colors);
 }
 
 TFireObjNode* FindFireObjNode(const QTreeWidget* tree, const QString& id)

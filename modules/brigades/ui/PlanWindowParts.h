@@ -3,6 +3,7 @@
 // variants over FIRE_DEPO_CALCLIST and FIRE_DEPO_CALC_VAR, the plan tree's node lookup and fold
 // buttons, the scheme window's notices to the tree, and the help button.
 
+#include <QColor>
 #include <QString>
 
 #include <functional>
@@ -20,6 +21,7 @@ class TkvIBDataSet;
 namespace brigadeplan {
 
 class TFireObjNode;
+struct TFireObj;
 
 // The scenario list's table, key and columns in the grid; its data source.
 TDataSource* SetUpScenarioList(TkvIBDataSet* list, TKVGrid* grid);
@@ -40,6 +42,11 @@ void CopyScenarioWaiting(TkvIBDataSet* list, const QString& scenario, int varian
 QString CurrentVariantOf(TkvIBDataSet* variants);
 
 TFireObjNode* FindFireObjNode(const QTreeWidget* tree, const QString& id);
+// A building zone's text takes the main colour of its layer on the scheme; invalid for other
+// objects and for a zone without a layer (the tree's own colour).
+QColor ZoneLayerColor(const TMapForm* scheme, const TFireObj& obj);
+// The selection stays visible, on light grey, while another control has the focus.
+void KeepSelectionVisible(QTreeWidget* tree);
 // "Развернуть дерево" and "Свернуть дерево", with the tree's events held off by the lock meanwhile.
 void AddTreeFoldActions(QToolBar* bar, QTreeWidget* tree, int& lock);
 // A pick on the scheme selects the first picked object's node; a change of the selected object

@@ -252,6 +252,23 @@ TEST_F(DamBreachWindow, AreaRowsBySteppingAndTheFirstSection)
     w->AddSectionButton->click();
     EXPECT_EQ(w->DAMRISK_Part->FieldByName("NUM")->AsInteger(), 1);
     EXPECT_FALSE(w->KVGrid1->Columns()[1]->ReadOnly());
+    // The elevations' caption spans their three columns, the slopes' their two.
+    w->InputPages->setCurrentIndex(2);
+    QApplication::processEvents();
+    const auto captionOver = [&](const QString& text) {
+        for (QLabel* label : w->SectionHeader->findChildren<QLabel*>())
+            if (label->text() == text)
+                return label->width();
+        return -1;
+    };
+    const auto columns = [&](int first, int count) {
+        int width = 0;
+        for (int i = first; i < first + count; ++i)
+            width += w->KVGrid1->ColumnWidth(i) + 1;
+        return width;
+    };
+    EXPECT_EQ(captionOver(QStringLiteral("Абсолютные отметки,м")), columns(2, 3));
+    EXPECT_EQ(captionOver(QStringLiteral("Заложение откосов\nлога")), columns(5, 2));
     w->close();
 }
 

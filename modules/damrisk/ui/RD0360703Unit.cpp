@@ -10,6 +10,8 @@
 #include "shared/forms/FormControls.h"
 #include "shared/forms/ShowHelp.h"
 #include "shared/formula/ui/MLabel.h"
+#include "shared/grids/FitGridColumns.h"
+#include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/chart/DBChart.h"
@@ -395,11 +397,21 @@ QWidget* TRD0360703::BuildRoutePage()
     KVGrid1->setObjectName(QStringLiteral("KVGrid1"));
     KVGrid1->SetDataSource(partSource_);
     const std::pair<const char*, const char*> columns[] = {
-        {"NUM", "№\r\nствора"},         {"L", "Расстоя-\r\n ние от\r\n дамбы,м"}, {"AD", "Абсолютные отметки,м\r\n \r\nдна"},
-        {"AOR", "правого\r\nберега"},   {"AOL", "левого\r\nберега"},              {"ZR", "Заложение откосов\nлога\r\nправого\r\nберега"},
+        {"NUM", "№\r\nствора"},       {"L", "Расстоя-\r\n ние от\r\n дамбы,м"}, {"AD", " \r\nдна"},
+        {"AOR", "правого\r\nберега"}, {"AOL", "левого\r\nберега"},              {"ZR", "правого\r\nберега"},
         {"ZL", "левого\r\nберега"}};
-    for (const auto& [field, title] : columns)
+    QStringList titles;
+    for (const auto& [field, title] : columns) {
         AddGridColumn(KVGrid1, QLatin1String(field), QString::fromUtf8(title));
+        titles << QString::fromUtf8(title);
+    }
+    // The titles stand on header panels, the elevations and the slopes under their group captions.
+    KVGrid1->SetOptions(KVGrid1->Options() & ~TGridOptions(dgTitles));
+    SectionHeader = NewGroupedHeader(page, titles,
+                                     {{QStringLiteral("Абсолютные отметки,м"), 2, 3}, {QStringLiteral("Заложение откосов\nлога"), 5, 2}});
+    SectionHeader->setObjectName(QStringLiteral("SectionHeader"));
+    layout->addWidget(SectionHeader);
+    RefitOnResize(KVGrid1, [this] { LayOutGroupedHeader(SectionHeader, KVGrid1); });
     KVGrid1->OnGetCellParams = [this](QObject*, TField* field, QFont&, QColor&, QColor& background, bool) {
         const QString name = field ? field->FieldName.toUpper() : QString();
         const bool first = DAMRISK_Part->FieldByName(QStringLiteral("NUM"))->AsInteger() == 0;

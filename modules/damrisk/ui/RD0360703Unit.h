@@ -118,6 +118,7 @@ public:
     QTabWidget* ResultPages = nullptr;
     QComboBox* GtBox = nullptr;
     TKVGrid* KVGrid1 = nullptr;   // sections
+    QWidget* SectionHeader = nullptr;   // the sections' titles under their group captions
     TKVGrid* KVGrid2 = nullptr;   // area-depth rows
     TKVGrid* KVGrid3 = nullptr;   // section results
     TDBChart* Chart1 = nullptr;   // area over depth

@@ -2,19 +2,27 @@
 // sites and numbered sources of version 3, version 2's key and constants, reading back, and the
 // tables left as they were by a failed export or a missing folder.
 
-#include "modules/dispersion/core/EcologExchange.h"
+#include "modules/dispersion/core/EcoDM.h"
 #include "modules/dispersion/core/EcologPaths.h"
 #include "modules/dispersion/ui/EcologCalls.h"
+#include "modules/dispersion/ui/ProgressForm.h"
+#include "modules/dispersion/ui/SelectVarForm.h"
 
 #include "shared/data/DSToXML.h"
 #include "shared/data/kvMemoryData.h"
 
 #include "platform/data/Field.h"
 #include "platform/dbf/DbfTable.h"
+#include "platform/ui/Animate.h"
 #include "platform/ui/testing/ModalWindows.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QProgressBar>
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -171,6 +179,19 @@ protected:
     QTemporaryDir root;
 };
 
+void ExportSources(TEcologVersion version, const QString& path, const QByteArray& sources,
+                   const QByteArray& emissions, int variant)
+{
+    TEcoDM data(version);
+    data.Variant = variant;
+    data.ExportSources(path, sources, emissions);
+}
+
+TImportedPackets ImportSources(TEcologVersion version, const QString& path)
+{
+    return TEcoDM(version).ImportSources(path);
+}
+
 }   // namespace
 
 TEST(EcologPaths, CodeCityFolderAndKey)
@@ -273,4 +294,65 @@ TEST_F(EcologExchange, AFailedExportLeavesTheTablesAndAMissingFolderSaysSo)
     WhenMessageBox(seen);
     EXPECT_EQ(RunImport(TEcologVersion::V3, adt.constData(), nullptr, nullptr), 0);
     EXPECT_EQ(seen.Text, QStringLiteral("Таблицы этой версии Эколога (ADT) здесь не могут быть записаны"));
+}
+
+TEST_F(EcologExchange, TheEmissionsOfB304AreThoseOfTheCurrentSource)
+{
+    TEcoDM data(TEcologVersion::V3);
+    data.B302.LoadFromText(sources());
+    data.B302.Open();
+    data.B304.LoadFromText(emissions());
+    data.B304.Open();
+    const auto visible = [&data] {
+        QStringList numbers;
+        for (data.B304.First(); !data.B304.Eof(); data.B304.Next())
+            numbers << data.B304.FieldByName(QStringLiteral("NIZ"))->AsString();
+        return numbers;
+    };
+    data.B302.Last();
+    EXPECT_EQ(visible(), QStringList{QStringLiteral("3")});
+    data.B302.First();
+    EXPECT_EQ(visible(), QStringList{QStringLiteral("1")});
+}
+
+TEST_F(EcologExchange, TheVariantWindowChoosesWhatTheExportWritesAndCancellingWritesNothing)
+{
+    const QString path = makeFolder(true);
+    const QString folder = root.filePath(QStringLiteral("DATA/1234.ENT/"));
+    const QByteArray dataPath = path.toUtf8();
+    const QByteArray sourceText = sources();
+    const QByteArray emissionText = emissions();
+
+    WhenModal([](QWidget* window) { static_cast<QDialog*>(window)->reject(); });
+    EXPECT_EQ(RunExport(TEcologVersion::V3, dataPath.constData(), sourceText.constData(), emissionText.constData()), 0);
+    EXPECT_TRUE(column(folder + QStringLiteral("IST.DBF"), "UID").isEmpty());
+
+    QString title;
+    QString firstVariant;
+    WhenModal([&](QWidget* window) {
+        auto* form = dynamic_cast<TSelectVarForm*>(window);
+        ASSERT_NE(form, nullptr);
+        title = form->windowTitle();
+        firstVariant = form->VarBox->currentText();
+        form->accept();
+    });
+    EXPECT_EQ(RunExport(TEcologVersion::V3, dataPath.constData(), sourceText.constData(), emissionText.constData()), 1);
+    EXPECT_EQ(title, QStringLiteral("Выбор варианта"));
+    EXPECT_EQ(firstVariant, QStringLiteral("Основной вариант"));
+    EXPECT_EQ(column(folder + QStringLiteral("IST.DBF"), "VID"), (QStringList{"7", "7", "7"}));
+}
+
+TEST(EcologProgress, TheProgressWindowCountsSourcesOverARunningAnimation)
+{
+    TProgressForm window;
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Перенос данных в Эколог"));
+    EXPECT_TRUE(window.Animate->Active());
+    window.Start(3);
+    window.Step();
+    window.Step();
+    EXPECT_EQ(window.ProgressBar->value(), 2);
+    EXPECT_EQ(window.ProgressBar->maximum(), 3);
+    const int frame = window.Animate->Frame();
+    QTest::qWait(TAnimate::FrameInterval * 3);
+    EXPECT_NE(window.Animate->Frame(), frame);
 }

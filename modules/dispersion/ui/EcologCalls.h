@@ -2,7 +2,7 @@
 // The two calls both exchange libraries export, for their version: the checks of the data folder
 // with their boxes, the variant window (version 3), the progress window, and the texts handed back.
 
-#include "modules/dispersion/core/EcologExchange.h"
+#include "modules/dispersion/core/EcoDM.h"
 
 namespace dispersion {
 

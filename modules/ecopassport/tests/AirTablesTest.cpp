@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QMenu>
+#include <QSplitter>
 #include <QTest>
 
 namespace {
@@ -131,6 +132,34 @@ TEST_F(AirTables, EfficiencyComesFromTheUnitsThatCleanThePollutant)
     norms.PickPollutant();
     EXPECT_EQ(value(QStringLiteral("select KDZV from TABLE645 where ID = -6451 and KPDF = 90")), QStringLiteral("0301"));
     DM->ExecSql(QStringLiteral("update TABLE645 set KDZV = '0337', KPDF = 7 where ID = -6451"));
+}
+
+// A name column takes what the other columns leave of the viewport, also when the splitter between
+// the halves moves and the window keeps its size.
+TEST_F(AirTables, TheSourceNameFollowsTheGridAsTheSplitterMoves)
+{
+    TwT644 window;
+    focus(window, window.SourceGrid);
+    window.setWindowState(Qt::WindowNoState);
+    window.resize(900, 420);
+    QApplication::processEvents();
+    TKVGrid* grid = window.SourceGrid;
+    const auto rest = [grid] {
+        int width = grid->viewport()->width() - 14;
+        for (int column = 0; column < grid->Columns().Count(); ++column)
+            if (column != 1)
+                width -= grid->ColumnWidth(column);
+        return width;
+    };
+    EXPECT_EQ(grid->ColumnWidth(1), rest());
+    auto* halves = window.findChild<QSplitter*>();
+    ASSERT_NE(halves, nullptr);
+    const int before = grid->ColumnWidth(1);
+    halves->setSizes({600, 300});
+    QApplication::processEvents();
+    EXPECT_GT(grid->ColumnWidth(1), before);
+    EXPECT_EQ(grid->ColumnWidth(1), rest());
+    window.close();
 }
 
 TEST_F(AirTables, EquipmentAddedToTheUnitsTableShowsInTheSourcesTable)

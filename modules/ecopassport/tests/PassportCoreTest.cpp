@@ -5,6 +5,7 @@
 
 #include "modules/ecopassport/core/TaskLists.h"
 #include "modules/ecopassport/core/tables/AirEmissionTable.h"
+#include "modules/ecopassport/core/tables/CostTables.h"
 #include "modules/ecopassport/core/tables/PaymentTables.h"
 #include "modules/ecopassport/core/tables/ResourceTables.h"
 #include "modules/ecopassport/core/tables/WaterUseTable.h"
@@ -285,6 +286,32 @@ TEST(YearTableRules, EverySumRowOfThePaymentTables)
                     << c.name << ": row " << npp << ", column " << year + 1;
             }
     }
+}
+
+// A row of table 2.5 whose PRIS names neither layout looks as in the GOST layout and computes as in
+// the modified one; in table 2.2 such a row takes neither.
+TEST(YearTableRules, ARowOfNoLayoutTakesTheLookAndSumsTheTableGivesIt)
+{
+    const TYearTableSpec t25 = Table25Spec(), t22 = Table22Spec();
+    const TYearRowClasses* modified = &*t25.Layouts.at(0).Rows;
+    const TYearRowClasses* gost = &*t25.Layouts.at(1).Rows;
+    for (const std::optional<int> pris : {std::optional<int>(3), std::optional<int>(0), std::optional<int>()}) {
+        EXPECT_EQ(RowClassesOf(t25, pris), gost);
+        EXPECT_EQ(CalculationClassesOf(t25, pris), modified);
+        EXPECT_EQ(RowClassesOf(t22, pris), nullptr);
+        EXPECT_EQ(CalculationClassesOf(t22, pris), nullptr);
+    }
+    EXPECT_EQ(RowClassesOf(t25, 1), modified);
+    EXPECT_EQ(CalculationClassesOf(t25, 2), gost);
+    // in the GOST look rows 33 and 37 are read only, yet the modified sums write them: 100 in row
+    // 34 makes row 33 100, and in row 14 row 37 0.19 x 100
+    TYearRows rows;
+    rows[34] = {100.0, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
+    rows[14] = {100.0, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
+    const TYearRows changed = CalculateYearRows(t25, *CalculationClassesOf(t25, 3), rows);
+    EXPECT_DOUBLE_EQ(changed.value(33)[0].value_or(-1), 100);
+    EXPECT_DOUBLE_EQ(changed.value(37)[0].value_or(-1), 38);   // 0.19 x (100 + 100)
+    EXPECT_TRUE(YearCellsReadOnly(*RowClassesOf(t25, 3), 33));
 }
 
 TEST(YearTableRules, WhatEachTableLetsTheUserType)

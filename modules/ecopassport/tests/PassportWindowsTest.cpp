@@ -175,6 +175,11 @@ TEST_F(PassportWindows, MainWindowShowsTheDemoPassport)
         EXPECT_EQ(structure->kvDataSet->FieldByName(QStringLiteral("NNZ"))->AsString(), QStringLiteral("Котельная"));
         ASSERT_TRUE(structure->TABLE42L4->Locate(QStringLiteral("IN_"), QStringLiteral("0101"), {}));
         EXPECT_EQ(structure->TABLE42L4->FieldByName(QStringLiteral("NKOB"))->AsString(), QStringLiteral("Котел паровой"));
+        // docked, the table's grid names its current column in the main window's status bar
+        structure->EquipmentGrid->setFocus();
+        structure->EquipmentGrid->SetSelectedIndex(1);
+        form->CountRecActUpdate();
+        EXPECT_EQ(form->StatusPanels[1]->text(), QStringLiteral("Наименование по технической документации на оборудование"));
         if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty()) {
             QApplication::processEvents();
             form->grab().save(shots + QStringLiteral("/naturecard-table-42.png"));
@@ -561,6 +566,31 @@ TEST_F(YearTableFrame, Tables23And25SeedTheirLayouts)
     };
     EXPECT_EQ(stored(1), QStringLiteral("100"));
     EXPECT_EQ(stored(37), QStringLiteral("19"));
+}
+
+// A copy whose PRIS names neither layout: row 33 is read only as in the GOST layout, yet an entry
+// computes the modified form's rows 33 and 37.
+TEST_F(YearTableFrame, Table25RowsOfNoLayoutLookGostAndComputeModified)
+{
+    {
+        TYearTableWnd seeding(Table25Spec());
+    }
+    DM->ExecSql(QStringLiteral("update TABLE25YEARM set PRIS = 3 where KODP = '0000001'"));
+    TYearTableWnd window(Table25Spec());
+    ASSERT_TRUE(window.kvDataSet->Locate(QStringLiteral("NPP"), 33, {}));
+    EXPECT_TRUE(window.DBGrid->Column(2)->ReadOnly());
+    EXPECT_NE(window.CalcFieldsAct, nullptr);
+    type(window, 34, 1, QStringLiteral("40"));
+    type(window, 14, 1, QStringLiteral("60"));
+    const auto stored = [](int npp) {
+        return DM->GetSqlValue(QStringLiteral("select YEAR1 from TABLE25YEARM where KODP = '0000001' and NPP = ?"), {npp});
+    };
+    EXPECT_EQ(stored(33), QStringLiteral("40"));
+    EXPECT_EQ(stored(1), QStringLiteral("100"));
+    EXPECT_EQ(stored(37), QStringLiteral("19"));   // 0.19 x row 1
+    // table 2.4 computes nothing and has no calculation to run
+    TYearTableWnd coefficients(Table24Spec());
+    EXPECT_EQ(coefficients.CalcFieldsAct, nullptr);
 }
 
 TEST_F(YearTableFrame, Table51SeedsTheModifiedFormAndAsksBeforeTheGostOne)

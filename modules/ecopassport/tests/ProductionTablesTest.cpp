@@ -9,20 +9,73 @@
 #include "modules/ecopassport/ui/tables/ProductionStructureWnd.h"
 #include "modules/ecopassport/ui/tables/ProductionsWnd.h"
 #include "modules/ecopassport/ui/tables/SoilPollutionWnd.h"
+#include "modules/ecopassport/ui/tables/TableStatusBar.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/grids/GridColumnSpecs.h"
+#include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/Field.h"
+#include "platform/ui/ControlTag.h"
 #include "platform/ui/InplaceEdit.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QMouseEvent>
 #include <QTabWidget>
 #include <QTest>
 
 namespace {
+
+// The hand over a picker column of the grid, the arrow over any other.
+bool HandOver(TKVGrid* grid, int column)
+{
+    const int x = grid->columnViewportPosition(column) + grid->columnWidth(column) / 2;
+    QTest::mouseMove(grid->viewport(), QPoint(x, 5));
+    QMouseEvent move(QEvent::MouseMove, QPointF(x, 5), QPointF(grid->viewport()->mapToGlobal(QPoint(x, 5))), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &move);
+    return grid->viewport()->cursor().shape() == Qt::PointingHandCursor;
+}
+
+// The status bar's text once the window has been idle, with the focus in the grid's column.
+QString StatusWithFocusOn(TPassportListForm& window, TKVGrid* grid, int column)
+{
+    grid->setFocus();
+    grid->SetSelectedIndex(column);
+    QTest::qWait(300);
+    return window.StatusBar->Text();
+}
+
+// The window shown active in its normal state at that size.
+bool ShownRestored(QWidget& window, int width, int height)
+{
+    window.show();
+    window.setWindowState(Qt::WindowNoState);
+    window.resize(width, height);
+    QApplication::setActiveWindow(&window);
+    return QTest::qWaitForWindowActive(&window);
+}
+
+// Each panel over a grid without titles is as wide as its column and one pixel more.
+void ExpectHeaderOverColumns(QWidget* header, TKVGrid* grid)
+{
+    EXPECT_FALSE(grid->Options() & dgTitles);
+    for (int column = 0; column < grid->Columns().Count(); ++column) {
+        const QLabel* panel = nullptr;
+        for (const QLabel* label : header->findChildren<QLabel*>())
+            if (ControlTag(label) == column)
+                panel = label;
+        ASSERT_NE(panel, nullptr) << column;
+        EXPECT_EQ(panel->width(), grid->ColumnWidth(column) + 1) << column;
+    }
+}
 
 TEST_F(TableWindows, ProductionsShowWhatIsCommissionedByThePassportYear)
 {
@@ -180,13 +233,26 @@ TEST_F(ProductionStructure, AShopWithoutRowsTakesNoFlagButItsFirstProduction)
 TEST_F(ProductionStructure, TheSumListsTheSubdivisionsReadOnly)
 {
     TwT42 window;
+    EXPECT_TRUE(window.AddAct->isEnabled());
     window.SetSummaryMode(true);
     EXPECT_EQ(window.kvDataSet->RecordCount(), 3);
     EXPECT_FALSE(window.kvDataSet->CanEdit);
     EXPECT_FALSE(window.kvDataSet->CanInsert);
+    // no row of any level is added or deleted in the sum
+    EXPECT_FALSE(window.AddAct->isEnabled());
+    EXPECT_FALSE(window.DelAct->isEnabled());
+    const int productions = window.TABLE42L1->RecordCount();
+    window.show();
+    window.ProductionsGrid->setFocus();
+    QApplication::processEvents();
+    window.AddActExecute();
+    EXPECT_NE(window.TABLE42L1->State(), dsInsert);
+    EXPECT_EQ(window.TABLE42L1->RecordCount(), productions);
     window.SetSummaryMode(false);
     EXPECT_EQ(window.kvDataSet->RecordCount(), 2);
     EXPECT_TRUE(window.kvDataSet->CanInsert);
+    EXPECT_TRUE(window.AddAct->isEnabled());
+    EXPECT_TRUE(window.DelAct->isEnabled());
 }
 
 TEST_F(ProductionStructure, EquipmentTableFillsFromTable42AndKeepsEachQuantitysUnit)
@@ -211,6 +277,15 @@ TEST_F(ProductionStructure, EquipmentTableFillsFromTable42AndKeepsEachQuantitysU
     window.SetQuantity(1);
     EXPECT_EQ(window.DBGrid->Column(2)->FieldName(), QStringLiteral("POW"));
     EXPECT_EQ(window.UnitHeader->text(), QStringLiteral("Единица измерения (мощность)"));
+    // the toggles share the panel over the value column; the unit's caption spans its two columns
+    ASSERT_TRUE(ShownRestored(window, 900, 500));
+    QApplication::processEvents();
+    ExpectHeaderOverColumns(window.Header, window.DBGrid);
+    EXPECT_EQ(window.ModeBar->width(), window.DBGrid->ColumnWidth(2) + 1);
+    EXPECT_NEAR(window.ModeButtons[0]->width(), (window.ModeBar->width() - 4) / 3.0, 1);
+    EXPECT_EQ(window.UnitHeader->width(), window.DBGrid->ColumnWidth(3) + window.DBGrid->ColumnWidth(4) + 2);
+    for (const auto& [column, hand] : {std::pair{2, false}, std::pair{3, true}, std::pair{4, true}})
+        EXPECT_EQ(HandOver(window.DBGrid, column), hand) << column;
     Answers << QStringLiteral("-1");
     window.ChooseActExecute();
     EXPECT_EQ(value(QStringLiteral("select KEIP || '/' || coalesce(KEIV, '-') || '/' || cast(VOL * 10 as integer) from TABLE43")),
@@ -240,6 +315,9 @@ TEST_F(ProductionStructure, BathsKeepOnlyTheColumnsOfTheirApplication)
     EXPECT_TRUE(window.CompositionGrid->Column(0)->ReadOnly());
     window.PickComponent();
     EXPECT_TRUE(PickerCalls.isEmpty());
+    window.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(HandOver(window.CompositionGrid, 0));   // no application: no picker
 
     const QString id = window.kvDataSet->FieldByName(QStringLiteral("ID"))->AsString();
     const auto bath = [&id] {
@@ -266,6 +344,7 @@ TEST_F(ProductionStructure, BathsKeepOnlyTheColumnsOfTheirApplication)
     EXPECT_EQ(bath(), QStringLiteral("21/12/0/0/0"));
     choose(0, 1);   // "промывочная"
     EXPECT_EQ(bath(), QStringLiteral("22/0/0/0/0"));
+    EXPECT_TRUE(HandOver(window.CompositionGrid, 0));   // a rinsing bath's component is picked
 
     window.TABLE44L1->Append();
     window.TABLE44L1->FieldByName(QStringLiteral("PNAME"))->SetAsString(QStringLiteral("Никель сернокислый"));
@@ -278,7 +357,10 @@ TEST_F(ProductionStructure, BathsKeepOnlyTheColumnsOfTheirApplication)
 TEST_F(ProductionStructure, ACopiedMaterialTakesItsNameAndClassOnly)
 {
     TwT45 window;
+    EXPECT_FALSE(window.CopyAct->isEnabled());   // no saved production to copy
     window.FillActExecute();   // empty: no question
+    QTest::qWait(300);
+    EXPECT_TRUE(window.CopyAct->isEnabled());
     EXPECT_EQ(window.kvDataSet->RecordCount(),
               value(QStringLiteral("select count(*) from TABLE42L1 P join TABLE42 S on S.ID = P.ID42 where S.KODP = '0000001'")).toInt());
     ASSERT_TRUE(window.kvDataSet->Locate(QStringLiteral("KP"), QStringLiteral("11"), {}));
@@ -309,8 +391,12 @@ TEST_F(ProductionStructure, ACopiedMaterialTakesItsNameAndClassOnly)
     window.SetSummaryMode(true);
     EXPECT_FALSE(window.kvDataSet->CanEdit);
     EXPECT_FALSE(window.TABLE45L1->CanInsert);
+    for (const QAction* action : {window.AddAct, window.DelAct, window.CopyAct, window.FillAct})
+        EXPECT_FALSE(action->isEnabled()) << qPrintable(action->text());
     window.SetSummaryMode(false);
     EXPECT_TRUE(window.TABLE45L1->CanInsert);
+    for (const QAction* action : {window.AddAct, window.DelAct, window.CopyAct, window.FillAct})
+        EXPECT_TRUE(action->isEnabled()) << qPrintable(action->text());
 
     const QString text = printed([&window] { window.Print(true); });
     EXPECT_TRUE(text.contains(QStringLiteral("Аммиак жидкий"))) << qPrintable(text);
@@ -324,6 +410,12 @@ TEST_F(TableWindows, FertiliserCropsAreAddedFromTheCropListsAndTheSoilPageOnly)
     Database->Transaction().Commit();
     TwT46 window;
     ASSERT_EQ(window.kvDataSet->RecordCount(), 1);
+    EXPECT_TRUE(window.CopyAct->isEnabled());
+    window.kvDataSet->Append();
+    EXPECT_FALSE(window.CopyAct->isEnabled());   // an object not saved yet is not copied
+    window.kvDataSet->Cancel();
+    QTest::qWait(300);
+    EXPECT_TRUE(window.CopyAct->isEnabled());
     window.show();
     QApplication::setActiveWindow(&window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -352,6 +444,121 @@ TEST_F(TableWindows, FertiliserCropsAreAddedFromTheCropListsAndTheSoilPageOnly)
     EXPECT_EQ(window.TABLE46L1->RecordCount(), 2);
     const QString text = printed([&window] { window.PrintActExecute(); });
     EXPECT_TRUE(text.contains(QStringLiteral("Пшеница озимая"))) << qPrintable(text);
+    window.close();
+}
+
+TEST_F(TableWindows, MaterialsTableLaysItsGridsHeadersAndPanelOut)
+{
+    TwT45 window;
+    ASSERT_TRUE(ShownRestored(window, 1000, 480));
+    QApplication::processEvents();
+    EXPECT_EQ(window.MaterialPanel->height(), 235);
+    window.resize(1000, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(window.MaterialPanel->height(), 350);
+
+    // the name columns take what the others and a margin leave
+    EXPECT_EQ(window.DBGrid->ColumnWidth(2), ClientWidthOf(window.DBGrid) - 60 - 70 - 19);
+    EXPECT_EQ(window.MaterialsGrid->ColumnWidth(2), ClientWidthOf(window.MaterialsGrid) - 70 - 150 - 50 - 19);
+    EXPECT_EQ(window.CompositionGrid->ColumnWidth(0), ClientWidthOf(window.CompositionGrid) - 90 - 19);
+    ExpectHeaderOverColumns(window.ProductionsHeader, window.DBGrid);
+    ExpectHeaderOverColumns(window.MaterialsHeader, window.MaterialsGrid);
+
+    EXPECT_EQ(window.MaterialsGrid->Column(3)->PickList, (QStringList{"1", "2", "3", "4", "5"}));
+    const std::tuple<TKVGrid*, int, bool> hands[] = {{window.DBGrid, 0, false}, {window.DBGrid, 1, true}, {window.DBGrid, 2, true},
+                                                     {window.MaterialsGrid, 0, true}, {window.MaterialsGrid, 1, false},
+                                                     {window.MaterialsGrid, 2, false}, {window.MaterialsGrid, 3, true}};
+    for (const auto& [grid, column, hand] : hands)
+        EXPECT_EQ(HandOver(grid, column), hand) << grid->objectName().toStdString() << " " << column;
+
+    EXPECT_EQ(StatusWithFocusOn(window, window.DBGrid, 1), QStringLiteral("Код производства"));
+    EXPECT_EQ(StatusWithFocusOn(window, window.MaterialsGrid, 3), QStringLiteral("Класс опастности"));
+    EXPECT_EQ(StatusWithFocusOn(window, window.CompositionGrid, 1), QStringLiteral("Содержание, %"));
+    window.close();
+}
+
+TEST_F(TableWindows, FertiliserPagesShareTheirColumnsUnderGroupedHeaders)
+{
+    TwT46 window;
+    ASSERT_TRUE(ShownRestored(window, 1000, 600));
+    // the fertiliser page's four columns and the area page's five share the client width less 19:
+    // each the rounded share, the last the remainder
+    for (const int page : {1, 4}) {
+        window.Pages->setCurrentIndex(page);
+        QApplication::processEvents();
+        TKVGrid* grid = window.PageGrids[page];
+        const int count = grid->Columns().Count();
+        const int width = ClientWidthOf(grid) - 19;
+        const int share = qRound(double(width) / count);
+        for (int column = 0; column < count - 1; ++column)
+            EXPECT_EQ(grid->ColumnWidth(column), share) << page << " " << column;
+        EXPECT_EQ(grid->ColumnWidth(count - 1), width - share * (count - 1)) << page;
+        ExpectHeaderOverColumns(window.PageHeaders[page], grid);
+    }
+    // "Площадь, га" spans the three area columns
+    const QLabel* areas = nullptr;
+    for (const QLabel* label : window.PageHeaders[4]->findChildren<QLabel*>())
+        if (label->text() == QStringLiteral("Площадь, га"))
+            areas = label;
+    ASSERT_NE(areas, nullptr);
+    EXPECT_EQ(areas->width(), window.PageGrids[4]->ColumnWidth(0) + window.PageGrids[4]->ColumnWidth(1) +
+                                  window.PageGrids[4]->ColumnWidth(2) + 3);
+    window.Pages->setCurrentIndex(0);
+    QApplication::processEvents();
+    ExpectHeaderOverColumns(window.PageHeaders[0], window.PageGrids[0]);
+    EXPECT_EQ(window.PageGrids[0]->ColumnWidth(0), ClientWidthOf(window.PageGrids[0]) - 150 - 70 - 50 - 19);
+    ExpectHeaderOverColumns(window.ObjectsHeader, window.DBGrid);
+
+    const std::tuple<TKVGrid*, int, bool> hands[] = {{window.CropsGrid, 0, true}, {window.CropsGrid, 1, true},
+                                                     {window.CropsGrid, 2, false}, {window.PageGrids[0], 0, false},
+                                                     {window.PageGrids[0], 1, true}};
+    for (const auto& [grid, column, hand] : hands)
+        EXPECT_EQ(HandOver(grid, column), hand) << grid->objectName().toStdString() << " " << column;
+    EXPECT_EQ(StatusWithFocusOn(window, window.PageGrids[0], 1), QStringLiteral("Тип почвы"));
+    EXPECT_EQ(StatusWithFocusOn(window, window.CropsGrid, 0), QStringLiteral("Наименование возделываемой культуры"));
+    window.close();
+}
+
+// Panel 1 of a list table names the focused grid's current column or tree's node, else gives the
+// focused control's hint; table 4.1 gives the hint alone; panel 3 counts the rows.
+TEST_F(TableWindows, TheStatusBarNamesTheColumnTheNodeOrTheHint)
+{
+    QWidget window;
+    TKVGrid grid(&window);
+    SetGridColumns(&grid, {{"NZ", "Номер", "Номер цеха", 60}, {"NKP", "Наименование", "Наименование производства", 200}});
+    grid.SetSelectedIndex(1);
+    QTreeWidget tree(&window);
+    tree.setCurrentItem(new QTreeWidgetItem(&tree, {QStringLiteral("Раздел 4")}));
+    QLineEdit edit(&window);
+    edit.setToolTip(QStringLiteral("Подсказка"));
+    EXPECT_EQ(StatusTextOf(grid.viewport(), true), QStringLiteral("Наименование производства"));
+    EXPECT_EQ(StatusTextOf(tree.viewport(), true), QStringLiteral("Раздел 4"));
+    EXPECT_EQ(StatusTextOf(&edit, true), QStringLiteral("Подсказка"));
+    grid.setToolTip(QStringLiteral("Таблица"));
+    EXPECT_EQ(StatusTextOf(&grid, false), QStringLiteral("Таблица"));
+
+    TwT41 productions;
+    ASSERT_TRUE(ShownRestored(productions, 800, 500));
+    EXPECT_EQ(StatusWithFocusOn(productions, productions.DBGrid, 1), productions.DBGrid->toolTip());
+    EXPECT_EQ(productions.StatusBar->Panels[3]->text(), QString::number(productions.kvDataSet->RecordCount()));
+    productions.close();
+}
+
+TEST_F(TableWindows, SoilPollutionNamesTakeTheRestUnderTheHeaderAndTheTotalStandsOut)
+{
+    TwT47 window;
+    ASSERT_TRUE(ShownRestored(window, 900, 500));
+    QApplication::processEvents();
+    EXPECT_EQ(window.DBGrid->ColumnWidth(0), ClientWidthOf(window.DBGrid) - 80 - 80 - 19);
+    ExpectHeaderOverColumns(window.Header, window.DBGrid);
+    QFont font;
+    QColor colour, background;
+    window.DBGrid->OnGetCellParams(nullptr, window.kvDataSet->FieldByName(QStringLiteral("TOTAL")), font, colour, background, false);
+    EXPECT_TRUE(font.bold());
+    EXPECT_EQ(background, window.palette().color(QPalette::Highlight));
+    font = QFont();
+    window.DBGrid->OnGetCellParams(nullptr, window.kvDataSet->FieldByName(QStringLiteral("PDK")), font, colour, background, false);
+    EXPECT_FALSE(font.bold());
     window.close();
 }
 

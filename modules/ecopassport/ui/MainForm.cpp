@@ -5,6 +5,7 @@
 #include "modules/ecopassport/core/TaskLists.h"
 #include "modules/ecopassport/ui/SectionWindows.h"
 #include "modules/ecopassport/ui/TreeSetUpWnd.h"
+#include "modules/ecopassport/ui/tables/TableStatusBar.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
@@ -219,7 +220,10 @@ void TMainForm::buildWindow()
             [](QTreeWidgetItem* node) { node->setIcon(0, StandardIcon(QStyle::SP_DirClosedIcon)); });
     connect(RnBox, &QComboBox::activated, this, ShowingErrors(this, [this] { RnBoxClick(); }));
     connect(YearBox, &QComboBox::activated, this, ShowingErrors(this, [this] { YearBoxClick(); }));
-    connect(qApp, &QApplication::focusChanged, this, [this] { CountRecActUpdate(); });
+    // the texts follow the focused control, a docked window's grid included, while the window is idle
+    auto* idle = new QTimer(this);
+    connect(idle, &QTimer::timeout, this, [this] { CountRecActUpdate(); });
+    idle->start(200);
 }
 
 void TMainForm::readRegions()
@@ -374,15 +378,8 @@ void TMainForm::YearBoxClick()
 void TMainForm::CountRecActUpdate()
 {
     try {
-        QWidget* focused = QApplication::focusWidget();
-        if (!focused)
-            return;
-        if (auto* grid = qobject_cast<TKVGrid*>(focused); grid && grid->SelectedIndex() >= 0)
-            StatusPanels[1]->setText(grid->Column(grid->SelectedIndex())->FullName);
-        else if (auto* tree = qobject_cast<QTreeWidget*>(focused))
-            StatusPanels[1]->setText(tree->currentItem() ? tree->currentItem()->text(0) : QString());
-        else
-            StatusPanels[1]->setText(focused->toolTip());
+        if (const QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
+            StatusPanels[1]->setText(StatusTextOf(focused, true));
     } catch (...) {
         StatusPanels[1]->clear();
         StatusPanels[3]->clear();

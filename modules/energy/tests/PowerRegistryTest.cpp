@@ -11,6 +11,7 @@
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/DTree.h"
 #include "shared/grids/KVGrid.h"
+#include "shared/objpar/ObjParTab.h"
 
 #include "platform/data/Field.h"
 #include "platform/text/DateTime.h"
@@ -88,8 +89,12 @@ TEST_F(PowerRegistry, PassportsOfTheTypeAndPeriodSortedUpThenDown)
     w.TypeChanged();
     EXPECT_EQ(column(w.List, "KOD"), QStringList{QStringLiteral("Т-1")});
     EXPECT_TRUE(w.PrintIds.isEmpty());
+    const QPointer<TObjParTab> parameters = w.Parameters;
     w.reject();
     EXPECT_EQ(mdm::DM->GetSQL(QStringLiteral("select VAL from CONST where ID = 180000")), QStringLiteral("1"));
+    // The parameter window goes with the registry.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(parameters.isNull());
 }
 
 TEST_F(PowerRegistry, AStoredTypeOutsideTheListOrNoneOpensOnTheEnergyPassport)

@@ -10,8 +10,11 @@
 
 #include "shared/data/MDM.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/maps/ui/NMapUnit.h"
+#include "shared/objpar/ObjParTab.h"
 
 #include "platform/data/Field.h"
+#include "platform/ui/DBGrid.h"
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/testing/TestPaths.h"
 #include "platform/text/DateTime.h"
@@ -271,7 +274,22 @@ TEST(PowerdocDemo, MainWindowShowsTheDemoBuildingAndItsPassports)
         const QString pictures = qEnvironmentVariable("VESTRA_SCREENSHOTS");
         if (!pictures.isEmpty())
             EXPECT_TRUE(w.grab().save(pictures + QStringLiteral("/energy-main-window.png")));
+        // A formed passport's text typed in one column is stored on moving to the next.
+        ASSERT_TRUE(w.Passports->Locate(QStringLiteral("VARIANT"), 1, {}));
+        w.Passports->Edit();
+        w.Passports->FieldByName(QStringLiteral("KOD"))->SetAsString(QStringLiteral("ЭП-изм"));
+        w.KVGrid1->SetSelectedIndex(0);
+        w.KVGrid1->SetSelectedIndex(1);
+        EXPECT_EQ(w.Passports->State(), dsBrowse);
+        EXPECT_EQ(mdm::DM->GetSQL(QStringLiteral("select KOD from EN_PASP_BUILD where BUILDID = 1820002 and VARIANT = 1")),
+                  QStringLiteral("ЭП-изм"));
+        // Closing takes the scheme and parameter windows down with the window.
+        const QPointer<TMapForm> schemeWindow = w.Scheme;
+        const QPointer<TObjParTab> parameters = w.Parameters;
         w.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(schemeWindow.isNull());
+        EXPECT_TRUE(parameters.isNull());
     }
     mdm::CloseModuleData();
 }

@@ -182,8 +182,7 @@ void TPowerRegistry::showParameters()
 
 void TPowerRegistry::done(int result)
 {
-    Parameters->UndockFromHost();
-    Parameters->close();
+    FreeDockedWindow(Parameters);
     TVestraForm::done(result);
 }
 

@@ -149,7 +149,8 @@ TPowerdocMWnd::TPowerdocMWnd(QObject* caller) : TVestraForm(caller)
     KVGrid1->OnMouseDown = [this](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
         KVGrid1->ReadOnly = CurrentVariant() == QLatin1String("0");
     };
-    KVGrid1->OnExit = [this](QObject*) {
+    // Leaving a column, like leaving the grid, keeps what was typed.
+    KVGrid1->OnColExit = KVGrid1->OnExit = [this](QObject*) {
         if (Passports->State() == dsEdit || Passports->State() == dsInsert)
             Passports->Post();
     };
@@ -1065,9 +1066,14 @@ void TPowerdocMWnd::closeEvent(QCloseEvent* event)
     if (Passports->State() == dsEdit || Passports->State() == dsInsert)
         Passports->Post();
     Passports->Close();
-    Parameters->hide();
-    Scheme->ClearMap();
-    Scheme->hide();
+    if (!released_) {
+        released_ = true;
+        Parameters->hide();
+        FreeDockedWindow(Parameters);
+        Scheme->ClearMap();
+        Scheme->hide();
+        FreeDockedWindow(Scheme);
+    }
     TVestraForm::closeEvent(event);
 }
 

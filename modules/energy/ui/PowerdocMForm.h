@@ -154,6 +154,7 @@ protected:
 
 private:
     void buildLayout();
+    bool released_ = false;   // the scheme and parameter windows went with the first close
     void buildSchemeMenu();
     void loadTree();
     void selectionChanged();

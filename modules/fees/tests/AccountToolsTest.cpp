@@ -337,10 +337,14 @@ TEST_F(AccountToolsTest, LinksReachTheirLibrariesAndTellWhatIsMissing)
 
     const ShowKlFunc basic = Siblings.BasicSelectKl;
     Siblings.BasicSelectKl = EditCard;
+    TkvIBDataSet callerList(&DM->MainDB, &DM->MainTR);   // the list of the window the account was opened from
+    callerList.SelectSQL().SetText(QStringLiteral("select KOD from B0002"));
+    callerList.Open();
     act("GeneralAct")->trigger();
     Siblings.BasicSelectKl = basic;
     EXPECT_EQ(LibraryCall, QStringLiteral("kod='0000003'|1"));
     EXPECT_EQ(window->NameLabel->text(), QStringLiteral("ООО \"Новое имя\""));
+    EXPECT_TRUE(callerList.Active());   // its print still reads it
     DM->ExecSqlText(QStringLiteral("update B0002 set SNAZ = null where KOD = '0000003'"));
 
     QString search;

@@ -100,6 +100,16 @@ TEST_F(OtxPlataTest, WithoutARegionTheListIsEmpty)
     DM->ExecSqlText(QStringLiteral("delete from WASTE_PAYMENT where ID = 1901"));
 }
 
+TEST_F(OtxPlataTest, WithoutANatureUserTheListActionsWaitForAList)
+{
+    FS.Kodp.clear();
+    TOtxPlata window(1);
+    ASSERT_FALSE(window.NatureUserView);   // the region view opens no list
+    EXPECT_FALSE(window.spisok->Active());
+    EXPECT_FALSE(window.ExpandAct->isEnabled());
+    EXPECT_FALSE(window.CollapceAct->isEnabled());
+}
+
 TEST_F(OtxPlataTest, LeafMarksStayWithTheirUserBranchMarksDoNot)
 {
     {

@@ -4,14 +4,22 @@
 
 #include "modules/form4/ui/FormfourPL.h"
 
+#include "shared/data/kvIBDataSet.h"
 #include "shared/forms/CBTreeView.h"
 #include "shared/forms/RegTree.h"
+#include "shared/grids/KVGrid.h"
 #include "shared/nav/PRNodes.h"
 
+#include "platform/ui/testing/ModalWindows.h"
+
 #include <QApplication>
+#include <QDate>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
+
+#include <algorithm>
 
 using namespace formfour;
 
@@ -108,6 +116,65 @@ TEST_F(FormfourFrame, AMarkedNodeHandsItsMarkedSubtreeToTheFormNodeFirst)
     EXPECT_EQ(mdm::DM->GetIntSQL(QStringLiteral("select count(*) from PRTAB"), -1), 0);   // the frame's rows go with it
 }
 
+// The docked editor follows the frame: a node chosen in the enterprise tree reads that enterprise's
+// rows, and another year those of the year.
+TEST_F(FormfourFrame, TheDockedFormReadsTheRowsOfTheChosenEnterpriseAndYear)
+{
+    seed({"INSERT INTO FORMFOUR (KODP, YEAR_, IND, VAL1) VALUES ('100', 2024, 103, 11)",
+          "INSERT INTO FORMFOUR (KODP, YEAR_, IND, VAL1) VALUES ('102', 2024, 103, 22)",
+          "INSERT INTO FORMFOUR (KODP, YEAR_, IND, VAL1) VALUES ('102', 2023, 103, 33)"});
+    open(QStringLiteral("100"), QStringLiteral("50"), [](TDocForm* frame) {
+        auto* form = qobject_cast<TF_04OC1F*>(frame->Form());
+        ASSERT_NE(form, nullptr);
+        const auto shown = [form] {
+            return form->Rows->Locate(QStringLiteral("IND"), 103, {}) ? form->Rows->FieldByName(QStringLiteral("VAL1"))->AsString()
+                                                                      : QStringLiteral("<no row>");
+        };
+        EXPECT_EQ(shown(), QStringLiteral("11"));
+        const std::pair<const char*, const char*> choices[] = {{"102", "22"}, {"101", ""}, {"100", "11"}, {"102", "22"}};
+        for (const auto& [kodp, value] : choices) {
+            frame->PrTreeView->setCurrentItem(frame->Nodes->FindNode(QString::fromLatin1(kodp)));
+            QApplication::processEvents();
+            EXPECT_EQ(form->KODP(), QString::fromLatin1(kodp));
+            EXPECT_EQ(shown(), QString::fromLatin1(value)) << kodp;
+        }
+        frame->WorkDate->setDate(QDate(2023, 12, 31));
+        QApplication::processEvents();
+        EXPECT_EQ(form->Year(), 2023);
+        EXPECT_EQ(shown(), QStringLiteral("33"));
+    });
+}
+
+// Ctrl+F searches the focused grid's column, titled by it; with the focus elsewhere nothing opens.
+TEST_F(FormfourFrame, TheSearchWindowSearchesTheFocusedGridsColumn)
+{
+    open(QStringLiteral("200"), QStringLiteral("50"), [](TDocForm* frame) {
+        auto* form = qobject_cast<TF_04OC1F*>(frame->Form());
+        ASSERT_NE(form, nullptr);
+        QStringList titles;
+        WhenModal([&titles](QWidget* window) {
+            titles << window->windowTitle();
+            window->close();
+        });
+        frame->RegTree->setFocus();
+        frame->FindInGrid();
+        EXPECT_TRUE(titles.isEmpty());
+        frame->show();
+        QApplication::setActiveWindow(frame);
+        QApplication::processEvents();
+        const auto shown = std::find_if(form->Grids.begin(), form->Grids.end(), [](TKVGrid* g) { return g->isVisible(); });
+        ASSERT_NE(shown, form->Grids.end());
+        TKVGrid* grid = *shown;
+        grid->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), grid);
+        grid->SetSelectedIndex(1);
+        frame->FindInGrid();
+        ASSERT_EQ(titles.size(), 1);
+        EXPECT_EQ(titles.front(), QStringLiteral("Поиск по ") + grid->Column(1)->Title());
+        ForgetModalWatches();
+    });
+}
 
 TEST_F(FormfourFrame, FiltersMarksAndTheFoldedTreePanel)
 {

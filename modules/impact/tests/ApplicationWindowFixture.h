@@ -9,10 +9,14 @@
 #include "modules/impact/ui/RadioGroup.h"
 #include "modules/impact/ui/SiblingLibraries.h"
 
+#include "shared/grids/KVGrid.h"
+
 #include "platform/text/Encoding.h"
 #include "platform/text/tests/TextTestSupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QTest>
 
 // The demo ammonia shop, the object of the application.
@@ -65,5 +69,13 @@ protected:
     // A check box is hit on its box, at its left.
     static void tick(QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2)); }
     static void clickItem(TRadioGroup* group, int item) { QTest::mouseClick(group->Item(item), Qt::LeftButton, {}, QPoint(5, 5)); }
+    // The title of the grid's Section-th shown column is clicked (the indicator is no section of it).
+    static void clickTitle(TKVGrid* grid, int section)
+    {
+        QHeaderView* header = grid->horizontalHeader();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2));
+        QApplication::processEvents();
+    }
 };
 

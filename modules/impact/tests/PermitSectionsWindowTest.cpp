@@ -38,18 +38,18 @@ class RecordingFolder
 public:
     RecordingFolder()
     {
-        for (const char* name : {"zadez.so", "limit.so", "Airguard.so"})
+        for (const char* name : {"zadez.so", "limit.so", "Airguard.so", "airguard.so", "water.so", "watchpost.so"})
             QFile::link(BuildPath(QStringLiteral("modules/air/tests/recording.so")), folder_.filePath(QString::fromLatin1(name)));
         IR.ModuleFolder = folder_.path();
         handle_ = LoadLibraryFile(folder_.filePath(QStringLiteral("zadez.so")));
         LibraryFunction<void (*)()>(handle_, "ClearRecordedCalls")();
     }
     ~RecordingFolder() { FreeLibraryHandle(handle_); }
-    QStringList Calls() const
+    QStringList Calls(const QString& kind = QStringLiteral("ShowKl|")) const
     {
         return QString::fromUtf8(LibraryFunction<const char* (*)()>(handle_, "RecordedCalls")())
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-            .filter(QStringLiteral("ShowKl|"));
+            .filter(kind);
     }
 
 private:
@@ -251,6 +251,20 @@ TEST_F(PermitSectionsWindow, WastesAreCalculatedInTheMethodLibraryAndTheirLimits
     window.KVGrid36->OnDblClick(window.KVGrid36);
     EXPECT_EQ(window.DS21a1->FieldByName(QStringLiteral("P6"))->AsFloat(), 0);
     EXPECT_EQ(window.DS21a->FieldByName(QStringLiteral("P4"))->AsFloat(), 2.5);
+
+    // The waste's place under the summary; the facility's column clicked shown in full under it.
+    EXPECT_EQ(window.KVDBMemo22->toPlainText(), window.DS21->FieldByName(QStringLiteral("GDE"))->AsString());
+    const QRect owner = window.KVGrid35->CellRect(window.KVGrid35->IndicatorOffset() + 1, window.KVGrid35->TitleOffset());
+    QTest::mouseClick(window.KVGrid35->viewport(), Qt::LeftButton, {}, owner.center() - window.KVGrid35->viewport()->pos());
+    EXPECT_EQ(window.KVDBMemo23->DataField(), QStringLiteral("P3"));
+    // The eight years share the yearly grid; name and owner share what number and limit leave.
+    const int width = window.KVGrid36->viewport()->width(), year = (width - 12) / 8;
+    for (int column = 1; column < 8; ++column)
+        EXPECT_EQ(window.KVGrid36->Column(column)->Width(), year - 1);
+    EXPECT_EQ(window.KVGrid36->Column(8)->Width(), width - 20 - 7 * year);
+    const int shared = (window.KVGrid35->viewport()->width() - 15 - window.KVGrid35->Column(2)->Width() -
+                        window.KVGrid35->Column(3)->Width()) / 2;
+    EXPECT_EQ(window.KVGrid35->Column(1)->Width(), std::max(shared, 100));
 }
 
 TEST_F(PermitSectionsWindow, AWasteWithoutCalculationIsViewedInZadezAndTheGroupListsEveryWaste)
@@ -333,6 +347,49 @@ TEST_F(PermitSectionsWindow, PanelsKeepTheirShareOfThePage)
     QWidget* regimes = shown(window.SectionIII, window.PageControl4, 5);
     for (TKVGrid* grid : window.RegimeGrid)
         EXPECT_TRUE(near(grid->parentWidget()->parentWidget()->width(), regimes->width(), 1.0 / 3));
+}
+
+}   // namespace
+
+namespace {
+
+TEST_F(PermitSectionsWindow, ThePrintMenusOtherItemsOpenTheDispersionTheDischargeNormsAndTheControlProgramme)
+{
+    RecordingFolder libraries;
+    TFImpactregZk window;
+    window.show();
+    window.RFOpenBase();
+    QMenu* print = nullptr;
+    for (QAction* action : window.PopupMenu1->actions())
+        if (action->text() == QStringLiteral("Печать"))
+            print = action->menu();
+    ASSERT_NE(print, nullptr);
+    const auto trigger = [](QMenu* menu, const QString& prefix) {
+        for (QAction* action : menu->actions()) {
+            if (action->text().startsWith(prefix)) {
+                action->trigger();
+                return true;
+            }
+            if (action->menu())
+                for (QAction* inner : action->menu()->actions())
+                    if (inner->text().startsWith(prefix)) {
+                        inner->trigger();
+                        return true;
+                    }
+        }
+        return false;
+    };
+    const std::pair<const char*, const char*> items[] = {{"3.5. ", "|3800;"},
+                                                         {"3.6. ", "|3800;"},
+                                                         {"Раздел IV Расчеты нормативов допустимых сбросов", "|4008;"},
+                                                         {"Раздел VI Проект программы экологического контроля", "|21;"}};
+    for (const auto& [item, task] : items) {
+        const qsizetype before = libraries.Calls(QStringLiteral("Show|")).size();
+        ASSERT_TRUE(trigger(print, QString::fromUtf8(item))) << item;
+        const QStringList shown = libraries.Calls(QStringLiteral("Show|"));
+        ASSERT_EQ(shown.size(), before + 1) << item;
+        EXPECT_TRUE(shown.last().contains(QLatin1String(task))) << item << ": " << qPrintable(shown.last());
+    }
 }
 
 }   // namespace

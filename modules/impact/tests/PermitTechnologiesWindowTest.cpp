@@ -51,13 +51,6 @@ protected:
         data->First();
         return values;
     }
-    static void clickTitle(TKVGrid* grid, int column)
-    {
-        QHeaderView* header = grid->horizontalHeader();
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                          QPoint(header->sectionViewportPosition(column + grid->IndicatorOffset()) + 5, header->height() / 2));
-        QApplication::processEvents();
-    }
     static void saveShot(QWidget* window, const char* picture)
     {
         if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty()) {
@@ -261,6 +254,14 @@ TEST_F(PermitTechnologiesWindow, QuotasOfTheClassOneOrTwoSourcesKeepWhatWasTyped
     ASSERT_TRUE(window.DS28->Active());
     EXPECT_EQ(window.DS28->RecordCount(), 1);
     EXPECT_EQ(window.DS28a->FieldByName(QStringLiteral("PC12"))->AsFloat(), 0.3);
+    // The totals line up under the quotas: the name takes the free width, the totals follow it.
+    window.KVGrid57->resize(window.KVGrid57->width() + 30, window.KVGrid57->height());
+    QApplication::processEvents();
+    ASSERT_EQ(window.KVGrid56->Columns().Count(), window.KVGrid57->Columns().Count());
+    EXPECT_GE(window.KVGrid57->Columns()[4]->Width(), 150);
+    for (int column = 0; column < window.KVGrid57->Columns().Count(); ++column)
+        EXPECT_EQ(window.KVGrid56->Columns()[column]->Width(), window.KVGrid57->Columns()[column]->Width()) << column;
+    EXPECT_EQ(window.KVGrid56->Columns()[5]->FieldName(), QStringLiteral("P7"));
     // The selection mode of Section III.I takes the stack: its benzene row keeps its quotas.
     window.QuotaAddMenu->actions().at(1)->trigger();
     EXPECT_EQ(window.PageControl1->currentWidget(), window.SectionIII);

@@ -132,6 +132,33 @@ TEST_F(PermitWindow, TheApplicationOpensInItsYearAndTheTitlePageMakesTheApplican
     EXPECT_TRUE(window.DS2->FieldByName(QStringLiteral("RAYON"))->AsString().isEmpty());
 }
 
+// The object's code typed where the object has no register row yet is stored for the object as
+// the window closes.
+template <typename TWindow>
+void TypeRegisterNumberAndClose(const QString& number, TkvIBDataSet* TWindow::* data)
+{
+    TWindow window;
+    window.show();
+    window.RFOpenBase();
+    for (TDBEdit* edit : window.template findChildren<TDBEdit*>())
+        if (edit->DataSource() && edit->DataSource()->DataSet() == window.*data && edit->DataField() == QLatin1String("PN")) {
+            edit->setFocus();
+            QTest::keyClicks(edit, number);
+            return;
+        }
+    ADD_FAILURE() << "no edit of PN";
+}
+
+TEST_F(PermitWindow, ACodeTypedForAnObjectWithoutRegisterRowIsStoredForIt)
+{
+    IR.Factory = QStringLiteral("0000001");   // its shops have rows, the enterprise has none
+    TypeRegisterNumberAndClose(QStringLiteral("000007"), &TFImpactregD::DS);
+    EXPECT_EQ(sql(QStringLiteral("select pn from eren16 where kodp='0000001'")), QStringLiteral("000007"));
+    DM->ExecQuerySQL(QStringLiteral("delete from eren16 where kodp='0000001'"));
+    TypeRegisterNumberAndClose(QStringLiteral("000008"), &TFImpactregZk::DS7);
+    EXPECT_EQ(sql(QStringLiteral("select pn from eren16 where kodp='0000001'")), QStringLiteral("000008"));
+}
+
 TEST_F(PermitWindow, TaskOneHundredElevenReachesSectionTwoOnly)
 {
     TFImpactregZk window;

@@ -28,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QMenu>
 #include <QMessageBox>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -55,6 +56,18 @@ protected:
         return values;
     }
     static QString text(TDataSet* data, const char* field) { return data->FieldByName(QString::fromLatin1(field))->AsString(); }
+    // The report window the bridge shows for Print prints itself into a file of the folder; its text.
+    static QString printShown(const QTemporaryDir& folder, const std::function<void()>& print)
+    {
+        const QString pdf = folder.filePath(QStringLiteral("print.pdf"));
+        QFile::remove(pdf);
+        PrintShownReportInto(pdf);
+        print();
+        for (int wait = 0; wait < 100 && !QFile::exists(pdf); ++wait)
+            QTest::qWait(20);
+        StopPrintingShownReports();
+        return PdfTextLines(pdf).join(QLatin1Char(' '));
+    }
     // The item of Section II's menu: 2.2 (1) or 2.3 (2), its first item or the results.
     static void openPage(TFImpactregZk& window, int section, int item)
     {
@@ -105,6 +118,17 @@ TEST_F(TechnologicalNormsWindow, TheEmissionDataPageComparesTheStackWithTheTechn
     EXPECT_EQ(column(window.DS26b, "KDZV"), QStringList{QStringLiteral("0303")});
     EXPECT_EQ(text(window.DS26b, "P1"), QStringLiteral("11,8"));
     EXPECT_EQ(column(window.DS26c, "MOG"), QStringList{QStringLiteral("11,8")});
+    // Twice the volume typed and Enter: the object's indicator 11.8 / 236000 t is half as much.
+    window.KVGrid44->setFocus();
+    window.DS25->Edit();
+    window.DS25->FieldByName(QStringLiteral("P15"))->SetAsString(QStringLiteral("236000"));
+    QTest::keyClick(window.KVGrid44, Qt::Key_Return);
+    QApplication::processEvents();
+    window.DS26->Last();
+    EXPECT_EQ(text(window.DS26, "P2"), QStringLiteral("5E-5"));
+    DM->ExecQuerySQL(QStringLiteral("update pek set p15='120000' where id='demo-ndt-1'"));
+    DM->MainTR.CommitRetaining();
+    window.DS25->Refresh();
     // The markers filter keeps the stack, which emits one of the technique's pollutants.
     click(window.ToolButton125);
     EXPECT_EQ(window.ToolButton125->text(), QStringLiteral("Все источники"));
@@ -244,17 +268,7 @@ TEST_F(TechnologicalNormsWindow, TheEmissionCalculationsPrintThroughTheJavaBridg
     window.RFOpenBase();
     impactreg::WriteNormTables(*DM, window.Scope(), TNormMedium::Emissions);
 
-    // The report window the bridge shows prints itself into the file.
-    const auto printed = [&folder](const std::function<void()>& print) {
-        const QString pdf = folder.filePath(QStringLiteral("norms.pdf"));
-        QFile::remove(pdf);
-        PrintShownReportInto(pdf);
-        print();
-        for (int wait = 0; wait < 100 && !QFile::exists(pdf); ++wait)
-            QTest::qWait(20);
-        StopPrintingShownReports();
-        return PdfTextLines(pdf).join(QLatin1Char(' '));
-    };
+    const auto printed = [&folder](const std::function<void()>& print) { return printShown(folder, print); };
     const QString calculations = printed([&window] { click(window.ToolButton105); });
     EXPECT_EQ(window.PageControl3->currentIndex(), 3);
     ASSERT_NE(JbridgeHandle, nullptr);
@@ -313,6 +327,200 @@ TEST_F(TechnologicalNormsWindow, TheEmissionCalculationsPrintThroughTheJavaBridg
     printed([&window] { window.PrintSection(QStringLiteral("Раздел VIII Иная информация")); });
     EXPECT_TRUE(FromWin1251(lastCall()).contains(QStringLiteral("kompz78.jdbr"))) << qPrintable(FromWin1251(lastCall()));
     DM->ExecQuerySQL(QStringLiteral("update pek set p15='120000' where id='demo-ndt-1'"));
+    DM->ExecQuerySQL(QStringLiteral("delete from pek where kodp=:k and nt in (67,68,78)"), {AcidShop});
+    DM->MainTR.CommitRetaining();
+}
+
+}   // namespace
+
+namespace {
+
+TEST_F(TechnologicalNormsWindow, EveryPagesPrintButtonPrintsItsSectionsTemplate)
+{
+    QTemporaryDir folder;
+    QFile::link(SourcePath(QStringLiteral("modules/impact/templates")), folder.filePath(QStringLiteral("шаблоны")));
+    IR.ModuleFolder = folder.path();
+    ProgramPath = QFileInfo(BuildPath(QStringLiteral("bin/jbridge.so"))).absolutePath() + QLatin1Char('/');
+    TFImpactregZk window;
+    window.show();
+    window.RFOpenBase();
+    const auto printed = [&folder](const std::function<void()>& print) { return printShown(folder, print); };
+    // A product whose standard and its name make a name of more than 1000 characters.
+    const QList<QVariantList> kept = DM->SelectRows(QStringLiteral("select id,gost,namegost from sprppr where kodp=:k"), {AcidShop});
+    ASSERT_FALSE(kept.isEmpty());
+    const QString longName(1000, QChar(0x41D));
+    DM->ExecQuerySQL(QStringLiteral("update sprppr set gost=:g,namegost=:n where id=:id"),
+                     {QString(200, QLatin1Char('G')), longName, kept.first().value(0)});
+    DM->MainTR.CommitRetaining();
+    printed([&window] { window.Button1->click(); });
+    ASSERT_NE(JbridgeHandle, nullptr);
+    const auto lastCall = LibraryFunction<const char* (*)()>(JbridgeHandle, "LastCall");
+    const std::pair<QToolButton*, const char*> buttons[] = {
+        {window.Button1, "kompztit.jdbr"},       {window.ToolButton100, "kompz11.jdbr"}, {window.ToolButton99, "kompz12.jdbr"},
+        {window.ToolButton96, "kompz13.jdbr"},   {window.ToolButton97, "kompz14.jdbr"},  {window.ToolButton98, "kompz15.jdbr"},
+        {window.ToolButton101, "kompz161.jdbr"}, {window.ToolButton102, "kompz162.jdbr"}, {window.ToolButton103, "kompz17.jdbr"},
+        {window.ToolButton112, "kompz21.jdbr"},  {window.ToolButton110, "kompz241.jdbr"}, {window.ToolButton111, "kompz242.jdbr"},
+        {window.ToolButton114, "kompz33.jdbr"},  {window.ToolButton115, "kompz34.jdbr"}, {window.ToolButton116, "kompz37.jdbr"},
+        {window.ToolButton117, "kompz38.jdbr"},  {window.BitBtn1, "kompz39.jdbr"},       {window.ToolButton118, "kompz51.jdbr"},
+        {window.BitBtn2, "kompz52.jdbr"},        {window.ToolButton119, "kompz53.jdbr"}, {window.BitBtn3, "kompz78.jdbr"},
+        {window.BitBtn4, "kompz78.jdbr"}};
+    for (const auto& [button, templateName] : buttons) {
+        printed([button = button] { button->click(); });
+        EXPECT_TRUE(FromWin1251(lastCall()).contains(QLatin1String(templateName)))
+            << templateName << ": " << qPrintable(FromWin1251(lastCall()));
+    }
+    // 1.1 prints that name whole.
+    printed([&window] { window.ToolButton100->click(); });
+    const auto lastReport = LibraryFunction<const char* (*)()>(JbridgeHandle, "LastReport");
+    EXPECT_TRUE(FromWin1251(lastReport()).contains(QString(200, QLatin1Char('G')) + QStringLiteral(". ") + longName));
+    DM->ExecQuerySQL(QStringLiteral("update sprppr set gost=:g,namegost=:n where id=:id"),
+                     {kept.first().value(1), kept.first().value(2), kept.first().value(0)});
+    DM->MainTR.CommitRetaining();
+    // Section III's "Печать" drops down 3.1 and 3.2.
+    printed([&window] { window.N31III3->trigger(); });
+    EXPECT_TRUE(FromWin1251(lastCall()).contains(QStringLiteral("kompz31.jdbr")));
+    printed([&window] { window.N32III3->trigger(); });
+    EXPECT_TRUE(FromWin1251(lastCall()).contains(QStringLiteral("kompz32.jdbr")));
+    // The quotas page prints Sections VI to VIII and stays on the quotas page.
+    window.findChild<QToolButton*>(QStringLiteral("SectionVIIButton"))->click();
+    printed([&window] { window.ToolButton145->click(); });
+    EXPECT_TRUE(FromWin1251(lastCall()).contains(QStringLiteral("kompz78.jdbr")));
+    EXPECT_EQ(window.PageControl1->currentWidget(), window.QuotasPage);
+}
+
+}   // namespace
+
+namespace {
+
+TEST_F(TechnologicalNormsWindow, AClickOnTheNumbersTitleNumbersEachResultTableAnewAndKeepsTheCurrentRow)
+{
+    impactreg::WriteNormTables(*DM, ModuleScope(true), TNormMedium::Emissions);
+    // Two more rows of 2.2.1 and 2.2.2 with numbers out of order.
+    for (int nt : {67, 68})
+        for (const char* number : {"7", "9"})
+            DM->ExecQuerySQL(QStringLiteral("insert into pek (id,kodp,reg,year_,nt,num,p2,p14) values "
+                                            "(:id,:k,:r,:y,:nt,:num,:p2,'Строка')"),
+                             {QStringLiteral("tmp-%1-%2").arg(nt).arg(QLatin1String(number)), AcidShop, AcidShopSite, IR.Year,
+                              nt, QString::fromLatin1(number).toInt(), QString::fromLatin1(number)});
+    DM->MainTR.CommitRetaining();
+    TFImpactregZk window;
+    window.show();
+    window.RFOpenBase();
+    openPage(window, 1, 1);   // "Результирующие таблицы": the screen form
+    window.SectionIIMenu->actions().at(1)->menu()->actions().at(1)->menu()->actions().at(1)->trigger();   // the print form
+    QApplication::processEvents();
+    ASSERT_EQ(window.PageControl3->currentIndex(), 3);
+    for (const auto& [grid, data] : {std::pair{window.EmissionSummaryGrid, window.DS13}, std::pair{window.KVGrid13, window.DS13a}}) {
+        ASSERT_GE(data->RecordCount(), 3);
+        data->Last();
+        const QString last = text(data, "ID");
+        clickTitle(grid, 0);
+        QStringList expected;
+        for (int number = 1; number <= data->RecordCount(); ++number)
+            expected << QString::number(number);
+        EXPECT_EQ(text(data, "ID"), last);
+        EXPECT_EQ(column(data, "P2"), expected);
+        EXPECT_EQ(column(data, "NUM"), expected);
+        EXPECT_EQ(column(data, "P2A"), column(data, "P14"));
+    }
+    DM->ExecQuerySQL(QStringLiteral("delete from pek where kodp=:k and nt in (67,68,78)"), {AcidShop});
+    DM->MainTR.CommitRetaining();
+}
+
+}   // namespace
+
+namespace {
+
+TEST_F(TechnologicalNormsWindow, TheResultPanelsFillThePageInTurnTheirColumnsFitAndACellClickedShowsItsText)
+{
+    impactreg::WriteNormTables(*DM, ModuleScope(true), TNormMedium::Emissions);
+    TFImpactregZk window;
+    window.show();
+    window.RFOpenBase();
+    const struct
+    {
+        int page;
+        QToolButton *collapse, *restore;
+        TKVGrid* stays;
+        std::vector<TKVGrid*> hidden;
+    } panels[] = {
+        {3, window.SpeedButton7, window.SpeedButton10, window.KVGrid13, {window.EmissionSummaryGrid, window.KVGrid42}},
+        {3, window.SpeedButton12, window.SpeedButton11, window.KVGrid42, {window.EmissionSummaryGrid, window.KVGrid13}},
+        {2, window.SpeedButton17, window.SpeedButton18, window.KVGrid59, {window.KVGrid58, window.KVGrid60}},
+        {2, window.SpeedButton20, window.SpeedButton19, window.KVGrid60, {window.KVGrid58, window.KVGrid59}},
+        {5, window.SpeedButton14, window.SpeedButton13, window.KVGrid15, {window.KVGrid14, window.KVGrid43}},
+        {5, window.SpeedButton16, window.SpeedButton15, window.KVGrid43, {window.KVGrid14, window.KVGrid15}},
+    };
+    window.PageControl1->setCurrentWidget(window.SectionII);
+    for (const auto& panel : panels) {
+        window.PageControl3->setCurrentIndex(panel.page);
+        QApplication::processEvents();
+        EXPECT_TRUE(panel.collapse->isVisible());
+        EXPECT_FALSE(panel.restore->isVisible());
+        click(panel.collapse);
+        QApplication::processEvents();
+        EXPECT_TRUE(panel.stays->isVisible());
+        for (TKVGrid* grid : panel.hidden)
+            EXPECT_FALSE(grid->isVisible()) << grid->objectName().toStdString();
+        EXPECT_FALSE(panel.collapse->isVisible()) << panel.collapse->objectName().toStdString();
+        ASSERT_TRUE(panel.restore->isVisible()) << panel.restore->objectName().toStdString();
+        click(panel.restore);
+        QApplication::processEvents();
+        for (TKVGrid* grid : panel.hidden)
+            EXPECT_TRUE(grid->isVisible()) << grid->objectName().toStdString();
+        EXPECT_TRUE(panel.collapse->isVisible());
+    }
+
+    // Each result grid's named column takes the grid's free width, at least its minimum.
+    const struct
+    {
+        int page;
+        TKVGrid* grid;
+        int column, minimum;
+    } widths[] = {{3, window.EmissionSummaryGrid, 1, 150}, {3, window.KVGrid13, 6, 50}, {3, window.KVGrid42, 0, 100},
+                  {5, window.KVGrid14, 1, 180},           {5, window.KVGrid15, 5, 180}, {5, window.KVGrid43, 0, 220}};
+    for (const auto& width : widths) {
+        window.PageControl3->setCurrentIndex(width.page);
+        width.grid->resize(width.grid->width() + 40, width.grid->height());
+        QApplication::processEvents();
+        int free = width.grid->viewport()->width() - 13;
+        for (int i = 0; i < width.grid->Columns().Count(); ++i)
+            if (i != width.column && width.grid->Columns()[i]->Visible())
+                free -= width.grid->Columns()[i]->Width() + 1;
+        EXPECT_EQ(width.grid->Columns()[width.column]->Width(), std::max(free, width.minimum))
+            << width.grid->objectName().toStdString();
+    }
+
+    // 2.2.2's first row: a click on its pollutant shows the pollutant's name in the status bar.
+    window.PageControl3->setCurrentIndex(3);
+    QApplication::processEvents();
+    window.DS13a->First();
+    const QString pollutant = text(window.DS13a, "P1");
+    ASSERT_FALSE(pollutant.isEmpty());
+    const QRect cell = window.KVGrid13->CellRect(window.KVGrid13->IndicatorOffset() + 6, window.KVGrid13->TitleOffset());
+    QTest::mouseClick(window.KVGrid13->viewport(), Qt::LeftButton, {}, cell.center() - window.KVGrid13->viewport()->pos());
+    EXPECT_EQ(window.StatusBar1->currentMessage(), pollutant);
+    // On the data page a click in the indicators names the column.
+    window.PageControl3->setCurrentIndex(1);
+    QApplication::processEvents();
+    ASSERT_FALSE(window.DS26->IsEmpty());
+    const QRect indicator = window.KVGrid45->CellRect(window.KVGrid45->IndicatorOffset() + 1, window.KVGrid45->TitleOffset());
+    QTest::mouseClick(window.KVGrid45->viewport(), Qt::LeftButton, {}, indicator.center() - window.KVGrid45->viewport()->pos());
+    EXPECT_EQ(window.StatusBar1->currentMessage(), window.KVGrid45->Column(1)->Title());
+    // A note typed into 2.2.1 is kept when the enterprise is read again.
+    window.PageControl3->setCurrentIndex(2);
+    QApplication::processEvents();
+    window.DS13->First();
+    const QString row = text(window.DS13, "ID");
+    window.DS13->Edit();
+    window.DS13->FieldByName(QStringLiteral("P5"))->SetAsString(QStringLiteral("Примечание"));
+    window.RFOpenBase();
+    EXPECT_EQ(sql(QStringLiteral("select p5 from pek where id=:id"), {row}), QStringLiteral("Примечание"));
+    // The page shown reads its results again; those of the discharges wait for their page.
+    EXPECT_TRUE(window.DS13->Locate(QStringLiteral("ID"), row, {}));
+    EXPECT_EQ(text(window.DS13, "P5"), QStringLiteral("Примечание"));
+    for (TkvIBDataSet* results : {window.DS14, window.DS14a, window.DS14b})
+        EXPECT_FALSE(results->Active()) << results->Name.toStdString();
     DM->ExecQuerySQL(QStringLiteral("delete from pek where kodp=:k and nt in (67,68,78)"), {AcidShop});
     DM->MainTR.CommitRetaining();
 }

@@ -3,6 +3,7 @@
 #include "modules/impact/ui/ImpactWidgets.h"
 
 #include "modules/impact/core/DM.h"
+#include "modules/impact/core/ImpactState.h"
 #include "modules/impact/ui/ImpactRoutines.h"
 
 #include "shared/data/kvIBDataSet.h"
@@ -17,6 +18,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QScrollArea>
 #include <QToolBar>
 #include <QToolButton>
@@ -47,6 +49,16 @@ TkvIBDataSet* WindowDataSet(TVestraForm* window, const char* name, const char* t
         data->SetTablename(QString::fromLatin1(table));
         data->OnlyDataField = true;
     }
+    return data;
+}
+
+TkvIBDataSet* ObjectRegisterDataSet(TVestraForm* window, const char* name)
+{
+    TkvIBDataSet* data = WindowDataSet(window, name, "EREN16");
+    data->OnNewRecord = [](TDataSet* row) {
+        row->FieldByName(QStringLiteral("KODP"))->SetAsString(IR.Factory);
+        row->FieldByName(QStringLiteral("REGN"))->SetAsString(QString());   // not registered yet
+    };
     return data;
 }
 
@@ -97,6 +109,16 @@ TKVDBMemo* MemoRow(QFormLayout* form, TDataSource* source, const char* field, co
     return memo;
 }
 
+TKVDBMemo* ReadOnlyMemo(QWidget* parent, TDataSource* source, const char* name, const char* field)
+{
+    auto* memo = Named(new TKVDBMemo(parent), name);
+    memo->SetDataSource(source);
+    memo->SetDataField(QString::fromLatin1(field));
+    memo->setReadOnly(true);
+    memo->setMaximumHeight(44);
+    return memo;
+}
+
 QGroupBox* Group(QWidget* parent, const QString& caption, QFormLayout*& form)
 {
     auto* group = new QGroupBox(caption, parent);
@@ -142,12 +164,11 @@ int ColumnIndex(TKVGrid* grid, const void* column)
 
 namespace {
 
-class TColumnStretch : public QObject
+class TResizeWatch : public QObject
 {
 public:
     // The grid's viewport is watched: it has its new size when its resize event comes.
-    TColumnStretch(TKVGrid* grid, int column, int minWidth)
-        : QObject(grid), grid_(grid), column_(column), minWidth_(minWidth)
+    TResizeWatch(TKVGrid* grid, std::function<void()> fit) : QObject(grid), fit_(std::move(fit))
     {
         grid->viewport()->installEventFilter(this);
     }
@@ -156,20 +177,37 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::Resize)
-            FitGridColumnToWidth(*grid_, column_, minWidth_);
+            fit_();
         return false;
     }
 
 private:
-    TKVGrid* grid_;
-    int column_, minWidth_;
+    std::function<void()> fit_;
 };
 
 }   // namespace
 
-void StretchColumnOnResize(TKVGrid* grid, int column, int minWidth)
+void FitOnResize(TKVGrid* grid, std::function<void()> fit)
 {
-    new TColumnStretch(grid, column, minWidth);
+    new TResizeWatch(grid, std::move(fit));
+}
+
+void BindMemoToSelectedColumn(TKVGrid* grid, TKVDBMemo* memo)
+{
+    QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, memo, [grid, memo] {
+        if (TField* field = grid->SelectedField())
+            memo->SetDataField(field->FieldName);
+    });
+}
+
+void StretchColumnOnResize(TKVGrid* grid, int column, int minWidth, TKVGrid* twin)
+{
+    FitOnResize(grid, [grid, column, minWidth, twin] {
+        if (twin)
+            FitGridAndCopyWidths(*grid, *twin, column, minWidth);
+        else
+            FitGridColumnToWidth(*grid, column, minWidth);
+    });
 }
 
 void ConnectDeleteButton(QToolButton* button, TkvIBDataSet* data)

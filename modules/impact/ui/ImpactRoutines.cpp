@@ -73,6 +73,13 @@ void FitGridColumnToWidth(TDBLocateGrid& grid, int columnIndex, int minWidth)
     grid.Columns()[columnIndex]->SetWidth(std::max(width, minWidth));
 }
 
+void FitGridAndCopyWidths(TDBLocateGrid& grid, TDBLocateGrid& twin, int columnIndex, int minWidth)
+{
+    FitGridColumnToWidth(grid, columnIndex, minWidth);
+    for (int i = 0; i < twin.Columns().Count() && i < grid.Columns().Count(); ++i)
+        twin.Columns()[i]->SetWidth(grid.Columns()[i]->Width());
+}
+
 TFilterText ExpandModuleFilter(const QString& text)
 {
     TFilterText filter = ExpandFilterParameters(text, IR.Factory, IR.Region, IR.Year);

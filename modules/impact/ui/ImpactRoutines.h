@@ -23,6 +23,9 @@ bool ConfirmCancellation(QWidget* parent, const QString& caption);
 // The column takes the grid's client width less 13 pixels and less every other visible column (and
 // one pixel each), at least MinWidth.
 void FitGridColumnToWidth(TDBLocateGrid& grid, int columnIndex, int minWidth);
+// The column fitted as above, then every column of Twin as wide as the same column of the grid (a
+// totals grid lined up under its list).
+void FitGridAndCopyWidths(TDBLocateGrid& grid, TDBLocateGrid& twin, int columnIndex, int minWidth);
 // ExpandFilterParameters over the module state; its message is shown.
 TFilterText ExpandModuleFilter(const QString& text);
 

@@ -82,7 +82,7 @@ TFImpactregD::TFImpactregD(QWidget* parent) : TVestraForm(parent)
     setObjectName(QStringLiteral("FImpactregD"));
     setWindowTitle(QStringLiteral("Декларация о воздействии на окружающую среду"));
     resize(1100, 720);
-    DS = WindowDataSet(this, "DS", "EREN16");
+    DS = ObjectRegisterDataSet(this, "DS");
     DS1 = WindowDataSet(this, "DS1", "B0002");
     DS2 = WindowDataSet(this, "DS2", "ADDRESSES");
     DS3 = WindowDataSet(this, "DS3", "PEK");

@@ -37,6 +37,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -79,7 +80,7 @@ TFImpactregZk::TFImpactregZk(QWidget* parent) : TVestraForm(parent)
     DS2 = WindowDataSet(this, "DS2", "ADDRESSES");
     DS4 = WindowDataSet(this, "DS4", "SPRDOLJ");
     DS5 = WindowDataSet(this, "DS5", "B0002");
-    DS7 = WindowDataSet(this, "DS7", "EREN16");
+    DS7 = ObjectRegisterDataSet(this, "DS7");
     prod = WindowDataSet(this, "prod", "SPRPPR");
     prody = WindowDataSet(this, "prody", "SPRPPRY");
     sr = WindowDataSet(this, "sr", "SPRPSR");
@@ -163,6 +164,8 @@ TFImpactregZk::TFImpactregZk(QWidget* parent) : TVestraForm(parent)
     buildToolBar();
     content->addWidget(ToolBar2);
     content->addWidget(PageControl1, 1);
+    StatusBar1 = Named(new QStatusBar(DocPanel), "StatusBar1");
+    content->addWidget(StatusBar1);
 
     PopupMenu1 = new QMenu(QStringLiteral("Сервис"), this);
     QAction* general = PopupMenu1->addAction(QStringLiteral("Общие сведения"));
@@ -239,7 +242,7 @@ void TFImpactregZk::buildToolBar()
                                 QStringLiteral("Расчеты  нормативов допустимых сбросов для объекта централизованной "
                                                "системы водоотведения"));
     for (QToolButton* water : {discharges, sewer})
-        connect(water, &QToolButton::clicked, this, [] { ShowOtherModuleTask(QStringLiteral("water.dll"), QStringLiteral("4008")); });
+        connect(water, &QToolButton::clicked, this, &TFImpactregZk::ShowDischargeNorms);
     QToolButton* waste = button("SectionIVButton", QStringLiteral("Раздел IV"),
                                 QStringLiteral("Обоснование нормативов образования отходов производства и потребления и "
                                                "лимитов на их размещение"));
@@ -247,14 +250,23 @@ void TFImpactregZk::buildToolBar()
     waste->setPopupMode(QToolButton::InstantPopup);
     QToolButton* control = button("SectionVButton", QStringLiteral("Раздел V"),
                                   QStringLiteral("Проект программы производственного экологического контроля"));
-    connect(control, &QToolButton::clicked, this,
-            [] { ShowOtherModuleTask(QStringLiteral("watchpost.dll"), QStringLiteral("21")); });
+    connect(control, &QToolButton::clicked, this, &TFImpactregZk::ShowControlProgramme);
     SectionVIButton = button("SectionVIButton", QStringLiteral("Раздел VI"),
                              QStringLiteral("Информация о наличии положительного заключения государственной "
                                             "экологической экспертизы"));
     QToolButton* quotas = button("SectionVIIButton", QStringLiteral("Раздел VII"), QStringLiteral("Утвержденные квоты выбросов"));
     connect(quotas, &QToolButton::clicked, this, [this] { showPage(QuotasPage); });
     SectionVIIIButton = button("SectionVIIIButton", QStringLiteral("Раздел VIII"), QStringLiteral("Иная информация"));
+}
+
+void TFImpactregZk::ShowDischargeNorms()
+{
+    ShowOtherModuleTask(QStringLiteral("water.dll"), QStringLiteral("4008"));
+}
+
+void TFImpactregZk::ShowControlProgramme()
+{
+    ShowOtherModuleTask(QStringLiteral("watchpost.dll"), QStringLiteral("21"));
 }
 
 void TFImpactregZk::buildTitlePage()
@@ -299,7 +311,9 @@ void TFImpactregZk::buildTitlePage()
     for (const auto& [field, title] : fields)
         EditRow(form, s2, field, QString::fromUtf8(title));
     layout->addWidget(address, 1, 1);
-    layout->setRowStretch(2, 1);
+    Button1 = Button(page, "Button1", QStringLiteral("Печать титульного листа"));
+    layout->addWidget(Button1, 2, 0, Qt::AlignLeft);
+    layout->setRowStretch(3, 1);
 }
 
 void TFImpactregZk::buildProductsPage(QWidget* page)
@@ -313,8 +327,9 @@ void TFImpactregZk::buildProductsPage(QWidget* page)
                     {"NKEI", "Ед.изм."}, {"PRMOSH", "Макс.объем пр-ции"}, {"VES", "Вес единицы,т"}});
     for (int column : {0, 1, 4})
         KVGrid1->Columns()[column]->ButtonStyle = cbsEllipsis;
+    ToolButton100 = Button(nullptr, "ToolButton100", QStringLiteral("Печать"));
     QWidget* products = ListPanel(page, QStringLiteral("1.1. Виды и объем производимой продукции"), KVGrid1,
-                                  {ProductAdd, ProductDelete, ProductPick});
+                                  {ProductAdd, ProductDelete, ProductPick, ToolButton100});
     ProsnBox = Named(new QCheckBox(QStringLiteral("Основная продукция"), products), "ProsnBox");
     products->layout()->addWidget(ProsnBox);
     layout->addWidget(products, 2);
@@ -336,8 +351,9 @@ void TFImpactregZk::buildRawPage(QWidget* page)
                                            {"NKEI", "Ед.изм."}, {"VES", "Вес единицы,т"}});
     for (int column : {0, 3})
         KVGrid3->Columns()[column]->ButtonStyle = cbsEllipsis;
+    ToolButton99 = Button(nullptr, "ToolButton99", QStringLiteral("Печать"));
     layout->addWidget(ListPanel(page, QStringLiteral("1.2. Информация об использовании сырья"), KVGrid3,
-                                {RawAdd, RawDelete, RawPick}),
+                                {RawAdd, RawDelete, RawPick, ToolButton99}),
                       2);
     RawYearAdd = Button(nullptr, "RawYearAdd", QStringLiteral("Ввод"));
     RawYearDelete = Button(nullptr, "RawYearDelete", QStringLiteral("Удалить"));
@@ -372,7 +388,8 @@ void TFImpactregZk::buildEnergyPage(QWidget* page)
     WaterAdd = Button(nullptr, "WaterAdd", QStringLiteral("Ввод"));
     WaterDelete = Button(nullptr, "WaterDelete", QStringLiteral("Удалить"));
     KVGrid5 = Grid("KVGrid5", source(DS3), {{"P4", "Источник водоснабжения"}});
-    waterLayout->addWidget(ListPanel(water, QString(), KVGrid5, {WaterAdd, WaterDelete}));
+    ToolButton96 = Button(nullptr, "ToolButton96", QStringLiteral("Печать"));
+    waterLayout->addWidget(ListPanel(water, QString(), KVGrid5, {WaterAdd, WaterDelete, ToolButton96}));
     WaterYearAdd = Button(nullptr, "WaterYearAdd", QStringLiteral("Ввод"));
     WaterYearDelete = Button(nullptr, "WaterYearDelete", QStringLiteral("Удалить"));
     KVGrid6 = Grid("KVGrid6", source(DS3a), {{"YEAR_", "Год"}, {"P2", "Макс.кол,м3/сут"}, {"P3", "Макс.кол,тыс.м3/год"}});
@@ -390,7 +407,8 @@ void TFImpactregZk::buildEnergyPage(QWidget* page)
     PowerYearAdd = Button(nullptr, "PowerYearAdd", QStringLiteral("Ввод"));
     PowerYearDelete = Button(nullptr, "PowerYearDelete", QStringLiteral("Удалить"));
     KVGrid7 = Grid("KVGrid7", source(DS8a), {{"YEAR_", "Год"}, {"P2", "Количество"}});
-    powerLayout->addWidget(ListPanel(power, QString(), KVGrid7, {PowerYearAdd, PowerYearDelete}));
+    ToolButton97 = Button(nullptr, "ToolButton97", QStringLiteral("Печать"));
+    powerLayout->addWidget(ListPanel(power, QString(), KVGrid7, {PowerYearAdd, PowerYearDelete, ToolButton97}));
     layout->addWidget(power, 1);
 
     auto* heat = Named(new QGroupBox(QStringLiteral("1.5. Информация об использовании тепловой энергии"), page), "HeatPanel");
@@ -403,7 +421,8 @@ void TFImpactregZk::buildEnergyPage(QWidget* page)
     HeatYearAdd = Button(nullptr, "HeatYearAdd", QStringLiteral("Ввод"));
     HeatYearDelete = Button(nullptr, "HeatYearDelete", QStringLiteral("Удалить"));
     KVGrid9 = Grid("KVGrid9", source(DS9a), {{"YEAR_", "Год"}, {"P2", "Количество"}});
-    heatLayout->addWidget(ListPanel(heat, QString(), KVGrid9, {HeatYearAdd, HeatYearDelete}));
+    ToolButton98 = Button(nullptr, "ToolButton98", QStringLiteral("Печать"));
+    heatLayout->addWidget(ListPanel(heat, QString(), KVGrid9, {HeatYearAdd, HeatYearDelete, ToolButton98}));
     layout->addWidget(heat, 1);
 }
 
@@ -419,19 +438,21 @@ void TFImpactregZk::buildAccidentsPage(QWidget* page)
         {"P6", "Мероприятия по ликвидации"}};
     AccidentAdd = Button(nullptr, "AccidentAdd", QStringLiteral("Ввод"));
     AccidentDelete = Button(nullptr, "AccidentDelete", QStringLiteral("Удалить"));
+    ToolButton101 = Button(nullptr, "ToolButton101", QStringLiteral("Печать"));
     KVGrid10 = Grid("KVGrid10", source(DS10), columns);
     // The accidents and the incidents take half of the page each.
     layout->addWidget(ListPanel(page,
                                 QStringLiteral("1.6.1. Данные об авариях, повлекших негативное воздействие на окружающую среду"),
-                                KVGrid10, {AccidentAdd, AccidentDelete}),
+                                KVGrid10, {AccidentAdd, AccidentDelete, ToolButton101}),
                       1);
     IncidentAdd = Button(nullptr, "IncidentAdd", QStringLiteral("Ввод"));
     IncidentDelete = Button(nullptr, "IncidentDelete", QStringLiteral("Удалить"));
+    ToolButton102 = Button(nullptr, "ToolButton102", QStringLiteral("Печать"));
     KVGrid11 = Grid("KVGrid11", source(DS11), columns);
     layout->addWidget(ListPanel(page,
                                 QStringLiteral("1.6.2. Данные об инцидентах, повлекших негативное воздействие на окружающую "
                                                "среду"),
-                                KVGrid11, {IncidentAdd, IncidentDelete}),
+                                KVGrid11, {IncidentAdd, IncidentDelete, ToolButton102}),
                       1);
 }
 
@@ -440,6 +461,7 @@ void TFImpactregZk::buildProgrammePage(QWidget* page)
     auto* layout = new QVBoxLayout(page);
     MeasureAdd = Button(nullptr, "MeasureAdd", QStringLiteral("Ввод"));
     MeasureDelete = Button(nullptr, "MeasureDelete", QStringLiteral("Удалить"));
+    ToolButton103 = Button(nullptr, "ToolButton103", QStringLiteral("Печать"));
     KVGrid12 = Grid("KVGrid12", source(DS12),
                     {{"P2", "№пп"},
                      {"P1", "Наименование мероприятия"},
@@ -452,7 +474,7 @@ void TFImpactregZk::buildProgrammePage(QWidget* page)
     layout->addWidget(ListPanel(page,
                                 QStringLiteral("1.7. Информация о реализации программы повышения экологической "
                                                "эффективности"),
-                                KVGrid12, {MeasureAdd, MeasureDelete}));
+                                KVGrid12, {MeasureAdd, MeasureDelete, ToolButton103}));
 }
 
 void TFImpactregZk::buildSectionVI()
@@ -483,6 +505,8 @@ void TFImpactregZk::buildSectionVI()
                                           "экспертизы "))
         ->setObjectName(QStringLiteral("KVDBEdit47"));
     layout->addWidget(group);
+    BitBtn3 = Button(TabSheet9, "BitBtn3", QStringLiteral("Печать"));
+    layout->addWidget(BitBtn3, 0, Qt::AlignLeft);
     layout->addStretch(1);
 }
 
@@ -512,6 +536,8 @@ void TFImpactregZk::buildSectionVIII()
                                      {ToolButton84, ToolButton86, ToolButton87});
     attachments->setObjectName(QStringLiteral("Panel167"));
     layout->addWidget(attachments, 1);
+    BitBtn4 = Button(TabSheet10, "BitBtn4", QStringLiteral("Печать"));
+    layout->addWidget(BitBtn4, 0, Qt::AlignLeft);
 }
 
 void TFImpactregZk::connectActions()
@@ -673,7 +699,7 @@ void TFImpactregZk::ShowSectionTwoOnly()
 
 void TFImpactregZk::CloseAll()
 {
-    TkvIBDataSet* const sets[] = {DS28,  DS15a, DS15,  DS25,  DS24,  DS23,  DS22,  DS21b1, DS21b, DS21a1, DS21a, DS21,
+    TkvIBDataSet* const sets[] = {DS28,  DS27b, DS27a, DS14b, DS14a, DS14, DS13d, DS13c, ds13b, DS13a, DS13, DS15a, DS15,  DS25,  DS24,  DS23,  DS22,  DS21b1, DS21b, DS21a1, DS21a, DS21,
                                   RegimeData[2], RegimeData[1], RegimeData[0], DS19b, DS19a, DS19, DS18, DS18a, DS17b, DS17a, DS17, DS16c, DS16b,
                                   DS16a, DS16,  DS12,  DS11,  DS10,  DS9a,  DS9,  DS8a, DS8, DS3a, DS3, sry,
                                   sr,    prody, prod,  DS7,   DS5,   DS4,   DS2,  ker};

@@ -29,6 +29,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QTabWidget;
+class QStatusBar;
 class QToolBar;
 class QToolButton;
 class TDataSet;
@@ -133,6 +134,12 @@ public:
     QAction *MarkedSourcesItem, *AllSourcesItem;   // the drop-down of "Ввод": Tag 1 and the whole inventory
     TkvMemoryData *DS26, *DS26a, *DS26b, *DS26c, *DS26d;
     TkvIBDataSet *DS13, *DS13a, *ds13b, *DS13c, *DS13d;
+    // The results pages' panel buttons: one panel fills the page (the first of each pair), the
+    // others come back (the second).
+    QToolButton *SpeedButton7, *SpeedButton10, *SpeedButton12, *SpeedButton11, *SpeedButton17, *SpeedButton18,
+        *SpeedButton20, *SpeedButton19, *SpeedButton14, *SpeedButton13, *SpeedButton16, *SpeedButton15;
+    // The window's status bar: a column's long caption or a result cell's text after a click.
+    QStatusBar* StatusBar1;
     // Section II 2.3: the technological discharge norms: the data page (the technique's indicators,
     // the linked outlets with their volume and hours, their measurements and the totals) and the
     // results (2.3.1 to 2.3.3).
@@ -159,6 +166,14 @@ public:
     void AddMeasurement();
     // "После очистки": the measurement moved to the other state when that one is free.
     void ToggleAfterTreatment();
+
+    // The pages' "Печать" buttons: each prints what the "Печать" item of the service menu prints
+    // (Section III's drops down its two prints, the quotas page's comes back to the quotas page).
+    QToolButton *Button1, *ToolButton100, *ToolButton99, *ToolButton96, *ToolButton97, *ToolButton98, *ToolButton101,
+        *ToolButton102, *ToolButton103, *ToolButton112, *ToolButton110, *ToolButton111, *ToolButton114, *ToolButton115,
+        *ToolButton116, *ToolButton117, *BitBtn1, *ToolButton118, *BitBtn2, *ToolButton119, *BitBtn3, *BitBtn4,
+        *ToolButton145;
+    QAction *N31III3, *N32III3;
 
     // Section VII: approved quotas and their totals per pollutant
     TKVGrid *KVGrid57, *KVGrid56;
@@ -198,7 +213,7 @@ public:
     TKVGrid *KvGrid33, *KVGrid34, *KVGrid35, *KVGrid36, *KVGrid37, *KVGrid38;
     QToolButton *ToolButton85, *ToolButton80, *ToolButton79, *ToolButton81, *ToolButton82, *ToolButton83;
     QMenu* PopupMenu5;
-    TKVDBMemo *KVDBMemo20, *KVDBMemo21;
+    TKVDBMemo *KVDBMemo20, *KVDBMemo21, *KVDBMemo22, *KVDBMemo23;
 
     // Sections VI and VIII
     QToolButton *SpeedButton9, *ToolButton84, *ToolButton86, *ToolButton87;
@@ -211,6 +226,15 @@ public:
     TkvIBDataSet* RegimeData[3];   // DS20, DS20a, DS20b
     TkvIBDataSet *DS21, *DS21a, *DS21a1, *DS21b, *DS21b1, *DS22;
     TkvIBDataSet *DS23, *DS24;
+
+    // "3.1.5." (and "3.5.", "3.6." of the prints): the air module's dispersion calculations;
+    // "3.1.10." (and "3.10."): the Java form of the proposed emission norms, for year 0.
+    void ShowDispersionCalculations();
+    void ShowEmissionNormProposals();
+    // "Раздел III.II", "Раздел III.III": the water library's norms of permissible discharges;
+    // "Раздел V": the monitoring library's production-control programme.
+    static void ShowDischargeNorms();
+    static void ShowControlProgramme();
 
     // The selection mode for a target page: sub-page 0 with the selection buttons and no ticks.
     void EnterSelection(int target, int regime = 0);
@@ -253,6 +277,7 @@ private:
     void buildQuotasPage();
     void openQuotas();
     void requeryQuotaTotals();
+    void fitQuotaGrids();
     void buildSectionIII();
     void buildSourcesPage(QWidget* page);
     void buildProductSourcesPage(QWidget* page);
@@ -291,6 +316,7 @@ private:
     void regimeAfterScroll(int regime);
     void regimeEfficiency(int regime);
     void openWastes();
+    void fitFacilityGrids();
     void DS21AfterScroll();
     void facilityAfterScroll(TkvIBDataSet* list, TkvIBDataSet* years);
     void yearlyAfterPost(TkvIBDataSet* list, TkvIBDataSet* years);

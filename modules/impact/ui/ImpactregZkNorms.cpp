@@ -31,9 +31,13 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <array>
+#include <tuple>
 
 namespace impactreg {
 
@@ -65,6 +69,45 @@ QSplitter* Split(QWidget* parent, Qt::Orientation orientation, std::initializer_
     for (QWidget* part : parts)
         splitter->addWidget(part);
     return splitter;
+}
+
+// The pair of buttons of a results panel: the first hides the other panels, so that this one fills
+// the page, and gives way to the second, which shows them again.
+void ConnectCollapse(QToolButton* collapse, QToolButton* restore, std::vector<QWidget*> others)
+{
+    collapse->setToolTip(QStringLiteral("Развернуть"));
+    restore->setToolTip(QStringLiteral("Восстановить"));
+    SetBarButtonVisible(restore, false);
+    const auto show = [collapse, restore, others](bool all) {
+        for (QWidget* panel : others)
+            panel->setVisible(all);
+        SetBarButtonVisible(collapse, all);
+        SetBarButtonVisible(restore, !all);
+    };
+    QObject::connect(collapse, &QToolButton::clicked, collapse, [show] { show(false); });
+    QObject::connect(restore, &QToolButton::clicked, restore, [show] { show(true); });
+}
+
+// A results page: its three list panels one under another; a pair of buttons (named as given) on
+// the second's and on the third's tool bar lets each fill the page.
+std::tuple<QToolButton*, QToolButton*, QToolButton*, QToolButton*>
+LayResultPanels(QWidget* page, QWidget* first, QWidget* second, QWidget* third, const std::array<const char*, 4>& names)
+{
+    auto* layout = new QVBoxLayout(page);
+    // The first panel takes a quarter of the page, the other two half of the rest each.
+    QSplitter* panels = Split(page, Qt::Vertical, {first, second, third});
+    for (int i = 0; i < 3; ++i)
+        panels->setStretchFactor(i, i == 0 ? 2 : 3);
+    layout->addWidget(panels);
+    QToolButton* buttons[4];
+    for (int i = 0; i < 4; ++i) {
+        auto* bar = (i < 2 ? second : third)->findChild<QToolBar*>();
+        buttons[i] = Button(bar, names[i], i % 2 == 0 ? QStringLiteral("▲") : QStringLiteral("▼"));
+        bar->addWidget(buttons[i]);
+    }
+    ConnectCollapse(buttons[0], buttons[1], {first, third});
+    ConnectCollapse(buttons[2], buttons[3], {first, second});
+    return {buttons[0], buttons[1], buttons[2], buttons[3]};
 }
 
 const QString WriteQuestion = QStringLiteral("Все записи результирующих таблиц будут удалены!\r\nВы уверены в удалении записей?");
@@ -187,18 +230,20 @@ void TFImpactregZk::buildEmissionNormsPages()
     for (TKVGrid* grid : {KVGrid59, KVGrid60})
         grid->ReadOnly = true;
     ToolButton147 = Button(nullptr, "ToolButton147", QStringLiteral("Печать"));
-    auto* screen = new QVBoxLayout(TabSheet32);
-    screen->addWidget(Split(
-        TabSheet32, Qt::Vertical,
-        {ListPanel(nullptr,
-                   QStringLiteral("2.2.1. Сведения об объектах, входящих в состав объекта негативного воздействия (ОНВ), для "
-                                  "которых установлены технологические показатели (ТП) выбросов"),
-                   KVGrid58, {ToolButton147}),
-         ListPanel(nullptr, QStringLiteral("Расчеты технологических нормативов выбросов"), KVGrid59, {}),
-         ListPanel(nullptr,
-                   QStringLiteral("Технологические показатели источников выбросов загрязняющих веществ, обеспечивающие "
-                                  "выполнение технологических нормативов выбросов"),
-                   KVGrid60, {})}));
+    QWidget* screenObjects =
+        ListPanel(nullptr,
+                  QStringLiteral("2.2.1. Сведения об объектах, входящих в состав объекта негативного воздействия (ОНВ), для "
+                                 "которых установлены технологические показатели (ТП) выбросов"),
+                  KVGrid58, {ToolButton147});
+    QWidget* screenCalculations = ListPanel(nullptr, QStringLiteral("Расчеты технологических нормативов выбросов"), KVGrid59, {});
+    QWidget* screenSources =
+        ListPanel(nullptr,
+                  QStringLiteral("Технологические показатели источников выбросов загрязняющих веществ, обеспечивающие "
+                                 "выполнение технологических нормативов выбросов"),
+                  KVGrid60, {});
+    std::tie(SpeedButton17, SpeedButton18, SpeedButton20, SpeedButton19) =
+        LayResultPanels(TabSheet32, screenObjects, screenCalculations, screenSources,
+                        {"SpeedButton17", "SpeedButton18", "SpeedButton20", "SpeedButton19"});
 
     // the print form
     EmissionSummaryGrid = Grid("KVGrid12", source(DS13),
@@ -227,18 +272,24 @@ void TFImpactregZk::buildEmissionNormsPages()
     ToolButton104 = Button(nullptr, "ToolButton104", QStringLiteral("Печать"));
     ToolButton105 = Button(nullptr, "ToolButton105", QStringLiteral("Печать"));
     ToolButton106 = Button(nullptr, "ToolButton106", QStringLiteral("Печать"));
-    auto* printForm = new QVBoxLayout(TabSheet16);
-    printForm->addWidget(Split(
-        TabSheet16, Qt::Vertical,
-        {ListPanel(nullptr,
-                   QStringLiteral("2.2.1. Сведения об объектах, входящих в состав объекта негативного воздействия (ОНВ), для "
-                                  "которых установлены технологические показатели (ТП) выбросов"),
-                   EmissionSummaryGrid, {ToolButton104}),
-         ListPanel(nullptr, QStringLiteral("2.2.2. Расчеты технологических нормативов выбросов"), KVGrid13, {ToolButton105}),
-         ListPanel(nullptr,
-                   QStringLiteral("2.2.3.Технологические показатели источников выбросов загрязняющих веществ, обеспечивающие "
-                                  "выполнение технологических нормативов выбросов"),
-                   KVGrid42, {ToolButton106})}));
+    QWidget* normObjects =
+        ListPanel(nullptr,
+                  QStringLiteral("2.2.1. Сведения об объектах, входящих в состав объекта негативного воздействия (ОНВ), для "
+                                 "которых установлены технологические показатели (ТП) выбросов"),
+                  EmissionSummaryGrid, {ToolButton104});
+    QWidget* normCalculations = ListPanel(nullptr, QStringLiteral("2.2.2. Расчеты технологических нормативов выбросов"), KVGrid13,
+                                      {ToolButton105});
+    QWidget* sourceIndicators =
+        ListPanel(nullptr,
+                  QStringLiteral("2.2.3.Технологические показатели источников выбросов загрязняющих веществ, обеспечивающие "
+                                 "выполнение технологических нормативов выбросов"),
+                  KVGrid42, {ToolButton106});
+    StretchColumnOnResize(EmissionSummaryGrid, 1, 150);
+    StretchColumnOnResize(KVGrid13, 6, 50);
+    StretchColumnOnResize(KVGrid42, 0, 100);
+    std::tie(SpeedButton7, SpeedButton10, SpeedButton12, SpeedButton11) =
+        LayResultPanels(TabSheet16, normObjects, normCalculations, sourceIndicators,
+                        {"SpeedButton7", "SpeedButton10", "SpeedButton12", "SpeedButton11"});
 }
 
 void TFImpactregZk::buildDischargeNormsPages()
@@ -363,24 +414,40 @@ void TFImpactregZk::buildDischargeNormsPages()
     ToolButton94 = button("ToolButton94", "Ввод");
     ToolButton95 = button("ToolButton95", "Удалить");
     ToolButton109 = button("ToolButton109", "Печать");
-    auto* results = new QVBoxLayout(TabSheet17);
-    results->addWidget(Split(
-        TabSheet17, Qt::Vertical,
-        {ListPanel(nullptr,
-                   QStringLiteral("2.3.1. Сведения об объектах, входящих в состав объекта негативного воздействия (ОНВ), для "
-                                  "которых установлены технологические показатели (ТП) сбросов"),
-                   KVGrid14, {ToolButton40, ToolButton41, ToolButton107}),
-         ListPanel(nullptr, QStringLiteral("2.3.2. Расчеты технологических нормативов сбросов"), KVGrid15,
-                   {ToolButton42, ToolButton43, ToolButton108}),
-         ListPanel(nullptr,
-                   QStringLiteral("2.3.3.Технологические показатели источников сбросов загрязняющих веществ, обеспечивающие "
-                                  "выполнение технологических нормативов сбросов"),
-                   KVGrid43, {ToolButton94, ToolButton95, ToolButton109})}));
+    QWidget* objects =
+        ListPanel(nullptr,
+                  QStringLiteral("2.3.1. Сведения об объектах, входящих в состав объекта негативного воздействия (ОНВ), для "
+                                 "которых установлены технологические показатели (ТП) сбросов"),
+                  KVGrid14, {ToolButton40, ToolButton41, ToolButton107});
+    QWidget* calculations = ListPanel(nullptr, QStringLiteral("2.3.2. Расчеты технологических нормативов сбросов"), KVGrid15,
+                                      {ToolButton42, ToolButton43, ToolButton108});
+    QWidget* indicators =
+        ListPanel(nullptr,
+                  QStringLiteral("2.3.3.Технологические показатели источников сбросов загрязняющих веществ, обеспечивающие "
+                                 "выполнение технологических нормативов сбросов"),
+                  KVGrid43, {ToolButton94, ToolButton95, ToolButton109});
+    StretchColumnOnResize(KVGrid14, 1, 180);
+    StretchColumnOnResize(KVGrid15, 5, 180);
+    StretchColumnOnResize(KVGrid43, 0, 220);
+    std::tie(SpeedButton14, SpeedButton13, SpeedButton16, SpeedButton15) = LayResultPanels(
+        TabSheet17, objects, calculations, indicators, {"SpeedButton14", "SpeedButton13", "SpeedButton16", "SpeedButton15"});
 }
 
 void TFImpactregZk::connectNorms()
 {
     connect(ToolButton124, &QToolButton::clicked, this, [this] { chooseNormBat(1); });
+    // A click in the indicators and pollutants of the data page names its column in the status bar,
+    // one in the result tables shows the cell's text.
+    for (TKVGrid* grid : {KVGrid45, KVGrid47, KVGrid48})
+        grid->OnMouseDown = [this, grid](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+            if (auto* column = static_cast<TkvColumn*>(grid->SelectedColumn()))
+                StatusBar1->showMessage(column->FullName.isEmpty() ? column->Title() : column->FullName);
+        };
+    for (TKVGrid* grid : {KVGrid58, KVGrid59, KVGrid60, EmissionSummaryGrid, KVGrid13, KVGrid42, KVGrid14, KVGrid15, KVGrid43})
+        grid->OnMouseDown = [this, grid](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+            TField* field = grid->SelectedField();
+            StatusBar1->showMessage(field && grid->DataSource()->DataSet()->Active() ? field->DisplayText() : QString());
+        };
     connect(ToolButton126, &QToolButton::clicked, this, [this] { chooseNormBat(2); });
     connect(MarkedSourcesItem, &QAction::triggered, this, [this] { LinkEmissionSources(true); });
     connect(AllSourcesItem, &QAction::triggered, this, [this] { LinkEmissionSources(false); });

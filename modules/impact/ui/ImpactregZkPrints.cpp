@@ -33,6 +33,9 @@ namespace {
 
 using TRegistered = QList<std::pair<QString, TDataSet*>>;
 
+// The size of the print data's long text fields (names, descriptions).
+constexpr int LongPrintField = 2000;
+
 // A column of the row printed; empty when the data set has no such column.
 QString PrintText(TDataSet* data, const char* field)
 {
@@ -172,7 +175,7 @@ void TFImpactregZk::printSection(const QString& item)
         post({prody, prod});
         showPage(SectionI, PageControl2->widget(0));
         TkvMemoryData table;
-        DefinePrintTable(table, 13, {2}, 20);
+        DefinePrintTable(table, 13, {2}, 20, LongPrintField);
         QList<QStringList> rows;
         int number = 0;
         for (prod->First(); !prod->Eof(); prod->Next()) {
@@ -226,7 +229,7 @@ void TFImpactregZk::printSection(const QString& item)
         OpenActivePage();
         TkvMemoryData table;
         for (int i = 1; i <= 8; ++i)
-            table.FieldDefs().Add(QStringLiteral("P%1").arg(i), ftString, i == 2 || i == 3 ? 2000 : 40);
+            table.FieldDefs().Add(QStringLiteral("P%1").arg(i), ftString, i == 2 || i == 3 ? LongPrintField : 40);
         table.Open();
         QList<QStringList> rows;
         for (int regime = 0; regime < 3; ++regime) {
@@ -273,7 +276,7 @@ void TFImpactregZk::printSection(const QString& item)
         post({sry, sr});
         showPage(SectionI, PageControl2->widget(1));
         TkvMemoryData table;
-        DefinePrintTable(table, 13, {2}, 20);
+        DefinePrintTable(table, 13, {2}, 20, LongPrintField);
         QList<QStringList> rows;
         int number = 0;
         for (sr->First(); !sr->Eof(); sr->Next()) {
@@ -370,7 +373,8 @@ void TFImpactregZk::printSection(const QString& item)
             rows = MasterRows(layout.masters, layout.details, layout.count, layout.master, layout.detail);
         }
         TkvMemoryData table;
-        DefinePrintTable(table, layout.count, layout.wide, 20);
+        // 1.5's kind of energy is the one wide field of 200 characters.
+        DefinePrintTable(table, layout.count, layout.wide, 20, layout.masters == DS9 ? 200 : LongPrintField);
         AppendRows(table, rows);
         TRegistered sets{{QStringLiteral("DS"), &table}};
         if (layout.masters == DS17a)
@@ -388,7 +392,7 @@ void TFImpactregZk::printSection(const QString& item)
         if (!prod->Active())
             OpenProducts();
         TkvMemoryData table;
-        DefinePrintTable(table, 13, {3, 6, 11}, 20);
+        DefinePrintTable(table, 13, {3, 6, 11}, 20, LongPrintField);
         QList<QStringList> rows;
         const auto scroll = prod->AfterScroll;
         prod->AfterScroll = nullptr;
@@ -510,8 +514,15 @@ void TFImpactregZk::printSection(const QString& item)
 void TFImpactregZk::buildPrintMenu()
 {
     QMenu* print = PopupMenu1->addMenu(QStringLiteral("Печать"));
+    // A print's item is marked as one, so that "Весь документ" tells it from the items that open
+    // other modules.
     const auto item = [this](QMenu* menu, const QString& caption) {
-        connect(menu->addAction(caption), &QAction::triggered, this, [this, caption] { PrintSection(caption); });
+        QAction* action = menu->addAction(caption);
+        action->setData(true);
+        connect(action, &QAction::triggered, this, [this, caption] { PrintSection(caption); });
+    };
+    const auto other = [this](QMenu* menu, const QString& caption, void (TFImpactregZk::*open)()) {
+        connect(menu->addAction(caption), &QAction::triggered, this, open);
     };
     QAction* whole = print->addAction(QStringLiteral("Весь документ"));
     item(print, QStringLiteral("Титульный лист"));
@@ -551,16 +562,26 @@ void TFImpactregZk::buildPrintMenu()
     item(three, QStringLiteral("3.3. Расчеты показателей удельных выбросов высокотоксичных веществ"));
     item(three, QStringLiteral("3.4. Данные о физико-климатических характеристиках района расположения, данные о фоновом "
                                "загрязнении атмосферного воздуха"));
+    other(three, QStringLiteral("3.5. Расчеты рассеивания выбросов высокотоксичных веществ"),
+          &TFImpactregZk::ShowDispersionCalculations);
+    other(three, QStringLiteral("3.6. Учет фонового загрязнения атмосферного воздуха"),
+          &TFImpactregZk::ShowDispersionCalculations);
     item(three, QStringLiteral("3.7. Перечень источников, создающих основной вклад в загрязнение атмосферного воздуха"));
     item(three, QStringLiteral("3.8. Оценка снижения воздействия выбросов от конкретного стационарного источника после "
                                "реализации мероприятий"));
     item(three, QStringLiteral("3.9. План регулирования выбросов загрязняющих веществ в атмосферный воздух при "
                                "неблагоприятных метеорологических условиях"));
+    other(three, QStringLiteral("3.10. Предложения по нормативам допустимых выбросов"),
+          &TFImpactregZk::ShowEmissionNormProposals);
+    connect(print->addAction(QStringLiteral("Раздел IV Расчеты нормативов допустимых сбросов")), &QAction::triggered, this,
+            &TFImpactregZk::ShowDischargeNorms);
     QMenu* five = print->addMenu(QStringLiteral("Раздел V Обоснование нормативов образования отходов"));
     item(five, QStringLiteral("5.1. Обоснование нормативов образования отходов"));
     item(five, QStringLiteral("5.2. Обоснование запрашиваемых лимитов на размещение отходов производства и потребления"));
     item(five, QStringLiteral("5.3. Сводные данные по образованию отходов производства и потребления и запрашиваемым "
                               "лимитам на их размещение"));
+    connect(print->addAction(QStringLiteral("Раздел VI Проект программы экологического контроля")), &QAction::triggered, this,
+            &TFImpactregZk::ShowControlProgramme);
     item(print, QStringLiteral("Раздел VII Информация о наличии положительного заключения государственной экологической "
                                "экспертизы"));
     item(print, QStringLiteral("Раздел VII.I. Утвержденные квоты выбросов"));
@@ -571,7 +592,7 @@ void TFImpactregZk::buildPrintMenu()
             for (QAction* action : menu->actions()) {
                 if (action->menu())
                     walk(action->menu());
-                else if (action->text() != QStringLiteral("Весь документ") &&
+                else if (action->data().toBool() &&
                          action->text() != QStringLiteral("Раздел VII.I. Утвержденные квоты выбросов") &&
                          action->text() != QStringLiteral("Раздел VIII Иная информация"))
                     PrintSection(action->text());
@@ -582,6 +603,16 @@ void TFImpactregZk::buildPrintMenu()
 
     // the pages' buttons print the same as the menu
     const std::pair<QToolButton*, const char*> buttons[] = {
+        {Button1, "Титульный лист"},
+        {ToolButton100, "1.1. Виды и объем производимой продукции"},
+        {ToolButton99, "1.2. Информация об использовании сырья"},
+        {ToolButton96, "1.3. Информация об использовании воды"},
+        {ToolButton97, "1.4. Информация об использовании электрической энергии"},
+        {ToolButton98, "1.5. Информация об использовании тепловой энергии"},
+        {ToolButton101, "1.6.1. Сведения об авариях"},
+        {ToolButton102, "1.6.2. Сведения об инцидентах"},
+        {ToolButton103, "1.7. Информация о реализации программы повышения экологической эффективности"},
+        {ToolButton112, "2.1. Сведения о применяемых на объекте технологиях"},
         {ToolButton104, "2.2.1. Сведения о стационарных источниках, для которых установлены технологические показатели выбросов НДТ"},
         {ToolButton147, "2.2.1. Сведения о стационарных источниках, для которых установлены технологические показатели выбросов НДТ"},
         {ToolButton105, "2.2.2. Показатели для расчета технологических нормативов выбросов"},
@@ -591,9 +622,40 @@ void TFImpactregZk::buildPrintMenu()
         {ToolButton108, "2.3.2. Показатели для расчета технологических нормативов сбросов"},
         {ToolButton109, "2.3.3. Технологические показатели источников выбросов , обеспечивающие выполнение технологических "
                         "нормативов"},
+        {ToolButton110, "2.4.1. Сведения о стационарных источниках, для которых установлены технологические показатели "
+                        "физических воздействий"},
+        {ToolButton111, "2.4.2. Технологические нормативы физических воздействий"},
+        {ToolButton114, "3.3. Расчеты показателей удельных выбросов высокотоксичных веществ"},
+        {ToolButton115, "3.4. Данные о физико-климатических характеристиках района расположения, данные о фоновом загрязнении "
+                        "атмосферного воздуха"},
+        {ToolButton116, "3.7. Перечень источников, создающих основной вклад в загрязнение атмосферного воздуха"},
+        {ToolButton117, "3.8. Оценка снижения воздействия выбросов от конкретного стационарного источника после реализации "
+                        "мероприятий"},
+        {BitBtn1, "3.9. План регулирования выбросов загрязняющих веществ в атмосферный воздух при неблагоприятных "
+                  "метеорологических условиях"},
+        {ToolButton118, "5.1. Обоснование нормативов образования отходов"},
+        {BitBtn2, "5.2. Обоснование запрашиваемых лимитов на размещение отходов производства и потребления"},
+        {ToolButton119, "5.3. Сводные данные по образованию отходов производства и потребления и запрашиваемым лимитам на их "
+                        "размещение"},
+        {BitBtn3, "Раздел VII Информация о наличии положительного заключения государственной экологической экспертизы"},
+        {BitBtn4, "Раздел VIII Иная информация"},
     };
     for (const auto& [button, caption] : buttons)
         connect(button, &QToolButton::clicked, this, [this, caption = QString::fromUtf8(caption)] { PrintSection(caption); });
+    // Section III's "Печать" drops down its two prints.
+    connect(N31III3, &QAction::triggered, this, [this] {
+        PrintSection(QStringLiteral("3.1. Отчет по инвентаризации выбросов высокотоксичных веществ, веществ, обладающих "
+                                    "канцерогенными, мутагенными свойствами (веществ I, II классов опасности"));
+    });
+    connect(N32III3, &QAction::triggered, this, [this] {
+        PrintSection(QStringLiteral("3.2. Перечень высокотоксичных веществ, веществ, обладающих канцерогенными, мутагенными "
+                                    "свойствами (веществ I, II классов опасности)"));
+    });
+    // The quotas page prints Sections VI to VIII and comes back.
+    connect(ToolButton145, &QToolButton::clicked, this, [this] {
+        PrintSection(QStringLiteral("Раздел VII.I. Утвержденные квоты выбросов"));
+        showPage(QuotasPage);
+    });
 }
 
 }   // namespace impactreg

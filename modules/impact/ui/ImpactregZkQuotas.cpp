@@ -66,29 +66,43 @@ void TFImpactregZk::buildQuotasPage()
         "выхода газовоздушной смеси)",
         "Наименование загрязняющего вещества", "Утвержденные квоты(максимальных разовых выбросов), г/с",
         "Утвержденные квоты(валовых (годовых) выбросов), т/год"};
+    const QColor shaded(Qt::lightGray);
     for (int column = 0; column < 8; ++column) {
         KVGrid57->Column(column)->FullName = QString::fromUtf8(hints[column]);
-        if (column >= 1 && column <= 5)
+        if (column >= 1 && column <= 5) {
             KVGrid57->Columns()[column]->SetReadOnly(true);
+            KVGrid57->Column(column)->SetColor(shaded);
+        }
     }
-    layout->addWidget(ListPanel(QuotasPage, QString(), KVGrid57, {ToolButton143, ToolButton141}), 3);
-    KVGrid56 = Grid("KVGrid56", source(DS28a), {{"P7", "Итог"}, {"PC10", "Квоты м.р.,г/с"}, {"PC12", "Квоты, т/г"}});
+    ToolButton145 = Button(nullptr, "ToolButton145", QStringLiteral("Печать"));
+    layout->addWidget(ListPanel(QuotasPage, QString(), KVGrid57, {ToolButton143, ToolButton141, ToolButton145}), 3);
+    // The totals line up under the list: its first five columns empty, the pollutant, the two sums.
+    KVGrid56 = Grid("KVGrid56", source(DS28a),
+                    {{"P1", ""}, {"P2", ""}, {"P3", ""}, {"P4", ""}, {"P5", ""}, {"P7", ""}, {"PC10", ""}, {"PC12", ""}});
+    for (int column = 0; column < 5; ++column)
+        KVGrid56->Column(column)->SetColor(shaded);
+    KVGrid56->SetOptions(KVGrid56->Options() & ~TGridOptions(dgTitles));
     KVGrid56->ReadOnly = true;
     auto* totals = ListPanel(QuotasPage, QStringLiteral("Итог"), KVGrid56, {});
     layout->addWidget(totals, 1);
-    StretchColumnOnResize(KVGrid57, 4, 150);
-    StretchColumnOnResize(KVGrid56, 0, 150);
+    StretchColumnOnResize(KVGrid57, 4, 150, KVGrid56);
 
     connect(ToolButton141, &QToolButton::clicked, this, [this] {
         if (DS28->Active() && !DS28->IsEmpty())
             ConfirmAndDeleteRecord(*DS28);
         requeryQuotaTotals();
+        fitQuotaGrids();
     });
     KVGrid57->OnDblClick = [this](QObject*) {
         if (KVGrid57->SelectedIndex() == 0)
             RenumberRows(DS28, "P1");
     };
     DS28->AfterPost = [this](TDataSet*) { requeryQuotaTotals(); };
+}
+
+void TFImpactregZk::fitQuotaGrids()
+{
+    FitGridAndCopyWidths(*KVGrid57, *KVGrid56, 4, 150);
 }
 
 void TFImpactregZk::openQuotas()
@@ -99,6 +113,7 @@ void TFImpactregZk::openQuotas()
     SetBarButtonVisible(ToolButton143, !IR.ReadOnly && IsLeaf);
     SetBarButtonVisible(ToolButton141, !IR.ReadOnly);
     requeryQuotaTotals();
+    fitQuotaGrids();
 }
 
 void TFImpactregZk::requeryQuotaTotals()
@@ -135,6 +150,7 @@ void TFImpactregZk::AddQuotasFromAllSources()
     const QString current = DS28->IsEmpty() ? QString() : PermitText(DS28, "ID");
     Relocate(DS28, current);
     requeryQuotaTotals();
+    fitQuotaGrids();
 }
 
 }   // namespace impactreg

@@ -93,6 +93,11 @@ void TFImpactregZk::buildSectionII()
     buildPhysicalImpactsPage(TabSheet18);
     buildEmissionNormsPages();
     buildDischargeNormsPages();
+    // The result tables carry their object's name also as p2a, which the print templates may read.
+    for (TkvIBDataSet* table : {DS13, DS13a, DS14, DS14a, DS14b, DS15, DS15a}) {
+        table->AddField<TStringField>(QStringLiteral("P2A"), fkCalculated)->Size = 1000;
+        table->OnCalcFields = [](TDataSet* data) { SetPermitText(data, "P2A", PermitText(data, "P14")); };
+    }
 
     SectionIIMenu = new QMenu(this);
     const auto item = [this](QMenu* menu, const char* caption, int page) {
@@ -148,7 +153,9 @@ void TFImpactregZk::buildTechnologiesPage(QWidget* page)
     const std::pair<int, int> narrow[] = {{0, 40}, {1, 80}, {4, 60}, {8, 90}};
     for (const auto& [column, width] : narrow)
         KVGrid41->Columns()[column]->SetWidth(width);
-    layout->addWidget(ListPanel(page, QString(), KVGrid41, {ToolButton90, ToolButton91, ToolButton92, ToolButton139}), 1);
+    ToolButton112 = Button(nullptr, "ToolButton112", QStringLiteral("Печать"));
+    layout->addWidget(
+        ListPanel(page, QString(), KVGrid41, {ToolButton90, ToolButton91, ToolButton92, ToolButton139, ToolButton112}), 1);
     SetBarButtonVisible(ToolButton139, false);
     KVDBMemo26 = Named(new TKVDBMemo(page), "KVDBMemo26");
     KVDBMemo26->SetDataSource(KVGrid41->DataSource());
@@ -163,6 +170,7 @@ void TFImpactregZk::buildPhysicalImpactsPage(QWidget* page)
     auto* layout = new QVBoxLayout(page);
     ToolButton44 = Button(nullptr, "ToolButton44", QStringLiteral("Ввод"));
     ToolButton45 = Button(nullptr, "ToolButton45", QStringLiteral("Удалить"));
+    ToolButton110 = Button(nullptr, "ToolButton110", QStringLiteral("Печать"));
     KVGrid16 = Grid("KVGrid16", source(DS15),
                     {{"P2", "№пп"}, {"P14", "Наименование стационарного источника (их совокупности)"},
                      {"P3", "К-во объектов в составе ОНВ"}, {"P4", "Вид физического воздействия"}, {"P5", "Примечание"}});
@@ -170,17 +178,18 @@ void TFImpactregZk::buildPhysicalImpactsPage(QWidget* page)
     layout->addWidget(ListPanel(page, QStringLiteral("2.4.1. Сведения об объектах, входящих в состав объекта негативного "
                                                      "воздействия (ОНВ), для которых установлены технологические показатели "
                                                      "(ТП) физических воздействий"),
-                                KVGrid16, {ToolButton44, ToolButton45}),
+                                KVGrid16, {ToolButton44, ToolButton45, ToolButton110}),
                       1);
     ToolButton46 = Button(nullptr, "ToolButton46", QStringLiteral("Ввод"));
     ToolButton47 = Button(nullptr, "ToolButton47", QStringLiteral("Удалить"));
+    ToolButton111 = Button(nullptr, "ToolButton111", QStringLiteral("Печать"));
     KVGrid17 = Grid("KVGrid17", source(DS15a),
                     {{"P2", "№пп"}, {"P14", "Наименование стационарного источника (их совокупности)"},
                      {"P1", "Наименование вида физического воздействия на окружающую среду"},
                      {"P8", "Технологический норматив физического воздействия на окружающую среду: Ед.изм."},
                      {"P9", "Величина"}});
     layout->addWidget(ListPanel(page, QStringLiteral("2.4.2. Технологические нормативы физических воздействий"), KVGrid17,
-                                {ToolButton46, ToolButton47}),
+                                {ToolButton46, ToolButton47, ToolButton111}),
                       1);
     StretchColumnOnResize(KVGrid16, 1, 180);
     StretchColumnOnResize(KVGrid17, 2, 195);
@@ -211,12 +220,17 @@ void TFImpactregZk::connectSectionII()
             }
         }, Qt::QueuedConnection);
     });
-    // The memo edits the field of the grid's current column.
-    connect(KVGrid41->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
-        if (TField* field = KVGrid41->SelectedField())
-            KVDBMemo26->SetDataField(field->FieldName);
-    });
-    const std::tuple<TKVGrid*, TkvIBDataSet*, int> numbered[] = {{KVGrid41, DS25, 1}, {KVGrid16, DS15, 0}, {KVGrid17, DS15a, 0}};
+    BindMemoToSelectedColumn(KVGrid41, KVDBMemo26);
+    // A technology posted on a data page (its volume of production typed) reloads the page.
+    DS25->AfterPost = [this](TDataSet*) {
+        const int sub = PageControl3->currentIndex();
+        if (!choosingBat_ && !technologyEditing_ && (sub == 1 || sub == 4))
+            DS25AfterScroll();
+    };
+    // The first column's title (2.1 also the second's) numbers the rows anew.
+    const std::tuple<TKVGrid*, TkvIBDataSet*, int> numbered[] = {
+        {KVGrid41, DS25, 1},  {KVGrid16, DS15, 0},  {KVGrid17, DS15a, 0},   {KVGrid58, DS13, 0},
+        {EmissionSummaryGrid, DS13, 0}, {KVGrid13, DS13a, 0}, {KVGrid14, DS14, 0}, {KVGrid15, DS14a, 0}};
     for (const auto& [grid, data, last] : numbered)
         grid->OnTitleClick = [this, grid = grid, data = data, last = last](TColumn* column) {
             const int index = ColumnIndex(grid, column);
@@ -374,6 +388,7 @@ void TFImpactregZk::RenumberRows(TkvIBDataSet* data, const char* field)
         return;
     const auto scroll = data->AfterScroll;
     data->AfterScroll = nullptr;
+    const TBookmark current = data->GetBookmark();
     data->DisableControls();
     data->First();
     for (int number = 1; !data->Eof(); ++number, data->Next()) {
@@ -382,7 +397,7 @@ void TFImpactregZk::RenumberRows(TkvIBDataSet* data, const char* field)
         SetPermitText(data, "NUM", QString::number(number));
         DM->PostAndCommit(*data, true);
     }
-    data->First();
+    data->GotoBookmark(current);
     data->EnableControls();
     data->AfterScroll = scroll;
 }

@@ -54,16 +54,6 @@ QLabel* Heading(QWidget* parent, const char* text)
     return label;
 }
 
-TKVDBMemo* WhereMemo(QWidget* parent, TDataSource* source, const char* name)
-{
-    auto* memo = Named(new TKVDBMemo(parent), name);
-    memo->SetDataSource(source);
-    memo->SetDataField(QStringLiteral("GDE"));
-    memo->setReadOnly(true);
-    memo->setMaximumHeight(44);
-    return memo;
-}
-
 TSourceKey CurrentSource(TDataSet* data)
 {
     return TSourceKey{PermitText(data, "KODP"), PermitText(data, "REG"), data->FieldByName(QStringLiteral("NIZ"))->AsInteger()};
@@ -138,15 +128,11 @@ void TFImpactregZk::buildSectionIII()
         QAction* item = SectionIIIMenu->addAction(QString::fromUtf8(caption));
         connect(item, &QAction::triggered, this, [this, page = page] {
             if (page == -1) {
-                ShowOtherModuleTask(QStringLiteral("Airguard.dll"), QStringLiteral("3800"));
+                ShowDispersionCalculations();
                 return;
             }
             if (page == -2) {
-                // The proposals are kept once per enterprise: the form runs for year 0.
-                const int year = IR.Year;
-                IR.Year = 0;
-                ShowJavaTaskForm(QStringLiteral("3240"));
-                IR.Year = year;
+                ShowEmissionNormProposals();
                 return;
             }
             PageControl1->setCurrentWidget(SectionIII);
@@ -156,6 +142,20 @@ void TFImpactregZk::buildSectionIII()
                 RegimeGrid[0]->setFocus();
         });
     }
+}
+
+void TFImpactregZk::ShowDispersionCalculations()
+{
+    ShowOtherModuleTask(QStringLiteral("Airguard.dll"), QStringLiteral("3800"));
+}
+
+void TFImpactregZk::ShowEmissionNormProposals()
+{
+    // The proposals are kept once per enterprise: the form runs for year 0.
+    const int year = IR.Year;
+    IR.Year = 0;
+    ShowJavaTaskForm(QStringLiteral("3240"));
+    IR.Year = year;
 }
 
 void TFImpactregZk::buildSourcesPage(QWidget* page)
@@ -170,6 +170,14 @@ void TFImpactregZk::buildSourcesPage(QWidget* page)
     ToolButton57 = Button(nullptr, "ToolButton57", QStringLiteral("Отметить"));
     ToolButton58 = Button(nullptr, "ToolButton58", QStringLiteral("Отметить все"));
     SourcesPrint = Button(nullptr, "SourcesPrint", QStringLiteral("Печать"));
+    auto* prints = new QMenu(SourcesPrint);
+    N31III3 = prints->addAction(QStringLiteral("3.1.1. Отчет по инвентаризации выбросов высокотоксичных веществ, веществ, "
+                                               "обладающих канцерогенными, мутагенными свойствами (веществ I, II классов "
+                                               "опасности"));
+    N32III3 = prints->addAction(QStringLiteral("3.2.2. Перечень высокотоксичных веществ, веществ, обладающих "
+                                               "канцерогенными, мутагенными свойствами (веществ I, II классов опасности)"));
+    SourcesPrint->setMenu(prints);
+    SourcesPrint->setPopupMode(QToolButton::InstantPopup);
     ToolButton64 = Button(nullptr, "ToolButton64", QStringLiteral("Назад"));
     TDataSource* sources = source(DS16);
     KVGrid19 = Grid("KVGrid19", sources,
@@ -195,7 +203,7 @@ void TFImpactregZk::buildSourcesPage(QWidget* page)
     SourceY1 = EditRow(form, sources, "KN2", QStringLiteral("Y1"));
     SourceX2 = EditRow(form, sources, "KK1", QStringLiteral("X2"));
     SourceY2 = EditRow(form, sources, "KK2", QStringLiteral("Y2"));
-    SourcesWhere = WhereMemo(place, sources, "SourcesWhere");
+    SourcesWhere = ReadOnlyMemo(place, sources, "SourcesWhere");
     form->addRow(SourcesWhere);
     layout->addWidget(place);
 
@@ -236,8 +244,9 @@ void TFImpactregZk::buildProductSourcesPage(QWidget* page)
     TDataSource* linked = source(DS16b);
     KVGrid22 = Grid("KVGrid22", linked, {{"NIZ", "№ист."}, {"NKIZ", "Наименование"}, {"NTIZ", "Тип источника"}});
     KVGrid22->ReadOnly = true;
-    layout->addWidget(ListPanel(page, QString(), KVGrid22, {ToolButton54, ToolButton55}), 1);
-    layout->addWidget(WhereMemo(page, linked, "ProductSourcesWhere"));
+    ToolButton114 = Button(nullptr, "ToolButton114", QStringLiteral("Печать"));
+    layout->addWidget(ListPanel(page, QString(), KVGrid22, {ToolButton54, ToolButton55, ToolButton114}), 1);
+    layout->addWidget(ReadOnlyMemo(page, linked, "ProductSourcesWhere"));
     KVGrid23 = Grid("KVGrid23", source(DS16c),
                     {{"KDZV", "Код ЗВ"}, {"NZV", "Наименование ЗВ"}, {"KOP", "Кл.оп."}, {"MOS", "Мощность выброса,г/с"},
                      {"MOG", "Факт.масса,т/год"}, {"UDEL", "Уд.выброс,т/год/ед.пр."}});
@@ -286,7 +295,9 @@ void TFImpactregZk::buildMeteorologyPage(QWidget* page)
                     {{"NUM", "№поста"}, {"NAME", "Наименование поста"}, {"COORDX", "Координата Х,м"},
                      {"COORDY", "Координата Y,м"}});
     KVGrid24->Column(0)->SetReadOnly(true);
-    layout->addWidget(ListPanel(page, QStringLiteral("Посты наблюдения"), KVGrid24, {ToolButton62, ToolButton63}), 1);
+    ToolButton115 = Button(nullptr, "ToolButton115", QStringLiteral("Печать"));
+    layout->addWidget(
+        ListPanel(page, QStringLiteral("Посты наблюдения"), KVGrid24, {ToolButton62, ToolButton63, ToolButton115}), 1);
     ToolButton59 = Button(nullptr, "ToolButton59", QStringLiteral("Ввод"));
     ToolButton60 = Button(nullptr, "ToolButton60", QStringLiteral("Удалить"));
     ToolButton61 = Button(nullptr, "ToolButton61", QStringLiteral("Классификатор"));
@@ -312,13 +323,14 @@ void TFImpactregZk::buildContributionsPage(QWidget* page)
                                     "воздуха"));
     ToolButton65 = Button(nullptr, "ToolButton65", QStringLiteral("Ввод"));
     ToolButton66 = Button(nullptr, "ToolButton66", QStringLiteral("Удалить"));
+    ToolButton116 = Button(nullptr, "ToolButton116", QStringLiteral("Печать"));
     KVGrid26 = Grid("KVGrid26", source(DS18a),
                     {{"KDZV", "Код ЗВ"}, {"NZV", "Наименование ЗВ"}, {"KOP", "Кл.оп."}, {"KONCSZZ", "Конц. СЗЗ (доли ПДК)"}});
     for (int column : {0, 1, 2})
         KVGrid26->Column(column)->SetReadOnly(true);
     // The two panels share the page's height equally.
     layout->addWidget(ListPanel(page, QStringLiteral("Концентрации вредных веществ на границе санитарно-защитной зоны"),
-                                KVGrid26, {ToolButton65, ToolButton66}),
+                                KVGrid26, {ToolButton65, ToolButton66, ToolButton116}),
                       1);
     ToolButton68 = Button(nullptr, "ToolButton68", QStringLiteral("Удалить"));
     TDataSource* contributors = source(DS18);
@@ -326,7 +338,7 @@ void TFImpactregZk::buildContributionsPage(QWidget* page)
     KVGrid27->ReadOnly = true;
     QWidget* lower = ListPanel(page, QStringLiteral("Вклад стационарных источников выбросов ЗВ в атмосферу"), KVGrid27,
                                {ToolButton68});
-    lower->layout()->addWidget(WhereMemo(lower, contributors, "ContributorsWhere"));
+    lower->layout()->addWidget(ReadOnlyMemo(lower, contributors, "ContributorsWhere"));
     layout->addWidget(lower, 1);
     StretchColumnOnResize(KVGrid26, 1, 200);
     StretchColumnOnResize(KVGrid27, 1, 200);
@@ -346,8 +358,9 @@ void TFImpactregZk::buildMeasuresPage(QWidget* page)
                      {"NAME", "Наименование мероприятия"}});
     for (int column : {0, 1})
         KVGrid28->Column(column)->SetReadOnly(true);
-    QWidget* upper = ListPanel(page, QStringLiteral("Мероприятия"), KVGrid28, {ToolButton67, ToolButton69});
-    upper->layout()->addWidget(WhereMemo(upper, measures, "MeasuresWhere"));
+    ToolButton117 = Button(nullptr, "ToolButton117", QStringLiteral("Печать"));
+    QWidget* upper = ListPanel(page, QStringLiteral("Мероприятия"), KVGrid28, {ToolButton67, ToolButton69, ToolButton117});
+    upper->layout()->addWidget(ReadOnlyMemo(upper, measures, "MeasuresWhere"));
     layout->addWidget(upper, 1);
     auto* lower = new QHBoxLayout;
     ToolButton70 = Button(nullptr, "ToolButton70", QStringLiteral("Ввод"));
@@ -379,6 +392,8 @@ void TFImpactregZk::buildRegimesPage(QWidget* page)
     top->addWidget(new QLabel(QStringLiteral("Общий выброс предприятия, г/с"), page));
     EnterpriseTotal = Named(new QLabel(page), "EnterpriseTotal");
     top->addWidget(EnterpriseTotal, 1);
+    BitBtn1 = Button(page, "BitBtn1", QStringLiteral("Печать"));
+    top->addWidget(BitBtn1);
     layout->addLayout(top);
     // The three regimes share the page's width equally.
     auto* regimes = new QHBoxLayout;
@@ -409,7 +424,7 @@ void TFImpactregZk::buildRegimesPage(QWidget* page)
         column->addLayout(memoForm);
         MemoRow(memoForm, data, "NMER", QStringLiteral("Наименование мероприятия"));
         column->addWidget(totals);
-        column->addWidget(WhereMemo(panel, data, "RegimeWhere"));
+        column->addWidget(ReadOnlyMemo(panel, data, "RegimeWhere"));
         regimes->addWidget(panel, 1);
         StretchColumnOnResize(RegimeGrid[regime], 1, 100);
     }

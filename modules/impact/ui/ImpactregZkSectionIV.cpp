@@ -118,12 +118,9 @@ void TFImpactregZk::buildSectionIV()
                      {"NAME786", "Наименование отхода по ФККО"}, {"NAMEM", "Наименование методики"}, {"NAMKEI", "Ед.изм."},
                      {"KOLOT", "К-во отхода"}, {"VESOT", "Вес отхода,т"}});
     KvGrid33->ReadOnly = true;
-    TabSheet25->layout()->addWidget(ListPanel(TabSheet25, QString(), KvGrid33, {ToolButton85, ToolButton80}));
-    KVDBMemo20 = Named(new TKVDBMemo(TabSheet25), "KVDBMemo20");
-    KVDBMemo20->SetDataSource(wastes);
-    KVDBMemo20->SetDataField(QStringLiteral("GDE"));
-    KVDBMemo20->setReadOnly(true);
-    KVDBMemo20->setMaximumHeight(44);
+    ToolButton118 = Button(nullptr, "ToolButton118", QStringLiteral("Печать"));
+    TabSheet25->layout()->addWidget(ListPanel(TabSheet25, QString(), KvGrid33, {ToolButton85, ToolButton80, ToolButton118}));
+    KVDBMemo20 = ReadOnlyMemo(TabSheet25, wastes, "KVDBMemo20");
     TabSheet25->layout()->addWidget(KVDBMemo20);
     StretchColumnOnResize(KvGrid33, 5, 100);
 
@@ -132,6 +129,8 @@ void TFImpactregZk::buildSectionIV()
     KVDBMemo21->SetDataSource(source(DS22));
     KVDBMemo21->SetDataField(QStringLiteral("P1"));
     static_cast<QVBoxLayout*>(TabSheet26->layout())->addWidget(KVDBMemo21, 1);
+    BitBtn2 = Button(TabSheet26, "BitBtn2", QStringLiteral("Печать"));
+    static_cast<QVBoxLayout*>(TabSheet26->layout())->addWidget(BitBtn2, 0, Qt::AlignLeft);
 
     // 4.3: the wastes above, their facilities of others and their own below, each with its years
     auto* summary = static_cast<QVBoxLayout*>(TabSheet27->layout());
@@ -139,7 +138,11 @@ void TFImpactregZk::buildSectionIV()
                     {{"NAME786", "Наименование отхода по ФККО"}, {"KTV786", "Код по ФККО"}, {"NAMKEI", "Ед.изм."},
                      {"KOLOT", "К-во отхода"}, {"VESOT", "Вес отхода,т"}});
     KVGrid34->ReadOnly = true;
-    summary->addWidget(KVGrid34, 1);
+    ToolButton119 = Button(nullptr, "ToolButton119", QStringLiteral("Печать"));
+    QWidget* summaryWastes = ListPanel(TabSheet27, QString(), KVGrid34, {ToolButton119});
+    KVDBMemo22 = ReadOnlyMemo(summaryWastes, wastes, "KVDBMemo22");
+    summaryWastes->layout()->addWidget(KVDBMemo22);
+    summary->addWidget(summaryWastes, 1);
     StretchColumnOnResize(KVGrid34, 0, 170);
     const auto facilities = [this, summary](const QString& caption, TkvIBDataSet* list, TkvIBDataSet* years,
                                             const char* listName, const char* yearsName, QToolButton* add,
@@ -167,6 +170,12 @@ void TFImpactregZk::buildSectionIV()
     std::tie(KVGrid37, KVGrid38) = facilities(QStringLiteral("Отходы, размещаемые на собственных объектах размещения отходов"),
                                               DS21b, DS21b1, "KVGrid37", "KVGrid38", ToolButton82, ToolButton83, false);
     StretchColumnOnResize(KVGrid37, 0, 170);
+    // Under the facilities of others the field of their selected column in full.
+    KVDBMemo23 = ReadOnlyMemo(KVGrid35->parentWidget(), KVGrid35->DataSource(), "KVDBMemo23", "P2");
+    KVGrid35->parentWidget()->layout()->addWidget(KVDBMemo23);
+    BindMemoToSelectedColumn(KVGrid35, KVDBMemo23);
+    for (TKVGrid* grid : {KVGrid35, KVGrid36, KVGrid38})
+        FitOnResize(grid, [this] { fitFacilityGrids(); });
 
     SectionIVMenu = new QMenu(this);
     const char* const items[] = {"4.1. Обоснование нормативов образования отходов",
@@ -200,6 +209,24 @@ void TFImpactregZk::connectSectionIV()
         grid->OnDblClick = [this, grid = grid, years = years](QObject*) { copyYearLeft(grid, years); };
     }
     DS21->AfterScroll = [this](TDataSet*) { DS21AfterScroll(); };
+    for (QToolButton* remove : {ToolButton81, ToolButton83})
+        connect(remove, &QToolButton::clicked, this, &TFImpactregZk::fitFacilityGrids);
+}
+
+void TFImpactregZk::fitFacilityGrids()
+{
+    // The years share the yearly grids' width; the facility's name and owner share what the
+    // register number and the limit leave.
+    for (TKVGrid* grid : {KVGrid36, KVGrid38}) {
+        const int width = grid->viewport()->width();
+        const int year = (width - 12) / 8;
+        for (int column = 1; column < 8; ++column)
+            grid->Column(column)->SetWidth(year - 1);
+        grid->Column(8)->SetWidth(width - 20 - 7 * year);
+    }
+    const int shared = (KVGrid35->viewport()->width() - 15 - KVGrid35->Column(2)->Width() - KVGrid35->Column(3)->Width()) / 2;
+    for (int column : {0, 1})
+        KVGrid35->Column(column)->SetWidth(std::max(shared, 100));
 }
 
 void TFImpactregZk::openWastes()
@@ -325,6 +352,7 @@ void TFImpactregZk::addFacility(int nt, TkvIBDataSet* list, TkvIBDataSet* years)
     Relocate(list, id);
     list->AfterScroll = [this, list, years](TDataSet*) { facilityAfterScroll(list, years); };
     facilityAfterScroll(list, years);
+    fitFacilityGrids();
 }
 
 }   // namespace impactreg

@@ -91,10 +91,10 @@ void TellMissingTemplate(const QString& path)
 }
 
 // A data set of Count text fields P1, P2, ...; Wide: the numbers of the fields of 1000 characters.
-void DefinePrintTable(TkvMemoryData& table, int count, const QList<int>& wide, int narrowSize)
+void DefinePrintTable(TkvMemoryData& table, int count, const QList<int>& wide, int narrowSize, int wideSize)
 {
     for (int i = 1; i <= count; ++i)
-        table.FieldDefs().Add(QStringLiteral("P%1").arg(i), ftString, wide.contains(i) ? 1000 : narrowSize);
+        table.FieldDefs().Add(QStringLiteral("P%1").arg(i), ftString, wide.contains(i) ? wideSize : narrowSize);
     table.Open();
 }
 

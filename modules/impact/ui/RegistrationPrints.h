@@ -18,7 +18,7 @@ class TFImpactregM;
 QString TemplatePath(const QString& name);
 void TellMissingTemplate(const QString& path);
 // A print data set of Count text fields P1, P2, ...; Wide: the numbers of the fields of 1000 characters.
-void DefinePrintTable(TkvMemoryData& table, int count, const QList<int>& wide, int narrowSize);
+void DefinePrintTable(TkvMemoryData& table, int count, const QList<int>& wide, int narrowSize, int wideSize = 1000);
 void AppendRows(TkvMemoryData& table, const QList<QStringList>& rows);
 
 // The navigator's print menu and the drop-down menu of the window's "Печать" button.

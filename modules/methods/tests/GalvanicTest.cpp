@@ -210,6 +210,21 @@ TEST_F(GalvanicTest, NewOperationTakesTheNextNumberOfItsType)
     EXPECT_EQ(Value(QStringLiteral("select ID from METGAL_MAT where IDTO=4")), "1");
 }
 
+TEST_F(GalvanicTest, WithoutTypesNoGridTakesARow)
+{
+    Exec({"delete from METGAL_TEX"});
+    TGALV_SPRF book(nullptr);
+    ASSERT_EQ(book.TypeCombo->count(), 0);
+    book.show();
+    for (TKVGrid* grid : {book.OperationGrid, book.MaterialGrid, book.EmissionGrid}) {
+        grid->setFocus();
+        ASSERT_EQ(book.focusWidget(), grid);
+        book.CountRecActUpdate();
+        EXPECT_FALSE(book.AddAct2->isEnabled()) << grid->objectName().toStdString();
+        EXPECT_NO_THROW(book.AppendToFocusedGrid()) << grid->objectName().toStdString();
+    }
+}
+
 TEST_F(GalvanicTest, EmissionWithoutAerosolShowsADash)
 {
     Exec({"update METGAL_ZV set KOL1=0"});

@@ -368,4 +368,16 @@ TEST_F(OlderWindowsTest, MachiningBookCoolingAndPseudoCodes)
     EXPECT_EQ(book.Cooling->RecordCount(), 1);
 }
 
+TEST_F(OlderWindowsTest, MachiningBookSharpeningShowsTheEmissionsOfItsOperation)
+{
+    Exec({"insert into METMEX_TP (IDT, ID, NAME) values (3, 30, 'Заточной станок')",
+          "insert into METMEX_TO (IDT, IDT2, ID, IDTP, NAME) values (3, 1, 7, 30, 'Заточка резцов')",
+          "insert into METMEX_ZV (IDTP, IDMA, IDTO, KDZV, NAME, KOL) values (30, 1, 7, 2930, '', 0.02)"});
+    TMEXANSPRF book(nullptr);
+    book.SetPage(3);
+    ASSERT_EQ(book.Page(), 3);
+    EXPECT_EQ(book.Emissions->RecordCount(), 1);
+    EXPECT_EQ(book.Emissions->FieldByName(QStringLiteral("KOL"))->AsFloat(), 0.02);
+}
+
 }   // namespace methods_older

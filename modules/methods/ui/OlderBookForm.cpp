@@ -35,6 +35,13 @@ QAction* newAction(QWidget* owner, const char* name, const QString& caption, con
     return action;
 }
 
+// The rows of the grid, when the widget is one with a data set.
+TDataSet* GridRows(QWidget* widget)
+{
+    auto* grid = qobject_cast<TKVGrid*>(widget);
+    return grid && grid->DataSource() ? grid->DataSource()->DataSet() : nullptr;
+}
+
 QToolButton* newButton(QToolBar* bar, const char* name, const QString& caption)
 {
     auto* button = new QToolButton(bar);
@@ -110,14 +117,14 @@ TOlderBookForm::TOlderBookForm(QWidget* owner, const QString& caption, int istIn
         StatusBar->addWidget(panel);
     layout->addWidget(StatusBar);
 
-    connect(AddAct2, &QAction::triggered, this, [this] {
-        if (OnAdd)
-            OnAdd();
-    });
-    connect(CopyAct, &QAction::triggered, this, [this] {
-        if (OnPrint)
-            OnPrint();
-    });
+    connect(AddAct2, &QAction::triggered, this, ShowingErrors(this, [this] {
+                if (OnAdd)
+                    OnAdd();
+            }));
+    connect(CopyAct, &QAction::triggered, this, ShowingErrors(this, [this] {
+                if (OnPrint)
+                    OnPrint();
+            }));
     connect(DelAct, &QAction::triggered, this, ShowingErrors(this, [this] { DelActExecute(); }));
     connect(ReturnAct, &QAction::triggered, this, [this] { close(); });
     connect(Action1, &QAction::triggered, this, [this] {
@@ -182,20 +189,21 @@ void TOlderBookForm::NumberRows(TDataSet* dataSet, const QString& table, const Q
 
 void TOlderBookForm::AppendToFocusedGrid()
 {
-    auto* grid = qobject_cast<TKVGrid*>(focusWidget());
-    if (grid && grid->DataSource() && grid->DataSource()->DataSet() && grid->SelectedIndex() >= 0)
-        grid->DataSource()->DataSet()->Append();
+    // a list that is not open (a book without a type to show) takes no rows
+    TDataSet* rows = GridRows(focusWidget());
+    if (rows && rows->Active() && static_cast<TKVGrid*>(focusWidget())->SelectedIndex() >= 0)
+        rows->Append();
 }
 
 void TOlderBookForm::DelActExecute()
 {
-    auto* grid = qobject_cast<TKVGrid*>(focusWidget());
-    if (!grid || !grid->DataSource() || !grid->DataSource()->DataSet())
+    TDataSet* rows = GridRows(focusWidget());
+    if (!rows || !rows->Active())
         return;
     const auto answer = QMessageBox::question(this, QStringLiteral("Внимание"), QStringLiteral("Удалить запись?"),
                                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer == QMessageBox::Yes)
-        grid->DataSource()->DataSet()->Delete();
+        rows->Delete();
 }
 
 void TOlderBookForm::CountRecActUpdate()
@@ -205,9 +213,8 @@ void TOlderBookForm::CountRecActUpdate()
     TDataSource* counted = CountedList ? CountedList(focused) : DataSource;
     if (StatusBar->property("tag").toInt() == 0 && counted && counted->DataSet() && counted->DataSet()->Active())
         CountPanel->setText(QString::number(counted->DataSet()->RecordCount()));
-    auto* grid = qobject_cast<TKVGrid*>(focused);
-    AddAct2->setEnabled(OnAdd && (!AddNeedsFocusedGrid || grid));
-    TDataSet* focusedRows = grid && grid->DataSource() ? grid->DataSource()->DataSet() : nullptr;
+    TDataSet* focusedRows = GridRows(focused);
+    AddAct2->setEnabled(OnAdd && (!AddNeedsFocusedGrid || (focusedRows && focusedRows->Active())));
     DelAct->setEnabled(!DeleteNeedsFocusedRows || (focusedRows && focusedRows->Active() && focusedRows->RecordCount() > 0));
 }
 

@@ -45,7 +45,7 @@ public:
     // What "Ввод" and "Печать" do; without one the action stays disabled. AppendToFocusedGrid is
     // the usual "Ввод": a new row in the data set of the focused grid.
     std::function<void()> OnAdd, OnPrint;
-    // "Ввод" only while a grid has the focus; "Удалить" only while a grid with rows has it.
+    // "Ввод" only while a grid with an open list has the focus; "Удалить" only while a grid with rows has it.
     bool AddNeedsFocusedGrid = false, DeleteNeedsFocusedRows = false;
     void AppendToFocusedGrid();
     // Asks "Удалить запись?" and deletes the current row of the focused grid's data set.

@@ -372,9 +372,10 @@ void TMEXANSPRF::SetPage(int page)
         return;
     }
     DataSource = page == 3 ? UpperGrid[2]->DataSource() : UpperGrid[0]->DataSource();
-    OpenWith(Equipment, {{"IDT", page}});
+    // the operations before the equipment: on sharpening the equipment's scroll reads the operation
     if (page == 3)
         OpenWith(Operations, {});
+    OpenWith(Equipment, {{"IDT", page}});
     equipmentChanged();
 }
 

@@ -80,6 +80,16 @@ TEST_F(DamageWindow, PagesAndPickersFollowTheCard)
     window->UpdateRules();
     EXPECT_TRUE(window->PageActions[10]->isEnabled());
     EXPECT_TRUE(window->PageActions[11]->isEnabled());
+    // the permissible norms stay with the data, not on the pages; the inflation typed on the water
+    // page is the air page's too
+    for (const char* name : {"PDCEdit", "PDVEdit"})
+        EXPECT_TRUE(window->findChild<QWidget*>(QString::fromLatin1(name))->isHidden()) << name;
+    damage->Edit();
+    damage->FieldByName(QStringLiteral("FINFL"))->SetAsFloat(1.25);
+    damage->Post();
+    EXPECT_EQ(window->findChild<QLineEdit*>(QStringLiteral("FINFLEdit10"))->text(),
+              window->findChild<QLineEdit*>(QStringLiteral("FINFLEdit"))->text());
+    EXPECT_FALSE(window->findChild<QLineEdit*>(QStringLiteral("FINFLEdit"))->text().isEmpty());
 
     // no evaporation below 4 °C
     auto* picker = window->findChild<QWidget*>(QStringLiteral("BitBtn14"));

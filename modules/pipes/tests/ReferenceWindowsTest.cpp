@@ -2,6 +2,7 @@
 // start result after an earlier choice, the moisture blocks of the soil oil capacity, the codes of
 // new land pollutants and the order switch.
 
+#include "MessageBoxAnswers.h"
 #include "PipesFixture.h"
 
 #include "modules/pipes/core/ReferencePicks.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -276,6 +278,53 @@ TEST_F(ReferenceWindows, LaboratoriesOfOneEnvironment)
     EXPECT_EQ(SelectLaboratory(QStringLiteral("L1"), 1), QStringLiteral("0"));
     OnPicker([](TRefTableWnd& picker) { picker.ChooseCurrent(); });
     EXPECT_EQ(SelectLaboratory(QStringLiteral("L1"), 1), QStringLiteral("L1"));
+}
+
+// "Удалить" asks by the focused grid and deletes that grid's row only on "Да"; "Ввод" on the
+// laboratories adds a laboratory. The indicator's documents are edited under its grid.
+TEST_F(ReferenceWindows, LaboratoriesDeleteWhatTheFocusedGridHolds)
+{
+    DM->ExecSql(QStringLiteral("insert into B3005 (ID, MODE, FEXECUTOR) values ('W1', 1, 'Водная лаборатория')"));
+    DM->ExecSql(QStringLiteral("insert into B3005PAR (ID, ID3005, MODE, KZV, NMD) values ('P1', 'W1', 1, '12', 'ПНД Ф 14.1:2:4.128-98')"));
+    TWindow27 window(1);
+    window.FormCreate();
+    window.Load();
+    window.kvDataSet->Locate(QStringLiteral("ID"), QStringLiteral("W1"), {});
+    ShowAtWidth(window, 700);
+    window.activateWindow();
+    const auto count = [](const char* sql) { return DM->GetSqlValue(QString::fromUtf8(sql)); };
+    EXPECT_EQ(window.NmdMemo->toPlainText(), QStringLiteral("ПНД Ф 14.1:2:4.128-98"));
+
+    struct TCase
+    {
+        TKVGrid* Grid;
+        int Answer;
+        const char* Question;
+        const char* Left;   // rows of both tables left after the answer
+    };
+    const TCase cases[] = {
+        {window.KVGrid, QMessageBox::No, "Удалить показатель?", "1/1"},
+        {window.KVGrid, QMessageBox::Yes, "Удалить показатель?", "1/0"},
+        {window.DBGrid, QMessageBox::Cancel, "Удалить лабораторию?", "1/0"},
+        {window.DBGrid, QMessageBox::Yes, "Удалить лабораторию?", "0/0"},
+    };
+    for (const TCase& c : cases) {
+        window.PageControl->setCurrentIndex(c.Grid == window.KVGrid ? 1 : 0);
+        c.Grid->setFocus();
+        QTest::qWait(10);
+        TBoxAnswers answers(c.Answer);
+        window.DelAct->trigger();
+        EXPECT_EQ(answers.Texts, QStringList{QString::fromUtf8(c.Question)});
+        EXPECT_EQ(count("select (select count(*) from B3005 where ID='W1') || '/' || "
+                        "(select count(*) from B3005PAR where ID='P1') from RDB$DATABASE"),
+                  QString::fromLatin1(c.Left))
+            << c.Question;
+    }
+    const int before = count("select count(*) from B3005 where MODE=1 and FEXECUTOR='Новая лаборатория'").toInt();
+    window.DBGrid->setFocus();
+    window.AddAct->trigger();
+    window.kvDataSet->Post();
+    EXPECT_EQ(count("select count(*) from B3005 where MODE=1 and FEXECUTOR='Новая лаборатория'").toInt(), before + 1);
 }
 
 // F5 chooses the row where the order cannot switch and switches the order where it can; Ctrl+L

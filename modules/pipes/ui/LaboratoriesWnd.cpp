@@ -18,6 +18,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -33,6 +34,25 @@ TWindow27::TWindow27(int mode)
     SelectAct->setToolTip(QStringLiteral("Выбрать лабораторию"));
     for (QAction* act : {SearchAct, LocateNextAct, OrderAct, InfoAct})
         act->setVisible(false);
+    AddAct->setToolTip(QStringLiteral("Добавить запись"));
+    DelAct->setToolTip(QStringLiteral("Удалить запись"));
+    SelectAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
+    HelpAct->setEnabled(false);   // no help topic of its own
+    // both grids' rows: what the focused grid holds is added or deleted
+    disconnect(AddAct, &QAction::triggered, nullptr, nullptr);
+    disconnect(DelAct, &QAction::triggered, nullptr, nullptr);
+    connect(AddAct, &QAction::triggered, this, ShowingErrors(this, [this] { AddFocused(); }));
+    connect(DelAct, &QAction::triggered, this, ShowingErrors(this, [this] { DeleteFocused(); }));
+    FileItem->clear();
+    FileItem->setTitle(QStringLiteral("Файл"));
+    ToolButton10->setText(QStringLiteral("Файл"));
+    FileItem->addActions({AddAct, DelAct});
+    FileItem->addSeparator();
+    FileItem->addAction(SelectAct);
+    FileItem->addSeparator();
+    FileItem->addAction(HelpAct);
+    FileItem->addSeparator();
+    FileItem->addAction(CloseAct);
     kvDataSet->SetTablename(QStringLiteral("b3005"));
     kvDataSet->RefreshSQL().SetText(QStringLiteral("select * from b3005 where ID=:ID"));
     kvDataSet->OnNewRecord = [](TDataSet* d) {
@@ -106,11 +126,8 @@ TWindow27::TWindow27(int mode)
     auto* column = new QVBoxLayout(controlled);
     auto* bar = new QToolBar(controlled);
     IndicatorAddAct = bar->addAction(QStringLiteral("Ввод"), this, ShowingErrors(this, [this] {
-        TClassifierPick pick;
-        if (!LaboratoryPollutantPick(Mode, pick) || !Libraries.CatShowKl)
-            return;
-        AddIndicator(PickWithShowKl(Libraries.CatShowKl, pick.Classifier, std::uint8_t(pick.Flag1), std::uint8_t(pick.Flag2), QString(),
-                                    pick.Start));
+        KVGrid->setFocus();
+        PickIndicator();
     }));
     IndicatorAddAct->setObjectName(QStringLiteral("IndicatorAddAct"));
     IndicatorAddAct->setToolTip(QStringLiteral("Выбрать лабораторию"));
@@ -126,6 +143,16 @@ TWindow27::TWindow27(int mode)
     KVGrid->ReadOnly = true;
     WatchGridWidth(KVGrid);
     column->addWidget(KVGrid, 1);
+    auto* documents = new QHBoxLayout;
+    documents->addWidget(new QLabel(QStringLiteral("Нормативно-\r\nметодическая\r\nдокументация:"), controlled));
+    NmdMemo = new TKVDBMemo(controlled);
+    NmdMemo->setObjectName(QStringLiteral("NmdMemo"));
+    NmdMemo->SetDataSource(IndicatorSource.get());
+    NmdMemo->SetDataField(QStringLiteral("NMD"));
+    NmdMemo->setToolTip(QStringLiteral("Нормативно-методическая документация"));
+    NmdMemo->setMaximumHeight(80);
+    documents->addWidget(NmdMemo, 1);
+    column->addLayout(documents);
     PageControl->addTab(controlled, QStringLiteral("Контролируемые показатели"));
     ChooseOnDoubleClick();
 }
@@ -133,6 +160,7 @@ TWindow27::TWindow27(int mode)
 TWindow27::~TWindow27()
 {
     KVGrid->SetDataSource(nullptr);
+    NmdMemo->SetDataSource(nullptr);
     for (TDBEdit* edit : findChildren<TDBEdit*>())
         edit->SetDataSource(nullptr);
     kvDataSet->AfterScroll = nullptr;
@@ -173,6 +201,41 @@ void TWindow27::openIndicators()
     const bool lab = !kvDataSet->IsEmpty() && !kvDataSet->FieldByName(QStringLiteral("ID"))->AsString().isEmpty();
     IndicatorAddAct->setEnabled(lab);
     SelectCode->setEnabled(lab);
+}
+
+void TWindow27::PickIndicator()
+{
+    TClassifierPick pick;
+    if (!LaboratoryPollutantPick(Mode, pick) || !Libraries.CatShowKl)
+        return;
+    AddIndicator(PickWithShowKl(Libraries.CatShowKl, pick.Classifier, std::uint8_t(pick.Flag1), std::uint8_t(pick.Flag2), QString(),
+                                pick.Start));
+}
+
+void TWindow27::AddFocused()
+{
+    if (GetActiveDataControl() == KVGrid) {
+        if (IndicatorAddAct->isEnabled())
+            PickIndicator();
+        return;
+    }
+    DBGrid->setFocus();
+    kvDataSet->Append();
+}
+
+void TWindow27::DeleteFocused()
+{
+    const bool indicator = GetActiveDataControl() == KVGrid;
+    TDataSet* rows = indicator ? static_cast<TDataSet*>(Indicators.get()) : kvDataSet;
+    if ((!indicator && GetActiveDataControl() != DBGrid) || !rows->Active() || rows->IsEmpty())
+        return;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Внимание"),
+                    indicator ? QStringLiteral("Удалить показатель?") : QStringLiteral("Удалить лабораторию?"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+    if (box.exec() != QMessageBox::Yes)
+        return;
+    rows->Delete();
+    DM->MainTR.CommitRetaining();
 }
 
 void TWindow27::AddIndicator(const QString& code)

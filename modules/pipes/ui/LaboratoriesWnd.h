@@ -8,6 +8,7 @@
 #include <memory>
 
 class QTabWidget;
+class TKVDBMemo;
 
 namespace pipes {
 
@@ -23,6 +24,10 @@ public:
     // An indicator from the pollutant classifier of the mode; nothing when none is chosen.
     void AddIndicator(const QString& code);
     void SelectUnit();
+    // "Ввод" and "Удалить" act on the focused grid: a laboratory, or an indicator through the
+    // classifier; a deletion asks first.
+    void AddFocused();
+    void DeleteFocused();
     void ChooseCurrent() override;
 
     int Mode = 0;
@@ -30,6 +35,7 @@ public:
     std::unique_ptr<TkvIBDataSet> Indicators;
     std::unique_ptr<TDataSource> IndicatorSource;
     TKVGrid* KVGrid = nullptr;
+    TKVDBMemo* NmdMemo = nullptr;
     QTabWidget* PageControl = nullptr;
     QAction *IndicatorAddAct = nullptr, *SelectCode = nullptr;
 
@@ -40,6 +46,7 @@ protected:
 
 private:
     void openIndicators();
+    void PickIndicator();
 };
 
 // The chosen laboratory's ID, "0" when none was chosen.

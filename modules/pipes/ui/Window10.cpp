@@ -693,26 +693,67 @@ void TWindow10::buildPages()
                 TimberTitles->LayOut();
         });
     });
+    // a titled group of fields on a page
+    const auto group = [](QWidget* p, QGridLayout* g, const QString& title) {
+        auto* box = new QGroupBox(title, p);
+        auto* boxGrid = new QGridLayout(box);
+        boxGrid->setColumnStretch(0, 1);
+        g->addWidget(box, g->rowCount(), 0, 1, 4);
+        return std::pair<QWidget*, QGridLayout*>{box, boxGrid};
+    };
+    // a field kept in the page for its data, not shown
+    const auto hidden = [](TKVDBEdit* edit) {
+        edit->hide();
+        for (QLabel* label : edit->parentWidget()->findChildren<QLabel*>())
+            if (label->buddy() == edit)
+                label->hide();
+    };
+    // the second showing of a field another page also shows
+    const auto again = [](TKVDBEdit* edit, int page) { edit->setObjectName(edit->objectName() + QString::number(page)); };
+    // the base payment norm of a pollutant: its picker, the permissible norm (kept, not shown) and
+    // the norm within the limits; Kind names the discharges or the emissions
+    const auto normGroup = [&](QWidget* p, QGridLayout* g, const char* substance, const char* picker, const char* permissible,
+                               const char* limit, const QString& kind) {
+        auto [norm, normGrid] = group(p, g, QStringLiteral("Базовый норматив платы"));
+        field(norm, normGrid, damage, substance, QStringLiteral("Характер загрязнения:"), true, 0, picker);
+        hidden(field(norm, normGrid, damage, permissible, QStringLiteral("В пределах допустимых нормативов %1, руб/т:").arg(kind), true));
+        field(norm, normGrid, damage, limit,
+              QStringLiteral("В пределах установленных лимитов\r\n(временно согласованных нормативов %1), руб/т:").arg(kind), true);
+    };
+    const QString waterDamage = QStringLiteral("Ущерб от загрязнения водных объектов нефтью при аварийных\r\nразливах, руб:");
+    const QString airDamage = QStringLiteral("Ущерб от выбросов углеводородов нефти в атмосферу при\r\nаварийных разливах, руб.:");
+    const QString ecoObject = QStringLiteral("Коэффициент экологической ситуации и экологической\r\nзначимости объекта:");
     page(QString::fromUtf8(PageCaptions[9].second), [&](QWidget* p, QGridLayout* g) {
-        field(p, g, damage, "CLCFSUBSTANCE", QStringLiteral("Характер загрязнения:"), true, 0, "Sel14");
-        field(p, g, damage, "PLIM", QStringLiteral("Норматив платы в пределах лимита, руб./т:"), true);
-        field(p, g, damage, "PDC", QStringLiteral("Норматив платы сверх лимита, руб./т:"), true);
-        field(p, g, damage, "FNAME_W1", QStringLiteral("Водоем:"), false);
-        field(p, g, damage, "FECO_1", QStringLiteral("Коэффициент экологической ситуации водоема:"), false);
-        field(p, g, damage, "FNAME_W2", QStringLiteral("Водоток:"), false);
-        field(p, g, damage, "FECO_2", QStringLiteral("Коэффициент экологической ситуации водотока:"), false);
-        field(p, g, damage, "FINFL", QStringLiteral("Ки - коэффициент индексации:"), false);
-        field(p, g, damage, "FPAY_2", QStringLiteral("Укв - ущерб от загрязнения водных объектов, руб.:"), true, 25);
+        again(field(p, g, damage, "FMASSWP", QStringLiteral("Масса нефти, принимаемая для расчета платы за загрязнение\r\nводного объекта, т"), true), 9);
+        field(p, g, damage, "FINFL", QStringLiteral("Коэффициент инфляции:"), false);
+        field(p, g, damage, "FPAY_2", waterDamage, true, 25);
+        normGroup(p, g, "CLCFSUBSTANCE", "Sel14", "PDC", "PLIM", QStringLiteral("сбросов"));
+        auto [stream, streamGrid] = group(p, g, QStringLiteral("Водоток"));
+        field(stream, streamGrid, damage, "FNAME_W2", QStringLiteral("Наименование водотока:"), false);
+        field(stream, streamGrid, damage, "FECO_2", ecoObject, false);
+        auto [pond, pondGrid] = group(p, g, QStringLiteral("Водоем"));
+        field(pond, pondGrid, damage, "FNAME_W1", QStringLiteral("Наименование водоема:"), false);
+        field(pond, pondGrid, damage, "FECO_1", ecoObject, false);
     });
     page(QString::fromUtf8(PageCaptions[10].second), [&](QWidget* p, QGridLayout* g) {
-        field(p, g, damage, "FASUBSTANCE", QStringLiteral("Загрязняющее вещество:"), true, 0, "Sel15");
-        field(p, g, damage, "PDV", QStringLiteral("Норматив платы в пределах ПДВ, руб./т:"), true);
-        field(p, g, damage, "VSV", QStringLiteral("Норматив платы в пределах ВСВ, руб./т:"), true);
-        field(p, g, damage, "NKLER", QStringLiteral("Экономический район:"), true, 0, "Sel16");
-        field(p, g, damage, "FPAY_3", QStringLiteral("Ука - ущерб от загрязнения атмосферы, руб.:"), true, 26);
+        again(field(p, g, damage, "FINFL", QStringLiteral("Коэффициент инфляции:"), false), 10);
+        field(p, g, damage, "FPAY_3", airDamage, true, 26);
+        again(field(p, g, damage, "FEVLANDMASST", QStringLiteral("Суммарная масса нефти, для расчета платы за выбросы\r\nуглеводородов, т:"), true), 10);
+        normGroup(p, g, "FASUBSTANCE", "Sel15", "PDV", "VSV", QStringLiteral("выбросов"));
+        auto [eco, ecoGrid] = group(p, g, QStringLiteral("Коэффициент экологической ситуации"));
+        field(eco, ecoGrid, damage, "NKLER", QStringLiteral("Район:"), true, 0, "Sel16");
+        again(field(eco, ecoGrid, damage, "FECO_3",
+                    QStringLiteral("Коэффициент экологической ситуации и экологической\r\nзначимости состояния атмосферы территорий "
+                                   "экономического\r\nрайона Российской Федерации:"),
+                    true),
+              10);
     });
     page(QString::fromUtf8(PageCaptions[11].second), [&](QWidget* p, QGridLayout* g) {
-        field(p, g, damage, "FPAY_4", QStringLiteral("П - плата за загрязнение окружающей среды, руб.:"), true, 27);
+        again(field(p, g, damage, "FPAY_1", QStringLiteral("Размер платы за ущерб от загрязнения земель нефтью или\r\nнефтепродуктами, руб.:"), true), 11);
+        again(field(p, g, damage, "FPAY_2", waterDamage, true), 11);
+        again(field(p, g, damage, "FPAY_3", airDamage, true), 11);
+        field(p, g, damage, "FPAY_4",
+              QStringLiteral("Плата за загрязнение окружающей природной среды\r\nпри авариях на нефтепроводах, руб.:"), true, 27);
     });
 }
 

@@ -135,15 +135,6 @@ bool TablesDataOpen()
     return DM != nullptr;
 }
 
-TKeyValues CurrentKeys()
-{
-    TKeyValues keys;
-    keys.Kodp = TS.Kodp;
-    keys.Region = TS.Region;
-    keys.Year = TS.Year;
-    return keys;
-}
-
 void PrepareWithKeys(TkvIBDataSet& dataSet, const QString& sql, const TKeyValues& keys)
 {
     dataSet.Close();

@@ -78,7 +78,6 @@ struct TKeyValues
     int Year = 0;
     std::optional<int> Per, Nkv;   // the plan reports' PER and NKV
 };
-TKeyValues CurrentKeys();
 // Prepares the statement on the data set and binds KODP, REG, YEAR_ (and PER, NKV) where it has them.
 void PrepareWithKeys(TkvIBDataSet& dataSet, const QString& sql, const TKeyValues& keys);
 

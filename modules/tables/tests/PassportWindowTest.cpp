@@ -5,9 +5,11 @@
 #include "modules/tables/ui/FEconsheetM.h"
 #include "modules/tables/ui/FEconsheetR.h"
 #include "modules/tables/ui/FEconsheetT.h"
+#include "modules/tables/ui/Fsludget.h"
 #include "modules/tables/ui/TablesUi.h"
 
 #include <QMenu>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -36,6 +38,50 @@ TEST_F(PassportWindow, PickedEntriesFollowTheOwnRowsOfTheSection)
               QStringLiteral("3:0000077001:SNAZ 0000077001,4:0000077002:SNAZ 0000077002,5:0000077003:SNAZ 0000077003"));
     EXPECT_EQ(field(*window.DS, "NR"), QStringLiteral("5")) << qPrintable(recorded());
     EXPECT_TRUE(recorded().contains(QStringLiteral("ShowKlM|B0002|OWNERID = '0000077'\nCloseKl"))) << qPrintable(recorded());
+}
+
+// Every choice in the navigator re-reads the table for that enterprise: its values, and its own rows
+// only; the plan report (task 100) and a passport table (task 23) alike.
+TEST_F(PassportWindow, IndicatorTablesFollowTheNavigatorsEnterprise)
+{
+    const QString other = QStringLiteral("0000077X");
+    for (const QString& kodp : {Kodp, other})
+        sql(QStringLiteral("insert into econsheet (nt, np, nr, kodp, reg, name, typ, pr, pr1) "
+                           "values ('2.2', 1, 90, :KODP, '0', :NAME, 2, 0, 0)"),
+            {kodp, QStringLiteral("своя ") + kodp});
+    const std::pair<QString, QString> values[] = {{Kodp, QStringLiteral("11")}, {other, QStringLiteral("22")}};
+    for (const auto& [kodp, zn] : values) {
+        sql(QStringLiteral("insert into econsheetzn (nt, np, nr, kodp, reg, year_, per, zn) values ('2.2', 1, 1, :KODP, '50', 2024, 0, :ZN)"),
+            {kodp, zn});
+        sql(QStringLiteral("insert into econsheetzn (nt, np, nr, kodp, reg, year_, per, zn) values ('Б2', 1, 1, :KODP, '50', 2024, 14, :ZN)"),
+            {kodp, zn});
+    }
+    TFEconsheetT passport(23, nullptr);
+    TFsludget plan(100, nullptr);
+    struct Window
+    {
+        TIndicatorWindow& window;
+        QString table;
+        bool ownRows;
+    };
+    for (const Window& w : {Window{passport, QStringLiteral("2.2"), true}, Window{plan, QStringLiteral("Б2"), false}}) {
+        openFor(w.window);
+        if (&w.window == &plan)
+            plan.ChoosePeriod(2, false);   // the first half-year, stored under 14
+        for (const auto& [kodp, zn] : {values[0], values[1], values[0]}) {
+            w.window.RF->Factory = kodp;
+            w.window.RFOpenBase();
+            ASSERT_TRUE(w.window.DS->Locate(QStringLiteral("NP;NR"), QVariantList{1, 1}, {})) << qPrintable(w.table);
+            EXPECT_EQ(field(*w.window.DS, "ZN"), zn) << qPrintable(w.table + QLatin1Char(' ') + kodp);
+            if (w.ownRows) {
+                ASSERT_TRUE(w.window.DS->Locate(QStringLiteral("NP;NR"), QVariantList{1, 90}, {}));
+                EXPECT_EQ(field(*w.window.DS, "NAME"), QStringLiteral("своя ") + kodp);
+            }
+        }
+        w.window.RF->Factory.clear();
+        w.window.RFOpenBase();
+        EXPECT_TRUE(w.window.KVGrid1->isHidden());
+    }
 }
 
 TEST_F(PassportWindow, ATableOfTheYearPrintsTheFourYearsBefore)
@@ -91,11 +137,20 @@ TEST_F(PassportWindow, ContentsNodesStartTheirModules)
     window.Print();   // the print mode of the second variant under the first: nothing
     TS.PrintMode = 0;
     window.Print();
+    // the navigator's next enterprise is the one the node's module gets; none hides the bar
+    window.RF->Factory = QStringLiteral("0000078");
+    window.RFOpenBase();
+    window.Tr->setCurrentItem(window.Tr->topLevelItem(0));
+    window.Print();
+    window.RF->Factory.clear();
+    window.RFOpenBase();
+    EXPECT_TRUE(window.ToolBar->isHidden());
     sql(QStringLiteral("delete from econsheetas where tabl = 9"));
     const QString calls = QString::fromUtf8(LibraryFunction<const char* (*)()>(other, "RecordedCalls")());
     FreeLibraryHandle(other);
-    EXPECT_TRUE(calls.endsWith(QStringLiteral("|0000077|0|50|5;1;1\nSetHandle(null)\n"))) << qPrintable(calls);
-    EXPECT_EQ(calls.count(QStringLiteral("Show|")), 1) << qPrintable(calls);
+    EXPECT_TRUE(calls.contains(QStringLiteral("|0000077|0|50|5;1;1\nSetHandle(null)\n"))) << qPrintable(calls);
+    EXPECT_TRUE(calls.endsWith(QStringLiteral("|0000078|0|50|5;1;1\nSetHandle(null)\n"))) << qPrintable(calls);
+    EXPECT_EQ(calls.count(QStringLiteral("Show|")), 2) << qPrintable(calls);
     EXPECT_EQ(TS.Year, 2024);   // the year of a node not by year comes back
 }
 

@@ -225,6 +225,24 @@ TEST_F(SludgeWindows, TheHeadsPitsTakeWaterOnceAMonthAndShowTheirFreeSpace)
     EXPECT_EQ(color, QColor(Qt::red));
 }
 
+// The navigator's next choice re-reads the pits: the head lists its branches' pits, a branch its own.
+TEST_F(SludgeWindows, ThePitsFollowTheNavigatorsEnterprise)
+{
+    sql(QStringLiteral("insert into waste_factorylist (kodp, flag) values ('0000077001', 1)"));
+    sql(QStringLiteral("insert into waste_factorylist (kodp, flag) values ('0000077002', 1)"));
+    TFsludgehlam window(nullptr);
+    openPits(window, Kodp);
+    EXPECT_EQ(ids(*window.ambi), (QStringList{QStringLiteral("501"), QStringLiteral("502")}));
+    const std::pair<QString, QStringList> choices[] = {{BranchB, {QStringLiteral("502")}},
+                                                       {BranchA, {QStringLiteral("501")}},
+                                                       {Kodp, {QStringLiteral("501"), QStringLiteral("502")}}};
+    for (const auto& [kodp, pits] : choices) {
+        window.RF->Factory = kodp;
+        window.RFOpenBase();
+        EXPECT_EQ(ids(*window.ambi), pits) << qPrintable(kodp);
+    }
+}
+
 TEST_F(SludgeWindows, APastYearOpensAtDecemberAndDeletingTheLastPitLeavesNoData)
 {
     TS.Year = 2023;

@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -256,6 +257,33 @@ TEST_F(F2tpFormTest, SumsByTaxpayerNumberAndDocksInTheNavigator)
         EXPECT_TRUE(docked->DockedTag);
         EXPECT_FALSE(docked->StatusBar->isVisibleTo(docked));
     }
+}
+
+TEST_F(F2tpFormTest, ThePreviousYearMatchesTheWasteNameOnlyWhenTheLineHasOne)
+{
+    // 2019 carries the waste line of 2018 (row 181: ENDOTX 4), first without a waste name of the source data
+    DM->ExecSql(QStringLiteral("insert into O2TPR1 (ID, KODP, REG, YEAR_, PQ, KTV, KL_OP) values "
+                               "(191, '0000002', '46', 2019, 0, '91920401603', 3)"));
+    const auto restore = qScopeGuard([] {
+        DM->ExecSql(QStringLiteral("delete from O2TPR1 where ID = 191"));
+        DM->ExecSql(QStringLiteral("update O2TPR1 set ID_WASTE = null where ID = 181"));
+    });
+    const auto previous = [](TF2tpForm& form, QAction* command) {
+        MessageBoxWatch watch;
+        command->trigger();
+        EXPECT_TRUE(watch.Boxes.isEmpty()) << qPrintable(watch.Boxes.join('\n'));
+        return form.PreviousYear->Active() && !form.PreviousYear->IsEmpty()
+                   ? form.PreviousYear->FieldByName(QStringLiteral("ENDOTX"))->AsString()
+                   : QStringLiteral("none");
+    };
+    {
+        auto form = open(2019);
+        EXPECT_EQ(previous(*form, form->PrevYearCodeAct), QStringLiteral("4"));
+        EXPECT_EQ(previous(*form, form->PrevYearNameAct), QStringLiteral("none"));
+    }
+    DM->ExecSql(QStringLiteral("update O2TPR1 set ID_WASTE = 7 where ID in (181, 191)"));
+    auto form = open(2019);
+    EXPECT_EQ(previous(*form, form->PrevYearNameAct), QStringLiteral("4"));
 }
 
 TEST_F(F2tpFormTest, ChecksGuardPrintingAndPrint)

@@ -449,6 +449,26 @@ TEST_F(WaterUsePages, RunoffSitesFromTheProjectAndTheirDailyVolumes)
     EXPECT_EQ(value(QStringLiteral("select OFACT from WP_POTR where TIP = 7")), QStringLiteral("2"));
 }
 
+TEST_F(WaterUsePages, RunoffSitesAreAddedOnlyForAnEnterpriseOfAFullRegion)
+{
+    use = std::make_unique<TFWPrM>();
+    const struct
+    {
+        QString Kodp, Region;
+        bool Input, Fill;
+    } cases[] = {
+        {kodp, QStringLiteral("5001"), true, true},
+        {kodp, QStringLiteral("50"), false, true},
+        {QString(), QStringLiteral("5001"), false, false},
+    };
+    for (const auto& [enterprise, region, input, fill] : cases) {
+        use->RFOpenBase(enterprise, region);
+        EXPECT_EQ(use->RunoffInput->isEnabled(), input) << qPrintable(enterprise + ' ' + region);
+        EXPECT_EQ(use->RunoffFill->isEnabled(), fill) << qPrintable(enterprise + ' ' + region);
+        EXPECT_EQ(use->liv->Active(), !enterprise.isEmpty());
+    }
+}
+
 TEST_F(WaterUsePages, PicksWriteTheCodeAndSiteNumbersStayUnique)
 {
     fill({"KLWW"}, {"insert into KLWW (KWI, NAME) values ('2', 'Хозяйственно-питьевые нужды')"});

@@ -125,8 +125,8 @@ QWidget* TFWPrM::buildRunoffPage()
             ShowingErrors(this, [this] { ToolButton48Click(); }));
     RunoffClassifier = AddBarButton(bar, "ToolButton49", QStringLiteral("Классификатор"));
     connect(RunoffClassifier, &QToolButton::clicked, this, ShowingErrors(this, [this] { ToolButton49Click(); }));
-    connect(AddBarButton(bar, "ToolButton56", QStringLiteral("Заполнить из проекта")), &QToolButton::clicked, this,
-            ShowingErrors(this, [this] { ToolButton56Click(); }));
+    RunoffFill = AddBarButton(bar, "ToolButton56", QStringLiteral("Заполнить из проекта"));
+    connect(RunoffFill, &QToolButton::clicked, this, ShowingErrors(this, [this] { ToolButton56Click(); }));
     // the site's discharge destination goes into its discharge system
     connect(AddBarButton(bar, "ToolButton51", QStringLiteral("Водоотведение")), &QToolButton::clicked, this,
             ShowingErrors(this, [this] {

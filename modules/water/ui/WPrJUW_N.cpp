@@ -31,6 +31,7 @@
 #include "platform/data/Field.h"
 #include "platform/text/PeriodCalendar.h"
 #include "platform/text/TextRoutines.h"
+#include "platform/ui/MessageBoxes.h"
 
 #include <QActionGroup>
 #include <QButtonGroup>

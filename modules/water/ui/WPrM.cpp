@@ -414,7 +414,9 @@ void TFWPrM::RFOpenBase(const QString& kodp, const QString& region)
     CloseBase();
     SetWorkContext(kodp, region, Year());
     ShopInput->setEnabled(RegionAllowsInput(region));
-    RunoffInput->setEnabled(RegionAllowsInput(region));
+    // the runoff sites are the enterprise's: without one their list stays closed
+    RunoffInput->setEnabled(RegionAllowsInput(region) && !kodp.isEmpty());
+    RunoffFill->setEnabled(!kodp.isEmpty());
     if (!kodp.isEmpty()) {
         EnsureEnterpriseShop(kodp, region, Year());
         cx->Params().ParamByName(QStringLiteral("kodp")).SetAsString(kodp);

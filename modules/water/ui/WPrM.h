@@ -125,7 +125,7 @@ public:
     // The surface runoff page (RunoffPage.cpp).
     TkvIBDataSet *liv, *liv_ZW;
     TKVGrid *KVGrid8, *KVGrid26;
-    QToolButton *RunoffInput, *RunoffCalc;
+    QToolButton *RunoffInput, *RunoffFill, *RunoffCalc;
     // "Ввод": a site of an outlet's water object chosen in the register, numbered next.
     void ToolButton47Click();
     void ToolButton48Click();

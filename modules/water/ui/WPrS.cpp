@@ -23,6 +23,7 @@
 #include "platform/data/Field.h"
 #include "platform/text/Exception.h"
 #include "platform/text/StringList.h"
+#include "platform/ui/MessageBoxes.h"
 
 #include <QComboBox>
 #include <QCloseEvent>

@@ -91,3 +91,29 @@ TEST_F(ZipArchiveTest, DamageIsRaised)
     archive.Open(fileName, TZipArchive::OpenMode::Read);
     EXPECT_THROW(archive.ReadEntry(QStringLiteral("packet.xml")), EZipError);
 }
+
+TEST_F(ZipArchiveTest, LargeEntriesRoundTripDeflatedInParts)
+{
+    QByteArray large;
+    for (int row = 0; large.size() < 6 * 1024 * 1024; ++row)   // past the size deflated in parts
+        large += QByteArray("<row N=\"") + QByteArray::number(row) + "\"><cell c=\"1\"><t>" + QByteArray::number(row * 7919 % 100003) + "</t></cell></row>\r\n";
+    {
+        TZipArchive archive;
+        archive.Open(fileName, TZipArchive::OpenMode::Create);
+        archive.WriteEntry(QStringLiteral("RepGrid"), large, 9);
+        archive.Close();
+    }
+    EXPECT_LT(QFile(fileName).size(), large.size() / 4);
+    TZipArchive archive;
+    archive.Open(fileName, TZipArchive::OpenMode::Read);
+    EXPECT_EQ(archive.ReadEntry(QStringLiteral("RepGrid")), large);   // the library checks the CRC too
+
+    int code = 0;
+    zip_t* raw = zip_open(QFile::encodeName(fileName).constData(), ZIP_RDONLY, &code);
+    ASSERT_NE(raw, nullptr);
+    zip_stat_t stat;
+    ASSERT_EQ(zip_stat_index(raw, 0, 0, &stat), 0);
+    EXPECT_EQ(stat.comp_method, ZIP_CM_DEFLATE);
+    EXPECT_EQ(stat.size, zip_uint64_t(large.size()));
+    zip_discard(raw);
+}

@@ -340,3 +340,42 @@ TEST_F(BlockShemaTest, ShapeTextsHiddenWhileAShapeIsDragged)
 }
 
 }   // namespace
+
+TEST_F(BlockShemaTest, AddButtonsByTheModesAndTheArrowThatCancelsAPendingAdd)
+{
+    quint32 cellModes = 0;
+    for (int bit = 0; bit <= 20; ++bit)
+        cellModes |= BuilderMode(bit);
+    const quint32 nestedModes = BuilderMode(bsValue) | BuilderMode(bsIf) | BuilderMode(bsData) | BuilderMode(bsReport);
+    {
+        TBuildForm nested(blocks, nestedModes, QStringLiteral("Вложенный отчет для ячейки (1,1)"), &grid);
+        EXPECT_FALSE(nested.SelectBlockButton->isVisibleTo(&nested));
+        EXPECT_TRUE(nested.ReportBlockButton->isVisibleTo(&nested));
+    }
+    TBuildForm builder(blocks, cellModes, QStringLiteral("Выражение для ячейки (1,1)"), &grid);
+    builder.show();
+    EXPECT_TRUE(builder.SelectBlockButton->isVisibleTo(&builder));
+    EXPECT_EQ(builder.SelectBlockButton->text(), QStringLiteral("Выборка набора данных"));
+    EXPECT_TRUE(builder.ArrowButton->isChecked());
+    TBlockShema& scheme = *builder.Shema;
+    const int count = scheme.ShapeCount();
+    const QPoint below(scheme.width() / 2, scheme.EndBounds().top() - 4);
+
+    // The arrow cancels the pending add: the click on the scheme inserts nothing.
+    builder.SelectBlockButton->click();
+    EXPECT_FALSE(builder.ArrowButton->isChecked());
+    builder.ArrowButton->click();
+    EXPECT_TRUE(builder.ArrowButton->isChecked());
+    QTest::mouseClick(&scheme, Qt::LeftButton, {}, below);
+    EXPECT_EQ(scheme.ShapeCount(), count);
+
+    // With the select bit the button adds a ForSelect block; the arrow is down again afterwards.
+    builder.SelectBlockButton->click();
+    QTest::mouseClick(&scheme, Qt::LeftButton, {}, below);
+    ASSERT_EQ(scheme.ShapeCount(), count + 1);
+    bool forSelect = false;
+    for (int i = 0; i < scheme.ShapeCount(); ++i)
+        forSelect |= scheme.Shape(i)->Block->Status() == bsForSelect;
+    EXPECT_TRUE(forSelect);
+    EXPECT_TRUE(builder.ArrowButton->isChecked());
+}

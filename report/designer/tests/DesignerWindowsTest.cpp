@@ -16,6 +16,7 @@
 #include "report/form/DesGridReport.h"
 #include "report/form/ReportContainer.h"
 #include "report/form/tests/EmissionsFixture.h"
+#include "report/template/tests/StreamBytes.h"
 
 #include "platform/text/Encoding.h"
 #include "platform/text/StringList.h"
@@ -425,6 +426,70 @@ TEST_F(DesignerWindowsTest, OlderBinaryFormIsRefusedAndXmlIsNotConverted)
     WhenMessageBox(missing);
     EXPECT_FALSE(ConvertTemplateFile(TempPath(QStringLiteral("none.dbr"))));
     EXPECT_EQ(missing.Text, QStringLiteral("Файл отчета не найден"));
+}
+
+// A template of the older stream form as such a file lays it out: the grid with its title, size,
+// column widths and row heights, a cell, a variable and one data set whose query block selects two
+// fields of a table.
+QByteArray StreamFormTemplate()
+{
+    TStreamBytes bytes;
+    bytes.Name("TDesGridReport").Name("DesGrid")
+        .Name("ReportTitle").String(QStringLiteral("Выбросы по районам"))
+        .Name("ColCount").Int(3).Name("RowCount").Int(4)
+        .Name("ColWidths").Ints({100, 400, 250})
+        .Name("RowHeights").Ints({50, 50, 120, 50})
+        .Name("Cells").CollectionBegin()
+            .ListBegin().Name("Col").Int(1).Name("Row").Int(2).Name("Text").String(QStringLiteral("Район")).End()
+        .End()
+        .Name("Vars").String(QStringLiteral("ПЕРИОД="))
+        .Name("DataSets").CollectionBegin().ListBegin()
+            .Name("ID").Int(1)
+            .Name("Query").String(QStringLiteral("select REGION, AMOUNT from REP_SRC"))
+            .Name("BlockProp").Ints({bsForSelect, -1, -1, 0, 0, 0, 0, 9})
+            .Name("ExprColl").CollectionBegin()
+                .ListBegin().Name("Text").String(QStringLiteral("REGION")).Name("FieldName")
+                    .String(QStringLiteral("REGION")).Name("Kind").Int(ikQueryField)
+                    .Name("Operator").String(QStringLiteral(",")).End()
+                .ListBegin().Name("Text").String(QStringLiteral("AMOUNT")).Name("FieldName")
+                    .String(QStringLiteral("AMOUNT")).Name("Kind").Int(ikQueryField).End()
+            .End()
+        .End().End()
+        .End().End();
+    return bytes.Bytes;
+}
+
+TEST_F(DesignerWindowsTest, OlderStreamFormTemplateLoadsWithItsQueryBlockAndIsConverted)
+{
+    const QString file = TempPath(QStringLiteral("stream.dbr"));
+    WriteAll(file, StreamFormTemplate());
+    TDesRepForm designer;
+    ASSERT_TRUE(designer.OpenTemplate(file));
+    EXPECT_EQ(designer.RepGrid->ReportTitle, QStringLiteral("Выбросы по районам"));
+    EXPECT_EQ(designer.RepGrid->ColCount(), 3);
+    EXPECT_EQ(designer.RepGrid->GetCellText(1, 2), QStringLiteral("Район"));
+    // widths and heights are kept in tenths of a millimetre: pixels = tenths x ppi / 254
+    const int ppi = designer.RepGrid->Page.PixelsPerInch;
+    EXPECT_EQ(designer.RepGrid->GetColWidth(1), qRound(400.0 * ppi / 254));
+    EXPECT_EQ(designer.RepGrid->GetRowHeight(2), qRound(120.0 * ppi / 254));
+    ASSERT_EQ(designer.GetDataSetItems()->Count(), 1);
+    auto* dataSet = designer.GetDataSetItems()->ItemAs<TDataSetItem>(0);
+    EXPECT_EQ(dataSet->ID, 1);
+    EXPECT_EQ(dataSet->Query, QStringLiteral("select REGION, AMOUNT from REP_SRC"));
+    EXPECT_EQ(dataSet->Status(), bsForSelect);
+    EXPECT_EQ(dataSet->TableID, 0);   // the eighth number of BlockProp is not taken
+    ASSERT_EQ(dataSet->GetValueCount(), 2);
+    auto* first = dataSet->ValueList()->ItemAs<TExpression>(0);
+    EXPECT_EQ(first->FieldName, QStringLiteral("REGION"));
+    EXPECT_EQ(first->Kind, ikQueryField);
+    EXPECT_EQ(first->Operator, QStringLiteral(","));
+
+    ASSERT_TRUE(ConvertTemplateFile(file));
+    const QByteArray converted = ReadAll(file);
+    EXPECT_EQ(ReportContentKind(converted), TContentKind::Zip);
+    const QString xml = FromWin1251(ReportXmlFromContent(converted));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<ID>1</ID>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<property Status=\"ForSelect\"  />")));
 }
 
 TEST_F(DesignerWindowsTest, RowMenuOnTheRowHeadersAndCellMenuElsewhere)

@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -455,5 +456,18 @@ TEST_F(RepcoreTest, TheInterfaceWayLoadsThroughItsOwnCallbackAndFreesItself)
     grid->SetEndPage(2, true);
     EXPECT_TRUE(grid->GetEndPage(2));
     EXPECT_FALSE(grid->GetColumnBreak(99));
+    window->Free();
+}
+
+TEST_F(RepcoreTest, AnInterfaceWhoseWindowTheUserClosedAnswersNothingUntilFreed)
+{
+    IReportWindow* window = nullptr;
+    ASSERT_NE(Repcore().CreateReportIntf(&window, nullptr), nullptr);
+    window->AddVar("A", "1");
+    WhenModal([](QWidget* viewer) { viewer->close(); });   // the window frees itself
+    window->ShowModal();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_STREQ(window->GetVar("A"), "");
+    EXPECT_EQ(window->GetSheetGrid(0), nullptr);
     window->Free();
 }

@@ -154,6 +154,22 @@ TEST_F(KvFormTest, ReadOnlyModeLocksEditingAndAStatusBarTagStopsTheCount)
     EXPECT_TRUE(form->StatusPanels[3]->text().isEmpty());
 }
 
+TEST_F(KvFormTest, ClosedWhileRunByExecTheWindowIsLeftToItsCallerElseItFreesItself)
+{
+    form = new TSampleForm();
+    QTimer::singleShot(0, form, [this] {
+        form->CloseAct->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
+    form->exec();
+    ASSERT_TRUE(form);   // a caller may hold it on its stack
+    delete form.data();
+
+    openForm()->CloseAct->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(form);
+}
+
 TEST_F(KvFormTest, DockedModeHidesTheHeader)
 {
     openForm();

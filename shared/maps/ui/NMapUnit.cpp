@@ -345,6 +345,12 @@ void TMapForm::SetAutoDocing(bool value)
     SpeedButton3->setVisible(!value);
 }
 
+void TMapForm::DockedModeChanged(bool docked)
+{
+    if (OnDockedChange)
+        OnDockedChange(docked);
+}
+
 void TMapForm::ShowSchemeLayers(const QString& layers)
 {
     if (DefaultSchemeObject.isEmpty())

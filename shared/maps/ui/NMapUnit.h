@@ -89,6 +89,8 @@ public:
     // ---- what hosts set ----
     std::function<void(const QString& ids)> OnObjectPick;
     std::function<void(const QString& id)> OnEditDone;
+    // The window went into its host's panel (true) or came out of it into a window of its own.
+    std::function<void(bool docked)> OnDockedChange;
     bool PickFromMenu = false;
     QStringList PickList;
     bool EditingAllowed = true;
@@ -108,6 +110,7 @@ public:
     QString HostText;
     void SetNewObjectType(int type) { NewObjectType = type; }
     void SetAutoDocing(bool value) override;
+    void DockedModeChanged(bool docked) override;
     int NewObjectType = 0;   // kept for hosts; the window makes no objects
     // The scheme and layers the service menu shows again after its commands; hosts set them.
     QString DefaultSchemeObject;

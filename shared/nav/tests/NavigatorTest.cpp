@@ -192,6 +192,21 @@ TEST_F(NavigatorTest, TheTreeLayoutDocksTheFormAndOpensTheChosenSubdivision)
     navigator.Execute();
 }
 
+TEST_F(NavigatorTest, ADockedFormKeepsItsContentWhenTheWindowIsLeftByEscape)
+{
+    THostForm form;
+    TRFormObj navigator(&form);
+    ShowDemoEnterpriseTree(navigator, db);
+    navigator.OnBeforeShow = [](TRFormObj* sender) {
+        QTimer::singleShot(0, sender, [sender] { QTest::keyClick(sender->Window(), Qt::Key_Escape); });
+    };
+    navigator.Execute();
+    EXPECT_EQ(navigator.Window(), nullptr);
+    EXPECT_FALSE(form.Docked());
+    ASSERT_TRUE(form.DocPanel);   // not freed with the window
+    EXPECT_EQ(form.Shown->window(), &form);
+}
+
 TEST_F(NavigatorTest, AUserWithRowsOnlyForOtherEnterprisesSeesTheFormHidden)
 {
     db.Exec(QStringLiteral("insert into USER_FACTORY_ACCESS (NAME, KODP) values ('ИВАНОВ', '0000003')"));

@@ -17,6 +17,7 @@ TYearTableSpec Table641Spec()
     spec.EndsWithCurrentYear = true;
     spec.CloseCaption = QStringLiteral("Назад");
     spec.ExitShownUndocked = true;
+    spec.ExitOnTopBar = false;
     spec.Rows.ComputedRows = {1, 8, 9, 14, 23};
     spec.Rows.BoldRows = {2, 7, 17, 18, 20, 21, 22, 28, 29};
     spec.Rows.Sums = {{8, RowRange(10, 13)}, {14, {15, 16}}, {23, RowRange(24, 27)}};

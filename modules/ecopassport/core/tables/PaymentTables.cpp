@@ -90,6 +90,9 @@ TYearTableSpec Table25Spec()
         {QStringLiteral("измененная форма"), QStringLiteral("TABLE25M"), 1, QString(), true, modified},
         {QStringLiteral("по ГОСТ Р 17.0.0.06 - 2000"), QStringLiteral("TABLE25"), 2, QString(), true, gost},
     };
+    // a row of neither layout looks as in the GOST one but computes as the modified one
+    spec.OtherPrisLook = 1;
+    spec.OtherPrisSums = 0;
     return spec;
 }
 

@@ -15,6 +15,7 @@ TYearTableSpec ResourceTable(const char* name, const QString& caption, const cha
     spec.Layouts = {{QString(), QString::fromLatin1(templateTable), std::nullopt, QString()}};
     spec.CloseCaption = QStringLiteral("Назад");
     spec.ExitShownUndocked = true;
+    spec.ExitOnTopBar = false;
     spec.Recalculates = false;
     spec.PrintTemplate = QString::fromLatin1(print);
     return spec;

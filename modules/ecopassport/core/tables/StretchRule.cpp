@@ -12,4 +12,21 @@ int StretchedWidth(const TStretchRule& rule, int clientWidth, const QList<int>& 
     return rule.Half ? static_cast<int>(std::nearbyint(rest / 2.0)) : rest;
 }
 
+QList<int> EqualShares(int width, int count)
+{
+    QList<int> shares;
+    if (count <= 0)
+        return shares;
+    const int share = static_cast<int>(std::lround(double(width) / count));
+    for (int i = 0; i < count - 1; ++i)
+        shares << share;
+    shares << width - share * (count - 1);
+    return shares;
+}
+
+int MaterialPanelHeight(int clientHeight)
+{
+    return clientHeight <= 500 ? 235 : 350;
+}
+
 }   // namespace naturecard

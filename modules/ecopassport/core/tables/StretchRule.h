@@ -17,4 +17,11 @@ struct TStretchRule
 // ColumnWidths indexed like the grid's columns; a column past the list counts 0.
 int StretchedWidth(const TStretchRule& rule, int clientWidth, const QList<int>& columnWidths);
 
+// Count columns sharing Width: each the rounded share, the last one what the others leave.
+QList<int> EqualShares(int width, int count);
+
+// Table 4.5's material panel under its grid: 235 pixels in a window whose client height is at
+// most 500, else 350.
+int MaterialPanelHeight(int clientHeight);
+
 }   // namespace naturecard

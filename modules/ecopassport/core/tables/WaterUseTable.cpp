@@ -12,6 +12,7 @@ TYearTableSpec Table651Spec()
     spec.SetsCurrentYear = true;
     spec.CloseCaption = QStringLiteral("Назад");
     spec.ExitShownUndocked = true;
+    spec.ExitOnTopBar = false;
     spec.Rows.ComputedRows = {1,  5,  6,  8,  10, 12, 17, 22, 28,  29,  31,  33,  38,  43,  49,  50,  51,  57,  60,  61,
                               63, 67, 71, 75, 77, 78, 80, 81, 90, 91, 95, 96, 100, 101, 102, 106, 107, 108, 124, 127};
     spec.Rows.PlainGreyRows = {2, 7, 9, 11, 13, 18, 23, 30, 32, 34, 39, 44, 52, 62, 82, 92, 97, 103, 109};

@@ -46,14 +46,31 @@ std::optional<double> ShareValue(double part, double whole)
     return static_cast<double>(Round(part / whole * 100 * 10)) / 10;
 }
 
-const TYearRowClasses* RowClassesOf(const TYearTableSpec& spec, std::optional<int> pris)
+namespace {
+
+// The classes of the layout that names the PRIS, else of the layout at Other (none for -1).
+const TYearRowClasses* LayoutClassesOf(const TYearTableSpec& spec, std::optional<int> pris, int other)
 {
     if (!spec.ClassesByPris)
         return &spec.Rows;
     for (const TYearLayout& layout : spec.Layouts)
         if (layout.Rows && layout.Pris && pris && *layout.Pris == *pris)
             return &*layout.Rows;
+    if (other >= 0 && other < spec.Layouts.size() && spec.Layouts.at(other).Rows)
+        return &*spec.Layouts.at(other).Rows;
     return nullptr;
+}
+
+}   // namespace
+
+const TYearRowClasses* RowClassesOf(const TYearTableSpec& spec, std::optional<int> pris)
+{
+    return LayoutClassesOf(spec, pris, spec.OtherPrisLook);
+}
+
+const TYearRowClasses* CalculationClassesOf(const TYearTableSpec& spec, std::optional<int> pris)
+{
+    return LayoutClassesOf(spec, pris, spec.OtherPrisSums);
 }
 
 bool YearCellsReadOnly(const TYearRowClasses& classes, int npp)

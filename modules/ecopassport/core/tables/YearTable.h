@@ -85,14 +85,18 @@ struct TYearTableSpec
     bool Recalculates = true;
     QString NppFilter;              // a condition on NPP added to the select, e.g. "(NPP<=35 or NPP>=40)"
     TYearRowClasses Rows;
-    // The rows are classed (and computed) by the layout their PRIS names; a row of another PRIS
-    // keeps its look, and its entries compute nothing.
+    // The rows are classed (and computed) by the layout their PRIS names; a row of another PRIS (or
+    // none) takes the classes of the layout OtherPrisLook and computes by the sums of the layout
+    // OtherPrisSums (indexes into Layouts; -1: it keeps its look, and its entries compute nothing).
     bool ClassesByPris = false;
+    int OtherPrisLook = -1;
+    int OtherPrisSums = -1;
     bool ShowsFullName = false;     // a memo below the grid shows the current row's whole NAME
     QString PrintTemplate;
     bool PostModifiedOnClose = false;
     QString CloseCaption = QStringLiteral("Выход");
     bool ExitShownUndocked = false;   // the second exit button shows outside the main window too
+    bool ExitOnTopBar = true;         // the top tool bar holds "Выход" after "Файл" and "Помощь"
     bool ColoursSelectedCells = false;
     QSize MinimumSize = {600, 400};
     // A table's own calculation after the sums and shares; it may change any row.
@@ -114,6 +118,8 @@ std::optional<double> ShareValue(double part, double whole);
 // The classes of a row whose PRIS is the one given (none: no PRIS); none for a row the table does
 // not class.
 const TYearRowClasses* RowClassesOf(const TYearTableSpec& spec, std::optional<int> pris);
+// The classes whose sums and shares an entry into a row of that PRIS computes; none: nothing.
+const TYearRowClasses* CalculationClassesOf(const TYearTableSpec& spec, std::optional<int> pris);
 // Whether the row's year cells take no entry, and whether its NAME and EDIZM take one.
 bool YearCellsReadOnly(const TYearRowClasses& classes, int npp);
 bool NameEditable(const TYearRowClasses& classes, int npp);

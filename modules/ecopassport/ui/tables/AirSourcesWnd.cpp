@@ -323,6 +323,7 @@ TwT643::TwT643(QWidget* parent) : TPassportListForm(parent)
     AddFieldRow(widthLayout, 0, 0, QStringLiteral("Ширина площадного\r\nисточника, м:"), DataSource, QStringLiteral("PL"));
     rightLayout->addWidget(width);
     rightLayout->addStretch(1);
+    FitNameColumnOnResize(SourceGrid, 1);
     AddContent(halves, 1);
 
     SourceGrid->OnDblClick = [this](QObject*) {
@@ -386,12 +387,6 @@ void TwT643::Print(bool modified)
 {
     PostPendingRows();
     PrintReportTemplate(modified ? QStringLiteral("PASP_T643M.dbr") : QStringLiteral("PASP_T643.dbr"));
-}
-
-void TwT643::resizeEvent(QResizeEvent* event)
-{
-    TPassportListForm::resizeEvent(event);
-    FitNameColumn(SourceGrid, 1);
 }
 
 }   // namespace naturecard

@@ -72,9 +72,6 @@ public:
     // Stores the kind 0 to 3 of the current source.
     void SetKind(int vid);
     void Print(bool modified);
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
 };
 
 }   // namespace naturecard

@@ -121,6 +121,7 @@ TwT44::TwT44(QWidget* parent) : TPassportListForm(parent)
         if (CompositionGrid->SelectedIndex() == 0)
             ShowingErrors(this, [this] { PickComponent(); })();
     };
+    ShowHandOverColumns(CompositionGrid, {0}, [this] { return rinsing(); });
     compositionLayout->addWidget(CompositionGrid);
     form->addWidget(composition, 5, 0, 1, 4);
     form->setRowStretch(5, 1);
@@ -207,10 +208,15 @@ void TwT44::ListChosen(int list)
     showBath();
 }
 
+bool TwT44::rinsing() const
+{
+    return !technological() && kvDataSet->Active() && !kvDataSet->IsEmpty() &&
+           !kvDataSet->FieldByName(QStringLiteral("PRIM"))->IsNull();
+}
+
 void TwT44::PickComponent()
 {
-    if (technological() || !kvDataSet->Active() || kvDataSet->IsEmpty() ||
-        kvDataSet->FieldByName(QStringLiteral("PRIM"))->IsNull() || !bathSaved())
+    if (!rinsing() || !bathSaved())
         return;
     const QString code = SelectFromClassifier(QStringLiteral("KLZW"), QString(), 0, 1, QString());
     if (code.isEmpty())

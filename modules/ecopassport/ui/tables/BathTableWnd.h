@@ -53,6 +53,8 @@ protected:
 private:
     bool bathSaved() const;
     bool technological() const;
+    // A bath of another application than the technological one: its component comes from KLZW.
+    bool rinsing() const;
     void showBath();
 
     std::unique_ptr<TkvIBDataSet> composition_;

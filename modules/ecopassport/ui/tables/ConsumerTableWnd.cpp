@@ -53,7 +53,6 @@ TConsumerTableWnd::TConsumerTableWnd(const TConsumerTableSpec& spec, QWidget* pa
     DBGrid->SetOptions(TGridOptions(dgEditing) | dgTitles | dgIndicator | dgTabs);
     DBGrid->SetDataSource(DataSource);
     StretchColumnsOnResize(DBGrid, spec.Stretch);
-    ShowColumnNames({DBGrid});
 
     OpenPassportList(kvDataSet, ConsumerSelect(spec.Table), false);
     setWindowState(windowState() | Qt::WindowMaximized);

@@ -122,6 +122,8 @@ TwT649::TwT649(QWidget* parent)
     rightLayout->addWidget(norms, 2, 0, 1, 5);
     AddScheduleFields(rightLayout, 3);
     halves->setStretchFactor(1, 1);
+    FitNameColumnOnResize(MasterGrid, 2);
+    FitNameColumnOnResize(PollutantGrid, 1);
     AddContent(halves, 1);
 
     OpenPassportList(kvDataSet, AirSourcesSelect(QStringLiteral("NIZ,NZ")), false);
@@ -132,13 +134,6 @@ TwT649::TwT649(QWidget* parent)
 std::vector<TListLevel> TwT649::lists() const
 {
     return {{MasterGrid, kvDataSet, nullptr, "NKIZ"}};
-}
-
-void TwT649::resizeEvent(QResizeEvent* event)
-{
-    TControlPlanForm::resizeEvent(event);
-    FitNameColumn(MasterGrid, 2);
-    FitNameColumn(PollutantGrid, 1);
 }
 
 TwT6410::TwT6410(QWidget* parent)

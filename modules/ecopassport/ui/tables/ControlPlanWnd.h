@@ -55,7 +55,6 @@ public:
 
 protected:
     std::vector<TListLevel> lists() const override;
-    void resizeEvent(QResizeEvent* event) override;
 };
 
 class TwT6410 : public TControlPlanForm

@@ -2,15 +2,19 @@
 
 #include "modules/ecopassport/core/DM.h"
 #include "modules/ecopassport/core/tables/ProductionTables.h"
+#include "modules/ecopassport/ui/tables/ListWindowParts.h"
 #include "modules/ecopassport/ui/tables/TableServices.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
+#include "shared/grids/FitGridColumns.h"
 #include "shared/grids/GridColumnSpecs.h"
+#include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/Field.h"
+#include "platform/ui/ControlTag.h"
 #include "platform/ui/MessageBoxes.h"
 
 #include <QCloseEvent>
@@ -18,13 +22,33 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
-#include <QResizeEvent>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace naturecard {
+
+namespace {
+
+// The caption label of the header's group that spans the column.
+QLabel* GroupCaption(QWidget* header, int column)
+{
+    for (QWidget* box : header->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        QLabel* caption = nullptr;
+        bool spans = false;
+        for (QLabel* label : box->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            if (label->y() == 0 && ControlTag(label) == -1)
+                caption = label;
+            spans = spans || ControlTag(label) == column;
+        }
+        if (caption && spans)
+            return caption;
+    }
+    return nullptr;
+}
+
+}   // namespace
 
 TwT43::TwT43(QWidget* parent) : TPassportListForm(parent)
 {
@@ -57,43 +81,51 @@ TwT43::TwT43(QWidget* parent) : TPassportListForm(parent)
     for (QAction* action : {AddAct, CopyAct, DelAct, PrintAct, CloseAct})
         ToolBar1->addAction(action);
 
-    ModeBar = new QWidget(this);
+    // the grid is titled by a header of panels: the quantity toggles over the value, the unit of the
+    // quantity over the unit's code and name
+    Header = NewGroupedHeader(this,
+                              {QStringLiteral("Номер цеха"),
+                               QStringLiteral("Инвентарный номер или номер позиции оборудования\r\nпо планировке"),
+                               QStringLiteral("Значение"), QStringLiteral("Код"), QStringLiteral("Наименование")},
+                              {{QString(), 2, 1}, {QStringLiteral("Единица измерения"), 3, 2}}, 30);
+    Header->setObjectName(QStringLiteral("Header"));
+    ModeBar = GroupCaption(Header, 2);
     ModeBar->setObjectName(QStringLiteral("ModeBar"));
     auto* modeLayout = new QHBoxLayout(ModeBar);
     modeLayout->setContentsMargins(2, 0, 2, 0);
+    modeLayout->setSpacing(0);
     const QList<TEquipmentQuantity> quantities = EquipmentQuantities();
     for (int i = 0; i < 3; ++i) {
         ModeButtons[i] = new QToolButton(ModeBar);
         ModeButtons[i]->setObjectName(QStringLiteral("ModeButton%1").arg(i + 1));
         ModeButtons[i]->setText(quantities[i].Caption);
         ModeButtons[i]->setCheckable(true);
+        ModeButtons[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);   // a third of the panel each
+        ModeButtons[i]->setMinimumWidth(1);
         modeLayout->addWidget(ModeButtons[i]);
         connect(ModeButtons[i], &QToolButton::clicked, this, [this, i] { SetQuantity(i); });
     }
-    UnitHeader = new QLabel(ModeBar);
+    UnitHeader = GroupCaption(Header, 3);
     UnitHeader->setObjectName(QStringLiteral("UnitHeader"));
-    UnitHeader->setAlignment(Qt::AlignCenter);
-    modeLayout->addWidget(UnitHeader, 1);
 
-    DBGrid = new TKVGrid(this);
-    DBGrid->setObjectName(QStringLiteral("DBGrid"));
-    DBGrid->SetOptions(TGridOptions(dgEditing) | dgTitles | dgIndicator | dgTabs);
-    DBGrid->SetDataSource(DataSource);
-    SetGridColumns(DBGrid, {{"NZ", "Номер цеха", "Номер цеха", 70},
-                            {"IN_", "Инвентарный номер или номер позиции оборудования\r\nпо планировке", "Инвентарный номер", 160},
-                            {"VOL", "Значение", "Значение", 90},
-                            {"KEIV", "Код", "Код единицы измерения", 50},
-                            {"NKEIV", "Наименование", "Наименование единицы измерения", 150}});
+    DBGrid = ListGrid("DBGrid", DataSource, this,
+                      {{"NZ", "Номер цеха", "Номер цеха", 70},
+                       {"IN_", "Инвентарный номер или номер позиции оборудования\r\nпо планировке", "Инвентарный номер", 160},
+                       {"VOL", "Значение", "Значение", 330},
+                       {"KEIV", "Код", "Код единицы измерения", 50},
+                       {"NKEIV", "Наименование", "Наименование единицы измерения", 150}});
+    DBGrid->SetOptions(TGridOptions(dgEditing) | dgIndicator | dgTabs);
     DBGrid->Column(3)->SetReadOnly(true);
     DBGrid->Column(4)->SetReadOnly(true);
     DBGrid->OnDblClick = [this](QObject*) {
         if (DBGrid->SelectedIndex() >= 3 && currentSaved())
             ShowingErrors(this, [this] { ChooseActExecute(); })();
     };
+    ShowHandOverColumns(DBGrid, {3, 4});
+    RefitOnResize(DBGrid, [this] { LayOutGroupedHeader(Header, DBGrid); });
 
-    AddContent(ModeBar);
+    AddContent(Header);
     AddContent(DBGrid, 1);
-    ShowColumnNames({DBGrid});
     auto* idle = new QTimer(this);
     connect(idle, &QTimer::timeout, this, &TwT43::UpdateTableActions);
     idle->start(200);
@@ -196,11 +228,5 @@ void TwT43::PrintActExecute()
     PrintReportTemplate(QStringLiteral("PASP_T43.dbr"));
 }
 
-void TwT43::resizeEvent(QResizeEvent* event)
-{
-    TPassportListForm::resizeEvent(event);
-    for (QToolButton* button : ModeButtons)
-        button->setFixedWidth(qMax(40, qRound((ModeBar->width() / 2 - 4) / 3.0)));
-}
 
 }   // namespace naturecard

@@ -18,7 +18,8 @@ public:
     explicit TwT43(QWidget* parent = nullptr);
     ~TwT43() override;
 
-    QWidget* ModeBar;
+    QWidget* Header;    // the panels over the grid, which has no title row
+    QLabel* ModeBar;    // the quantity toggles, over the value column
     QToolButton* ModeButtons[3];   // "Объем", "Мощность", "Производительность"
     QLabel* UnitHeader;
     TKVGrid* DBGrid;
@@ -40,9 +41,6 @@ public:
     void ChooseActExecute();
     void PrintActExecute();
     void UpdateTableActions();
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     bool currentSaved() const;

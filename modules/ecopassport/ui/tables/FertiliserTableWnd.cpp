@@ -1,12 +1,14 @@
 #include "modules/ecopassport/ui/tables/FertiliserTableWnd.h"
 
 #include "modules/ecopassport/core/tables/ProductionTables.h"
+#include "modules/ecopassport/ui/tables/ListWindowParts.h"
 #include "modules/ecopassport/ui/tables/TableServices.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
 #include "shared/grids/GridColumnSpecs.h"
+#include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/Field.h"
@@ -49,21 +51,26 @@ TwT46::TwT46(QWidget* parent) : TPassportListForm(parent)
         ToolBar1->addAction(action);
 
     auto* halves = new QSplitter(this);
-    DBGrid = new TKVGrid(halves);
-    DBGrid->setObjectName(QStringLiteral("DBGrid"));
-    DBGrid->SetDataSource(DataSource);
-    SetGridColumns(DBGrid, {{"NOB", "Наименование объекта (поле, теплица и т.п.)", "Наименование объекта (поле, теплица и т.п.)", 200},
-                            {"NMBOB", "Номер объекта", "Номер объекта", 70}});
+    auto* left = new QWidget(halves);
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->setSpacing(0);
+    ObjectsHeader = NewGroupedHeader(left, {QStringLiteral("Наименование объекта (поле, теплица и т.п.)"), QStringLiteral("Номер объекта")},
+                                     {});
+    ObjectsHeader->setObjectName(QStringLiteral("ObjectsHeader"));
+    leftLayout->addWidget(ObjectsHeader);
+    DBGrid = ListGrid("DBGrid", DataSource, left,
+                      {{"NOB", "Наименование объекта (поле, теплица и т.п.)", "Наименование объекта (поле, теплица и т.п.)", 200},
+                       {"NMBOB", "Номер объекта", "Номер объекта", 70}});
+    leftLayout->addWidget(DBGrid, 1);
     auto* right = new QWidget(halves);
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
     rightLayout->addWidget(new QLabel(QStringLiteral("Возделываемая культура"), right));
-    CropsGrid = new TKVGrid(right);
-    CropsGrid->setObjectName(QStringLiteral("CropsGrid"));
-    CropsGrid->SetDataSource(CropsSource);
-    SetGridColumns(CropsGrid, {{"NKOD", "Наименование", "Наименование возделываемой культуры", 200},
-                               {"KOD", "Код", "Код возделываемой культуры", 70},
-                               {"FAREA", "Площадь, га", "Площадь, га", 70}});
+    CropsGrid = ListGrid("CropsGrid", CropsSource, right,
+                         {{"NKOD", "Наименование", "Наименование возделываемой культуры", 200},
+                          {"KOD", "Код", "Код возделываемой культуры", 70},
+                          {"FAREA", "Площадь, га", "Площадь, га", 70}});
     CropsGrid->Column(0)->SetReadOnly(true);
     CropsGrid->Column(1)->SetReadOnly(true);
     CropsGrid->OnDblClick = [this](QObject*) {
@@ -76,11 +83,33 @@ TwT46::TwT46(QWidget* parent) : TPassportListForm(parent)
     const QString captions[5] = {QStringLiteral("Основные показатели характеристики почвы"), QStringLiteral("Внесено удобрений"),
                                  QStringLiteral("Обработано пестицидами"), QStringLiteral("Полив"),
                                  QStringLiteral("Площадь / урожайность")};
+    // the soil, fertiliser and area pages head their grids with panels
+    const QStringList headings[5] = {
+        {QStringLiteral("Механический состав"), QStringLiteral("Тип почвы (дерново- подзо- листые, черно -  земы, серая лесная и пр.)"),
+         QStringLiteral("Содер- жание гумуса, %"), QStringLiteral("pH")},
+        {QStringLiteral("Азот"), QStringLiteral("Фосфор"), QStringLiteral("Калий"), QStringLiteral("Органических, т/га")},
+        {},
+        {},
+        {QStringLiteral("полива"), QStringLiteral("внесения навозных стоков"), QStringLiteral("осушения"), QStringLiteral("план"),
+         QStringLiteral("факт")}};
+    const std::vector<THeaderGroup> groups[5] = {
+        {}, {{QStringLiteral("неорганических, кг/га"), 0, 3}}, {}, {},
+        {{QStringLiteral("Площадь, га"), 0, 3}, {QStringLiteral("Урожайность, ц/га"), 3, 2}}};
     for (int i = 0; i < 5; ++i) {
-        PageGrids[i] = new TKVGrid(Pages);
-        PageGrids[i]->setObjectName(QStringLiteral("PageGrid%1").arg(i + 1));
-        PageGrids[i]->SetDataSource(CropsSource);
-        Pages->addTab(PageGrids[i], captions[i]);
+        auto* page = new QWidget(Pages);
+        auto* pageLayout = new QVBoxLayout(page);
+        pageLayout->setContentsMargins(0, 0, 0, 0);
+        pageLayout->setSpacing(0);
+        PageHeaders[i] = headings[i].isEmpty() ? nullptr : NewGroupedHeader(page, headings[i], groups[i]);
+        if (PageHeaders[i]) {
+            PageHeaders[i]->setObjectName(QStringLiteral("PageHeader%1").arg(i + 1));
+            pageLayout->addWidget(PageHeaders[i]);
+        }
+        PageGrids[i] = ListGrid(qPrintable(QStringLiteral("PageGrid%1").arg(i + 1)), CropsSource, page, {});
+        if (PageHeaders[i])
+            PageGrids[i]->SetOptions(TGridOptions(dgEditing) | dgIndicator | dgTabs);
+        pageLayout->addWidget(PageGrids[i], 1);
+        Pages->addTab(page, captions[i]);
     }
     SetGridColumns(PageGrids[0], {{"MS", "Механический состав", "Механический состав", 150},
                                   {"TP", "Тип почвы", "Тип почвы", 150},
@@ -103,15 +132,23 @@ TwT46::TwT46(QWidget* parent) : TPassportListForm(parent)
                                   {"PRODP", "план", "Урожайность планируемая", 70},
                                   {"PRODF", "факт", "Урожайность фактическая", 70}});
     rightLayout->addWidget(Pages, 1);
-    halves->addWidget(DBGrid);
+    halves->addWidget(left);
     halves->addWidget(right);
     halves->setStretchFactor(1, 1);
-    for (TKVGrid* grid : {DBGrid, CropsGrid})
-        grid->SetOptions(TGridOptions(dgEditing) | dgTitles | dgIndicator | dgTabs);
-    for (TKVGrid* grid : PageGrids)
-        grid->SetOptions(TGridOptions(dgEditing) | dgTitles | dgIndicator | dgTabs);
+    DBGrid->SetOptions(TGridOptions(dgEditing) | dgIndicator | dgTabs);
+    ShowHandOverColumns(CropsGrid, {0, 1});
+    ShowHandOverColumns(PageGrids[0], {1});
+    // the name columns take what the others leave; the fertiliser and area columns share equally
+    StretchColumnsOnResize(DBGrid, {{0, {1}, 19}}, ObjectsHeader);
+    StretchColumnsOnResize(CropsGrid, {{0, {1, 2}, 19}});
+    StretchColumnsOnResize(PageGrids[0], {{0, {1, 2, 3}, 19}}, PageHeaders[0]);
+    ShareColumnsOnResize(PageGrids[1], {0, 1, 2, 3}, 19, PageHeaders[1]);
+    StretchColumnsOnResize(PageGrids[2], {{0, {1}, 19}});
+    StretchColumnsOnResize(PageGrids[3], {{0, {1}, 19}});
+    ShareColumnsOnResize(PageGrids[4], {0, 1, 2, 3, 4}, 19, PageHeaders[4]);
     AddContent(halves, 1);
 
+    EnableWithSavedRow({CopyAct}, kvDataSet);
     OpenPassportList(kvDataSet, Table46Select(), false);
     TABLE46L1->Open();
     Pages->setCurrentIndex(0);

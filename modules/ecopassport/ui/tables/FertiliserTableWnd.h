@@ -26,6 +26,8 @@ public:
     TKVGrid* CropsGrid;
     QTabWidget* Pages;
     TKVGrid* PageGrids[5];   // soil, fertilisers, pesticides, irrigation, areas and yields
+    QWidget* ObjectsHeader;
+    QWidget* PageHeaders[5];   // header panels of the pages whose grids have no titles (none elsewhere)
     QAction *CopyAct, *ChooseAct, *PrintAct;
 
     void AddActExecute();

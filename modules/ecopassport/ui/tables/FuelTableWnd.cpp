@@ -102,7 +102,6 @@ TwT53::TwT53(QWidget* parent) : TConsumerTableWnd(Spec53(), parent)
     halves->addWidget(right);
     halves->setStretchFactor(1, 1);
     AddContent(halves, 1);
-    ShowColumnNames({KVGrid});
 
     kvDataSet->AfterScroll = [this](TDataSet*) { StretchColumns(KVGrid, FuelColumns); };
     FuelsDataSet->Open();

@@ -103,6 +103,10 @@ TwT644::TwT644(QWidget* parent) : TPassportListForm(parent)
     unitLayout->addWidget(efficiency);
     PageControl->addTab(unitPage, QStringLiteral("ГОУ"));
     halves->setStretchFactor(1, 1);
+    FitNameColumnOnResize(SourceGrid, 1);
+    FitNameColumnOnResize(EquipmentGrid, 1);
+    FitNameColumnOnResize(UnitGrid, 1);
+    FitNameColumnOnResize(SubstanceGrid, 1);
     AddContent(halves, 1);
 
     SourceGrid->OnDblClick = [this](QObject*) {
@@ -188,15 +192,6 @@ void TwT644::Print(bool modified)
 {
     PostPendingRows();
     PrintReportTemplate(modified ? QStringLiteral("PASP_T644M.dbr") : QStringLiteral("PASP_T644.dbr"));
-}
-
-void TwT644::resizeEvent(QResizeEvent* event)
-{
-    TPassportListForm::resizeEvent(event);
-    FitNameColumn(SourceGrid, 1);
-    FitNameColumn(EquipmentGrid, 1);
-    FitNameColumn(UnitGrid, 1);
-    FitNameColumn(SubstanceGrid, 1);
 }
 
 }   // namespace naturecard

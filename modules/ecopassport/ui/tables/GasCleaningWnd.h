@@ -36,7 +36,6 @@ public:
 
 protected:
     void PostPendingRows() override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     std::vector<TListLevel> lists() const;

@@ -10,6 +10,7 @@
 #include "shared/forms/ChildForm.h"
 #include "shared/forms/FormControls.h"
 #include "shared/forms/ModuleDM.h"
+#include "shared/grids/FitGridColumns.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSet.h"
@@ -22,10 +23,9 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QMouseEvent>
+#include <QTimer>
 #include <QToolBar>
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -51,36 +51,6 @@ TKVGrid* ListGrid(const char* name, TDataSource* source, QWidget* parent, std::i
     grid->SetDataSource(source);
     SetGridColumns(grid, columns);
     return grid;
-}
-
-namespace {
-
-class TPickerColumnCursor : public QObject
-{
-public:
-    TPickerColumnCursor(TKVGrid* grid, std::initializer_list<int> columns) : QObject(grid), grid_(grid), columns_(columns) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseMove) {
-            const int x = static_cast<QMouseEvent*>(event)->position().toPoint().x();
-            grid_->viewport()->setCursor(columns_.contains(grid_->columnAt(x)) ? Qt::PointingHandCursor : Qt::ArrowCursor);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    TKVGrid* grid_;
-    QList<int> columns_;
-};
-
-}   // namespace
-
-void ShowHandOverColumns(TKVGrid* grid, std::initializer_list<int> columns)
-{
-    grid->viewport()->setMouseTracking(true);
-    grid->viewport()->installEventFilter(new TPickerColumnCursor(grid, columns));
 }
 
 TDBEdit* AddFieldRow(QGridLayout* layout, int row, int column, const QString& label, TDataSource* source,
@@ -174,12 +144,12 @@ void AddNavigator(QToolBar* bar, TDataSource* source)
     bar->addWidget(navigator);
 }
 
-void EnableWithSavedRow(std::initializer_list<QAction*> actions, TDataSet* rows)
+void EnableWithSavedRow(std::initializer_list<QAction*> actions, TDataSet* rows, std::function<bool()> also)
 {
     const QList<QAction*> enabled(actions);
-    const auto update = [enabled, rows] {
+    const auto update = [enabled, rows, also = std::move(also)] {
         for (QAction* action : enabled)
-            action->setEnabled(RowSaved(rows) && !ReadOnlyMode);
+            action->setEnabled(RowSaved(rows) && !ReadOnlyMode && (!also || also()));
     };
     for (TDataSetNotifyEvent* event : {&rows->AfterScroll, &rows->AfterPost, &rows->AfterDelete, &rows->AfterOpen})
         *event = [update, previous = *event](TDataSet* d) {
@@ -188,6 +158,12 @@ void EnableWithSavedRow(std::initializer_list<QAction*> actions, TDataSet* rows)
             update();
         };
     update();
+    // and while the window is idle, which a cancel or a fresh read passes through too
+    if (!enabled.isEmpty()) {
+        auto* idle = new QTimer(enabled.first());
+        QObject::connect(idle, &QTimer::timeout, idle, update);
+        idle->start(200);
+    }
 }
 
 void FitNameColumn(TKVGrid* grid, int column)
@@ -198,6 +174,11 @@ void FitNameColumn(TKVGrid* grid, int column)
             rest -= grid->ColumnWidth(other);
     if (rest > 40)
         grid->Column(column)->SetWidth(rest);
+}
+
+void FitNameColumnOnResize(TKVGrid* grid, int column)
+{
+    RefitOnResize(grid, [grid, column] { FitNameColumn(grid, column); });
 }
 
 void BindRowActions(TChildForm* window, const std::function<void()>& add, const std::function<void()>& remove)

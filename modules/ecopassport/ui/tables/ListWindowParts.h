@@ -35,8 +35,6 @@ QLabel* ListCaption(const QString& text, QWidget* parent);
 // A grid named Name over the source with these columns, editing unless ReadOnly.
 TKVGrid* ListGrid(const char* name, TDataSource* source, QWidget* parent, std::initializer_list<TGridColumnSpec> columns,
                   bool readOnly = false);
-// The hand cursor over the grid's picker columns, the arrow elsewhere.
-void ShowHandOverColumns(TKVGrid* grid, std::initializer_list<int> columns);
 // Label and edit in the layout's row at the column pair (label at Column, edit beside it).
 TDBEdit* AddFieldRow(QGridLayout* layout, int row, int column, const QString& label, TDataSource* source,
                      const QString& field, bool readOnly = false);
@@ -47,9 +45,9 @@ QComboBox* CodeList(const char* name, const QStringList& items, QWidget* parent)
 // The list shows the row's 1-based code (nothing for an empty or unknown one).
 void ShowListCode(QComboBox* list, const TDataSet* dataSet, const QString& field);
 
-// The actions are enabled while the rows' current row is saved (updated on every move, post and
-// delete; the rows' own handlers of those still run).
-void EnableWithSavedRow(std::initializer_list<QAction*> actions, TDataSet* rows);
+// The actions are enabled while the rows' current row is saved and Also holds (updated on every
+// open, move, post and delete, and while idle; the rows' own handlers of those still run).
+void EnableWithSavedRow(std::initializer_list<QAction*> actions, TDataSet* rows, std::function<bool()> also = {});
 // The water supply tables' selects take the enterprise as pKODP, the region (a prefix) as pREG
 // and the year as YEAR_.
 void BindWaterSourceContext(TDataSet* dataSet);
@@ -65,6 +63,9 @@ void ShowReference(QComboBox* list, const TDataSet* dataSet, const QString& fiel
 
 // The grid's column takes the grid's width less the other columns'.
 void FitNameColumn(TKVGrid* grid, int column);
+// The same whenever the grid's client area changes size: on resizing, and when rows come or go so
+// that the scroll bar shows or hides.
+void FitNameColumnOnResize(TKVGrid* grid, int column);
 // The "Файл" menu of the window's top tool bar with these actions.
 void SetFileMenu(TChildForm* window, std::initializer_list<QAction*> actions);
 // The file menu and the window's tool bar with the same actions, after a navigator over the

@@ -218,7 +218,6 @@ TwT48::TwT48(QWidget* parent) : TPassportListForm(parent)
     Halves->addWidget(left);
     Halves->addWidget(PageControl);
     AddContent(Halves, 1);
-    ShowColumnNames({DBGrid, DetailGrids[0], DetailGrids[1], DetailGrids[2], DetailGrids[3]});
 
     OpenPassportList(kvDataSet, Table48Select(), false);
     for (TkvIBDataSet* detail : Details)

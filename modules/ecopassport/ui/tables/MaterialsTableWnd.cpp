@@ -10,6 +10,7 @@
 #include "shared/forms/FormControls.h"
 #include "shared/forms/ModuleDM.h"
 #include "shared/grids/GridColumnSpecs.h"
+#include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/Field.h"
@@ -18,10 +19,12 @@
 #include "platform/ui/MessageBoxes.h"
 
 #include <QCloseEvent>
+#include <QColor>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QResizeEvent>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
@@ -29,6 +32,20 @@
 #include <QVBoxLayout>
 
 namespace naturecard {
+
+namespace {
+
+// The name columns take what the other columns of their grids leave.
+const QList<TStretchRule> ProductionNameColumn{{2, {0, 1}, 19}};
+const QList<TStretchRule> MaterialNameColumn{{2, {0, 1, 3}, 19}};
+const QList<TStretchRule> ComponentNameColumn{{0, {1}, 19}};
+
+QStringList HazardClasses()
+{
+    return {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")};
+}
+
+}   // namespace
 
 TwT45::TwT45(QWidget* parent) : TPassportListForm(parent)
 {
@@ -73,12 +90,20 @@ TwT45::TwT45(QWidget* parent) : TPassportListForm(parent)
     ToolBar1->addAction(CloseAct);
 
     auto* halves = new QSplitter(this);
-    DBGrid = new TKVGrid(halves);
-    DBGrid->setObjectName(QStringLiteral("DBGrid"));
-    DBGrid->SetDataSource(DataSource);
-    SetGridColumns(DBGrid, {{"NZ", "Номер цеха", "Номер цеха", 60},
-                            {"KP", "Код произ- водства", "Код производства", 70},
-                            {"NKP", "Наименование производства", "Наименование производства", 200}});
+    auto* left = new QWidget(halves);
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->setSpacing(0);
+    ProductionsHeader = NewGroupedHeader(left, {QStringLiteral("Номер цеха"), QStringLiteral("Код произ- водства"),
+                                                QStringLiteral("Наименование производства")},
+                                         {});
+    ProductionsHeader->setObjectName(QStringLiteral("ProductionsHeader"));
+    leftLayout->addWidget(ProductionsHeader);
+    DBGrid = ListGrid("DBGrid", DataSource, left,
+                      {{"NZ", "Номер цеха", "Номер цеха", 60},
+                       {"KP", "Код произ- водства", "Код производства", 70},
+                       {"NKP", "Наименование производства", "Наименование производства", 200}});
+    leftLayout->addWidget(DBGrid, 1);
     DBGrid->Column(1)->SetReadOnly(true);
     DBGrid->Column(2)->SetReadOnly(true);
     DBGrid->OnDblClick = [this](QObject*) {
@@ -88,6 +113,7 @@ TwT45::TwT45(QWidget* parent) : TPassportListForm(parent)
 
     auto* right = new QWidget(halves);
     auto* rightLayout = new QGridLayout(right);
+    rightLayout->setVerticalSpacing(0);
     rightLayout->addWidget(new QLabel(QStringLiteral("Наименование\r\nпроизводства:"), right), 0, 0);
     NameMemo = new TDBMemo(right);
     NameMemo->setObjectName(QStringLiteral("NKP"));
@@ -96,27 +122,31 @@ TwT45::TwT45(QWidget* parent) : TPassportListForm(parent)
     NameMemo->setReadOnly(true);
     NameMemo->setMaximumHeight(44);
     rightLayout->addWidget(NameMemo, 0, 1, 1, 5);
-    MaterialsGrid = new TKVGrid(right);
-    MaterialsGrid->setObjectName(QStringLiteral("MaterialsGrid"));
-    MaterialsGrid->SetDataSource(MaterialsSource);
-    SetGridColumns(MaterialsGrid, {{"KOB", "Код по\r\nОКП", "Код материала по ОКП", 70},
-                                   {"GOST", "Обозначение нормативного документа", "Обозначение нормативного документа", 150},
-                                   {"NAMEGOST", "Наименование материала", "Наименование материала", 200},
-                                   {"KL_OP", "Класс опас- ности", "Класс опастности", 50}});
+    MaterialsHeader = NewGroupedHeader(right, {QStringLiteral("Код по\r\nОКП"), QStringLiteral("Обозначение нормативного документа"),
+                                               QStringLiteral("Наименование материала"), QStringLiteral("Класс опас- ности")},
+                                       {});
+    MaterialsHeader->setObjectName(QStringLiteral("MaterialsHeader"));
+    rightLayout->addWidget(MaterialsHeader, 1, 0, 1, 6);
+    MaterialsGrid = ListGrid("MaterialsGrid", MaterialsSource, right,
+                             {{"KOB", "Код по\r\nОКП", "Код материала по ОКП", 70},
+                              {"GOST", "Обозначение нормативного документа", "Обозначение нормативного документа", 150},
+                              {"NAMEGOST", "Наименование материала", "Наименование материала", 200},
+                              {"KL_OP", "Класс опас- ности", "Класс опастности", 50}});
     MaterialsGrid->Column(0)->SetReadOnly(true);
+    MaterialsGrid->Column(3)->PickList = HazardClasses();
     MaterialsGrid->OnDblClick = [this](QObject*) {
         if (MaterialsGrid->SelectedIndex() == 0)
             ShowingErrors(this, [this] { PickMaterial(); })();
     };
-    rightLayout->addWidget(MaterialsGrid, 1, 0, 1, 6);
-    rightLayout->setRowStretch(1, 1);
+    rightLayout->addWidget(MaterialsGrid, 2, 0, 1, 6);
+    rightLayout->setRowStretch(2, 1);
 
-    auto* bottom = new QWidget(right);
-    bottom->setObjectName(QStringLiteral("MaterialPanel"));
-    auto* bottomLayout = new QGridLayout(bottom);
-    bottomLayout->addWidget(new QLabel(QStringLiteral("Наименование\r\nматериала\r\nпо ОКП:"), bottom), 0, 0);
-    bottomLayout->addWidget(BoundEdit(bottom, MaterialsSource, QStringLiteral("NKOB")), 0, 1, 1, 5);
-    auto* movement = new QGroupBox(QStringLiteral("Движение материала"), bottom);
+    MaterialPanel = new QWidget(right);
+    MaterialPanel->setObjectName(QStringLiteral("MaterialPanel"));
+    auto* bottomLayout = new QGridLayout(MaterialPanel);
+    bottomLayout->addWidget(new QLabel(QStringLiteral("Наименование\r\nматериала\r\nпо ОКП:"), MaterialPanel), 0, 0);
+    bottomLayout->addWidget(BoundEdit(MaterialPanel, MaterialsSource, QStringLiteral("NKOB")), 0, 1, 1, 5);
+    auto* movement = new QGroupBox(QStringLiteral("Движение материала"), MaterialPanel);
     auto* movementLayout = new QGridLayout(movement);
     const std::pair<const char*, const char*> figures[] = {{"Остаток на\r\nнач. года:", "OST"}, {"Поступило", "POST"},
                                                            {"Израсходо-\r\nвано:", "IZRAS"}, {"Остаток на\r\nконец года:", "OSTATOK"},
@@ -129,6 +159,8 @@ TwT45::TwT45(QWidget* parent) : TPassportListForm(parent)
         movementLayout->addWidget(edit, 1, column++);
         if (entered)
             MovementEdits << edit;
+        else if (qstrcmp(field, "OSTATOK") == 0)
+            SetBaseColour(edit, QColor(0, 255, 0));   // the closing balance is the database's result
     }
     UnitButton = new QToolButton(movement);
     UnitButton->setObjectName(QStringLiteral("UnitButton"));
@@ -137,21 +169,28 @@ TwT45::TwT45(QWidget* parent) : TPassportListForm(parent)
     movementLayout->addWidget(UnitButton, 1, column);
     connect(UnitButton, &QToolButton::clicked, this, ShowingErrors(this, [this] { PickUnit(); }));
     bottomLayout->addWidget(movement, 1, 0, 1, 6);
-    bottomLayout->addWidget(new QLabel(QStringLiteral("Химический состав"), bottom), 2, 0, 1, 6);
-    CompositionGrid = new TKVGrid(bottom);
-    CompositionGrid->setObjectName(QStringLiteral("CompositionGrid"));
-    CompositionGrid->SetDataSource(CompositionSource);
-    SetGridColumns(CompositionGrid, {{"NAM", "Наименование компонента", "Наименование компонента", 220},
-                                     {"PROC", "Содержание, %", "Содержание, %", 90}});
+    bottomLayout->addWidget(new QLabel(QStringLiteral("Химический состав"), MaterialPanel), 2, 0, 1, 6);
+    CompositionGrid = ListGrid("CompositionGrid", CompositionSource, MaterialPanel,
+                               {{"NAM", "Наименование компонента", "Наименование компонента", 220},
+                                {"PROC", "Содержание, %", "Содержание, %", 90}});
     bottomLayout->addWidget(CompositionGrid, 3, 0, 1, 6);
-    rightLayout->addWidget(bottom, 2, 0, 1, 6);
-    halves->addWidget(DBGrid);
+    bottomLayout->setRowStretch(3, 1);
+    rightLayout->addWidget(MaterialPanel, 3, 0, 1, 6);
+    halves->addWidget(left);
     halves->addWidget(right);
     halves->setStretchFactor(1, 1);
-    for (TKVGrid* grid : {DBGrid, MaterialsGrid, CompositionGrid})
-        grid->SetOptions(TGridOptions(dgEditing) | dgTitles | dgIndicator | dgTabs);
+    // the grids under header panels have no title row of their own
+    for (TKVGrid* grid : {DBGrid, MaterialsGrid})
+        grid->SetOptions(TGridOptions(dgEditing) | dgIndicator | dgTabs);
+    ShowHandOverColumns(DBGrid, {1, 2});
+    ShowHandOverColumns(MaterialsGrid, {0, 3});
+    StretchColumnsOnResize(DBGrid, ProductionNameColumn, ProductionsHeader);
+    StretchColumnsOnResize(MaterialsGrid, MaterialNameColumn, MaterialsHeader);
+    StretchColumnsOnResize(CompositionGrid, ComponentNameColumn);
 
     AddContent(halves, 1);
+    UpdateActionsOnFocusChange();
+    EnableWithSavedRow({CopyAct}, kvDataSet, [this] { return !summary_; });
     openAll();
     setWindowState(windowState() | Qt::WindowMaximized);
 }
@@ -187,7 +226,7 @@ void TwT45::openAll()
     for (QWidget* control : {static_cast<QWidget*>(UnitButton)})
         control->setEnabled(editable);
     FillAct->setEnabled(editable);
-    CopyAct->setEnabled(editable);
+    UpdateActions();
 }
 
 void TwT45::SetSummaryMode(bool value)
@@ -207,9 +246,10 @@ void TwT45::FillActExecute()
 {
     if (summary_ || ReadOnlyMode)
         return;
-    RefillAsking(this, kvDataSet, [] {
-        DM->ExecSql(QStringLiteral("execute procedure COPY42_45(:pKODP,:pREG,:pYEAR,1)"), {CurKODP, CurRegion, CurYear});
-    });
+    if (RefillAsking(this, kvDataSet, [] {
+            DM->ExecSql(QStringLiteral("execute procedure COPY42_45(:pKODP,:pREG,:pYEAR,1)"), {CurKODP, CurRegion, CurYear});
+        }))
+        fitColumns();
 }
 
 void TwT45::AddActExecute()
@@ -271,6 +311,21 @@ void TwT45::PickUnit()
 {
     if (RowSaved(kvDataSet))
         pick(TABLE45L1, QStringLiteral("kleik"), QStringLiteral("KEI"));
+}
+
+void TwT45::fitColumns()
+{
+    StretchColumns(DBGrid, ProductionNameColumn);
+    LayOutGroupedHeader(ProductionsHeader, DBGrid);
+    StretchColumns(MaterialsGrid, MaterialNameColumn);
+    LayOutGroupedHeader(MaterialsHeader, MaterialsGrid);
+    StretchColumns(CompositionGrid, ComponentNameColumn);
+}
+
+void TwT45::resizeEvent(QResizeEvent* event)
+{
+    TPassportListForm::resizeEvent(event);
+    MaterialPanel->setFixedHeight(MaterialPanelHeight(height()));
 }
 
 void TwT45::PostPendingRows()

@@ -25,6 +25,8 @@ public:
     TkvIBDataSet *TABLE45L1, *TABLE45L2;
     TDataSource *MaterialsSource, *CompositionSource;
     TKVGrid *DBGrid, *MaterialsGrid, *CompositionGrid;
+    QWidget *ProductionsHeader, *MaterialsHeader;   // header panels over the grids without titles
+    QWidget* MaterialPanel;
     TDBMemo* NameMemo;
     QToolButton* UnitButton;
     QList<TDBEdit*> MovementEdits;
@@ -46,9 +48,11 @@ public:
 
 protected:
     void PostPendingRows() override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void openAll();
+    void fitColumns();
     // The focused grid: 0 productions, 1 materials, 2 composition, -1 elsewhere.
     int focusedGrid() const;
     void pick(TkvIBDataSet* target, const QString& classifier, const QString& field);

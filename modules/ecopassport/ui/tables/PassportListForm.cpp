@@ -1,5 +1,6 @@
 #include "modules/ecopassport/ui/tables/PassportListForm.h"
 
+#include "modules/ecopassport/ui/tables/TableStatusBar.h"
 #include "modules/ecopassport/ui/tables/TableServices.h"
 
 #include "shared/data/kvIBDataSet.h"
@@ -9,9 +10,6 @@
 #include "platform/ui/MessageBoxes.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QStatusBar>
-#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -22,8 +20,8 @@ TPassportListForm::TPassportListForm(QWidget* parent) : TChildForm(parent)
     ToolBar1 = new QToolBar(this);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    StatusBar = new QStatusBar(this);
-    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar = new TTableStatusBar(this);
+    StatusBar->Follow([this] { return kvDataSet; });
     auto* frame = static_cast<QVBoxLayout*>(layout());
     frame->addWidget(ToolBar1);
     frame->addWidget(StatusBar);
@@ -44,32 +42,6 @@ void TPassportListForm::AddContent(QWidget* content, int stretch)
 void TPassportListForm::PostPendingRows()
 {
     PostPending(kvDataSet);
-}
-
-void TPassportListForm::ShowColumnNames(std::initializer_list<TKVGrid*> grids)
-{
-    if (namedGrids_.isEmpty()) {
-        auto* idle = new QTimer(this);
-        connect(idle, &QTimer::timeout, this, &TPassportListForm::showStatusText);
-        idle->start(200);
-    }
-    for (TKVGrid* grid : grids)
-        namedGrids_ << grid;
-}
-
-void TPassportListForm::showStatusText()
-{
-    const QWidget* focused = QApplication::focusWidget();
-    if (!focused || !isAncestorOf(focused))
-        return;
-    QString text = focused->toolTip();
-    for (const TKVGrid* grid : namedGrids_)
-        if (grid && (grid == focused || grid->isAncestorOf(focused))) {
-            const int column = grid->SelectedIndex();
-            text = column >= 0 && column < grid->Columns().Count() ? grid->Column(column)->FullName : QString();
-        }
-    if (StatusBar->currentMessage() != text)
-        StatusBar->showMessage(text);
 }
 
 void TPassportListForm::closeEvent(QCloseEvent* event)

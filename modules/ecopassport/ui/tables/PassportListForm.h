@@ -6,14 +6,11 @@
 
 #include "shared/forms/ChildForm.h"
 
-#include <QList>
-#include <QPointer>
 #include <initializer_list>
 
-class QStatusBar;
-class TKVGrid;
-
 namespace naturecard {
+
+class TTableStatusBar;
 
 class TPassportListForm : public TChildForm
 {
@@ -23,7 +20,7 @@ public:
     explicit TPassportListForm(QWidget* parent = nullptr);
 
     QToolBar* ToolBar1;
-    QStatusBar* StatusBar;
+    TTableStatusBar* StatusBar;
     QAction* CloseAct;
 
 protected:
@@ -31,17 +28,9 @@ protected:
     void AddContent(QWidget* content, int stretch = 0);
     // Posts the pending edits of the window's data sets (the main one's by default).
     virtual void PostPendingRows();
-    // While the window is idle the status bar shows the long name of the current column of the one
-    // of these grids that has the focus, else the hint of the focused control.
-    void ShowColumnNames(std::initializer_list<TKVGrid*> grids);
 
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
-
-private:
-    void showStatusText();
-
-    QList<QPointer<TKVGrid>> namedGrids_;
 };
 
 }   // namespace naturecard

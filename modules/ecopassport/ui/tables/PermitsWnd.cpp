@@ -4,6 +4,7 @@
 #include "modules/ecopassport/ui/EcoShow.h"
 #include "modules/ecopassport/ui/SectionWindows.h"
 #include "modules/ecopassport/ui/tables/TableServices.h"
+#include "modules/ecopassport/ui/tables/TableStatusBar.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
@@ -25,7 +26,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QResizeEvent>
-#include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -129,6 +129,7 @@ TPASP_T81F::TPASP_T81F(QWidget* parent) : TChildForm(parent)
     CloseAct = AddFormAction(this, "CloseAct", QStringLiteral("Выход"), QStringLiteral("Выход"), QKeySequence(Qt::ALT | Qt::Key_F4));
     PrintAct = AddFormAction(this, "PrintAct", QStringLiteral("Печать"), QString(), QKeySequence(Qt::CTRL | Qt::Key_P));
     HelpAct = AddFormAction(this, "HelpAct", QStringLiteral("Помощь"), QString(), Qt::Key_F1);
+    HelpAct->setEnabled(false);   // the table has no help of its own
     connect(CloseAct, &QAction::triggered, this, &QWidget::close);
     connect(PrintAct, &QAction::triggered, this, ShowingErrors(this, [this] { PrintActExecute(); }));
     QMenu* file = AddMenuButton(this, TopToolBar, QStringLiteral("Файл"));
@@ -162,8 +163,8 @@ TPASP_T81F::TPASP_T81F(QWidget* parent) : TChildForm(parent)
     SetGridColumns(DBGrid, {{"NAMERAZR", "Наименование разрешения, лицензии", "Наименование разрешения, лицензии", 250},
                             {"DATEPOL", "Дата регистрации", "Дата регистрации разрешения, лицензии", 90},
                             {"SROKD", "Дата окончания", "Дата окончания срока действия разрешения, лицензии", 90}});
-    StatusBar = new QStatusBar(this);
-    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar = new TTableStatusBar(this);
+    StatusBar->Follow([this] { return kvDataSet; });
 
     auto* frame = static_cast<QVBoxLayout*>(layout());
     frame->addWidget(ToolBar1);

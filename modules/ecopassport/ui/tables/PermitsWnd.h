@@ -9,11 +9,12 @@
 
 #include <exception>
 
-class QStatusBar;
 class TDBNavigator;
 class TKVGrid;
 
 namespace naturecard {
+
+class TTableStatusBar;
 
 // The records of one block beside the current record's card.
 class TPASP_T81Fd : public TCardTableForm
@@ -40,7 +41,7 @@ public:
     QToolBar* ToolBar1;
     TDBNavigator* DBNavigator;
     TKVGrid* DBGrid;
-    QStatusBar* StatusBar;
+    TTableStatusBar* StatusBar;
     QAction *AirAct, *WaterAct, *WasteAct, *OtherAct, *PrintAct, *HelpAct, *CloseAct;
 
     void FormCreate();

@@ -38,15 +38,6 @@ namespace naturecard {
 
 namespace {
 
-TKVGrid* ListGrid(const char* name, TDataSource* source, QWidget* parent)
-{
-    auto* grid = new TKVGrid(parent);
-    grid->setObjectName(QString::fromLatin1(name));
-    grid->SetOptions(TGridOptions(dgEditing) | dgTitles | dgIndicator | dgTabs);
-    grid->SetDataSource(source);
-    return grid;
-}
-
 // The name a row is asked to be deleted by.
 QString RowName(const TDataSet* dataSet)
 {
@@ -132,12 +123,12 @@ TwT42::TwT42(QWidget* parent) : TPassportListForm(parent)
     auto* left = new QWidget(halves);
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
-    ShopsGrid = ListGrid("ShopsGrid", DataSource, left);
+    ShopsGrid = ListGrid("ShopsGrid", DataSource, left, {});
     SetGridColumns(ShopsGrid, {{"NZ", "Номер", "Номер цеха", 60}, {"NNZ", "Наименование", "Наименование цеха", 200}});
-    ProductionsGrid = ListGrid("ProductionsGrid", Source1, left);
+    ProductionsGrid = ListGrid("ProductionsGrid", Source1, left, {});
     SetGridColumns(ProductionsGrid, {{"KP", "Код", "Код по ОКП", 60}, {"NKP", "Наименование", "Наименование производства", 200}});
     ProductionsGrid->ReadOnly = true;
-    ProcessesGrid = ListGrid("ProcessesGrid", Source2, left);
+    ProcessesGrid = ListGrid("ProcessesGrid", Source2, left, {});
     SetGridColumns(ProcessesGrid,
                    {{"KTP", "Код", "Код по ОКП", 60}, {"NKTP", "Наименование", "Наименование технологического процесса", 200}});
     ProcessesGrid->ReadOnly = true;
@@ -155,7 +146,7 @@ TwT42::TwT42(QWidget* parent) : TPassportListForm(parent)
     OperationPanel->setObjectName(QStringLiteral("OperationPanel"));
     auto* operationLayout = new QVBoxLayout(OperationPanel);
     operationLayout->setContentsMargins(0, 0, 0, 0);
-    OperationsGrid = ListGrid("OperationsGrid", Source3, OperationPanel);
+    OperationsGrid = ListGrid("OperationsGrid", Source3, OperationPanel, {});
     SetGridColumns(OperationsGrid, {{"NTO", "Номер", "Порядковый номер технологической операции", 50},
                                     {"KTO", "Код", "Код по ОКП", 60},
                                     {"NKTO", "Наименование", "Наименование технологической операции", 200}});
@@ -164,7 +155,7 @@ TwT42::TwT42(QWidget* parent) : TPassportListForm(parent)
     operationLayout->addWidget(ListCaption(QStringLiteral("Технологическая операция"), OperationPanel));
     operationLayout->addWidget(OperationsGrid, 1);
     rightLayout->addWidget(OperationPanel, 1);
-    EquipmentGrid = ListGrid("EquipmentGrid", Source4, right);
+    EquipmentGrid = ListGrid("EquipmentGrid", Source4, right, {});
     SetGridColumns(EquipmentGrid, {{"IN_", "Инв. номер", "Инвентарный номер или номер позиции по  планировке", 70},
                                    {"NKOB", "Наименование", "Наименование по технической документации на оборудование", 200}});
     EquipmentGrid->Column(1)->SetReadOnly(true);
@@ -236,7 +227,7 @@ TwT42::TwT42(QWidget* parent) : TPassportListForm(parent)
         if (EquipmentGrid->SelectedIndex() == 1)
             ShowingErrors(this, [this] { PickEquipment(); })();
     };
-    ShowColumnNames({ShopsGrid, ProductionsGrid, ProcessesGrid, OperationsGrid, EquipmentGrid});
+    UpdateActionsOnFocusChange();
 
     openShops();
     setWindowState(windowState() | Qt::WindowMaximized);
@@ -265,6 +256,7 @@ void TwT42::openShops()
     for (TkvIBDataSet* detail : {TABLE42L1, TABLE42L2, TABLE42L3})
         detail->Open();
     applyMode();
+    UpdateActions();
 }
 
 void TwT42::applyMode()
@@ -296,6 +288,8 @@ TkvIBDataSet* TwT42::focusedList() const
 
 void TwT42::AddActExecute()
 {
+    if (summary_)
+        return;
     TkvIBDataSet* list = focusedList();
     if (!list || !list->Active())
         return;
@@ -314,6 +308,8 @@ void TwT42::AddActExecute()
 
 void TwT42::DelActExecuteOnFocus()
 {
+    if (summary_)
+        return;
     TkvIBDataSet* list = focusedList();
     if (!list || !list->Active() || list->IsEmpty() || !list->CanDelete)
         return;

@@ -2,6 +2,7 @@
 
 #include "modules/ecopassport/core/tables/ProductionTables.h"
 #include "modules/ecopassport/ui/tables/TableServices.h"
+#include "modules/ecopassport/ui/tables/TableStatusBar.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
@@ -17,13 +18,11 @@
 #include "platform/ui/DBMemo.h"
 #include "platform/ui/MessageBoxes.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QResizeEvent>
-#include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -40,6 +39,7 @@ TwT41::TwT41(QWidget* parent) : TPassportListForm(parent)
     ChooseAct = AddFormAction(this, "ChooseAct", QStringLiteral("Выбор"), QStringLiteral("Выбор производства"));
     PrintAct = AddFormAction(this, "PrintAct", QStringLiteral("Печать"), QString(), QKeySequence(Qt::CTRL | Qt::Key_P));
     HelpAct = AddFormAction(this, "HelpAct", QStringLiteral("Помощь"), QString(), Qt::Key_F1);
+    HelpAct->setEnabled(false);   // the table has no help of its own
     connect(AddAct, &QAction::triggered, this, ShowingErrors(this, [this] { AddActExecute(); }));
     connect(ChooseAct, &QAction::triggered, this, ShowingErrors(this, [this] { ChooseActExecute(); }));
     connect(PrintAct, &QAction::triggered, this, ShowingErrors(this, [this] { PrintActExecute(); }));
@@ -84,11 +84,8 @@ TwT41::TwT41(QWidget* parent) : TPassportListForm(parent)
     AddContent(DBGrid, 1);
     AddContent(names);
 
-    connect(qApp, &QApplication::focusChanged, this, [this] {
-        if (StatusBar && isAncestorOf(QApplication::focusWidget()))
-            StatusBar->showMessage(QApplication::focusWidget()->toolTip());
-        UpdateActions();
-    });
+    StatusBar->Follow([this] { return kvDataSet; }, false);   // the hint of the focused control alone
+    UpdateActionsOnFocusChange();
     FormCreate();
 }
 

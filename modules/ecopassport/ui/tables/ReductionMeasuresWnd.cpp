@@ -68,6 +68,7 @@ TwT6411::TwT6411(QWidget* parent) : TPassportListForm(parent)
     rightLayout->addWidget(reduction, 5, 0, 1, 4);
     rightLayout->setRowStretch(6, 1);
     halves->setStretchFactor(1, 1);
+    FitNameColumnOnResize(DBGrid, 0);
     AddContent(halves, 1);
 
     connect(AssessmentList, qOverload<int>(&QComboBox::activated), this, ShowingErrors(this, [this] { AssessmentChosen(); }));
@@ -115,12 +116,6 @@ void TwT6411::PrintActExecute()
 {
     PostPendingRows();
     PrintReportTemplate(QStringLiteral("PASP_T6411.dbr"));
-}
-
-void TwT6411::resizeEvent(QResizeEvent* event)
-{
-    TPassportListForm::resizeEvent(event);
-    FitNameColumn(DBGrid, 0);
 }
 
 }   // namespace naturecard

@@ -28,9 +28,6 @@ public:
     void AssessmentChosen();
     void PrintActExecute();
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void showAssessment();
 };

@@ -2,6 +2,8 @@
 
 #include "modules/ecopassport/core/tables/WaterTables.h"
 #include "modules/ecopassport/ui/tables/ListWindowParts.h"
+#include "modules/ecopassport/ui/tables/TableServices.h"
+#include "modules/ecopassport/ui/tables/TableStatusBar.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
@@ -14,7 +16,6 @@
 
 #include <QInputDialog>
 #include <QMenu>
-#include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -57,7 +58,9 @@ TSprSelectorWnd::TSprSelectorWnd()
     file->addAction(OrderAct);
     file->addSeparator();
     file->addAction(CloseAct);
-    AddMenuButton(this, ToolBar2, QStringLiteral("Помощь"));
+    HelpAct = AddFormAction(this, "HelpAct", QStringLiteral("Помощь"), QString(), Qt::Key_F1);
+    HelpAct->setEnabled(false);   // the picker has no help of its own
+    ToolBar2->addAction(HelpAct);
     ToolBar2->addAction(CloseAct);
     layout->addWidget(ToolBar2);
     auto* ToolBar1 = new QToolBar(this);
@@ -72,9 +75,10 @@ TSprSelectorWnd::TSprSelectorWnd()
                        {"KIW", "Код", "Код источника водоснабжения", 50}},
                       true);
     layout->addWidget(DBGrid, 1);
-    auto* status = new QStatusBar(this);
-    status->setObjectName(QStringLiteral("StatusBar"));
-    layout->addWidget(status);
+    StretchColumnsOnResize(DBGrid, {{1, {0, 2}, 16}});   // the name takes what the number, the code and 16 leave
+    StatusBar = new TTableStatusBar(this);
+    StatusBar->Follow([this] { return TABLE652; });
+    layout->addWidget(StatusBar);
     // Typing in the grid searches its current column.
     DBGrid->LocEnabled = true;
     DBGrid->OnIncrementLocate = [this](TField* field, const QString& text, TLocateOptions options, bool& find, bool forward,
@@ -83,12 +87,11 @@ TSprSelectorWnd::TSprSelectorWnd()
         if (GetItAct->isEnabled())
             GetItActExecute();
     };
-    TABLE652->AfterOpen = [this, status](TDataSet*) {
+    TABLE652->AfterOpen = [this](TDataSet*) {
         const bool rows = !TABLE652->IsEmpty();
         GetItAct->setEnabled(rows);
         SearchAct->setEnabled(rows);
         LocateNextAct->setEnabled(rows);
-        status->showMessage(QStringLiteral("Записей: %1").arg(TABLE652->RecordCount()));
     };
 }
 
@@ -157,12 +160,6 @@ bool TSprSelectorWnd::FindSource(const QString& text, bool next)
     const int found = FindWaterSource(numbers, names, text, next ? current + 1 : current);
     TABLE652->Locate(QStringLiteral("ID"), found >= 0 ? ids[found] : currentId, {});
     return found >= 0;
-}
-
-void TSprSelectorWnd::resizeEvent(QResizeEvent* event)
-{
-    TVestraForm::resizeEvent(event);
-    FitNameColumn(DBGrid, 1);
 }
 
 void ShowSourceSearchWindow()

@@ -13,6 +13,8 @@ class TkvIBDataSet;
 
 namespace naturecard {
 
+class TTableStatusBar;
+
 class TSprSelectorWnd : public TVestraForm
 {
     Q_OBJECT
@@ -24,7 +26,8 @@ public:
     TkvIBDataSet* TABLE652;
     TDataSource* DataSource;
     TKVGrid* DBGrid;
-    QAction *GetItAct, *OrderAct, *SearchAct, *LocateNextAct, *CloseAct;
+    QAction *GetItAct, *OrderAct, *SearchAct, *LocateNextAct, *CloseAct, *HelpAct;
+    TTableStatusBar* StatusBar;
     int OrderFlag = 0;   // 0 by number, 1 by name
     QString ChosenID;
 
@@ -37,9 +40,6 @@ public:
     // Finds the source numbered Text, else the first named beginning with it, from the current row
     // on (after it for Next); false when there is none.
     bool FindSource(const QString& text, bool next);
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     std::unique_ptr<TkvIBDataSet> rows_;

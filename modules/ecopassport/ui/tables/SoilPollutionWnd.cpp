@@ -1,12 +1,14 @@
 #include "modules/ecopassport/ui/tables/SoilPollutionWnd.h"
 
 #include "modules/ecopassport/core/tables/ProductionTables.h"
+#include "modules/ecopassport/ui/tables/ListWindowParts.h"
 #include "modules/ecopassport/ui/tables/TableServices.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
 #include "shared/grids/GridColumnSpecs.h"
+#include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/Field.h"
@@ -19,6 +21,7 @@
 #include <QMenu>
 #include <QSplitter>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 namespace naturecard {
 
@@ -63,19 +66,36 @@ TwT47::TwT47(QWidget* parent) : TPassportListForm(parent)
         ToolBar1->addAction(action);
 
     auto* halves = new QSplitter(this);
-    DBGrid = new TKVGrid(halves);
-    DBGrid->setObjectName(QStringLiteral("DBGrid"));
-    DBGrid->SetOptions(TGridOptions(dgEditing) | dgTitles | dgIndicator | dgTabs);
-    DBGrid->SetDataSource(DataSource);
-    SetGridColumns(DBGrid, {{"NAME", "Наименование вредного вещества", "Наименование вредного вещества", 200},
-                            {"PDK", "Нормы ПДК, мг/кг", "Нормы ПДК, мг/кг", 80},
-                            {"TOTAL", "Всего загрязнено, га", "Всего загрязнего, га", 80}});
+    auto* left = new QWidget(halves);
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->setSpacing(0);
+    Header = NewGroupedHeader(left, {QStringLiteral("Наименование вредного вещества"), QStringLiteral("Нормы ПДК, мг/кг"),
+                                     QStringLiteral("Всего загрязнено, га")},
+                              {});
+    Header->setObjectName(QStringLiteral("Header"));
+    leftLayout->addWidget(Header);
+    DBGrid = ListGrid("DBGrid", DataSource, left,
+                      {{"NAME", "Наименование вредного вещества", "Наименование вредного вещества", 200},
+                       {"PDK", "Нормы ПДК, мг/кг", "Нормы ПДК, мг/кг", 80},
+                       {"TOTAL", "Всего загрязнено, га", "Всего загрязнего, га", 80}});
+    DBGrid->SetOptions(TGridOptions(dgEditing) | dgIndicator | dgTabs);   // the header panels title it
+    leftLayout->addWidget(DBGrid, 1);
     for (int column = 0; column < 3; ++column)
         DBGrid->Column(column)->SetReadOnly(true);
     DBGrid->OnDblClick = [this](QObject*) {
         if (DBGrid->SelectedIndex() == 0)
             ShowingErrors(this, [this] { ChooseActExecute(); })();
     };
+    // the polluted total stands out: bold on the highlight colour
+    DBGrid->OnGetCellParams = [this](QObject*, TField* field, QFont& font, QColor& fontColor, QColor& background, bool) {
+        if (!field || field->FieldName.compare(QLatin1String("TOTAL"), Qt::CaseInsensitive) != 0)
+            return;
+        font.setBold(true);
+        background = palette().color(QPalette::Highlight);
+        fontColor = palette().color(QPalette::HighlightedText);
+    };
+    StretchColumnsOnResize(DBGrid, {{0, {1, 2}, 19}}, Header);
     auto* fields = new QGroupBox(QStringLiteral("Фактическая концентрация и площадь загрязнения"), halves);
     auto* fieldLayout = new QGridLayout(fields);
     auto* irrigation = new QGroupBox(QStringLiteral("Земледельческие поля орошения"), fields);
@@ -86,7 +106,7 @@ TwT47::TwT47(QWidget* parent) : TPassportListForm(parent)
     fieldLayout->addWidget(FieldBox(5, DataSource, fields), 1, 0);
     fieldLayout->addWidget(FieldBox(6, DataSource, fields), 1, 1);
     fieldLayout->setRowStretch(2, 1);
-    halves->addWidget(DBGrid);
+    halves->addWidget(left);
     halves->addWidget(fields);
     halves->setStretchFactor(1, 1);
     AddContent(halves, 1);

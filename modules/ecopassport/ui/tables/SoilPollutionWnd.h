@@ -17,6 +17,7 @@ public:
     ~TwT47() override;
 
     TKVGrid* DBGrid;
+    QWidget* Header;   // the panels over the grid, which has no title row
     QAction *CopyAct, *ChooseAct, *PrintAct;
 
     void AddActExecute();

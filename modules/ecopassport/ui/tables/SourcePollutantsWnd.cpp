@@ -70,6 +70,8 @@ TSourcePollutantsForm::TSourcePollutantsForm(const char* name, const QString& ca
     PollutantFields = new QGridLayout(pollutantFields);
     rightLayout->addWidget(pollutantFields);
     halves->setStretchFactor(1, 1);
+    FitNameColumnOnResize(SourceGrid, 1);
+    FitNameColumnOnResize(PollutantGrid, 1);
     AddContent(halves, 1);
 
     SourceGrid->OnDblClick = [this](QObject*) {
@@ -129,13 +131,6 @@ void TSourcePollutantsForm::PrintGost()
 {
     PostPendingRows();
     PrintReportTemplate(gostTemplate_);
-}
-
-void TSourcePollutantsForm::resizeEvent(QResizeEvent* event)
-{
-    TPassportListForm::resizeEvent(event);
-    FitNameColumn(SourceGrid, 1);
-    FitNameColumn(PollutantGrid, 1);
 }
 
 TwT645::TwT645(QWidget* parent)

@@ -41,7 +41,6 @@ protected:
     virtual void PollutantPicked() {}
 
     void PostPendingRows() override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     std::vector<TListLevel> lists() const;

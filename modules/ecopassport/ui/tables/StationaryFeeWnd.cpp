@@ -21,7 +21,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QSplitter>
-#include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -106,16 +105,15 @@ TwT6481::TwT6481(QWidget* parent) : TPassportListForm(parent)
                                     DataSource, right), 3, 0, 1, 2);
     rightLayout->setRowStretch(4, 1);
     halves->setStretchFactor(1, 1);
+    FitNameColumnOnResize(DBGrid, 1);
     AddContent(halves, 1);
     DBGrid->OnDblClick = [this](QObject*) {
         if (DBGrid->SelectedIndex() != 2)
             ShowingErrors(this, [this] { PickPollutant(); })();
     };
-    kvDataSet->AfterScroll = [this](TDataSet*) { showCount(); };
 
     takeCoefficients();
     OpenPassportList(kvDataSet, PassportRowsSelect(QStringLiteral("TABLE648"), QStringLiteral("KDZV")), false);
-    showCount();
     EnableWithSavedRow({DelAct}, kvDataSet);
     setWindowState(windowState() | Qt::WindowMaximized);
 }
@@ -165,17 +163,6 @@ void TwT6481::PrintActExecute()
 {
     PostPendingRows();
     PrintReportTemplate(QStringLiteral("PASP_T648M1.dbr"));
-}
-
-void TwT6481::showCount()
-{
-    StatusBar->showMessage(QStringLiteral("Записей: %1").arg(kvDataSet->Active() ? kvDataSet->RecordCount() : 0));
-}
-
-void TwT6481::resizeEvent(QResizeEvent* event)
-{
-    TPassportListForm::resizeEvent(event);
-    FitNameColumn(DBGrid, 1);
 }
 
 }   // namespace naturecard

@@ -27,13 +27,9 @@ public:
     void PickPollutant();
     void PrintActExecute();
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     // Reads the coefficients from table 2.4 and writes them into every row of the passport.
     void takeCoefficients();
-    void showCount();
 };
 
 }   // namespace naturecard

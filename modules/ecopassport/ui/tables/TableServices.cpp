@@ -28,6 +28,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPointer>
 
 namespace naturecard {
@@ -251,6 +252,18 @@ void StretchColumnsOnResize(TKVGrid* grid, QList<TStretchRule> rules, QWidget* h
     });
 }
 
+void ShareColumnsOnResize(TKVGrid* grid, QList<int> columns, int margin, QWidget* header)
+{
+    RefitOnResize(grid, [grid, columns = std::move(columns), margin, header = QPointer<QWidget>(header)] {
+        const QList<int> shares = EqualShares(ClientWidthOf(grid) - margin, int(columns.size()));
+        for (int i = 0; i < columns.size(); ++i)
+            if (columns[i] < grid->Columns().Count())
+                grid->Column(columns[i])->SetWidth(std::max(20, shares[i]));
+        if (header)
+            LayOutGroupedHeader(header, grid);
+    });
+}
+
 int AddLabelledEdits(QGridLayout* layout, TDataSource* source, std::initializer_list<std::pair<const char*, const char*>> fields,
                      int first)
 {
@@ -269,12 +282,40 @@ void SetBaseColour(QWidget* control, const QColor& colour)
     control->setPalette(colours);
 }
 
-void ShowHandOverColumns(TDBGrid* grid, std::initializer_list<int> columns)
+namespace {
+
+// Watches the mouse over a grid's viewport (leaving the grid's own mouse handler to the window).
+class TPickerColumnCursor : public QObject
+{
+public:
+    TPickerColumnCursor(TDBGrid* grid, std::initializer_list<int> columns, std::function<bool()> when)
+        : QObject(grid), grid_(grid), columns_(columns), when_(std::move(when))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseMove) {
+            const int x = static_cast<QMouseEvent*>(event)->position().toPoint().x();
+            const bool hand = columns_.contains(grid_->DataColumnAt(x)) && (!when_ || when_());
+            grid_->viewport()->setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    TDBGrid* grid_;
+    QList<int> columns_;
+    std::function<bool()> when_;
+};
+
+}   // namespace
+
+void ShowHandOverColumns(TDBGrid* grid, std::initializer_list<int> columns, std::function<bool()> when)
 {
     grid->viewport()->setMouseTracking(true);
-    grid->OnMouseMove = [grid, hand = QList<int>(columns)](QObject*, Qt::KeyboardModifiers, int x, int) {
-        grid->viewport()->setCursor(hand.contains(grid->DataColumnAt(x)) ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    };
+    grid->viewport()->installEventFilter(new TPickerColumnCursor(grid, columns, std::move(when)));
 }
 
 void PrintReportTemplate(const QString& templateName, const std::function<void()>& addData)

@@ -65,14 +65,18 @@ int FocusedControl(std::initializer_list<const QWidget*> controls);
 // follows.
 void StretchColumns(TKVGrid* grid, const QList<TStretchRule>& rules);
 void StretchColumnsOnResize(TKVGrid* grid, QList<TStretchRule> rules, QWidget* header = nullptr);
+// The columns share the grid's client width less Margin in equal rounded parts (EqualShares), now
+// and whenever the grid's size changes; the header over the grid follows.
+void ShareColumnsOnResize(TKVGrid* grid, QList<int> columns, int margin, QWidget* header = nullptr);
 // Rows of a label and an edit of the source's field (label text UTF-8) in the layout's first two
 // columns from row First; the row after the last.
 int AddLabelledEdits(QGridLayout* layout, TDataSource* source, std::initializer_list<std::pair<const char*, const char*>> fields,
                      int first = 0);
 // The control's text area takes the colour (a read-only edit in button face, a result in lime).
 void SetBaseColour(QWidget* control, const QColor& colour);
-// The hand shows over the columns of the grid (a picker's columns), the arrow elsewhere.
-void ShowHandOverColumns(TDBGrid* grid, std::initializer_list<int> columns);
+// The hand shows over the columns of the grid (a picker's columns), the arrow elsewhere; with When,
+// only while it holds.
+void ShowHandOverColumns(TDBGrid* grid, std::initializer_list<int> columns, std::function<bool()> when = {});
 
 // Prints the template of the templates folder; nothing for an empty name or without the report
 // engine. AddData registers the window's own data sets and variables after the standard ones.

@@ -147,6 +147,8 @@ TwT647::TwT647(QWidget* parent)
     PollutantGrid->Column(1)->SetReadOnly(true);
     PageControl->addTab(PollutantGrid, QStringLiteral("Загрязняющие вещества"));
     halves->setStretchFactor(1, 1);
+    FitNameColumnOnResize(VehicleGrid, 2);
+    FitNameColumnOnResize(PollutantGrid, 1);
     AddContent(halves, 1);
 
     VehicleGrid->OnDblClick = [this](QObject*) {
@@ -209,13 +211,6 @@ void TwT647::PostPendingRows()
 {
     PostPending(kvDataSet);
     PostPending(TABLE647L1, true);
-}
-
-void TwT647::resizeEvent(QResizeEvent* event)
-{
-    TVehiclesForm::resizeEvent(event);
-    FitNameColumn(VehicleGrid, 2);
-    FitNameColumn(PollutantGrid, 1);
 }
 
 TwT648::TwT648(QWidget* parent)

@@ -65,7 +65,6 @@ public:
 protected:
     std::vector<TListLevel> lists() const override;
     void PostPendingRows() override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void showLists();

@@ -102,6 +102,7 @@ TwT653::TwT653(QWidget* parent) : TPassportListForm(parent)
     secondLayout->setRowStretch(2, 1);
     PageControl->addTab(second, QStringLiteral("Графы 12-17"));
     halves->setStretchFactor(1, 1);
+    FitNameColumnOnResize(LeftGrid, 1);
     AddContent(halves, 1);
 
     for (int list = 0; list < CodeLists.size(); ++list)
@@ -194,12 +195,6 @@ void TwT653::PrintActExecute()
 void TwT653::PostPendingRows()
 {
     PostPending(kvDataSet, true);
-}
-
-void TwT653::resizeEvent(QResizeEvent* event)
-{
-    TPassportListForm::resizeEvent(event);
-    FitNameColumn(LeftGrid, 1);
 }
 
 }   // namespace naturecard

@@ -34,7 +34,6 @@ public:
 protected:
     // Also a row only marked modified is posted.
     void PostPendingRows() override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void showLists();

@@ -3,6 +3,7 @@
 #include "modules/ecopassport/core/DM.h"
 #include "modules/ecopassport/core/EcoState.h"
 #include "modules/ecopassport/ui/tables/TableServices.h"
+#include "modules/ecopassport/ui/tables/TableStatusBar.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
@@ -21,6 +22,7 @@
 #include <QScopeGuard>
 #include <QShowEvent>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QHBoxLayout>
@@ -54,22 +56,24 @@ TYearTableWnd::TYearTableWnd(TYearTableSpec spec, QWidget* parent) : TChildForm(
     PrintAct = AddFormAction(this, "PrintAct", QStringLiteral("Печать"), QString(), QKeySequence(Qt::CTRL | Qt::Key_P));
     HelpAct = AddFormAction(this, "HelpAct", QStringLiteral("Помощь"), QString(), Qt::Key_F1);
     HelpAct->setEnabled(false);
-    CalcFieldsAct = AddFormAction(this, "CalcFieldsAct", QStringLiteral("Расчет"));
+    // only a table that recalculates has the calculation run after every entry
+    CalcFieldsAct = spec_.Recalculates ? AddFormAction(this, "CalcFieldsAct", QStringLiteral("Расчет")) : nullptr;
     connect(CloseAct, &QAction::triggered, this, &QWidget::close);
     connect(PrintAct, &QAction::triggered, this, ShowingErrors(this, [this] { PrintActExecute(); }));
-    connect(CalcFieldsAct, &QAction::triggered, this, ShowingErrors(this, [this] { CalcFieldsActExecute(); }));
+    if (CalcFieldsAct)
+        connect(CalcFieldsAct, &QAction::triggered, this, ShowingErrors(this, [this] { CalcFieldsActExecute(); }));
 
     QMenu* file = AddMenuButton(this, TopToolBar, QStringLiteral("Файл"));
     file->addAction(PrintAct);
     file->addSeparator();
     file->addAction(CloseAct);
     TopToolBar->addAction(HelpAct);
-    TopToolBar->addAction(CloseAct);
+    if (spec_.ExitOnTopBar)
+        TopToolBar->addAction(CloseAct);
 
     ToolBar1 = new QToolBar(this);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    ToolBar1->addAction(PrintAct);
     if (spec_.OffersLayouts) {
         QMenu* view = AddMenuButton(this, ToolBar1, QStringLiteral("Вид"));
         for (int i = 0; i < spec_.Layouts.size(); ++i) {
@@ -81,6 +85,7 @@ TYearTableWnd::TYearTableWnd(TYearTableSpec spec, QWidget* parent) : TChildForm(
             LayoutActions << action;
         }
     }
+    ToolBar1->addAction(PrintAct);
     ToolButton5 = new QToolButton(ToolBar1);
     ToolButton5->setObjectName(QStringLiteral("ToolButton5"));
     ToolButton5->setDefaultAction(CloseAct);
@@ -114,17 +119,10 @@ TYearTableWnd::TYearTableWnd(TYearTableSpec spec, QWidget* parent) : TChildForm(
             fontColor = QApplication::palette().color(QPalette::Link);
     };
 
-    StatusBar = new QStatusBar(this);
-    StatusBar->setObjectName(QStringLiteral("StatusBar"));
-    const QString texts[4] = {QStringLiteral("Наименование графы:"), QStringLiteral(" "),
-                              QStringLiteral("  Всего записей:"), QString()};
-    const int widths[4] = {120, 300, 100, 40};
-    for (int i = 0; i < 4; ++i) {
-        StatusPanels[i] = new QLabel(texts[i], StatusBar);
-        StatusPanels[i]->setMinimumWidth(widths[i]);
-        StatusBar->addWidget(StatusPanels[i], i == 1 ? 1 : 0);
-    }
-    StatusPanels[3]->setAlignment(Qt::AlignCenter);
+    auto* status = new TTableStatusBar(this);
+    StatusBar = status;
+    for (int i = 0; i < 4; ++i)
+        StatusPanels[i] = status->Panels[i];
 
     auto* frame = static_cast<QVBoxLayout*>(layout());
     frame->addWidget(ToolBar1);
@@ -177,7 +175,10 @@ TYearTableWnd::TYearTableWnd(TYearTableSpec spec, QWidget* parent) : TChildForm(
         applyRowClass();
         CountRecActUpdate();
     };
-    connect(qApp, &QApplication::focusChanged, this, [this] { CountRecActUpdate(); });
+    // the texts follow the data while the window is idle (the status bar's timer dies with it)
+    auto* idle = new QTimer(StatusBar);
+    connect(idle, &QTimer::timeout, this, [this] { CountRecActUpdate(); });
+    idle->start(200);
 
     FormCreate();
 }
@@ -239,10 +240,15 @@ void TYearTableWnd::ActionExecute(int layout)
     seed(layout);
 }
 
-const TYearRowClasses* TYearTableWnd::currentClasses() const
+std::optional<int> TYearTableWnd::currentPris() const
 {
     const TField* pris = kvDataSet->Active() ? kvDataSet->FindField(QStringLiteral("PRIS")) : nullptr;
-    return RowClassesOf(spec_, pris && !pris->IsNull() ? std::optional<int>(pris->AsInteger()) : std::nullopt);
+    return pris && !pris->IsNull() ? std::optional<int>(pris->AsInteger()) : std::nullopt;
+}
+
+const TYearRowClasses* TYearTableWnd::currentClasses() const
+{
+    return RowClassesOf(spec_, currentPris());
 }
 
 int TYearTableWnd::copyYear() const
@@ -264,7 +270,7 @@ void TYearTableWnd::kvDataSetYEAR1SetText(TField* field, const QString& text)
 
 void TYearTableWnd::CalcFieldsActExecute()
 {
-    const TYearRowClasses* classes = kvDataSet->Active() ? currentClasses() : nullptr;
+    const TYearRowClasses* classes = kvDataSet->Active() ? CalculationClassesOf(spec_, currentPris()) : nullptr;
     if (calculating_ || !classes)
         return;
     calculating_ = true;

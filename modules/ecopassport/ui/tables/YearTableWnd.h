@@ -33,7 +33,8 @@ public:
     QPlainTextEdit* FullNameMemo = nullptr;   // the current row's whole NAME, where the table shows it
     QStatusBar* StatusBar;
     QLabel* StatusPanels[4];
-    QAction *CloseAct, *PrintAct, *HelpAct, *CalcFieldsAct;
+    QAction *CloseAct, *PrintAct, *HelpAct;
+    QAction* CalcFieldsAct;   // none in a table that computes nothing
     QList<QAction*> LayoutActions;
 
     // Base year, select, seeding, titles.
@@ -58,6 +59,7 @@ private:
     void applyRowClass();
     void resizeColumns();
     // The classes of the data set's current row; none for a row the table does not class.
+    std::optional<int> currentPris() const;
     const TYearRowClasses* currentClasses() const;
     int currentNpp() const;
     // YEAR_ of the window's copy.

@@ -37,8 +37,8 @@ void ShowLibraryList(ShowKlFunc show, const QString& name, std::uint8_t flag1, s
 void ShowGeneralInformation(TPersonalAccountWnd& window)
 {
     ShowGeneralInformation(FS.Kodp);
-    DM->MainTR.Commit();
-    DM->MainTR.StartTransaction();
+    // retaining: the lists of the windows this account was opened from share the transaction and stay open
+    DM->MainTR.CommitRetaining();
     window.UpdateData();
 }
 

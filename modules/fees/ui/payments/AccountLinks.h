@@ -8,7 +8,7 @@ namespace feecalc {
 
 class TPersonalAccountWnd;
 
-// "Общ. свед.": the card is edited there; afterwards the transaction starts anew and the rows are
+// "Общ. свед.": the card is edited there; afterwards the transaction is committed and the rows are
 // read again, so that the changes show.
 void ShowGeneralInformation(TPersonalAccountWnd& window);
 // "История": the journal of task 5002 for the nature user, only when the library is loaded.

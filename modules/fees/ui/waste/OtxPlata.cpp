@@ -152,6 +152,9 @@ TOtxPlata::TOtxPlata(int mode) : TVestraForm(nullptr), Mode(mode)
     leftLayout->addWidget(bar);
     ExpandAct = AddFormAction(this, "ExpandAct", QStringLiteral("Выбор подразделений"));
     CollapceAct = AddFormAction(this, "CollapceAct", QStringLiteral("Переход на вышестоящий уровень"));
+    // both follow the list's rows (UpdateSpisok); the region view opens no list
+    ExpandAct->setEnabled(false);
+    CollapceAct->setEnabled(false);
     GetVasteAct = AddFormAction(this, "GetVasteAct", QStringLiteral("Собрать отходы"));
     ByUsersAct = AddFormAction(this, "ByUsersAct", QStringLiteral("По природопользователям"));
     ByRegionsAct = AddFormAction(this, "ByRegionsAct", QStringLiteral("По субъектам РФ"));

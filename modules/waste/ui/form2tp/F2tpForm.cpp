@@ -913,7 +913,8 @@ void TF2tpForm::openPreviousYear()
     PreviousYear->Params().ParamByName(QStringLiteral("pKTV")).SetAsString(Lines->FieldByName(QStringLiteral("KTV"))->AsString());
     PreviousYear->Params().ParamByName(QStringLiteral("pKLOP")).SetAsInteger(Lines->FieldByName(QStringLiteral("KL_OP"))->AsInteger());
     if (byName)
-        PreviousYear->Params().ParamByName(QStringLiteral("pIDW")).SetAsString(Lines->FieldByName(QStringLiteral("ID_WASTE"))->AsString());
+        // a line without a waste name of the source data matches none, its null is no number to convert
+        PreviousYear->Params().ParamByName(QStringLiteral("pIDW")).SetValue(Lines->FieldByName(QStringLiteral("ID_WASTE"))->AsVariant());
     PreviousYear->Open();
     ApplyNumberFormats();
 }

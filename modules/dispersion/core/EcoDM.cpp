@@ -1,10 +1,9 @@
-#include "modules/dispersion/core/EcologExchange.h"
+#include "modules/dispersion/core/EcoDM.h"
 
 #include "modules/dispersion/core/EcologPaths.h"
 #include "modules/dispersion/core/EcologTables.h"
 
 #include "shared/data/DSToXML.h"
-#include "shared/data/kvMemoryData.h"
 
 #include "platform/data/Field.h"
 
@@ -16,12 +15,11 @@ namespace dispersion {
 
 namespace {
 
-std::unique_ptr<TkvMemoryData> LoadPacket(const QByteArray& text)
+void LoadPacket(TkvMemoryData& data, const QByteArray& text)
 {
-    auto data = std::make_unique<TkvMemoryData>();
-    data->LoadFromText(text);
-    data->Open();
-    return data;
+    data.Close();
+    data.LoadFromText(text);
+    data.Open();
 }
 
 TField& FieldOf(TDataSet& data, const char* name)
@@ -77,10 +75,41 @@ void CopySource(TDataSet& source, TDbfTable& ist)
 
 }   // namespace
 
-void ExportSources(TEcologVersion version, const QString& dataPath, const QByteArray& sourcesXml,
-                   const QByteArray& emissionsXml, int variant, const TExportProgress& progress)
+TEcoDM::TEcoDM(TEcologVersion version) : version_(version)
 {
-    const bool v3 = version == TEcologVersion::V3;
+    B304.SetOnFilterRecord([this](TDataSet* dataSet, bool& accept) { B304FilterRecord(dataSet, accept); });
+    B304.SetFiltered(true);
+
+    InsertB302.FieldDefs().Add(QStringLiteral("NAZ"), ftString, 40);
+    for (const char* name : {"NIZ", "TIZ"})
+        InsertB302.FieldDefs().Add(QLatin1String(name), ftSmallint);
+    for (const char* name : {"VS", "DI"})
+        InsertB302.FieldDefs().Add(QLatin1String(name), ftFloat);
+    for (const char* name : {"KN1", "KN2", "KK1", "KK2"})
+        InsertB302.FieldDefs().Add(QLatin1String(name), ftInteger);
+    for (const char* name : {"PL", "KF", "TE"})
+        InsertB302.FieldDefs().Add(QLatin1String(name), ftFloat);
+    InsertB302.FieldDefs().Add(QStringLiteral("NP"), ftInteger);
+    for (const char* name : {"OB", "SK"})
+        InsertB302.FieldDefs().Add(QLatin1String(name), ftFloat);
+    InsertB302.FieldDefs().Add(QStringLiteral("SSS"), ftInteger);
+    for (const char* name : {"NIZ", "KDZV"})
+        InsertB304.FieldDefs().Add(QLatin1String(name), ftSmallint);
+    for (const char* name : {"KONC2", "MOS", "MOG", "F", "CM"})
+        InsertB304.FieldDefs().Add(QLatin1String(name), ftFloat);
+}
+
+void TEcoDM::B304FilterRecord(TDataSet* dataSet, bool& accept)
+{
+    accept = B302.Active() && !B302.IsEmpty() &&
+             FieldOf(*dataSet, "KODP").AsString() == FieldOf(B302, "KODP").AsString() &&
+             static_cast<qint64>(Number(*dataSet, "NIZ")) == static_cast<qint64>(Number(B302, "NIZ"));
+}
+
+void TEcoDM::ExportSources(const QString& dataPath, const QByteArray& sourcesXml, const QByteArray& emissionsXml,
+                           const TExportProgress& progress)
+{
+    const bool v3 = version_ == TEcologVersion::V3;
     const QString folder = LocalFolder(dataPath);
     const TDbfCodePage codePage = v3 ? TDbfCodePage::Windows1251 : TDbfCodePage::Cp866;
     int enterprise = 0;
@@ -97,8 +126,10 @@ void ExportSources(TEcologVersion version, const QString& dataPath, const QByteA
             for (const QString& name : {QString::fromLatin1(index), QString::fromLatin1(index).toLower()})
                 QFile::remove(folder + name);
     }
-    const auto sources = LoadPacket(sourcesXml);
-    const auto emissions = LoadPacket(emissionsXml);
+    LoadPacket(B302, sourcesXml);
+    LoadPacket(B304, emissionsXml);
+    TkvMemoryData* const sources = &B302;
+    TkvMemoryData* const emissions = &B304;
 
     TReplacedTables tables(folder, codePage);
     TDbfTable& ist = tables.Open(QStringLiteral("IST"));
@@ -137,7 +168,7 @@ void ExportSources(TEcologVersion version, const QString& dataPath, const QByteA
         const double site = hasSite ? Number(*sources, "NP") : 0;
         const double region = v3 ? 1 : FieldOf(*sources, "REG").AsString().trimmed().toInt();
         const double prCode = v3 ? enterprise : prCode2.trimmed().toDouble();
-        const int workshop = WorkshopNumber(version, FieldOf(*sources, "NZ").AsString());
+        const int workshop = WorkshopNumber(version_, FieldOf(*sources, "NZ").AsString());
         if (!LocateNumber(cech, QStringLiteral("CH_NN"), workshop)) {
             cech.Append();
             if (v3)
@@ -169,7 +200,7 @@ void ExportSources(TEcologVersion version, const QString& dataPath, const QByteA
         ist.Append();
         if (v3) {
             ist.SetInteger(QStringLiteral("UID"), ++uid);
-            ist.SetInteger(QStringLiteral("VID"), variant);
+            ist.SetInteger(QStringLiteral("VID"), Variant);
             ist.SetInteger(QStringLiteral("CID"), city);
         }
         CopySource(*sources, ist);
@@ -193,16 +224,12 @@ void ExportSources(TEcologVersion version, const QString& dataPath, const QByteA
                                                    ist.FieldIndex(QStringLiteral("IST_VN")) >= 0 ? ist.AsFloat(QStringLiteral("IST_VN")) : 0);
         ist.Post();
 
-        const QString kodp = FieldOf(*sources, "KODP").AsString().trimmed();
         const qint64 niz = static_cast<qint64>(Number(*sources, "NIZ"));
-        for (emissions->First(); !emissions->Eof(); emissions->Next()) {
-            if (FieldOf(*emissions, "KODP").AsString().trimmed() != kodp
-                || static_cast<qint64>(Number(*emissions, "NIZ")) != niz)
-                continue;
+        for (emissions->First(); !emissions->Eof(); emissions->Next()) {   // this source's only
             cnt.Append();
             if (v3) {
                 cnt.SetInteger(QStringLiteral("UID"), uid);
-                cnt.SetInteger(QStringLiteral("VID"), variant);
+                cnt.SetInteger(QStringLiteral("VID"), Variant);
             } else if (cntByKey) {
                 cnt.SetString(QStringLiteral("IST_ID"), key);
             } else {
@@ -222,9 +249,9 @@ void ExportSources(TEcologVersion version, const QString& dataPath, const QByteA
     tables.Commit();
 }
 
-TImportedPackets ImportSources(TEcologVersion version, const QString& dataPath)
+TImportedPackets TEcoDM::ImportSources(const QString& dataPath)
 {
-    const bool v3 = version == TEcologVersion::V3;
+    const bool v3 = version_ == TEcologVersion::V3;
     const QString folder = LocalFolder(dataPath);
     const TDbfCodePage codePage = v3 ? TDbfCodePage::Windows1251 : TDbfCodePage::Cp866;
     TDbfTable ist;
@@ -235,26 +262,11 @@ TImportedPackets ImportSources(TEcologVersion version, const QString& dataPath)
     cnt.SetCodePage(codePage);
     const bool byNumber = cnt.FieldIndex(QStringLiteral("UK_IST")) >= 0;
 
-    TkvMemoryData sources;
-    sources.FieldDefs().Add(QStringLiteral("NAZ"), ftString, 40);
-    for (const char* name : {"NIZ", "TIZ"})
-        sources.FieldDefs().Add(QLatin1String(name), ftSmallint);
-    for (const char* name : {"VS", "DI"})
-        sources.FieldDefs().Add(QLatin1String(name), ftFloat);
-    for (const char* name : {"KN1", "KN2", "KK1", "KK2"})
-        sources.FieldDefs().Add(QLatin1String(name), ftInteger);
-    for (const char* name : {"PL", "KF", "TE"})
-        sources.FieldDefs().Add(QLatin1String(name), ftFloat);
-    sources.FieldDefs().Add(QStringLiteral("NP"), ftInteger);
-    for (const char* name : {"OB", "SK"})
-        sources.FieldDefs().Add(QLatin1String(name), ftFloat);
-    sources.FieldDefs().Add(QStringLiteral("SSS"), ftInteger);
+    TkvMemoryData& sources = InsertB302;
+    TkvMemoryData& emissions = InsertB304;
+    sources.Close();
     sources.Open();
-    TkvMemoryData emissions;
-    for (const char* name : {"NIZ", "KDZV"})
-        emissions.FieldDefs().Add(QLatin1String(name), ftSmallint);
-    for (const char* name : {"KONC2", "MOS", "MOG", "F", "CM"})
-        emissions.FieldDefs().Add(QLatin1String(name), ftFloat);
+    emissions.Close();
     emissions.Open();
 
     for (ist.First(); !ist.Eof(); ist.Next()) {
