@@ -1,10 +1,9 @@
 #include "modules/water/core/WaterUseSummary.h"
 
-#include "modules/water/core/NullableNumbers.h"
-
-#include "shared/data/MDM.h"
-
 #include "platform/text/Format.h"
+
+#include <QList>
+#include <QStringList>
 
 #include <utility>
 
@@ -22,26 +21,33 @@ QString SummaryUseName(const QString& kwi, const QString& nkwi)
     return kwi.isEmpty() ? QStringLiteral("Не указан") : nkwi;
 }
 
-QList<TDischargeKindRow> DischargeByKindOfSystem(const QString& kodp, int year, const QString& kwi)
+QString KindsOfSystemSelect(bool discharge)
 {
-    // the kind of discharge system of each row, in the rows' order
-    constexpr std::pair<int, const char*> Kinds[] = {
-        {8, "Неорганизованный сток"},          {4, "Выпуски"},           {3, "Локальные очистные установки"},
-        {6, "Утилизация на других предприятиях"}, {1, "Оборотные системы"}, {2, "Повторные системы"},
-        {5, "Безвозвратные потери"},
-    };
-    QList<TDischargeKindRow> rows;
-    for (const auto& [kind, name] : Kinds) {
-        const std::vector<QVariantList> sums = mdm::DM->QueryRows(
-            QStringLiteral("select sum(a.OFACT), sum(a.OGFACT), sum(a.ONORM), sum(a.OGNORM) from WP_POTR a join WP_SYS s "
-                           "on s.ID = a.OID where a.KODP = :KODP and a.YEAR_ = :Y and a.KWI = :KWI and s.TIP = :TIP and "
-                           "a.TIP <> 6"),
-            {kodp, year, kwi, kind});
-        const QVariantList row = sums.empty() ? QVariantList{{}, {}, {}, {}} : sums.front();
-        rows << TDischargeKindRow{int(rows.size()), QString::fromUtf8(name), OptionalNumber(row.value(0)),
-                                  OptionalNumber(row.value(1)), OptionalNumber(row.value(2)), OptionalNumber(row.value(3))};
-    }
-    return rows;
+    const char* sums = discharge ? "sum(a.OFACT) OFACT, sum(a.OGFACT) OGFACT, sum(a.ONORM) ONORM, sum(a.OGNORM) OGNORM"
+                                 : "sum(a.PFACT) PFACT, sum(a.PGFACT) PGFACT, sum(a.PNORM) PNORM, sum(a.PGNORM) PGNORM";
+    const QList<std::pair<int, const char*>> kinds =
+        discharge ? QList<std::pair<int, const char*>>{{8, "Неорганизованный сток"}, {4, "Выпуски"},
+                                                       {3, "Локальные очистные установки"},
+                                                       {6, "Утилизация на других предприятиях"}, {1, "Оборотные системы"},
+                                                       {2, "Повторные системы"}, {5, "Безвозвратные потери"}}
+                  : QList<std::pair<int, const char*>>{{0, "Основные системы"}, {1, "Оборотные системы"},
+                                                       {2, "Повторные системы"}};
+    QStringList parts;
+    for (int i = 0; i < kinds.size(); ++i)
+        parts << QStringLiteral("select %1 N, cast('%2' as varchar(100)) NAME, %3 from RDB$DATABASE left join WP_POTR a "
+                                "on a.KODP = :kodp and a.YEAR_ = :year_ and a.KWI = :kwi and a.TIP <> %4 and exists "
+                                "(select 1 from WP_SYS s where s.ID = a.%5 and s.TIP = %6)")
+                     .arg(discharge ? i : i + 1)
+                     .arg(QString::fromUtf8(kinds[i].second), QLatin1String(sums))
+                     .arg(discharge ? 6 : 7)
+                     .arg(discharge ? QStringLiteral("OID") : QStringLiteral("PID"))
+                     .arg(kinds[i].first);
+    return parts.join(QStringLiteral(" union all ")) + QStringLiteral(" order by 1");
+}
+
+bool SummaryShowsTotalsBold(int mode)
+{
+    return mode == 11 || mode == 12 || mode == 21 || mode == 22;
 }
 
 }   // namespace hydrouse

@@ -4,6 +4,7 @@
 #include "modules/water/ui/HydroShow.h"
 
 #include "shared/data/ModuleSettings.h"
+#include "shared/data/debugUnit.h"
 #include "shared/forms/ChangeListener.h"
 #include "shared/forms/ModuleDM.h"
 #include "shared/forms/tests/ShellFixture.h"
@@ -139,8 +140,13 @@ TEST_F(HydroShow, ChangeNoticeIsOneDatagram)
     QUdpSocket receiver;
     ASSERT_TRUE(receiver.bind(QHostAddress::LocalHost, 0));
     NoticePort = receiver.localPort();
+    QStringList trace;
+    SetTraceSink([&](const QString& line) { trace << line; });
     SendChangeNotice(QStringLiteral("POD11"), QStringLiteral("123"), QStringLiteral("77"), QStringLiteral("2024"),
                      QHostAddress::LocalHost);
+    SetTraceSink(nullptr);
+    // the trace tells the bytes sent
+    EXPECT_TRUE(trace.join(QLatin1Char('\n')).contains(QStringLiteral("/ sendTo=24"))) << qPrintable(trace.join(QLatin1Char('\n')));
     ASSERT_TRUE(receiver.waitForReadyRead(2000));
     QByteArray datagram(64, '\0');
     datagram.resize(receiver.readDatagram(datagram.data(), datagram.size()));

@@ -83,6 +83,18 @@ TEST_F(Journals903, AFirstOpeningShowsDischargeOnTheInstrumentsPage)
     EXPECT_EQ(w.FormCode(), QStringLiteral("4"));
     EXPECT_EQ(w.FormLabel->text(), QStringLiteral("форма 1.4 за"));
     EXPECT_EQ(w.PeriodText->text(), QStringLiteral("период с 01.06.2024 по 30.06.2024"));
+    // the points' header names the kind's first column and groups the point's name and coordinates
+    QStringList titles;
+    for (const QLabel* title : w.PointHeader->findChildren<QLabel*>())
+        if (!title->text().isEmpty())
+            titles << title->text();
+    EXPECT_TRUE(titles.contains(QStringLiteral("№ вып"))) << qPrintable(titles.join(QLatin1Char('|')));
+    EXPECT_TRUE(titles.contains(QStringLiteral("Пункт учета воды")));
+    w.SetKind(1);
+    titles.clear();
+    for (const QLabel* title : w.PointHeader->findChildren<QLabel*>())
+        titles << title->text();
+    EXPECT_TRUE(titles.contains(QStringLiteral("№ ист")));
 }
 
 TEST_F(Journals903, EveryLineOfThePickerMakesAPoint)

@@ -73,6 +73,8 @@ TEST_F(JournalsWindow, TaskPointAndJournalsOfTheYear)
 {
     TFWPrJUW& w = openJournals(11, QStringLiteral("Сист 1 ист.№7"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Формы ПОД-11, ПОД-12"));
+    EXPECT_TRUE(w.InstructionHelp.endsWith(QStringLiteral("help/water_nmd.chm`Первичная документация\\pods.htm")))
+        << qPrintable(w.InstructionHelp);
     EXPECT_EQ(w.Points->FieldByName(QStringLiteral("ID"))->AsString(), QStringLiteral("P1"));
     EXPECT_EQ(journalIds(), (QStringList{"J23b", "J24"}));   // the 2024 one and the last of 2023
     EXPECT_EQ(w.PeriodLabel->text(), QStringLiteral("за 2024 год"));
@@ -91,6 +93,38 @@ TEST_F(JournalsWindow, TaskPointAndJournalsOfTheYear)
     EXPECT_TRUE(openedOnYear);
     EXPECT_EQ(w.PeriodLabel->text(), QStringLiteral("c 01.01.2024 по 31.12.2024"));
     EXPECT_EQ(journalIds(), QStringList{"J24"});
+    // the legend of the POD forms, then the order's instruction and legend for its journals
+    EXPECT_EQ(w.LegendItems[0]->text(), QStringLiteral("Журнал ПОД-11"));
+    EXPECT_EQ(w.LegendItems[0]->palette().color(QPalette::Window), QColor(Qt::cyan));
+    TFWPrJUW& order205 = openJournals(510);
+    EXPECT_TRUE(order205.InstructionHelp.endsWith(QStringLiteral("help/water_nmd.chm`Приказ\\PR205.htm")));
+    EXPECT_EQ(order205.LegendItems[0]->text(), QStringLiteral("Журнал учета средствами измерения"));
+    EXPECT_EQ(order205.LegendItems[2]->text(), QStringLiteral("Наличие отметок в другом\nжурнале учета"));
+}
+
+// The start line: the journal's own start value while the view reaches the journal's start, the
+// reading before the period (read only) otherwise, with the volume up to the period's start.
+TEST_F(JournalsWindow, TheStartLineFollowsTheViewAndThePeriod)
+{
+    TFWPrJUW& w = openJournals(11);
+    ASSERT_TRUE(w.JournalSet->Locate(QStringLiteral("ID"), QStringLiteral("J24"), {}));   // from 01.04.2024
+    mdm::DM->ExecSQL(QStringLiteral("insert into POD11POK (ID, ID1, POK) values ('s0', 'J24', 100)"));
+    mdm::DM->ExecSQL(QStringLiteral("insert into POD11POK (ID, ID1, DATIZM, POK) values ('s1', 'J24', '2024-05-20', 130)"));
+    w.ReadingStart = EncodeDate(2024, 6, 1);
+    w.ReadingEnd = EncodeDate(2024, 6, 30);
+    w.SetRecordView(ERecordView::Period);
+    EXPECT_FALSE(w.StartLine->isHidden());
+    EXPECT_EQ(w.StartLabel->text(), QStringLiteral("Показания на начало периода, тыс.м3"));
+    EXPECT_TRUE(w.StartValue->isReadOnly());
+    EXPECT_EQ(w.StartValue->text(), QStringLiteral("130"));
+    EXPECT_TRUE(w.PeriodStartVolume->text().startsWith(QStringLiteral("Расход воды на начало периода,тыс.м3: ")));
+    EXPECT_FALSE(w.PeriodStartVolume->text().endsWith(QStringLiteral(": ")));
+
+    w.SetRecordView(ERecordView::All);
+    EXPECT_EQ(w.StartLabel->text(), QStringLiteral("Начальные показания, тыс.м3"));
+    EXPECT_FALSE(w.StartValue->isReadOnly());
+    EXPECT_EQ(w.StartValue->text(), QStringLiteral("100"));
+    EXPECT_EQ(w.PeriodStartVolume->text(), QStringLiteral("Расход воды на начало периода,тыс.м3: "));
 }
 
 TEST_F(JournalsWindow, ReadingsNeedAFullRegionAndSendOneNotice)

@@ -9,6 +9,7 @@
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/data/kvMemoryData.h"
+#include "shared/grids/KVGrid.h"
 #include "shared/report/ReportBinding.h"
 
 #include "platform/data/Field.h"
@@ -20,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStackedWidget>
+#include <QTest>
 
 using namespace hydrouse;
 
@@ -156,6 +158,15 @@ TEST_F(NormsWindow, TransferAndClearing)
     norm(0, 20, 1.5, 0, 1.5);
     mdm::DM->ExecSQL(QStringLiteral("update WP_VVPTO_POK set YEAR_ = 2023"));
     TFWPrN& w = open();
+    // "Очистить" only while the discharge grid has the focus
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_FALSE(w.ClearButton->isEnabled());
+    w.KVGrid2->setFocus();
+    EXPECT_TRUE(w.ClearButton->isEnabled());
+    w.KVGrid6->setFocus();
+    EXPECT_FALSE(w.ClearButton->isEnabled());
     w.Transfer();
     EXPECT_EQ(stored(0, 20, "POK0"), QStringLiteral("1.5").replace(QLatin1Char('.'), FormatSettings().DecimalSeparator));
     // 802's latest earlier row is 2023's, which is empty

@@ -9,6 +9,7 @@
 
 #include "platform/data/Field.h"
 #include "platform/testing/PdfText.h"
+#include "platform/ui/DBDateEdit.h"
 #include "platform/testing/TestPaths.h"
 #include "platform/ui/testing/ModalWindows.h"
 
@@ -88,9 +89,43 @@ TEST_F(PassportWindow, TheNodePrintsItsSectionAfterSaving)
     EXPECT_EQ(printed.last(), QStringLiteral("Pvx_Text.dbr|TITUL=Литература"));
 
     w.Title->FieldByName(QStringLiteral("NDOG"))->SetText(QStringLiteral("17/24"));
+    // the contract's date is chosen in its date editor, blank while there is none
+    auto* contractDate = w.findChild<TDBDateEdit*>(QStringLiteral("DATA_ZAKEdit"));
+    ASSERT_TRUE(contractDate);
+    EXPECT_TRUE(contractDate->IsEmpty());
+    contractDate->setDate(QDate(2024, 5, 20));
     printNode(0);
     EXPECT_EQ(printed.last(), QStringLiteral("Pvx_Titl.dbr|"));
     EXPECT_EQ(contract, QStringLiteral("17/24"));
+    EXPECT_EQ(value("select DATA_ZAK from WP_TIT where KODP = '0000077' and REG = '5001'"), QStringLiteral("20.05.2024"));
+}
+
+// Every node of the tree, groups included, prints its section's template; the named routines are
+// the ones the nodes run.
+TEST_F(PassportWindow, EveryNodePrintsItsTemplate)
+{
+    open();
+    const QStringList expected{
+        "Pvx_Titl.dbr|", "Pvx_Text.dbr|TITUL=Содержание", "pvx_isp.dbr|", "pvx_sved.dbr|", "Pvx_Ist.dbr|", "Pvx_31.dbr|",
+        "Pvx_321.dbr|", "Pvx_322.dbr|", "Pvx_33.dbr|", "Pvx_34.dbr|", "Pvx_42.dbr|", "Pvx_43.dbr|", "Pvx_44.dbr|",
+        "Pvx_45.dbr|", "Pvx_46.dbr|", "Pvx_471.dbr|", "Pvx_472.dbr|", "Pvx_51.dbr|", "Pvx_521.dbr|", "Pvx_522.dbr|",
+        "Pvx_Text.dbr|TITUL=Литература"};
+    for (int index = 0; index < 26; ++index)
+        printNode(index);
+    EXPECT_EQ(printed, expected);
+
+    printed.clear();
+    for (const TSectionPrintRoutine routine :
+         {PrintPassportContents, PrintPassportSources, PrintPassportWaterUse, PrintPassportCirculationSystem,
+          PrintPassportCirculationEquipment, PrintPassportRepeatedSupply, PrintPassportWaterInProducts,
+          PrintPassportSewerage, PrintPassportOutletDischarge, PrintPassportWastewaterAnalyses,
+          PrintPassportProcessBaths, PrintPassportRinsingBaths, PrintPassportTreatmentPlants,
+          PrintPassportTreatmentComposition, PrintPassportTreatmentEfficiency, PrintPassportLiterature})
+        routine();
+    EXPECT_EQ(printed, (QStringList{"Pvx_Text.dbr|TITUL=Содержание", "Pvx_Ist.dbr|", "Pvx_31.dbr|", "Pvx_321.dbr|",
+                                    "Pvx_322.dbr|", "Pvx_33.dbr|", "Pvx_34.dbr|", "Pvx_42.dbr|", "Pvx_43.dbr|",
+                                    "Pvx_44.dbr|", "Pvx_471.dbr|", "Pvx_472.dbr|", "Pvx_51.dbr|", "Pvx_521.dbr|",
+                                    "Pvx_522.dbr|", "Pvx_Text.dbr|TITUL=Литература"}));
 }
 
 TEST_F(PassportWindow, TheTitlePageReadsTheSavedRow)

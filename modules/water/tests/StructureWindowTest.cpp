@@ -14,6 +14,7 @@
 
 #include "platform/data/Field.h"
 
+#include <QLabel>
 #include <QAction>
 #include <QListWidget>
 #include <QTabBar>
@@ -213,6 +214,30 @@ TEST_F(StructureRecords, FromHourlyGivesTheDailyAndAnnualVolumes)
     EXPECT_EQ(stored("ONORM"), QStringLiteral("8"));
     EXPECT_EQ(stored("PFACT"), QStringLiteral("4"));
     EXPECT_EQ(stored("OGFACT"), QStringLiteral("2"));
+}
+
+// The permitted grid's header shows the titles of the page's columns only, each group while one of
+// its columns shows, and the products' own titles on their page.
+TEST_F(StructureRecords, TheHeaderFollowsThePagesColumns)
+{
+    TWPrMain& w = equipment();
+    QWidget* header = w.ValueHeaders[w.NormGrid];
+    const auto shown = [header](const QString& text) {
+        for (const QLabel* label : header->findChildren<QLabel*>())
+            if (label->text() == text)
+                return !label->isHidden() && !label->parentWidget()->isHidden();
+        return false;
+    };
+    EXPECT_TRUE(shown(QStringLiteral("количество сливов")));
+    EXPECT_TRUE(shown(QStringLiteral("час/сут")));
+    EXPECT_TRUE(shown(QStringLiteral("л/час")));
+    w.TabControl1->setCurrentIndex(ProductsPage);
+    EXPECT_FALSE(shown(QStringLiteral("количество сливов")));
+    EXPECT_FALSE(shown(QStringLiteral("час/сут")));
+    EXPECT_FALSE(shown(QStringLiteral("Водоотведение")));
+    EXPECT_TRUE(shown(QStringLiteral("Выпуск\nед/сут")));
+    EXPECT_TRUE(shown(QStringLiteral("Расход\r\nм3/ед.")));
+    EXPECT_TRUE(shown(QStringLiteral("Время работы")));   // over the days of the year
 }
 
 TEST_F(StructureRecords, ACancelledRecordIsHidden)

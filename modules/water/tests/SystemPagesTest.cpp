@@ -115,6 +115,32 @@ TEST_F(SystemPages, CapacityGridTakesWorkingDaysAndLeaks)
     EXPECT_EQ(capacity(0, PSP), QStringLiteral("15.000"));   // 6 of 40 thousand m3/year
 }
 
+// The circulating system's composition: its equipment typed in rows of its own, added and deleted.
+TEST_F(SystemPages, TheCompositionOfACirculatingSystem)
+{
+    mdm::DM->ExecSQL(QStringLiteral("insert into WP_SYS (ID, TIP, NUM, KODP) values ('C', 1, '1', '0000077')"));
+    open(QStringLiteral("1"));
+    // the kind of circulating system chosen is stored
+    window->CirculatingKind->setCurrentIndex(2);
+    emit window->CirculatingKind->activated(2);
+    EXPECT_EQ(value("select TIP1 from WP_SYS where ID = 'C'"), QStringLiteral("2"));
+    ASSERT_TRUE(window->CompositionGrid);
+    window->InsertCompositionRow();
+    window->InsertCompositionRow();
+    EXPECT_EQ(value("select count(*) from WP_SYS11 where ID1 = 'C'"), QStringLiteral("2"));
+    window->sources->Edit();
+    window->sources->FieldByName(QStringLiteral("NAMEIZM"))->SetAsString(QStringLiteral("Градирня"));
+    window->sources->FieldByName(QStringLiteral("MARIZM"))->SetAsString(QStringLiteral("ГПВ-320"));
+    window->sources->Post();
+    EXPECT_EQ(value("select count(*) from WP_SYS11 where ID1 = 'C' and NAMEIZM = 'Градирня' and MARIZM = 'ГПВ-320'"),
+              QStringLiteral("1"));
+    answering([&] {
+        window->DeleteCompositionRow();
+        return QMessageBox::Yes;
+    });
+    EXPECT_EQ(value("select count(*) from WP_SYS11 where ID1 = 'C'"), QStringLiteral("1"));
+}
+
 TEST_F(SystemPages, LossTableSumsAndRecalculates)
 {
     mdm::DM->ExecSQL(QStringLiteral("insert into WP_SYS (ID, TIP, NUM, KODP, VRS, VRG) values ('C', 1, '1', '0000077', "

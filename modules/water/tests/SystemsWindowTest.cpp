@@ -132,6 +132,16 @@ TEST_F(SystemsWindow, SourcesAndTheirYearlyVolumes)
     w.sources->Post();
     EXPECT_DOUBLE_EQ(mdm::DM->GetFSQL(QStringLiteral("select VOLUSE from WP_SYS11YEAR where ID = :ID"), {well.Id}), 3.5);
     EXPECT_TRUE(w.UsedTotalExceeds);
+
+    // the intake's record in the register: by the well and its device when the source has them
+    installRecording(QStringLiteral(TEST_RECORDING), QStringLiteral("catlib.so"));
+    w.ShowIntakeInformation();
+    EXPECT_TRUE(recorded().contains(QStringLiteral("SetParam|REESTRMODE|3331\nShowKl|water_obj_ist||30;5;D1\nCloseKl")))
+        << qPrintable(recorded());
+    ASSERT_TRUE(w.sources->Locate(QStringLiteral("IDSKV"), QStringLiteral("-1"), {}));
+    w.ShowIntakeInformation();
+    EXPECT_TRUE(recorded().contains(QStringLiteral("SetParam|REESTRMODE|3231\nShowKl|water_obj_ist||30\nCloseKl")))
+        << qPrintable(recorded());
 }
 
 TEST_F(SystemsWindow, PickerKindsPositionAndBack)

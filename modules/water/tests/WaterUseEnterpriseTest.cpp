@@ -6,6 +6,11 @@
 #include "modules/water/core/WaterUseSummary.h"
 #include "modules/water/tests/SystemsFixture.h"
 
+#include "shared/data/MDM.h"
+#include "shared/data/kvIBDataSet.h"
+
+#include "platform/data/Field.h"
+
 #include <gtest/gtest.h>
 
 using namespace hydrouse;
@@ -81,7 +86,7 @@ TEST_F(WaterUseEnterprise, TheCarryOverCopiesTheTreeOfTheLatestEarlierYear)
     EXPECT_EQ(count(QStringLiteral("select count(*) from WP_POTR where YEAR_ = 2022")), 5);
 }
 
-TEST_F(WaterUseEnterprise, SummaryTextsAndTheSevenDischargeKinds)
+TEST_F(WaterUseEnterprise, SummaryTextsAndTheKindsOfSystem)
 {
     EXPECT_EQ(SummaryLossText(0, 5.0), QStringLiteral("0"));
     EXPECT_EQ(SummaryLossText(8, 6.0).replace(QLatin1Char(','), QLatin1Char('.')), QStringLiteral("25.00"));
@@ -90,14 +95,31 @@ TEST_F(WaterUseEnterprise, SummaryTextsAndTheSevenDischargeKinds)
     fill({"WP_POTR"},
          {"insert into WP_SYS (ID, KODP, TIP, NUM) values ('out', '0000077', 4, '1')",
           "insert into WP_POTR (ID, KODP, YEAR_, TIP, KWI, OID, OFACT) values ('a', '0000077', 2024, 3, '1', 'out', 2)",
-          "insert into WP_POTR (ID, KODP, YEAR_, TIP, KWI, OID, OFACT) values ('b', '0000077', 2024, 6, '1', 'out', 5)"});
-    const QList<TDischargeKindRow> rows = DischargeByKindOfSystem(kodp, 2024, QStringLiteral("1"));
-    ASSERT_EQ(rows.size(), 7);
-    EXPECT_EQ(rows[0].Name, QStringLiteral("Неорганизованный сток"));
-    EXPECT_FALSE(rows[0].OFact);
-    EXPECT_EQ(rows[1].Number, 1);
-    EXPECT_DOUBLE_EQ(*rows[1].OFact, 2);   // the product row is left out
-    EXPECT_EQ(rows[6].Name, QStringLiteral("Безвозвратные потери"));
+          "insert into WP_POTR (ID, KODP, YEAR_, TIP, KWI, OID, OFACT) values ('b', '0000077', 2024, 6, '1', 'out', 5)",
+          "insert into WP_SYS (ID, KODP, TIP, NUM) values ('main', '0000077', 0, '2')",
+          "insert into WP_POTR (ID, KODP, YEAR_, TIP, KWI, PID, PFACT) values ('c', '0000077', 2024, 3, '1', 'main', 4)",
+          "insert into WP_POTR (ID, KODP, YEAR_, TIP, KWI, PID, PFACT) values ('d', '0000077', 2024, 7, '1', 'main', 9)"});
+    // the rows of a kind of use by kinds of system, as the summary's breakdown reads them
+    const auto kinds = [&](bool discharge) {
+        TkvIBDataSet rows(&mdm::DM->MainDB, &mdm::DM->MainTR);
+        rows.SelectSQL().SetText(KindsOfSystemSelect(discharge));
+        rows.Params().ParamByName(QStringLiteral("kodp")).SetAsString(kodp);
+        rows.Params().ParamByName(QStringLiteral("year_")).SetAsInteger(2024);
+        rows.Params().ParamByName(QStringLiteral("kwi")).SetAsString(QStringLiteral("1"));
+        rows.Open();
+        QStringList lines;
+        const QString figure = discharge ? QStringLiteral("OFACT") : QStringLiteral("PFACT");
+        for (; !rows.Eof(); rows.Next())
+            lines << rows.FieldByName(QStringLiteral("N"))->AsString() + QLatin1Char(' ') +
+                         rows.FieldByName(QStringLiteral("NAME"))->AsString() + QLatin1Char(' ') +
+                         rows.FieldByName(figure)->AsString();
+        return lines;
+    };
+    // the product row is left out of the discharge, the runoff row of the consumption
+    EXPECT_EQ(kinds(true), (QStringList{"0 Неорганизованный сток ", "1 Выпуски 2", "2 Локальные очистные установки ",
+                                        "3 Утилизация на других предприятиях ", "4 Оборотные системы ",
+                                        "5 Повторные системы ", "6 Безвозвратные потери "}));
+    EXPECT_EQ(kinds(false), (QStringList{"1 Основные системы 4", "2 Оборотные системы ", "3 Повторные системы "}));
 }
 
 TEST(WaterUseLayout, SideLabelsSpellWhatTheHeightAllows)

@@ -7,6 +7,7 @@
 #include "modules/water/core/WaterUseTables.h"
 #include "modules/water/tests/SystemsFixture.h"
 #include "modules/water/ui/WPrM.h"
+#include "modules/water/ui/WPrP.h"
 #include "modules/water/ui/WPrS.h"
 
 #include "shared/data/kvIBDataSet.h"
@@ -19,10 +20,14 @@
 #include "platform/testing/TestPaths.h"
 #include "platform/ui/testing/ModalWindows.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFile>
+#include <QFocusEvent>
 #include <QToolButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
@@ -114,6 +119,138 @@ TEST_F(WaterUsePages, ShopsAndGroupsWithChildrenAreLocked)
 
 }
 
+// The idle moments keep the pages' buttons by the rows there are and the column picked in: search
+// only over rows, a classifier only in a picker column, a population group's only while it has no
+// consumers, its consumers' only under a group with a use of water; the runoff pollutants' buttons
+// by the sites and the pollutants.
+TEST_F(WaterUsePages, TheButtonsFollowTheRowsAndThePickerColumns)
+{
+    openUse();
+    use->ActionList1Update();
+    for (int tag : {1, 2, 3, 4, 6, 8, 9, 10})
+        EXPECT_FALSE(use->FindButtons[tag]->isEnabled()) << tag;
+    for (QToolButton* button : use->PollutantInputs)
+        EXPECT_FALSE(button->isEnabled());
+    EXPECT_FALSE(use->PollutantDelete->isEnabled());
+
+    use->actGrInputExecute(8);
+    use->ActionList1Update();
+    EXPECT_TRUE(use->FindButtons[8]->isEnabled());
+    EXPECT_FALSE(use->FindButtons[9]->isEnabled());
+    TKVGrid* groups = use->PrimaryGrids[8];
+    groups->SetSelectedIndex(2);   // the count, typed
+    use->ActionList1Update();
+    EXPECT_FALSE(use->KlassButtons[8]->isEnabled());
+    groups->SetSelectedIndex(3);   // the kind of use, picked
+    use->ActionList1Update();
+    EXPECT_TRUE(use->KlassButtons[8]->isEnabled());
+
+    use->actGrInputExecute(9);
+    use->PrimaryGrids[9]->SetSelectedIndex(0);
+    use->ActionList1Update();
+    EXPECT_TRUE(use->FindButtons[9]->isEnabled());
+    EXPECT_FALSE(use->KlassButtons[9]->isEnabled());   // the group has no use of water
+    EXPECT_FALSE(use->KlassButtons[8]->isEnabled());   // the group has a consumer
+    EXPECT_FALSE(groups->ReadOnly);                      // but its figures stay open
+    EXPECT_TRUE(groups->Columns()[0]->ReadOnly());
+    // the consumer's actual figures are stored when the column changes
+    use->NNRasp->Edit();
+    use->NNRasp->FieldByName(QStringLiteral("FACT"))->SetAsFloat(12.5);
+    use->Pages[WaterUsePopulation].FactGrid->SetSelectedIndex(1);
+    EXPECT_EQ(value(QStringLiteral("select FACT from WP_POTR where TIP = 9")), QStringLiteral("12,5"));
+    EXPECT_EQ(use->NNRasp->State(), dsEdit);
+    use->NNRasp->Cancel();
+    mdm::DM->ExecSQL(QStringLiteral("update WP_POTR set CALCID = '5' where TIP = 8"));
+    use->NNasg->ReQueryAndRelocate(QStringLiteral("ID"));
+    use->ActionList1Update();
+    EXPECT_TRUE(use->KlassButtons[9]->isEnabled());
+
+    mdm::DM->ExecSQL(QStringLiteral("insert into WP_POTR (ID, KODP, YEAR_, TIP, VRG1, NKWI) values ('r1', :K, 2024, 7, 1, "
+                                    "'Полив')"),
+                     {kodp});
+    use->liv->ReQuery();
+    use->ActionList1Update();
+    for (QToolButton* button : use->PollutantInputs)
+        EXPECT_TRUE(button->isEnabled());
+    EXPECT_FALSE(use->PollutantDelete->isEnabled());
+    use->KVGrid8->SetSelectedIndex(6);
+    use->ActionList1Update();
+    EXPECT_FALSE(use->RunoffClassifier->isHidden());
+    EXPECT_EQ(use->RunoffStatus->text(), QStringLiteral("Полив"));
+    use->KVGrid8->SetSelectedIndex(7);
+    use->ActionList1Update();
+    EXPECT_TRUE(use->RunoffClassifier->isHidden());
+
+    // the equipment's classifier stands aside while a figures grid has the focus
+    QFocusEvent focusIn(QEvent::FocusIn);
+    QCoreApplication::sendEvent(use->Pages[WaterUseEquipment].NormGrid, &focusIn);
+    EXPECT_TRUE(use->KlassButtons[3]->isHidden());
+    QCoreApplication::sendEvent(use->PrimaryGrids[3], &focusIn);
+    EXPECT_FALSE(use->KlassButtons[3]->isHidden());
+}
+
+// The systems embedded in the window, and its summary, follow the enterprise the navigator chooses.
+TEST_F(WaterUsePages, TheSectionOnShowFollowsTheEnterprise)
+{
+    fill({}, {"insert into WP_SYS (ID, KODP, TIP, NUM, NAME) values ('a1', '0000077', 0, '1', 'Своя')",
+              "insert into WP_SYS (ID, KODP, TIP, NUM, NAME) values ('b1', '0000078', 0, '7', 'Соседняя')"});
+    openUse();
+    use->ShowSection(TFWPrM::SupplySection);
+    ASSERT_TRUE(use->Systems);
+    EXPECT_EQ(use->Systems->sys->FieldByName(QStringLiteral("ID"))->AsString(), QStringLiteral("a1"));
+    use->RFOpenBase(QStringLiteral("0000078"), QStringLiteral("5001"));
+    EXPECT_EQ(use->Systems->KODP(), QStringLiteral("0000078"));
+    EXPECT_EQ(use->Systems->sys->RecordCount(), 1);
+    EXPECT_EQ(use->Systems->sys->FieldByName(QStringLiteral("ID"))->AsString(), QStringLiteral("b1"));
+    use->RFOpenBase(QString(), QStringLiteral("5001"));
+    EXPECT_TRUE(use->Systems->sys->IsEmpty());
+
+    use->RFOpenBase(kodp, QStringLiteral("5001"));
+    use->ShowSection(TFWPrM::SummarySection);
+    use->RFOpenBase(QStringLiteral("0000078"), QStringLiteral("5001"));
+    ASSERT_TRUE(use->svt->Active());
+    ASSERT_FALSE(use->svt->IsEmpty());
+    EXPECT_EQ(use->svt->FieldByName(QStringLiteral("KODP_"))->AsString(), QStringLiteral("0000078"));
+}
+
+// "Выход" of the embedded systems ends the navigator the water-use window is docked in.
+TEST_F(WaterUsePages, TheSystemsExitClosesTheNavigator)
+{
+    CurKODP = kodp;
+    CurRegion = QStringLiteral("5001");
+    CurYear = 2024;
+    bool closed = false;
+    WhenModal([&](QWidget* frame) {
+        TFWPrM* docked = nullptr;
+        for (QWidget* widget : QApplication::allWidgets())
+            if ((docked = qobject_cast<TFWPrM*>(widget)))
+                break;
+        ASSERT_TRUE(docked);
+        docked->ShowSection(TFWPrM::SupplySection);
+        ASSERT_TRUE(docked->Systems);
+        docked->Systems->ExitButton->click();
+        closed = frame->isHidden();
+        if (!closed)
+            frame->close();
+    });
+    ShowWaterUse();
+    EXPECT_TRUE(closed);
+}
+
+// The passport items of the print menu run the passport window's section prints, by their tags.
+TEST_F(WaterUsePages, ThePassportItemsPrintTheirSections)
+{
+    openUse();
+    QStringList printed;
+    PassportSectionPrint() = [&](const QString& templateName, const QString&) { printed << templateName; };
+    for (int tag : {4, 6, 8, 9, 10, 11, 13, 14, 15, 16, 17, 19, 20, 22, 23, 24})
+        use->N6Click(tag);
+    PassportSectionPrint() = nullptr;
+    EXPECT_EQ(printed, (QStringList{"Pvx_Ist.dbr", "Pvx_31.dbr", "Pvx_321.dbr", "Pvx_322.dbr", "Pvx_33.dbr",
+                                    "Pvx_34.dbr", "Pvx_42.dbr", "Pvx_43.dbr", "Pvx_44.dbr", "Pvx_45.dbr", "Pvx_46.dbr",
+                                    "Pvx_471.dbr", "Pvx_472.dbr", "Pvx_51.dbr", "Pvx_521.dbr", "Pvx_522.dbr"}));
+}
+
 TEST_F(WaterUsePages, ABathsTypeSwitchesItsDetailsAndItsIndicatorsAreOnce)
 {
     openUse();
@@ -159,6 +296,19 @@ TEST_F(WaterUsePages, AnOrganisationReportingIn2TPIsGreyInItsDischarge)
     EXPECT_EQ(background(norm, use->DrOrg, "ONORM"), face);
     EXPECT_NE(background(norm, use->DrOrg, "PNORM"), face);
     EXPECT_EQ(background(use->PrimaryGrids[10], use->DrOrg, "ONAME"), face);
+
+    // the contract's date is typed in a date editor over its cell, each change stored at once
+    TKVGrid* organisations = use->PrimaryGrids[10];
+    organisations->SetSelectedIndex(2);
+    use->T10GridCellClick();
+    ASSERT_TRUE(use->JvDBDateEdit1 && !use->JvDBDateEdit1->isHidden());
+    EXPECT_EQ(use->JvDBDateEdit1->geometry(),
+              organisations->visualRect(organisations->currentIndex()).adjusted(-1, -1, 1, 1));
+    use->JvDBDateEdit1->setDate(QDate(2024, 3, 15));
+    EXPECT_EQ(value(QStringLiteral("select DATED from WP_POTR where TIP = 10")), QStringLiteral("15.03.2024"));
+    organisations->SetSelectedIndex(0);
+    use->T10GridCellClick();
+    EXPECT_TRUE(use->JvDBDateEdit1->isHidden());
 }
 
 TEST_F(WaterUsePages, InventoryNumbersAndProductsAreAddedOnce)
@@ -179,6 +329,25 @@ TEST_F(WaterUsePages, InventoryNumbersAndProductsAreAddedOnce)
                                    "varchar(9)) from WP_POTR p join WP_SYS s on s.ID = p.OID and s.TIP = 7 where "
                                    "p.TIP = 6")),
               QStringLiteral("2|1"));
+
+    // a product shows its row of the finished products, the name by OKP also under the grid
+    mdm::DM->ExecSQL(QStringLiteral("update or insert into SPRPPR (ID, KODP, OKP, GOST, NAMEGOST, PRMOSH) values (101, "
+                                    ":K, '2141', 'ТУ 1', 'Кислота', 12.5) matching (ID)"),
+                     {kodp});
+    mdm::DM->ExecSQL(QStringLiteral("update or insert into OKP (KOD, NAME) values ('2141', 'Кислоты') matching (KOD)"));
+    use->pr->ReQuery();
+    ASSERT_TRUE(use->pr->Locate(QStringLiteral("IDI"), QStringLiteral("101"), {}));
+    EXPECT_EQ(use->pr->FieldByName(QStringLiteral("OKP"))->AsString(), QStringLiteral("2141"));
+    EXPECT_EQ(use->pr->FieldByName(QStringLiteral("NAMEGOST"))->AsString(), QStringLiteral("Кислота"));
+    EXPECT_DOUBLE_EQ(use->pr->FieldByName(QStringLiteral("PRMOSH"))->AsFloat(), 12.5);
+    auto* okpName = use->findChild<QLineEdit*>(QStringLiteral("NKOBEdit"));
+    ASSERT_TRUE(okpName);
+    EXPECT_EQ(okpName->text(), QStringLiteral("Кислоты"));
+    // the kind of use is picked in its column after the five of the product
+    qputenv("VESTRA_TEST_PICK", "11");
+    use->PrimaryGrids[6]->SetSelectedIndex(5);
+    use->KlassBtnClick(6);
+    EXPECT_EQ(value(QStringLiteral("select KWI from WP_POTR where TIP = 6 and IDI = '101'")), QStringLiteral("11"));
 }
 
 TEST_F(WaterUsePages, TheAssembledTablesAndTheirPrints)
@@ -366,6 +535,45 @@ TEST_F(WaterUsePages, TheSectionsShowSystemsAndTheSummary)
     ASSERT_TRUE(use->svt->Active());
     ASSERT_TRUE(use->svt->Locate(QStringLiteral("ID"), QStringLiteral("e1"), {}));
     EXPECT_EQ(use->svt->FieldByName(QStringLiteral("NKWIT"))->AsString(), QString());   // no such kind named
+    // the consumers' total row is bold, a consumer's row is not; the page's detail texts follow the row
+    auto* consumers = use->findChild<TKVGrid*>(QStringLiteral("SummaryGrid11"));
+    ASSERT_TRUE(consumers && consumers->OnGetCellParams);
+    const auto bold = [&] {
+        QFont font;
+        QColor text, background;
+        consumers->OnGetCellParams(consumers, use->svt->FieldByName(QStringLiteral("NZ")), font, text, background, false);
+        return font.bold();
+    };
+    EXPECT_FALSE(bold());
+    ASSERT_TRUE(use->svt->Locate(QStringLiteral("PSUM"), 0, {}));
+    EXPECT_TRUE(bold());
+    ASSERT_TRUE(use->svt->Locate(QStringLiteral("ID"), QStringLiteral("e1"), {}));
+    // the systems by kinds show their capacity beside their consumption
+    use->SummaryTabs[0]->setCurrentIndex(3);
+    EXPECT_EQ(use->SummaryMode(), 14);
+    auto* kinds = use->findChild<TKVGrid*>(QStringLiteral("SummaryGrid14"));
+    ASSERT_TRUE(kinds);
+    QStringList fields;
+    for (int i = 0; i < kinds->Columns().Count(); ++i)
+        fields << kinds->Columns()[i]->FieldName();
+    EXPECT_EQ(fields.mid(5, 4), (QStringList{"OFACT", "OGFACT", "ONORM", "OGNORM"}));
+    // by outlets the outlet's name and its two volumes stand under one caption, each volume
+    // under its own
+    auto* outlets = use->findChild<QWidget*>(QStringLiteral("SummaryGrid23Header"));
+    ASSERT_TRUE(outlets);
+    const auto columnsUnder = [outlets](const QString& caption) {
+        QList<int> columns;
+        for (const QLabel* label : outlets->findChildren<QLabel*>())
+            if (label->text() == caption)
+                for (const QLabel* title : label->parentWidget()->findChildren<QLabel*>())
+                    if (title->property("headerColumn").isValid())
+                        columns << title->property("headerColumn").toInt();
+        std::sort(columns.begin(), columns.end());
+        return columns;
+    };
+    EXPECT_EQ(columnsUnder(QStringLiteral("Сброс сточных вод")), (QList<int>{5, 6, 7}));
+    EXPECT_EQ(columnsUnder(QStringLiteral("Лимит")), QList<int>{7});
+    EXPECT_EQ(columnsUnder(QStringLiteral("Водоотведение на предприятии")), (QList<int>{0, 1, 2, 3, 4}));
     use->PageControl2->setCurrentIndex(1);
     use->SummaryTabs[1]->setCurrentIndex(4);
     EXPECT_EQ(use->SummaryMode(), 25);

@@ -71,6 +71,7 @@ TEST_F(WaterUseWindow, OpeningMakesTheEnterpriseShopOnce)
     for (const auto& [region, enabled] : {std::pair{"77", true}, {"45", false}, {"5001", true}}) {
         openUse(QString::fromLatin1(region));
         EXPECT_EQ(use->ShopInput->isEnabled(), enabled) << region;
+        EXPECT_EQ(use->RunoffInput->isEnabled(), enabled) << region;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "modules/water/core/SystemEquipment.h"
 #include "modules/water/ui/EquipInfo.h"
+#include "modules/water/ui/PickerColumns.h"
 #include "modules/water/ui/WaterRecords.h"
 
 #include "shared/data/MDM.h"
@@ -192,10 +193,7 @@ void TEquipmentPanel::EditLastDate()
     if (!Equip->Active() || Equip->IsEmpty())
         return;
     if (!LastDateEditor) {
-        LastDateEditor = new QDateEdit(Grid->viewport());
-        LastDateEditor->setObjectName(QStringLiteral("LastDateEditor"));
-        LastDateEditor->setCalendarPopup(true);
-        LastDateEditor->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        LastDateEditor = NewCellDateEditor(Grid, QStringLiteral("LastDateEditor"));
         connect(LastDateEditor, &QDateEdit::dateChanged, this, [this] { storeLastDate(); });
         connect(LastDateEditor, &QDateEdit::editingFinished, this, [this] { storeLastDate(); });
     }

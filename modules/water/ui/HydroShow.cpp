@@ -202,8 +202,11 @@ void SendChangeNotice(const QString& table, const QString& kodp, const QString& 
         return;
     TChangeListener sender;
     sender.Port = quint16(NoticePort);
-    const bool sent = sender.Send({table, kodp, region, year}, address);
-    TraceLog(QStringLiteral("/ sendTo=") + (sent ? QStringLiteral("ok") : QStringLiteral("error")));
+    const QStringList items{table, kodp, region, year};
+    // the bytes sent, or the sockets' error value -1
+    const std::optional<QByteArray> datagram = FormatChangeNotice(items);
+    const bool sent = sender.Send(items, address);
+    TraceLog(QStringLiteral("/ sendTo=") + QString::number(sent && datagram ? datagram->size() : -1));
 }
 
 void PrintTemplate(const QString& templateName, const QStringList* variables, const QString& variablesText,

@@ -3,6 +3,8 @@
 
 #include "modules/water/core/NullableNumbers.h"
 #include "modules/water/core/SurfaceRunoff.h"
+#include "modules/water/ui/GroupedGridHeader.h"
+#include "modules/water/ui/PickerColumns.h"
 #include "modules/water/ui/WPrM.h"
 #include "modules/water/ui/WPrS.h"
 #include "modules/water/ui/WaterRecords.h"
@@ -100,7 +102,10 @@ QWidget* TFWPrM::buildRunoffPage()
             };
         }
     };
-    liv->AfterScroll = [this](TDataSet*) { RunoffCalc->setEnabled(HasRecords(liv) && !FieldText(liv, "CALCID").isEmpty()); };
+    liv->AfterScroll = [this](TDataSet*) {
+        RunoffCalc->setEnabled(HasRecords(liv) && !FieldText(liv, "CALCID").isEmpty());
+        KVGrid8->OnColEnter(KVGrid8);
+    };
     auto* livSource = new TDataSource(liv);
 
     liv_ZW = CreateDataSet();
@@ -118,8 +123,8 @@ QWidget* TFWPrM::buildRunoffPage()
     connect(RunoffInput, &QToolButton::clicked, this, ShowingErrors(this, [this] { ToolButton47Click(); }));
     connect(AddBarButton(bar, "ToolButton48", QStringLiteral("Удалить")), &QToolButton::clicked, this,
             ShowingErrors(this, [this] { ToolButton48Click(); }));
-    connect(AddBarButton(bar, "ToolButton49", QStringLiteral("Классификатор")), &QToolButton::clicked, this,
-            ShowingErrors(this, [this] { ToolButton49Click(); }));
+    RunoffClassifier = AddBarButton(bar, "ToolButton49", QStringLiteral("Классификатор"));
+    connect(RunoffClassifier, &QToolButton::clicked, this, ShowingErrors(this, [this] { ToolButton49Click(); }));
     RunoffFill = AddBarButton(bar, "ToolButton56", QStringLiteral("Заполнить из проекта"));
     connect(RunoffFill, &QToolButton::clicked, this, ShowingErrors(this, [this] { ToolButton56Click(); }));
     // the site's discharge destination goes into its discharge system
@@ -144,10 +149,22 @@ QWidget* TFWPrM::buildRunoffPage()
     for (const auto& [field, title, readOnly] :
          {std::tuple{"VRG1", "№ площадки", false}, {"NAME", "Наименование площадки", false}, {"VS1", "м3/сут", false},
           {"VG1", "тыс.м3/год", true}, {"VS2", "м3/сут", false}, {"VG2", "тыс.м3/год", true},
-          {"PNAME1", "№ системы", true}, {"KOL", "Объем использ., тыс.м3/год", false},
-          {"OGFACT", "Объем водоотвед., тыс.м3/год", false}, {"ONAME1", "№ системы", true}})
+          {"PNAME1", "№ системы", true}, {"KOL", "Объем\nиспольз.,\n тыс.м3/год", false},
+          {"OGFACT", "Объем\n водоотвед.,\n тыс.м3/год", false}, {"ONAME1", "№ системы", true}})
         AddGridColumn(KVGrid8, QString::fromLatin1(field), QString::fromUtf8(title), QString(), readOnly)->SetWidth(90);
-    RefitOnResize(KVGrid8, [this] { FitColumnToGrid(KVGrid8, 1, 100); });
+    MarkPickerColumns(KVGrid8, {6, 9});
+    for (int system : {6, 9})
+        KVGrid8->Columns()[system]->SetWidth(110);
+    layout->addWidget(NewGroupedHeaderOver(KVGrid8,
+                                           {{QStringLiteral("Объем ливневого\nстока"), 2, 2},
+                                            {QStringLiteral("Объем"), 4, 2},
+                                            {QStringLiteral("Система\nводоснабжения"), 6, 1},
+                                            {QStringLiteral("Система \nводоотведения"), 9, 1}},
+                                           1, 100, 30, {{QStringLiteral("Поливомоечные воды"), 4, 2}}));
+    // the site's kind of water use in the page's status bar
+    KVGrid8->OnColEnter = [this](QObject*) {
+        RunoffStatus->setText(HasRecords(liv) ? FieldText(liv, "NKWI") : QString());
+    };
     // a volume still as the calculation filled it shows lighter
     KVGrid8->OnGetCellParams = [this](QObject*, TField* field, QFont&, QColor&, QColor& background, bool highlight) {
         if (!field || highlight)
@@ -158,16 +175,19 @@ QWidget* TFWPrM::buildRunoffPage()
                 background = KVGrid8->palette().color(QPalette::Light);
     };
     layout->addWidget(KVGrid8, 2);
+    RunoffStatus = new QLabel(page);
+    RunoffStatus->setObjectName(QStringLiteral("RunoffStatus"));
+    RunoffStatus->setFrameShape(QFrame::StyledPanel);
 
     auto* pollutantBar = new QToolBar(page);
-    connect(AddBarButton(pollutantBar, "ToolButton59", QStringLiteral("Ввод")), &QToolButton::clicked, this,
-            ShowingErrors(this, [this] { ToolButton59Click(); }));
-    connect(AddBarButton(pollutantBar, "ToolButton60", QStringLiteral("Удалить")), &QToolButton::clicked, this,
-            ShowingErrors(this, [this] { ToolButton60Click(); }));
-    connect(AddBarButton(pollutantBar, "ToolButton62", QStringLiteral("Заполнить из мониторинга")), &QToolButton::clicked,
-            this, ShowingErrors(this, [this] { FillPollutants(0); }));
-    connect(AddBarButton(pollutantBar, "ToolButton63", QStringLiteral("Заполнить из проекта")), &QToolButton::clicked,
-            this, ShowingErrors(this, [this] { FillPollutants(1); }));
+    PollutantInputs << AddBarButton(pollutantBar, "ToolButton59", QStringLiteral("Ввод"));
+    connect(PollutantInputs.last(), &QToolButton::clicked, this, ShowingErrors(this, [this] { ToolButton59Click(); }));
+    PollutantDelete = AddBarButton(pollutantBar, "ToolButton60", QStringLiteral("Удалить"));
+    connect(PollutantDelete, &QToolButton::clicked, this, ShowingErrors(this, [this] { ToolButton60Click(); }));
+    PollutantInputs << AddBarButton(pollutantBar, "ToolButton62", QStringLiteral("Заполнить из мониторинга"));
+    connect(PollutantInputs.last(), &QToolButton::clicked, this, ShowingErrors(this, [this] { FillPollutants(0); }));
+    PollutantInputs << AddBarButton(pollutantBar, "ToolButton63", QStringLiteral("Заполнить из проекта"));
+    connect(PollutantInputs.last(), &QToolButton::clicked, this, ShowingErrors(this, [this] { FillPollutants(1); }));
     layout->addWidget(pollutantBar);
     KVGrid26 = new TKVGrid(page);
     KVGrid26->setObjectName(QStringLiteral("KVGrid26"));
@@ -188,6 +208,7 @@ QWidget* TFWPrM::buildRunoffPage()
             background = QColor(0xA6, 0xCA, 0xF0);
     };
     layout->addWidget(KVGrid26, 1);
+    layout->addWidget(RunoffStatus);
     return page;
 }
 

@@ -17,6 +17,7 @@
 
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
+#include "platform/ui/MessageBoxes.h"
 
 #include <QComboBox>
 #include <QDrag>

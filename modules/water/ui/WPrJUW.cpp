@@ -229,13 +229,21 @@ TFWPrJUW::TFWPrJUW(QObject* caller) : TVestraForm(caller)
     ReadingTitle->setObjectName(QStringLiteral("ReadingTitle"));
     ReadingTitle->setStyleSheet(QStringLiteral("font-weight: bold"));
     readingLayout->addWidget(ReadingTitle);
-    auto* startRow = new QHBoxLayout;
-    startRow->addWidget(new QLabel(QStringLiteral("Начальные показания, тыс.м3"), readingPanel));
-    StartValue = new QLineEdit(readingPanel);
+    StartLine = new QWidget(readingPanel);
+    StartLine->setObjectName(QStringLiteral("StartLine"));
+    auto* startRow = new QHBoxLayout(StartLine);
+    startRow->setContentsMargins(0, 0, 0, 0);
+    StartLabel = new QLabel(StartLine);
+    StartLabel->setObjectName(QStringLiteral("StartLabel"));
+    startRow->addWidget(StartLabel);
+    StartValue = new QLineEdit(StartLine);
     StartValue->setObjectName(QStringLiteral("StartValue"));
     startRow->addWidget(StartValue);
     startRow->addStretch(1);
-    readingLayout->addLayout(startRow);
+    readingLayout->addWidget(StartLine);
+    PeriodStartVolume = new QLabel(readingPanel);
+    PeriodStartVolume->setObjectName(QStringLiteral("PeriodStartVolume"));
+    readingLayout->addWidget(PeriodStartVolume);
     ReadingGrid = new TKVGrid(readingPanel);
     ReadingGrid->setObjectName(QStringLiteral("ReadingGrid"));
     ReadingGrid->SetDataSource(readingSource_);
@@ -262,8 +270,22 @@ TFWPrJUW::TFWPrJUW(QObject* caller) : TVestraForm(caller)
     Totals = new QLabel(readingPanel);
     Totals->setObjectName(QStringLiteral("Totals"));
     readingLayout->addWidget(Totals);
-    Legend = new QLabel(readingPanel);
+    Legend = new QWidget(readingPanel);
     Legend->setObjectName(QStringLiteral("Legend"));
+    auto* legendLayout = new QHBoxLayout(Legend);
+    legendLayout->setContentsMargins(0, 0, 0, 0);
+    for (const QColor colour : {QColor(Qt::cyan), QColor(Qt::green), QColor(Qt::yellow)}) {
+        auto* item = new QLabel(Legend);
+        item->setFrameShape(QFrame::Panel);
+        item->setAlignment(Qt::AlignCenter);
+        item->setAutoFillBackground(true);
+        QPalette palette = item->palette();
+        palette.setColor(QPalette::Window, colour);
+        item->setPalette(palette);
+        legendLayout->addWidget(item);
+        LegendItems << item;
+    }
+    legendLayout->addStretch(1);
     readingLayout->addWidget(Legend);
 
     // a reading lower than the one before is drawn red, one that other journals of the point have on
@@ -375,6 +397,18 @@ TFWPrJUW::~TFWPrJUW()
     delete readingSource_;
 }
 
+void TFWPrJUW::SetLegendTexts()
+{
+    const QStringList texts =
+        Order205 ? QStringList{QStringLiteral("Журнал учета средствами измерения"),
+                               QStringLiteral("Журнал учета другимим методами"),
+                               QStringLiteral("Наличие отметок в другом\nжурнале учета")}
+                 : QStringList{QStringLiteral("Журнал ПОД-11"), QStringLiteral("Журнал ПОД-12"),
+                               QStringLiteral("Наличие отметок в другом\nжурнале ПОД")};
+    for (int i = 0; i < LegendItems.size(); ++i)
+        LegendItems[i]->setText(texts.value(i));
+}
+
 void TFWPrJUW::ApplyTask(int task, const QString& pointNumber)
 {
     PointNumber = pointNumber;
@@ -403,14 +437,14 @@ void TFWPrJUW::ApplyTask(int task, const QString& pointNumber)
     default: break;
     }
     setWindowTitle(caption);
+    InstructionHelp = ProgramPath + (Order205 ? QStringLiteral("help/water_nmd.chm`Приказ\\PR205.htm")
+                                              : QStringLiteral("help/water_nmd.chm`Первичная документация\\pods.htm"));
     Tabs->setVisible(tabsShown);
     Tabs->setTabVisible(2, task < 100);
     Tabs->setTabVisible(3, task < 100);
     JournalGrid->Columns()[4]->SetTitle(Order205 ? QStringLiteral("Дата поверки") : QStringLiteral("Дата аттестации"));
     JournalGrid->Columns()[5]->SetVisible(Order205);
-    Legend->setText(Order205 ? QStringLiteral("Журнал учета средствами измерения; Журнал учета другимим методами; "
-                                              "Наличие отметок в другом журнале учета")
-                             : QStringLiteral("Журнал ПОД-11; Журнал ПОД-12; Наличие отметок в другом журнале ПОД"));
+    SetLegendTexts();
     Tab = first;
     if (first > 0)
         Tabs->setCurrentIndex(first - 1);
@@ -581,16 +615,39 @@ void TFWPrJUW::ShowJournal()
                           (RecordView == ERecordView::All ? QStringLiteral(" за весь период ведения журнала ")
                                                           : QStringLiteral(" за период с ") + DateToStr(ReadingStart) +
                                                                 QStringLiteral(" по ") + DateToStr(ReadingEnd)));
-    const bool startShown = journal && (kind % 10 == 1 || kind % 10 == 3) && kind < 40;
-    StartValue->parentWidget()->setVisible(true);
-    StartValue->setEnabled(startShown);
-    StartValue->setText(
-        startShown ? mdm::DM->GetSQL(QStringLiteral("select first 1 POK from POD11POK where ID1 = :ID1 and DATIZM is null"),
-                                     {JournalSet->FieldByName(QStringLiteral("ID"))->AsString()})
-                   : QString());
+    showStartLine(journal, kind);
     layOutReadings(journal ? kind : 0);
     showTotals();
     UpdateActions();
+}
+
+void TFWPrJUW::showStartLine(bool journal, int kind)
+{
+    const bool shown = journal && (kind % 10 == 1 || kind % 10 == 3) && kind < 40;
+    StartLine->setVisible(shown);
+    const QString id = journal ? JournalSet->FieldByName(QStringLiteral("ID"))->AsString() : QString();
+    const TDateTime opened = journal ? DateOf(JournalSet->FieldByName(QStringLiteral("DATEJ"))->AsDateTime()) : 0;
+    // the journal's own start value while the view reaches its start, else the reading before the period
+    const bool fromStart = RecordView == ERecordView::All || opened >= ReadingStart;
+    StartLabel->setText(!fromStart      ? QStringLiteral("Показания на начало периода, тыс.м3")
+                        : kind % 10 == 3 ? QStringLiteral("Начальные показания, м3")
+                                         : QStringLiteral("Начальные показания, тыс.м3"));
+    StartValue->setReadOnly(!fromStart);
+    QPalette palette = StartValue->palette();
+    palette.setColor(QPalette::Base, fromStart ? QColor(Qt::white) : palette.color(QPalette::Light));
+    StartValue->setPalette(palette);
+    StartValue->setText(
+        !shown      ? QString()
+        : fromStart ? mdm::DM->GetSQL(QStringLiteral("select first 1 POK from POD11POK where ID1 = :ID1 and DATIZM is null"),
+                                      {id})
+                    : mdm::DM->GetSQL(QStringLiteral("select first 1 POK from POD11POK where ID1 = :ID1 and DATIZM < :S "
+                                                     "order by DATIZM desc"),
+                                      {id, DateToQt(ReadingStart)}));
+    // the volume of the journal from its start to the day before the period
+    const bool periodStart = journal && RecordView != ERecordView::All && opened != ReadingStart;
+    PeriodStartVolume->setText(
+        QStringLiteral("Расход воды на начало периода,тыс.м3: ") +
+        (periodStart ? QString::number(SummedVolume(KODP(), region_, id, 1, opened, ReadingStart - 1)) : QString()));
 }
 
 void TFWPrJUW::showTotals()
@@ -899,6 +956,7 @@ void ShowWaterJournals(int task, const QString& pointNumber)
     navigator.SetSelectedCheck(true);
     navigator.SetMarkedCheck(false);
     navigator.Help_Form = ProgramPath + QStringLiteral("help/water_pods.chm`Pod-11,12.htm");
+    navigator.Help_Instruction = window->InstructionHelp;
     // an enterprise has data with a reading in the window's year in one of its journals
     navigator.OnGetHasData = [docked](const QString&, const QString& factory, const QString&, bool& has) {
         has = docked && EnterpriseHasReadings(factory, docked->Year());

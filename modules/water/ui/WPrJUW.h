@@ -86,6 +86,8 @@ public:
     TDateTime ReadingStart = 0, ReadingEnd = 0;     // the reading period
     ERecordView RecordView = ERecordView::Period;
     QString PointNumber;
+    // The instruction help of the task's order (a help link), the navigator's "Нормативные документы".
+    QString InstructionHelp;
     // Sends the change notice of a table the window changed (the module's datagram by default).
     std::function<void(const QString& table)> SendNotice;
 
@@ -115,9 +117,17 @@ public:
     QComboBox* PeriodBox;
     QLabel* PeriodLabel;
     QLabel* ReadingTitle;
+    // The start line: the journal's start value, or the reading before the period (read only).
+    QWidget* StartLine;
+    QLabel* StartLabel;
     QLineEdit* StartValue;
+    QLabel* PeriodStartVolume;   // "Расход воды на начало периода,тыс.м3"
     QLabel* Totals;
-    QLabel* Legend;
+    // The legend under the readings: the colours of journals by measuring instruments, by other
+    // methods, and of readings that stand in another journal too, each with its text of the mode.
+    QWidget* Legend;
+    QList<QLabel*> LegendItems;
+    void SetLegendTexts();
 
 protected:
     // The navigator's criteria filters: the enterprise's systems by kind.
@@ -126,6 +136,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void showStartLine(bool journal, int kind);
     // The systems window on the tab's category (supply systems with their source rows, outlets,
     // circulating or reuse systems), shown modally; the category's system kind.
     int ShowTabSystems(TFWPrS& systems, bool pickerMode);

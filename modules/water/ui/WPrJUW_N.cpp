@@ -5,6 +5,7 @@
 #include "modules/water/core/JournalPrints.h"
 #include "modules/water/core/SystemKinds.h"
 #include "modules/water/ui/EquipInfo.h"
+#include "modules/water/ui/GroupedGridHeader.h"
 #include "modules/water/ui/HydroShow.h"
 #include "modules/water/ui/JournalPrints.h"
 #include "modules/water/ui/NewJournalRecord.h"
@@ -30,6 +31,7 @@
 #include "platform/data/Field.h"
 #include "platform/text/PeriodCalendar.h"
 #include "platform/text/TextRoutines.h"
+#include "platform/ui/MessageBoxes.h"
 
 #include <QActionGroup>
 #include <QButtonGroup>
@@ -296,7 +298,9 @@ void TFWPrJUW_N::FitGrids(TKVGrid* grid)
         {JournalGrid, {1, 1, 2, 1, 1}},   {IndirectDataGrid, {0, 1, 1}},       {IndirectJournalGrid, {1, 2, 2, 1}}};
     for (const auto& [each, weight] : weights)
         if (!grid || grid == each)
-            FitGridColumns(each, weight);
+            FitGridColumns(each, weight, each == PointGrid ? PointHeader : nullptr);
+    if (!grid || grid == PointGrid)
+        LayOutGroupedHeader(PointHeader, PointGrid);
 }
 
 bool TFWPrJUW_N::eventFilter(QObject* watched, QEvent* event)
@@ -340,6 +344,8 @@ void TFWPrJUW_N::buildPoints(QWidget* parent)
     PointGrid->Columns()[0]->SetReadOnly(true);
     PointGrid->Columns()[4]->SetReadOnly(true);
     PointGrid->Columns()[4]->SetColor(palette().color(QPalette::Midlight));
+    PointHeader = NewGroupedHeaderOver(PointGrid, {{QStringLiteral("Пункт учета воды"), 3, 2}});
+    layout->addWidget(PointHeader);
     layout->addWidget(PointGrid, 1);
     connect(PointInsertButton, &QToolButton::clicked, this, ShowingErrors(this, [this] { InsertPoints(); }));
     connect(PointDeleteButton, &QToolButton::clicked, this, ShowingErrors(this, [this] { ConfirmAndDelete(*Points); }));
@@ -763,6 +769,7 @@ void TFWPrJUW_N::SetKind(int kind)
     Kind = kind;
     (kind == 1 ? ConsumptionButton : DischargeButton)->setChecked(true);
     PointGrid->Columns()[0]->SetTitle(kind == 1 ? QStringLiteral("№ ист") : QStringLiteral("№ вып"));
+    RefreshHeaderColumns(PointHeader, PointGrid);
     SchemaSync();
 }
 

@@ -125,6 +125,7 @@ public:
     QTabBar* IndirectTabs;
     QStackedWidget* IndirectPages;
     TKVGrid* PointGrid;
+    QWidget* PointHeader;   // its header of panels, "Пункт учета воды" over the name and coordinates
     TKVGrid* DeviceGrid;
     TKVGrid* ReadingGrid;
     TKVGrid* JournalGrid;

@@ -3,7 +3,9 @@
 #include "modules/water/core/HydroState.h"
 #include "modules/water/core/NullableNumbers.h"
 #include "modules/water/core/WaterUseEnterprise.h"
+#include "modules/water/ui/GroupedGridHeader.h"
 #include "modules/water/ui/HydroShow.h"
+#include "modules/water/ui/PickerColumns.h"
 #include "modules/water/ui/WaterNavigator.h"
 #include "modules/water/ui/WaterRecords.h"
 #include "modules/water/ui/WPrP.h"
@@ -26,6 +28,7 @@
 #include "platform/ui/MessageBoxes.h"
 
 #include <QDate>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -94,12 +97,72 @@ QList<TPrimaryColumn> PrimaryColumns(int tag)
         return {{"IN_", "Инв.№", true}, {"TIP", "Тип ванны", false}, {"KOL", "л", false}, {"KWI", "исп.", true},
                 {"PNAME", "водопотребления", true}, {"ONAME", "водоотведения", true}};
     case 6:
-        return {{"GOST", "ТУ, ГОСТ", true}, {"NAMEGOST", "Наименование по ТУ, ГОСТ", true}, {"KWI", "исп.", true},
+        return {{"OKP", "ОКП", true},          {"GOST", "ТУ, ГОСТ", true}, {"NAMEGOST", "Наименование по ТУ, ГОСТ", true},
+                {"NKEIPR", "Ед.изм.", true},   {"PRMOSH", "Пр.мощность", true}, {"KWI", "исп.", true},
                 {"PNAME", "№ системы", true}};
     case 10:
         return {{"NAME", "Наименование организации", false}, {"NAME1", "№ договора", false}, {"DATED", "Дата", false},
                 {"NAME2", "Отчет по 2ТП", false}, {"KWI", "исп", true}, {"PNAME", "водопотребления", true},
                 {"ONAME", "водоотведения", true}};
+    default: return {};
+    }
+}
+
+// The columns of a page's primary grid whose value its classifier picks (KlassBtnClick).
+std::vector<int> PickerColumnsOfTag(int tag)
+{
+    switch (tag) {
+    case 1:
+    case 2: return {1, 3, 4, 5};
+    case 3: return {0, 1, 2, 3, 4};
+    case 4: return {0, 3, 4, 5};
+    case 6: return {0, 1, 2, 3, 4, 5, 6};
+    case 8:
+    case 9: return {0, 1, 3, 4, 5};
+    case 10: return {4, 5, 6};
+    default: return {};
+    }
+}
+
+// The header groups of a page's primary grid by tag.
+std::vector<THeaderGroup> PrimaryHeaderGroups(int tag)
+{
+    const QString systems = QStringLiteral("№ системы");
+    const QString kind = QStringLiteral("Вид");
+    switch (tag) {
+    case 3: return {{kind, 2, 1}, {systems, 3, 2}};
+    case 4: return {{QStringLiteral("Объем"), 2, 1}, {kind, 3, 1}, {systems, 4, 2}};
+    case 6: return {{QStringLiteral("    По видам продукции"), 0, 5}, {kind, 5, 1}, {QStringLiteral("Водопотребление"), 6, 1}};
+    case 10: return {{kind, 4, 1}, {systems, 5, 2}};
+    default: return {{kind, 3, 1}, {systems, 4, 2}};
+    }
+}
+
+// The caption over a page's primary grid by tag; none for the other organisations.
+const char* PrimaryCaption(int tag)
+{
+    switch (tag) {
+    case 1:
+    case 8: return "По группам потребителей";
+    case 2:
+    case 9: return "     По потребителям";
+    case 3: return "Данные по водопотреблении и водоотведению на единицу оборудования";
+    case 4: return "Технологические и промывочные ванны";
+    case 6: return "Вода в продукции";
+    default: return "";
+    }
+}
+
+// The read-only texts under a page's primary grid by tag: field and caption.
+QList<std::pair<const char*, const char*>> PrimaryDetails(int tag)
+{
+    switch (tag) {
+    case 3:
+    case 4:
+        return {{"NKOBJ", "Участок (объект)"}, {"NPRO", "Производство"}, {"NKTP", "Техпроцесс"},
+                {"NOB", tag == 3 ? "Оборудование" : "Ванна"}, {"NKWI", "Вид использования воды"}};
+    case 6:
+        return {{"NKOB", "Наименование по ОКП"}, {"NAMEGOST", "Наименование по ТУ, ГОСТ"}, {"NKWI", "Вид использования воды"}};
     default: return {};
     }
 }
@@ -127,24 +190,6 @@ std::vector<THeaderGroup> FigureHeaderGroups(TWaterUsePage page)
                 {QStringLiteral("Водопотребление"), 2, 2}, {QStringLiteral("Водоотведение"), 4, 2},
                 {QStringLiteral("Потери"), 6, 1}};
     }
-}
-
-// A grouped header over the grid's columns, its titles the columns' own, laid out again whenever
-// the grid changes size; the stretched column (none when negative) takes the free width first.
-QWidget* NewGroupedHeaderOver(TKVGrid* grid, const std::vector<THeaderGroup>& groups, int stretched = -1)
-{
-    QStringList titles;
-    for (int i = 0; i < grid->Columns().Count(); ++i)
-        titles << grid->Columns()[i]->Title();
-    grid->SetOptions(grid->Options() & ~TGridOptions(dgTitles));
-    QWidget* header = NewGroupedHeader(grid->parentWidget(), titles, groups);
-    header->setObjectName(grid->objectName() + QStringLiteral("Header"));
-    RefitOnResize(grid, [grid, header, stretched] {
-        if (stretched >= 0)
-            FitColumnToGrid(grid, stretched, 100);
-        LayOutGroupedHeader(header, grid);
-    });
-    return header;
 }
 
 const QString ShopSelect = QStringLiteral("select * from wp_potr where kodp=:kodp and year_=:year_ and tip=0 order by nz");
@@ -187,8 +232,6 @@ TFWPrM::TFWPrM(QObject* caller) : TVestraForm(caller)
         SectionButtons << button;
     }
     SectionButtons.first()->setChecked(true);
-    QToolButton* carryOver = AddBarButton(sections, "N1", QStringLiteral("Перенос данных с предыдущего года"));
-    connect(carryOver, &QToolButton::clicked, this, ShowingErrors(this, [this] { N1Click(); }));
     layout->addWidget(sections);
 
     Sections = new QStackedWidget(DocPanel);
@@ -232,6 +275,7 @@ TFWPrM::TFWPrM(QObject* caller) : TVestraForm(caller)
           {"FPOT", "Фактич.", true}, {"NPOT", "Разреш.", true}})
         AddGridColumn(KVGrid1, QString::fromLatin1(field), QString::fromUtf8(title), QString(), readOnly)->SetWidth(90);
     KVGrid1->Columns()[1]->SetWidth(250);
+    MarkPickerColumns(KVGrid1, {0, 1, 3, 4, 7});
     shopLayout->addWidget(NewGroupedHeaderOver(KVGrid1, {{QStringLiteral("    По цехам"), 0, 2},
                                                          {QStringLiteral("Вр.работы"), 2, 1},
                                                          {QStringLiteral("Вид"), 3, 1},
@@ -295,9 +339,10 @@ void TFWPrM::addConsumerPage(const QString& caption, const QList<QPair<int, TkvI
         connect(InputButtons[tag], &QToolButton::clicked, this, ShowingErrors(this, [this, tag] { actGrInputExecute(tag); }));
         DeleteButtons[tag] = AddBarButton(bar, "GrDelete", QStringLiteral("Удалить"));
         connect(DeleteButtons[tag], &QToolButton::clicked, this, ShowingErrors(this, [this, tag] { actGrDeleteExecute(tag); }));
-        connect(AddBarButton(bar, "KlassBtn", QStringLiteral("Классификатор")), &QToolButton::clicked, this,
-                ShowingErrors(this, [this, tag] { KlassBtnClick(tag); }));
-        connect(AddBarButton(bar, "FindBtn", QStringLiteral("Поиск")), &QToolButton::clicked, this,
+        KlassButtons[tag] = AddBarButton(bar, "KlassBtn", QStringLiteral("Классификатор"));
+        connect(KlassButtons[tag], &QToolButton::clicked, this, ShowingErrors(this, [this, tag] { KlassBtnClick(tag); }));
+        FindButtons[tag] = AddBarButton(bar, "FindBtn", QStringLiteral("Поиск"));
+        connect(FindButtons[tag], &QToolButton::clicked, this,
                 ShowingErrors(this, [this, tag] {
                     if (HasRecords(dataSetOfTag(tag)))
                         PrimaryGrids[tag]->ShowFindDialog();
@@ -305,19 +350,30 @@ void TFWPrM::addConsumerPage(const QString& caption, const QList<QPair<int, TkvI
         layout->addWidget(bar);
         auto* grid = new TKVGrid(panel);
         PrimaryGrids[tag] = grid;
-        grid->SetDataSource(new TDataSource(dataSet));
+        auto* primarySource = new TDataSource(dataSet);
+        grid->SetDataSource(primarySource);
         for (const TPrimaryColumn& column : PrimaryColumns(tag))
             AddGridColumn(grid, QString::fromLatin1(column.Field), QString::fromUtf8(column.Title), QString(),
                           column.ReadOnly)
                 ->SetWidth(90);
+        MarkPickerColumns(grid, PickerColumnsOfTag(tag));
         if (tag == 4)
             grid->Columns()[1]->PickList = QStringList{QStringLiteral("Технологическая"), QStringLiteral("Промывочная")};
         // the name takes the free width: at least 100, 80 beside another primary grid
-        const int stretched = tag == 6 || tag == 3 ? 1 : 0;
+        const int stretched = tag == 6 ? 2 : tag == 3 ? 1 : 0;
         const int minimum = primary.size() > 1 ? 80 : 100;
-        RefitOnResize(grid, [grid, stretched, minimum] { FitColumnToGrid(grid, stretched, minimum); });
+        if (*PrimaryCaption(tag))
+            layout->addWidget(new QLabel(QString::fromUtf8(PrimaryCaption(tag)), panel));
+        layout->addWidget(NewGroupedHeaderOver(grid, PrimaryHeaderGroups(tag), stretched, minimum));
         grid->OnEditButtonClick = [this, tag](QObject*) { ShowingErrors(this, [this, tag] { KlassBtnClick(tag); })(); };
+        grid->installEventFilter(this);
         layout->addWidget(grid, 1);
+        if (const auto details = PrimaryDetails(tag); !details.isEmpty()) {
+            auto* form = new QFormLayout;
+            for (const auto& [field, caption] : details)
+                form->addRow(QString::fromUtf8(caption), BoundEdit(panel, primarySource, QString::fromLatin1(field)));
+            layout->addLayout(form);
+        }
     }
     auto* source = new TDataSource(figures);
     const auto figureGrid = [&](bool norm) {
@@ -328,6 +384,7 @@ void TFWPrM::addConsumerPage(const QString& caption, const QList<QPair<int, TkvI
             AddGridColumn(grid, QString::fromLatin1(norm ? column.Norm : column.Fact), QString::fromUtf8(column.Title),
                           QString(), QByteArray(column.Fact) == "FPOT");
         grid->viewport()->installEventFilter(this);
+        grid->installEventFilter(this);
         auto* side = new QWidget(panel);
         auto* sideLayout = new QHBoxLayout(side);
         sideLayout->setContentsMargins(0, 0, 0, 0);
@@ -360,19 +417,24 @@ void TFWPrM::RFOpenBase(const QString& kodp, const QString& region)
     // the runoff sites are the enterprise's: without one their list stays closed
     RunoffInput->setEnabled(RegionAllowsInput(region) && !kodp.isEmpty());
     RunoffFill->setEnabled(!kodp.isEmpty());
-    if (kodp.isEmpty())
-        return;
-    EnsureEnterpriseShop(kodp, region, Year());
-    cx->Params().ParamByName(QStringLiteral("kodp")).SetAsString(kodp);
-    cx->Params().ParamByName(QStringLiteral("year_")).SetAsInteger(Year());
-    cx->Open();
-    cx->FetchAll();
-    for (TkvIBDataSet* dataSet : details_)
-        dataSet->Open();
-    svn->Open();
-    openRunoff();
-    refreshShopCounts();
-    cxAfterScroll();
+    if (!kodp.isEmpty()) {
+        EnsureEnterpriseShop(kodp, region, Year());
+        cx->Params().ParamByName(QStringLiteral("kodp")).SetAsString(kodp);
+        cx->Params().ParamByName(QStringLiteral("year_")).SetAsInteger(Year());
+        cx->Open();
+        cx->FetchAll();
+        for (TkvIBDataSet* dataSet : details_)
+            dataSet->Open();
+        svn->Open();
+        openRunoff();
+        refreshShopCounts();
+        cxAfterScroll();
+    }
+    // the section on show follows the enterprise chosen
+    if (Sections->currentWidget() == SystemsPanel && Systems)
+        ShowSystemsPanel(SystemsShown.Kinds, SystemsShown.Mode, SystemsShown.Number);
+    else if (Sections->currentWidget() == PageControl2)
+        LoadSummary();
 }
 
 void TFWPrM::checkall()
@@ -522,6 +584,14 @@ bool TFWPrM::eventFilter(QObject* watched, QEvent* event)
         if (auto* label = qobject_cast<QLabel*>(watched); label && sideLabels_.contains(label))
             label->setText(SideGridLabel(sideLabels_[label], label->fontMetrics().boundingRect(QStringLiteral("Р")).height() - 1,
                                          label->height()));
+    // the equipment's classifier picks in its own grid only
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == PrimaryGrids.value(3))
+            KlassButtons[3]->setVisible(true);
+        for (const TConsumerPage& page : Pages)
+            if (watched == page.NormGrid || watched == page.FactGrid)
+                KlassButtons[3]->setVisible(false);
+    }
     if (event->type() == QEvent::MouseButtonRelease)
         for (const TConsumerPage& page : Pages)
             for (TKVGrid* grid : {page.NormGrid, page.FactGrid})
@@ -551,6 +621,7 @@ void ShowWaterUse()
     window->SetWorkContext(CurKODP, CurRegion, CurYear > 0 ? CurYear : QDate::currentDate().year());
     QPointer<TFWPrM> docked = window;
     TRFormObj& navigator = DockingNavigator(window);
+    window->RF = &navigator;
     navigator.PrintMenu = window->PrintMenu;
     auto* service = new QMenu(QStringLiteral("Сервис"), window);
     QObject::connect(service->addAction(QStringLiteral("Перенос данных с предыдущего года")), &QAction::triggered, window,

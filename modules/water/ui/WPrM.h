@@ -13,6 +13,7 @@
 #include <QMap>
 
 class QComboBox;
+class QDateEdit;
 class QLabel;
 class QMenu;
 class QStackedWidget;
@@ -21,6 +22,7 @@ class QToolButton;
 class TDataSet;
 class TDataSource;
 class TKVGrid;
+class TRFormObj;
 class TkvIBDataSet;
 
 namespace hydrouse {
@@ -79,6 +81,12 @@ public:
     void KlassBtnClick(int tag);
     // The input and delete buttons of the pages by the rows there are.
     void ActionList1Update();
+    // The date of an other organisation's contract: a click on its cell puts a date editor over
+    // it, whose every change is stored; another column, or leaving the grid, puts it away.
+    void T10GridCellClick();
+    void JvDBDateEdit1Change();
+    void JvDBDateEdit1Exit();
+    QDateEdit* JvDBDateEdit1 = nullptr;
     // The row's equipment picked in the enterprise's structure: its inventory number, codes and time.
     void PickEquipmentFromStructure(TkvIBDataSet* dataSet);
 
@@ -94,6 +102,15 @@ public:
     QWidget* SystemsPanel;
     QLabel* SystemsTitleLabel;
     TFWPrS* Systems = nullptr;
+    // The navigator the window is docked in; the embedded systems' "Выход" closes it.
+    TRFormObj* RF = nullptr;
+    // The kinds, mode and number the systems panel was last shown with.
+    struct TSystemsShown
+    {
+        QString Kinds;
+        int Mode = 0;
+        QString Number;
+    } SystemsShown;
     QList<QToolButton*> SectionButtons;
 
     // The summary section (WaterUseSummaryPage.cpp): the balance of the current page.
@@ -156,7 +173,11 @@ public:
     QMenu* PrintMenu = nullptr;
     // The primary grids of the pages by tag; the input and delete button of each.
     QMap<int, TKVGrid*> PrimaryGrids;
-    QMap<int, QToolButton*> InputButtons, DeleteButtons;
+    QMap<int, QToolButton*> InputButtons, DeleteButtons, KlassButtons, FindButtons;
+    // The pollutants' buttons of the runoff page: input and the two fills, delete.
+    QList<QToolButton*> PollutantInputs;
+    QToolButton *PollutantDelete, *RunoffClassifier;
+    QLabel* RunoffStatus;
     // Per consumer page: the data set whose figures its norm and fact grids show, and the grids.
     struct TConsumerPage
     {

@@ -2,6 +2,7 @@
 
 #include "modules/water/core/StructureRecords.h"
 #include "modules/water/core/NullableNumbers.h"
+#include "modules/water/ui/GroupedGridHeader.h"
 #include "modules/water/ui/HydroShow.h"
 #include "modules/water/ui/WPrS.h"
 #include "modules/water/ui/WaterNavigator.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/MessageBoxes.h"
 
 #include <QBuffer>
+#include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
@@ -82,17 +84,22 @@ struct TValueColumn
 };
 const TValueColumn ValueColumns[] = {
     {"SQ%1", "Площадь\nобрабат.\nповерхн.", PageBit(EquipmentPage) | PageBit(ProductsPage)},
-    {"VRS%1", "Время работы\nчас/сут", PageBit(EquipmentPage)},
-    {"VRG%1", "Время работы\nдней/год", AllPages},
-    {"SLIV%1S", "количество сливов\nв сутки", PageBit(EquipmentPage)},
-    {"SLIV%1G", "количество сливов\nв год", PageBit(EquipmentPage)},
-    {"WP%1CH", "Водопотребление\nл/час", PageBit(EquipmentPage) | PageBit(ProductsPage)},
-    {"WP%1S", "Водопотребление\nм3/сут", AllPages},
-    {"WP%1G", "Водопотребление\nтыс.м3/год", AllPages},
-    {"WO%1S", "Водоотведение\nм3/сут", AllPages & ~PageBit(ProductsPage)},
-    {"WO%1G", "Водоотведение\nтыс.м3/год", AllPages & ~PageBit(ProductsPage)},
+    {"VRS%1", "час/сут", PageBit(EquipmentPage)},
+    {"VRG%1", "дней/год", AllPages},
+    {"SLIV%1S", "в сутки", PageBit(EquipmentPage)},
+    {"SLIV%1G", "в год", PageBit(EquipmentPage)},
+    {"WP%1CH", "л/час", PageBit(EquipmentPage) | PageBit(ProductsPage)},
+    {"WP%1S", "м3/сут", AllPages},
+    {"WP%1G", "тыс.м3/год", AllPages},
+    {"WO%1S", "м3/сут", AllPages & ~PageBit(ProductsPage)},
+    {"WO%1G", "тыс.м3/год", AllPages & ~PageBit(ProductsPage)},
     {"LOSS%1", "Потери", AllPages & ~PageBit(ProductsPage)},
 };
+// The captions over the columns of the permitted and actual grids.
+const std::vector<THeaderGroup> ValueGroups{{QStringLiteral("Время работы"), 1, 2},
+                                            {QStringLiteral("количество сливов"), 3, 2},
+                                            {QStringLiteral("Водопотребление"), 5, 3},
+                                            {QStringLiteral("Водоотведение"), 8, 2}};
 
 const QStringList EquipmentKinds{QStringLiteral("Производственное"), QStringLiteral("Ванна технологическая"),
                                  QStringLiteral("Ванна промывочная")};
@@ -202,16 +209,32 @@ TWPrMain::TWPrMain(QObject* caller) : TVestraForm(caller)
     for (const char* field : {"EDI", "KWI", "ONAME", "PNAME"})
         ObjTab->FindColumnByField(QString::fromLatin1(field))->ButtonStyle = cbsEllipsis;
     recordLayout->addWidget(ObjTab, 1);
+    // each grid with its caption panel on the left, beside its header and rows
     const auto valueGrid = [&](const char* name, int tag) {
-        auto* grid = new TKVGrid(recordPanel);
+        auto* side = new QWidget(recordPanel);
+        auto* sideLayout = new QHBoxLayout(side);
+        sideLayout->setContentsMargins(0, 0, 0, 0);
+        sideLayout->setSpacing(0);
+        auto* caption = new QLabel(tag == 1 ? QStringLiteral("Разрешенное") : QStringLiteral("Фактическое"), side);
+        caption->setObjectName(QLatin1String(name) + QStringLiteral("Caption"));
+        caption->setFrameShape(QFrame::Panel);
+        caption->setAlignment(Qt::AlignCenter);
+        caption->setFixedWidth(caption->fontMetrics().horizontalAdvance(QStringLiteral("Разрешенное")) + 8);
+        sideLayout->addWidget(caption);
+        auto* column = new QVBoxLayout;
+        column->setSpacing(0);
+        auto* grid = new TKVGrid(side);
         grid->setObjectName(QLatin1String(name));
         grid->SetDataSource(recordSource_);
-        for (const TValueColumn& column : ValueColumns)
-            AddGridColumn(grid, QString::fromLatin1(column.Field).arg(Side(tag)), QString::fromUtf8(column.Title), QString(),
-                          QLatin1String(column.Field) == QLatin1String("LOSS%1"));
-        recordLayout->addWidget(new QLabel(tag == 1 ? QStringLiteral("Разрешенное") : QStringLiteral("Фактическое"),
-                                           recordPanel));
-        recordLayout->addWidget(grid, 1);
+        for (const TValueColumn& value : ValueColumns)
+            AddGridColumn(grid, QString::fromLatin1(value.Field).arg(Side(tag)), QString::fromUtf8(value.Title), QString(),
+                          QLatin1String(value.Field) == QLatin1String("LOSS%1"));
+        QWidget* header = NewGroupedHeaderOver(grid, ValueGroups, -1, 100, 26);
+        column->addWidget(header);
+        column->addWidget(grid, 1);
+        sideLayout->addLayout(column, 1);
+        recordLayout->addWidget(side, 1);
+        ValueHeaders[grid] = header;
         return grid;
     };
     NormGrid = valueGrid("NormGrid", 1);
@@ -531,8 +554,9 @@ void TWPrMain::setColumnVisibility()
             grid->Columns()[i]->SetVisible(ValueColumns[i].Pages & PageBit(page_));
         grid->Columns()[0]->SetTitle(page_ == ProductsPage ? QStringLiteral("Выпуск\nед/сут")
                                                            : QString::fromUtf8(ValueColumns[0].Title));
-        grid->Columns()[5]->SetTitle(page_ == ProductsPage ? QStringLiteral("Водопотребление\nРасход\r\nм3/ед.")
+        grid->Columns()[5]->SetTitle(page_ == ProductsPage ? QStringLiteral("Расход\r\nм3/ед.")
                                                            : QString::fromUtf8(ValueColumns[5].Title));
+        RefreshHeaderColumns(ValueHeaders[grid], grid);
     }
 }
 
@@ -755,8 +779,10 @@ void TWPrMain::ResizeColumns()
 {
     FitColumnToGrid(ObjGrid, 0, 120);
     FitGridColumns(ObjTab, {2, 4, 4, 4, 2, 2, 1, 2, 1, 2, 2, 1, 2, 2});
-    for (TKVGrid* grid : {NormGrid, FactGrid})
+    for (TKVGrid* grid : {NormGrid, FactGrid}) {
         ShareGridColumns(grid, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        LayOutGroupedHeader(ValueHeaders[grid], grid);
+    }
 }
 
 void TWPrMain::resizeEvent(QResizeEvent* event)

@@ -72,6 +72,8 @@ public:
     TKVGrid* ObjTab;
     TKVGrid* NormGrid;
     TKVGrid* FactGrid;
+    // The header of panels over each of the two grids.
+    QHash<TKVGrid*, QWidget*> ValueHeaders;
     TkvIBDataSet* WP_POTR;
     QLabel* StatusText;
     QMenu* NormMenu;

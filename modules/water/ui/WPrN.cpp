@@ -22,6 +22,7 @@
 #include "platform/text/Convert.h"
 #include "platform/ui/MessageBoxes.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
@@ -107,7 +108,8 @@ TFWPrN::TFWPrN(QObject* caller) : TVestraForm(caller)
     productLayout->addWidget(Header(productPage, QStringLiteral("Наименование выпускаемой продукции и объемы выпуска")));
     auto* bar = new QToolBar(productPage);
     ProductionAction = bar->addAction(QStringLiteral("Продукция"));
-    QToolButton* clear = AddBarButton(bar, "ClearButton", QStringLiteral("Очистить"));
+    QToolButton* clear = ClearButton = AddBarButton(bar, "ClearButton", QStringLiteral("Очистить"));
+    clear->setEnabled(false);
     auto* clearMenu = new QMenu(clear);
     QAction* clearYear = clearMenu->addAction(QStringLiteral("Очистить данные за текущий год"));
     QAction* deleteProduct = clearMenu->addAction(QStringLiteral("Удалить вид продукции и данные за все годы"));
@@ -244,6 +246,12 @@ TFWPrN::TFWPrN(QObject* caller) : TVestraForm(caller)
                 SetListFilter(filter_);
             }));
     connect(clear, &QToolButton::clicked, this, ShowingErrors(this, [this] { ClearYear(); }));
+    // the grid and the button may go before the window while it is destroyed
+    connect(qApp, &QApplication::focusChanged, this,
+            [discharge = QPointer<TKVGrid>(KVGrid2), button = QPointer<QToolButton>(ClearButton)](QWidget*, QWidget* now) {
+                if (discharge && button)
+                    button->setEnabled(now && (now == discharge || discharge->isAncestorOf(now)));
+            });
     connect(clearYear, &QAction::triggered, this, ShowingErrors(this, [this] { ClearYear(); }));
     connect(deleteProduct, &QAction::triggered, this, ShowingErrors(this, [this] { DeleteProduct(); }));
     connect(balance, &QToolButton::clicked, this, ShowingErrors(this, [this] { ShowBalance(); }));

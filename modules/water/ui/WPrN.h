@@ -13,6 +13,7 @@ class QTabWidget;
 class TDataSet;
 class TDataSource;
 class TField;
+class QToolButton;
 class TKVGrid;
 class TkvIBDataSet;
 class TkvMemoryData;
@@ -53,6 +54,8 @@ public:
     TKVGrid* KVGrid3;
     TKVGrid* KVGrid1;
     TKVGrid* KVGrid2;
+    // "Очистить": enabled only while the discharge grid holds the input focus.
+    QToolButton* ClearButton;
     QAction* ProductionAction;
     QAction* LimitsAction;   // "Лимиты водопользования": no limit print in task variant 2
     QComboBox* ListFilter;

@@ -6,12 +6,14 @@
 #include "modules/water/ui/WaterRecords.h"
 
 #include "shared/data/MDM.h"
+#include "shared/data/debugUnit.h"
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
 #include "shared/nav/RFormObj.h"
 
 #include "platform/data/DataSource.h"
+#include "platform/ui/DBDateEdit.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/MessageBoxes.h"
 
@@ -96,7 +98,18 @@ QWidget* EditorPage(QWidget* parent, TDataSource* source, const TTitleField (&fi
             else
                 layout->addLayout(form);
         }
-        form->addRow(QString::fromUtf8(field.Caption), BoundEdit(page, source, QString::fromLatin1(field.Field), false));
+        const QString name = QString::fromLatin1(field.Field);
+        QWidget* editor = nullptr;
+        if (name.startsWith(QLatin1String("DATA_"))) {   // the passport's two dates
+            auto* date = new TDBDateEdit(page);
+            date->setObjectName(name + QStringLiteral("Edit"));
+            date->SetDataSource(source);
+            date->SetDataField(name);
+            editor = date;
+        } else {
+            editor = BoundEdit(page, source, name, false);
+        }
+        form->addRow(QString::fromUtf8(field.Caption), editor);
     }
     layout->addStretch(1);
     return page;
@@ -170,8 +183,9 @@ TFWPrP::~TFWPrP()
     delete titleSource_;
 }
 
-void TFWPrP::OpenEnterprise(const QString& kodp, const QString& region)
+void TFWPrP::RFOpenBase(const QString& kodp, const QString& region)
 {
+    TraceLog(QStringLiteral("TFWPrP.RFOpenBase ") + kodp);
     if (Title->Active()) {
         PostAndCommit(*Title);
         Title->Close();
@@ -203,9 +217,8 @@ void TFWPrP::actPrintExecute()
     const QTreeWidgetItem* node = Sections->currentItem();
     if (!node)
         return;
-    const TPassportSection& section = PassportSections()[std::size_t(node->data(0, SectionIndexRole).toInt())];
-    if (!section.Template.isEmpty())
-        PrintPassportSection(section.Template, section.Variable);
+    if (const TSectionPrintRoutine print = PassportSectionRoutine(node->data(0, SectionIndexRole).toInt()))
+        print();
     if (Title->Active())
         Title->Edit();
 }
@@ -227,6 +240,67 @@ void PrintPassportSection(const QString& templateName, const QString& variable)
 void PrintPassportWastewaterBreakdown(bool conditionallyClean)
 {
     PrintPassportSection(conditionallyClean ? QStringLiteral("Pvx_46.dbr") : QStringLiteral("Pvx_45.dbr"));
+}
+
+namespace {
+
+// The section of the tree's node with its variable text.
+void PrintSectionAt(std::size_t index)
+{
+    const TPassportSection& section = PassportSections().at(index);
+    PrintPassportSection(section.Template, section.Variable);
+}
+
+}   // namespace
+
+void PrintPassportContents() { PrintSectionAt(1); }
+void PrintPassportSources() { PrintSectionAt(4); }
+void PrintPassportWaterUse() { PrintSectionAt(6); }
+void PrintPassportCirculationSystem() { PrintSectionAt(8); }
+void PrintPassportCirculationEquipment() { PrintSectionAt(9); }
+void PrintPassportRepeatedSupply() { PrintSectionAt(10); }
+void PrintPassportWaterInProducts() { PrintSectionAt(11); }
+void PrintPassportSewerage() { PrintSectionAt(13); }
+void PrintPassportOutletDischarge() { PrintSectionAt(14); }
+void PrintPassportWastewaterAnalyses() { PrintSectionAt(15); }
+void PrintPassportProcessBaths() { PrintSectionAt(19); }
+void PrintPassportRinsingBaths() { PrintSectionAt(20); }
+void PrintPassportTreatmentPlants() { PrintSectionAt(22); }
+void PrintPassportTreatmentComposition() { PrintSectionAt(23); }
+void PrintPassportTreatmentEfficiency() { PrintSectionAt(24); }
+void PrintPassportLiterature() { PrintSectionAt(25); }
+
+TSectionPrintRoutine PassportSectionRoutine(int index)
+{
+    static const TSectionPrintRoutine routines[] = {
+        [] { PrintSectionAt(0); },
+        PrintPassportContents,
+        [] { PrintSectionAt(2); },
+        [] { PrintSectionAt(3); },
+        PrintPassportSources,
+        nullptr,
+        PrintPassportWaterUse,
+        nullptr,
+        PrintPassportCirculationSystem,
+        PrintPassportCirculationEquipment,
+        PrintPassportRepeatedSupply,
+        PrintPassportWaterInProducts,
+        nullptr,
+        PrintPassportSewerage,
+        PrintPassportOutletDischarge,
+        PrintPassportWastewaterAnalyses,
+        [] { PrintPassportWastewaterBreakdown(false); },
+        [] { PrintPassportWastewaterBreakdown(true); },
+        nullptr,
+        PrintPassportProcessBaths,
+        PrintPassportRinsingBaths,
+        nullptr,
+        PrintPassportTreatmentPlants,
+        PrintPassportTreatmentComposition,
+        PrintPassportTreatmentEfficiency,
+        PrintPassportLiterature,
+    };
+    return index >= 0 && index < int(std::size(routines)) ? routines[index] : nullptr;
 }
 
 void ShowWaterPassport(int year)

@@ -24,7 +24,8 @@ public:
 
     // The navigator chose an enterprise: its passport row for the region, made when missing, kept
     // in edit for the editors.
-    void OpenEnterprise(const QString& kodp, const QString& region);
+    void RFOpenBase(const QString& kodp, const QString& region);
+    void OpenEnterprise(const QString& kodp, const QString& region) { RFOpenBase(kodp, region); }
     // "Печать": the title data saved, then the selected section printed; a group prints nothing.
     void actPrintExecute();
 
@@ -43,6 +44,26 @@ TPassportSectionPrint& PassportSectionPrint();
 void PrintPassportSection(const QString& templateName, const QString& variable = QString());
 // "Pvx_46.dbr" for the conditionally clean waters, "Pvx_45.dbr" for the industrially polluted ones.
 void PrintPassportWastewaterBreakdown(bool conditionallyClean);
+// The other sections, each from the template its node in the tree names.
+void PrintPassportContents();
+void PrintPassportSources();
+void PrintPassportWaterUse();
+void PrintPassportCirculationSystem();
+void PrintPassportCirculationEquipment();
+void PrintPassportRepeatedSupply();
+void PrintPassportWaterInProducts();
+void PrintPassportSewerage();
+void PrintPassportOutletDischarge();
+void PrintPassportWastewaterAnalyses();
+void PrintPassportProcessBaths();
+void PrintPassportRinsingBaths();
+void PrintPassportTreatmentPlants();
+void PrintPassportTreatmentComposition();
+void PrintPassportTreatmentEfficiency();
+void PrintPassportLiterature();
+// The print of the tree's node by its absolute index; none for a group.
+using TSectionPrintRoutine = void (*)();
+TSectionPrintRoutine PassportSectionRoutine(int index);
 
 // Task 4201: the window docked in the enterprise navigator, one at a time.
 void ShowWaterPassport(int year);

@@ -15,6 +15,7 @@
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
 #include "shared/forms/KLUnit.h"
+#include "shared/grids/FitGridColumns.h"
 #include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
 
@@ -22,6 +23,7 @@
 #include "platform/data/Field.h"
 #include "platform/text/Exception.h"
 #include "platform/text/StringList.h"
+#include "platform/ui/MessageBoxes.h"
 
 #include <QComboBox>
 #include <QCloseEvent>
@@ -146,7 +148,7 @@ TFWPrS::TFWPrS(QObject* caller) : TVestraForm(caller)
     PageControl1 = new QStackedWidget(splitter);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     const QStringList captions{QStringLiteral("Источник водоснабжения"), QStringLiteral("Водооборотная система"),
-                               QStringLiteral("Повторная система"),      QStringLiteral("Локальные очистные установки"),
+                               QStringLiteral("Повторная система"),      QStringLiteral("Локальная очистная установка"),
                                QStringLiteral("Выпуск"),                 QStringLiteral("Утилизация"),
                                QString()};
     for (int i = 0; i < captions.size(); ++i)
@@ -219,6 +221,24 @@ QWidget* TFWPrS::buildPage(int index, const QString& caption)
                  {index == TreatmentPlant ? QStringLiteral("Принадлежность") : QStringLiteral("Система водоотведения"),
                   [this] { ChooseDischargeLink(); }}};
     int row = 2;
+    if (index == CirculatingSystem) {
+        CirculatingKind = new QComboBox(page);
+        CirculatingKind->setObjectName(QStringLiteral("CirculatingKind"));
+        CirculatingKind->addItems({QStringLiteral("Закрытая охлаждающая система"),
+                                   QStringLiteral("Открытая охлаждающая система"),
+                                   QStringLiteral("Технологическая система"), QStringLiteral("Смешанная система")});
+        // the kind chosen is stored at once
+        connect(CirculatingKind, &QComboBox::activated, this, ShowingErrors(this, [this] {
+                    if (!sys->Active() || sys->IsEmpty())
+                        return;
+                    StartEdit(*sys);
+                    sys->FieldByName(QStringLiteral("TIP1"))->SetAsInteger(CirculatingKind->currentIndex());
+                    sys->Post();
+                }));
+        grid->addWidget(new QLabel(QStringLiteral("Тип"), page), row, 0);
+        grid->addWidget(CirculatingKind, row, 1);
+        ++row;
+    }
     if (index == SupplySystem) {
         auto* quality = new QToolButton(page);
         quality->setObjectName(QStringLiteral("QualityButton"));
@@ -296,6 +316,7 @@ QWidget* TFWPrS::buildPage(int index, const QString& caption)
     }
     if (index == CirculatingSystem) {
         CirculatingBody = new TCirculatingPage(sys, [this] { return Year(); }, page);
+        buildCirculatingComposition(CirculatingBody->EquipHost);
         grid->addWidget(CirculatingBody, row + 1, 0, 1, 4);
         grid->setRowStretch(row + 1, 3);
         equipHosts_ << CirculatingBody->EquipHost;
@@ -318,6 +339,7 @@ void TFWPrS::buildSourcesPanel(QWidget* page, QGridLayout* grid, int row)
     bar->setObjectName(QStringLiteral("SourcesBar"));
     SourceInsertButton = AddBarButton(bar, "SourceInsertButton", QStringLiteral("Ввод"));
     SourceDeleteButton = AddBarButton(bar, "SourceDeleteButton", QStringLiteral("Удалить"));
+    QToolButton* intake = AddBarButton(bar, "IntakeInfoButton", QStringLiteral("Сведения о водозаборе"));
     grid->addWidget(bar, row, 0, 1, 3);
     SourcesGrid = new TKVGrid(page);
     SourcesGrid->setObjectName(QStringLiteral("SourcesGrid"));
@@ -330,6 +352,10 @@ void TFWPrS::buildSourcesPanel(QWidget* page, QGridLayout* grid, int row)
         ->SetWidth(120);
     AddGridColumn(SourcesGrid, QStringLiteral("VOLUSE"), QStringLiteral("использованной в системе"))
         ->SetWidth(200);
+    for (int column : {0, 1})
+        SourcesGrid->Columns()[column]->ButtonStyle = cbsEllipsis;
+    SourcesGrid->OnEditButtonClick = [this](QObject*) { ShowingErrors(this, [this] { ShowIntakeInformation(); })(); };
+    connect(intake, &QToolButton::clicked, this, ShowingErrors(this, [this] { ShowIntakeInformation(); }));
     grid->addWidget(SourcesGrid, row + 1, 0, 1, 4);
     grid->setRowStretch(row + 1, 1);
     SourceTotals = new QLabel(page);
@@ -378,6 +404,59 @@ void TFWPrS::InsertSource()
     sysAfterScroll();
     if (!added.Id.isEmpty())
         sources->Locate(QStringLiteral("ID"), added.Id, {});
+}
+
+void TFWPrS::ShowIntakeInformation()
+{
+    if (!sources->Active() || sources->IsEmpty())
+        return;
+    // a source is its water object's number and the intake class digit
+    QString code = FieldText(sources, "NIZ") + QLatin1Char('0');
+    const QString well = FieldText(sources, "IDSKV");
+    const bool byWell = !well.isEmpty() && well != QLatin1String("-1");
+    if (byWell)
+        code += QLatin1Char(';') + well + QLatin1Char(';') + FieldText(sources, "NUMIZM");
+    klunit::ShowClassifierAndClose(QStringLiteral("water_obj_ist"), QString(), code,
+                                   QStringLiteral("KODP=%1\r\nREG=%2\r\nREESTRMODE=%3")
+                                       .arg(KODP(), Reg(), byWell ? QStringLiteral("3331") : QStringLiteral("3231")));
+}
+
+void TFWPrS::buildCirculatingComposition(QWidget* host)
+{
+    auto* layout = static_cast<QVBoxLayout*>(host->layout());
+    layout->addWidget(new QLabel(QStringLiteral("Состав водооборотной системы"), host));
+    auto* bar = new QToolBar(host);
+    bar->setObjectName(QStringLiteral("CompositionBar"));
+    connect(AddBarButton(bar, "CompositionInsertButton", QStringLiteral("Ввод")), &QToolButton::clicked, this,
+            ShowingErrors(this, [this] { InsertCompositionRow(); }));
+    connect(AddBarButton(bar, "CompositionDeleteButton", QStringLiteral("Удалить")), &QToolButton::clicked, this,
+            ShowingErrors(this, [this] { DeleteCompositionRow(); }));
+    layout->addWidget(bar);
+    CompositionGrid = new TKVGrid(host);
+    CompositionGrid->setObjectName(QStringLiteral("CompositionGrid"));
+    CompositionGrid->SetDataSource(sourcesSource_);
+    AddGridColumn(CompositionGrid, QStringLiteral("NAMEIZM"), QStringLiteral("Наименование оборудования"))->SetWidth(250);
+    AddGridColumn(CompositionGrid, QStringLiteral("MARIZM"), QStringLiteral("Характеристика оборудования"))->SetWidth(250);
+    RefitOnResize(CompositionGrid, [this] { ShareGridColumns(CompositionGrid, {0, 1}); });
+    layout->addWidget(CompositionGrid, 1);
+}
+
+void TFWPrS::InsertCompositionRow()
+{
+    if (!sys->Active() || sys->IsEmpty() || !sources->Active())
+        return;
+    const QString id = mdm::DM->NewId();
+    sources->Append();
+    sources->FieldByName(QStringLiteral("ID"))->SetAsString(id);
+    sources->FieldByName(QStringLiteral("ID1"))->SetAsString(FieldText(sys, "ID"));
+    sources->Post();
+    sources->ReQueryAndRelocate(QStringLiteral("ID"));
+}
+
+void TFWPrS::DeleteCompositionRow()
+{
+    if (sources->Active() && !sources->IsEmpty())
+        ConfirmAndDelete(*sources);
 }
 
 void TFWPrS::showSourceTotals()
@@ -478,7 +557,10 @@ void TFWPrS::showKindBody()
     if (!sys->Active() || sys->IsEmpty())
         return;
     switch (sys->FieldByName(QStringLiteral("TIP"))->AsInteger()) {
-    case CirculatingSystem: CirculatingBody->ShowSystem(); break;
+    case CirculatingSystem:
+        CirculatingKind->setCurrentIndex(qBound(0, sys->FieldByName(QStringLiteral("TIP1"))->AsInteger(), 3));
+        CirculatingBody->ShowSystem();
+        break;
     case RepeatedSystem: RepeatedBody->ShowSystem(FieldText(sys, "ID"), KODP()); break;
     case TreatmentPlant: PlantBody->ShowSystem(); break;
     case OutletSystem: OutletBody->ShowSystem(); break;

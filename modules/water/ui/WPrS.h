@@ -75,6 +75,12 @@ public:
     bool UsedTotalExceeds = false;
     TEquipmentPanel* EquipPanel;
     TCirculatingPage* CirculatingBody = nullptr;
+    // "Состав водооборотной системы" on its technological equipment: the system's wp_sys11 rows
+    // with the equipment's name and characteristic typed in.
+    TKVGrid* CompositionGrid = nullptr;
+    QComboBox* CirculatingKind = nullptr;   // "Тип": the kind of circulating system (TIP1)
+    void InsertCompositionRow();
+    void DeleteCompositionRow();
     TTreatmentPlantPage* PlantBody = nullptr;
     TRepeatedUsePage* RepeatedBody = nullptr;
     TOutletSection* OutletBody = nullptr;
@@ -109,6 +115,9 @@ public:
     void InsertSystem(int kind);
     // A source from the register of intakes ("water_obj_ist").
     void InsertSource();
+    // "Сведения о водозаборе" and the buttons of the source's number and name: the current source's
+    // record of the intake register for viewing (by its well and device when it has them).
+    void ShowIntakeInformation();
     void ChooseClick();
     void BackClick();
     void DeleteClick();
@@ -130,6 +139,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void buildCirculatingComposition(QWidget* host);
     QWidget* buildPage(int index, const QString& caption);
     void buildSourcesPanel(QWidget* page, QGridLayout* grid, int row);
     void showLinkNames();

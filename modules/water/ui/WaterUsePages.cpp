@@ -7,6 +7,7 @@
 #include "modules/water/core/WaterStructure.h"
 #include "modules/water/core/WaterUseEnterprise.h"
 #include "modules/water/ui/WPrM.h"
+#include "modules/water/ui/PickerColumns.h"
 #include "modules/water/ui/WPrS.h"
 #include "modules/water/ui/WaterRecords.h"
 
@@ -20,6 +21,7 @@
 #include "platform/text/TextRoutines.h"
 #include "platform/ui/MessageBoxes.h"
 
+#include <QDateEdit>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -90,20 +92,25 @@ void TFWPrM::installPageRules()
             if (opened == vn)
                 showBathTypes();
         };
-    // a product shows the names of its row of the finished products
-    pr->OnCalcFields = [](TDataSet* product) {
+    // a product shows its row of the finished products; its unit stands apart from the row's own
+    // unit column
+    const QList<std::pair<const char*, const char*>> productTexts{
+        {"OKP", "OKP"}, {"GOST", "GOST"}, {"NAMEGOST", "NAMEGOST"}, {"NKEIPR", "NKEI"}, {"NKOB", "NKOB"}};
+    pr->OnCalcFields = [productTexts](TDataSet* product) {
         const QString idi = FieldText(product, "IDI");
-        const std::vector<QVariantList> names =
+        const std::vector<QVariantList> found =
             idi.isEmpty() ? std::vector<QVariantList>{}
-                          : mdm::DM->QueryRows(QStringLiteral("select GOST, NAMEGOST from SPRPPR where cast(ID as "
-                                                              "varchar(20)) = :ID"),
+                          : mdm::DM->QueryRows(QStringLiteral("select OKP, GOST, NAMEGOST, NKEI, NKOB, PRMOSH from SPRPPR "
+                                                              "where cast(ID as varchar(20)) = :ID"),
                                                {idi});
-        product->FieldByName(QStringLiteral("GOST"))->SetAsString(names.empty() ? QString() : names.front().value(0).toString());
-        product->FieldByName(QStringLiteral("NAMEGOST"))
-            ->SetAsString(names.empty() ? QString() : names.front().value(1).toString());
+        const QVariantList row = found.empty() ? QVariantList{} : found.front();
+        for (int i = 0; i < productTexts.size(); ++i)
+            product->FieldByName(QLatin1String(productTexts[i].first))->SetAsString(row.value(i).toString());
+        product->FieldByName(QStringLiteral("PRMOSH"))->SetAsVariant(row.value(5));
     };
-    pr->AddField<TStringField>(QStringLiteral("GOST"), fkCalculated)->Size = 250;
-    pr->AddField<TStringField>(QStringLiteral("NAMEGOST"), fkCalculated)->Size = 1000;
+    for (const auto& [name, size] : {std::pair{"OKP", 50}, {"GOST", 250}, {"NAMEGOST", 1000}, {"NKEIPR", 500}, {"NKOB", 200}})
+        pr->AddField<TStringField>(QLatin1String(name), fkCalculated)->Size = size;
+    pr->AddField<TFloatField>(QStringLiteral("PRMOSH"), fkCalculated);
     // the idle moments keep the buttons' state
     auto* idle = new QTimer(this);
     connect(idle, &QTimer::timeout, this, [this] { ActionList1Update(); });
@@ -118,8 +125,14 @@ void TFWPrM::installPageRules()
     for (const auto& [tag, group] : {std::pair{1, gr}, {8, NNasg}}) {
         TKVGrid* grid = PrimaryGrids[tag];
         TkvIBDataSet* rows = group;
-        rows->AfterScroll = [grid, rows](TDataSet*) {
-            grid->ReadOnly = HasRecords(rows) && rows->FieldByName(QStringLiteral("CANED"))->AsInteger() > 0;
+        const bool whole = tag == 1;
+        // a group of other consumers locks whole, a population group only its name
+        rows->AfterScroll = [grid, rows, whole](TDataSet*) {
+            const bool locked = HasRecords(rows) && rows->FieldByName(QStringLiteral("CANED"))->AsInteger() > 0;
+            if (whole)
+                grid->ReadOnly = locked;
+            else
+                grid->Columns()[0]->SetReadOnly(locked);
         };
         grid->OnGetCellParams = [rows, face](QObject*, TField*, QFont&, QColor&, QColor& background, bool highlight) {
             if (!highlight && rows->FieldByName(QStringLiteral("CANED"))->AsInteger() > 0)
@@ -144,6 +157,21 @@ void TFWPrM::installPageRules()
             for (int i = 0; i < side->Columns().Count(); ++i)
                 if (IsDischargeField(side->Columns()[i]->FieldName().toUpper()))
                     side->Columns()[i]->SetReadOnly(reports);
+    };
+    TKVGrid* organisations = PrimaryGrids[10];
+    organisations->OnMouseDown = [this](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+        ShowingErrors(this, [this] { T10GridCellClick(); })();
+    };
+    organisations->OnExit = [this](QObject*) {
+        if (JvDBDateEdit1 && !JvDBDateEdit1->hasFocus())
+            JvDBDateEdit1->hide();
+    };
+    // a population consumer's actual figures are stored column by column
+    Pages[WaterUsePopulation].FactGrid->OnColEnter = [this](QObject*) {
+        if (NNRasp->State() == dsEdit || NNRasp->State() == dsInsert) {
+            NNRasp->Post();
+            NNRasp->Edit();
+        }
     };
     // a post or delete changes the counts of the shops and groups above it
     for (TkvIBDataSet* dataSet : details_) {
@@ -455,7 +483,7 @@ void TFWPrM::KlassBtnClick(int tag)
             PickDischarge(rows, "3,1,2,4,6,5");
         break;
     case 6:
-        if (column <= 1) {
+        if (column <= 4) {
             const QString product = klunit::SelectClassifierCode(
                 QStringLiteral("sprppr"), QStringLiteral("kodp=%1").arg(SqlTextLiteral(KODP())), FieldText(rows, "IDI"),
                 QStringLiteral("KODP=") + KODP(), nullptr, true, true);
@@ -464,9 +492,9 @@ void TFWPrM::KlassBtnClick(int tag)
                 rows->FieldByName(QStringLiteral("IDI"))->SetAsString(product);
                 rows->Post();
             }
-        } else if (column == 2) {
+        } else if (column == 5) {
             PickCode(rows, QStringLiteral("klww"), "KWI");
-        } else if (column == 3) {
+        } else if (column == 6) {
             PickSupply(rows);
         }
         break;
@@ -526,6 +554,66 @@ void TFWPrM::ActionList1Update()
         TkvIBDataSet* groups = dataSetOfTag(tag);
         DeleteButtons[tag]->setEnabled(HasRecords(groups) && groups->FieldByName(QStringLiteral("CANED"))->AsInteger() == 0);
     }
+    for (auto it = FindButtons.cbegin(); it != FindButtons.cend(); ++it)
+        it.value()->setEnabled(HasRecords(dataSetOfTag(it.key())));
+    // a classifier picks in a picker column of a page with rows; a population group only while it
+    // has no consumers, its consumers only under a group with its use of water
+    for (auto it = KlassButtons.cbegin(); it != KlassButtons.cend(); ++it) {
+        TkvIBDataSet* rows = dataSetOfTag(it.key());
+        bool picks = HasRecords(rows) && CurrentColumnPicks(PrimaryGrids[it.key()]);
+        if (it.key() == 8)
+            picks = picks && rows->FieldByName(QStringLiteral("CANED"))->AsInteger() == 0;
+        if (it.key() == 9)
+            picks = picks && !FieldText(NNasg, "CALCID").isEmpty();
+        it.value()->setEnabled(picks);
+    }
+    ShopClassifier->setVisible(HasRecords(cx) && CurrentColumnPicks(KVGrid1));
+    for (QToolButton* button : PollutantInputs)
+        button->setEnabled(HasRecords(liv));
+    PollutantDelete->setEnabled(HasRecords(liv_ZW));
+    RunoffClassifier->setVisible(HasRecords(liv) && CurrentColumnPicks(KVGrid8));
+}
+
+void TFWPrM::T10GridCellClick()
+{
+    TKVGrid* grid = PrimaryGrids[10];
+    if (!HasRecords(DrOrg) || grid->SelectedIndex() != 2) {
+        if (JvDBDateEdit1)
+            JvDBDateEdit1->hide();
+        return;
+    }
+    if (!JvDBDateEdit1) {
+        JvDBDateEdit1 = NewCellDateEditor(grid, QStringLiteral("JvDBDateEdit1"));
+        connect(JvDBDateEdit1, &QDateEdit::dateChanged, this, ShowingErrors(this, [this] { JvDBDateEdit1Change(); }));
+        connect(JvDBDateEdit1, &QDateEdit::editingFinished, this, ShowingErrors(this, [this] { JvDBDateEdit1Exit(); }));
+    }
+    StartEdit(*DrOrg);
+    const QVariant date = DrOrg->FieldByName(QStringLiteral("DATED"))->AsVariant();
+    {
+        const QSignalBlocker quiet(JvDBDateEdit1);
+        JvDBDateEdit1->setDate(date.isNull() ? QDate::currentDate() : date.toDate());
+    }
+    JvDBDateEdit1->setGeometry(grid->visualRect(grid->currentIndex()).adjusted(-1, -1, 1, 1));
+    JvDBDateEdit1->show();
+    JvDBDateEdit1->setFocus();
+}
+
+void TFWPrM::JvDBDateEdit1Change()
+{
+    if (!HasRecords(DrOrg))
+        return;
+    StartEdit(*DrOrg);
+    DrOrg->FieldByName(QStringLiteral("DATED"))->SetAsVariant(JvDBDateEdit1->date());
+    // a row being inserted keeps its typing; another is stored and read again
+    if (DrOrg->State() == dsEdit)
+        DrOrg->Post();
+}
+
+void TFWPrM::JvDBDateEdit1Exit()
+{
+    JvDBDateEdit1->hide();
+    if (DrOrg->Active() && DrOrg->State() == dsEdit)
+        DrOrg->Post();
 }
 
 void TFWPrM::showBathTypes()

@@ -7,6 +7,7 @@
 #include "shared/data/MDM.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/grids/KVGrid.h"
+#include "shared/nav/RFormObj.h"
 
 #include "platform/data/Field.h"
 
@@ -57,10 +58,15 @@ QString TFWPrM::SystemsTitle()
 
 void TFWPrM::ShowSystemsPanel(const QString& kinds, int mode, const QString& number)
 {
+    SystemsShown = {kinds, mode, number};
     if (!Systems) {
         Systems = new TFWPrS(this);
         Systems->SetHostedMode({[this] { ShowSection(ConsumersSection); }, [this] { ShowSection(RunoffSection); },
-                                [this] { ShowSection(SummarySection); }, {}});
+                                [this] { ShowSection(SummarySection); },
+                                [this] {
+                                    if (RF)
+                                        RF->CloseNavigator();
+                                }});
     }
     Systems->SetWorkContext(KODP(), Reg(), Year());
     Systems->KindList = kinds;

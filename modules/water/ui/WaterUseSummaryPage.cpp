@@ -4,6 +4,7 @@
 
 #include "modules/water/core/NullableNumbers.h"
 #include "modules/water/core/WaterUseSummary.h"
+#include "modules/water/ui/GroupedGridHeader.h"
 #include "modules/water/ui/WPrM.h"
 
 #include "shared/data/MDM.h"
@@ -13,7 +14,9 @@
 
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
+#include "platform/ui/MessageBoxes.h"
 
+#include <QFormLayout>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -25,33 +28,7 @@ namespace {
 
 using TColumns = QList<std::pair<const char*, const char*>>;
 
-// The consumption of a kind of use by the three kinds of supply system, and its discharge by the
-// seven kinds of discharge system, each kind a row even without water.
-QString KindsOfSystemSelect(bool discharge)
-{
-    const char* sums = discharge ? "sum(a.OFACT) OFACT, sum(a.OGFACT) OGFACT, sum(a.ONORM) ONORM, sum(a.OGNORM) OGNORM"
-                                 : "sum(a.PFACT) PFACT, sum(a.PGFACT) PGFACT, sum(a.PNORM) PNORM, sum(a.PGNORM) PGNORM";
-    const QList<std::pair<int, const char*>> kinds =
-        discharge ? QList<std::pair<int, const char*>>{{8, "Неорганизованный сток"}, {4, "Выпуски"},
-                                                       {3, "Локальные очистные установки"},
-                                                       {6, "Утилизация на других предприятиях"}, {1, "Оборотные системы"},
-                                                       {2, "Повторные системы"}, {5, "Безвозвратные потери"}}
-                  : QList<std::pair<int, const char*>>{{0, "Основные системы"}, {1, "Оборотные системы"},
-                                                       {2, "Повторные системы"}};
-    QStringList parts;
-    for (int i = 0; i < kinds.size(); ++i)
-        parts << QStringLiteral("select %1 N, cast('%2' as varchar(100)) NAME, %3 from RDB$DATABASE left join WP_POTR a "
-                                "on a.KODP = :kodp and a.YEAR_ = :year_ and a.KWI = :kwi and a.TIP <> %4 and exists "
-                                "(select 1 from WP_SYS s where s.ID = a.%5 and s.TIP = %6)")
-                     .arg(discharge ? i : i + 1)
-                     .arg(QString::fromUtf8(kinds[i].second), QLatin1String(sums))
-                     .arg(discharge ? 6 : 7)
-                     .arg(discharge ? QStringLiteral("OID") : QStringLiteral("PID"))
-                     .arg(kinds[i].first);
-    return parts.join(QStringLiteral(" union all ")) + QStringLiteral(" order by 1");
-}
-
-const char* SourcesSelect =
+const char* IntakeOfSourcesSelect =
     "select distinct b.num,b.naim \n  ,(Select fact/1000 from water_obj_volume c where c.id=b.id and c.kodp=b.kodp and "
     "c.year_=:year_ and c.monthid=0 and c.n_stat=0) fact \n  ,(Select fact/1000 from water_obj_volume d where d.id=b.id "
     "and d.kodp=b.kodp and d.year_=:year_ and d.monthid=-1 and d.n_stat=0) lim \n  from wp_sys11 a, water_obj b \n  where "
@@ -66,15 +43,77 @@ const char* UsesOfDischargeSelect =
     "select kwi,nkwi,sum(ofact) ofact,sum(ogfact) ogfact,sum(onorm) onorm,sum(ognorm) ognorm \n from wp_potr a where\n "
     "year_=:year_ and oid=:id group by kwi,nkwi";
 
+using TGroups = std::vector<THeaderGroup>;
+
+// The fact and permitted pairs of consumption (or discharge) from column First.
+TGroups FactAndPermitted(int first, bool discharge)
+{
+    return {{discharge ? QStringLiteral("Фактическое водоотведение") : QStringLiteral("Фактическое водопотребление"), first, 2},
+            {discharge ? QStringLiteral("Разрешенное водоотведение") : QStringLiteral("Разрешенное водопотребление"),
+             first + 2, 2}};
+}
+
+TGroups operator+(TGroups groups, const TGroups& more)
+{
+    groups.insert(groups.end(), more.begin(), more.end());
+    return groups;
+}
+
+struct TSummaryGrid
+{
+    TColumns Columns;
+    TGroups Groups;
+    int Stretched = -1;   // the column that takes the free width
+    TGroups Outer = {};   // captions over whole groups
+};
+
 struct TSummaryPage
 {
     int Mode;
     const char* Caption;
-    TColumns Columns;
-    const char* Breakdown;   // svt1, none when empty ("kinds" the kinds of system)
-    TColumns BreakdownColumns;
+    TSummaryGrid Main;
+    const char* Breakdown = "";   // svt1, none when empty ("kinds" the kinds of system)
+    TSummaryGrid BreakdownGrid = {};
+    TColumns Details = {};        // the current row's texts under the grid
 };
 
+const TColumns ConsumerDetails{{"NNZT", "Наименование цеха,потребителя"}, {"NKWIT", "Вид использования воды"}};
+const TColumns UseFigures{{"KWI", "Код"}, {"NKWI", "Вид использования"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"},
+                          {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}};
+const TColumns UseDischarge{{"KWI", "Код"}, {"NKWI", "Вид использования"}, {"OFACT", "м3/сут"}, {"OGFACT", "тыс.м3/год"},
+                            {"ONORM", "м3/сут"}, {"OGNORM", "тыс.м3/год"}};
+
+// The pages of consumption (0) and of discharge (1), in the order of their tabs.
+const QList<TSummaryPage>& SummaryPages(int part)
+{
+    static const QList<TSummaryPage> pages[2] = {
+        {{11, "По потребителям", {{{"NZ", "№ цеха"}, {"IN_", "Инв. №"}, {"N_POTR", "Наименование потребителя"}, {"PNAME", "№ системы"}, {"KWI", "Вид исп."}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}}, FactAndPermitted(5, false), 2}, "", {}, ConsumerDetails},
+         {12, "По цехам и подразделениям", {{{"NZ", "№ цеха"}, {"NNZ", "Наименование потребителя"}, {"PNAME", "№ системы"}, {"KWI", "Вид исп."}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}}, FactAndPermitted(4, false), 1}, "", {}, ConsumerDetails},
+         {13, "По № источника", {{{"N_POTR", "№ системы"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}}, FactAndPermitted(1, false), 0, TGroups{{QStringLiteral("Использовано воды на предприятии"), 0, 5}}}, IntakeOfSourcesSelect, {{{"NUM", "№ ист."}, {"NAIM", "Наименование источника"}, {"FACT", "тыс.м3/год"}, {"LIM", "тыс.м3/год"}}, {{QStringLiteral("Фактически"), 2, 1}, {QStringLiteral("Лимит"), 3, 1}}, 1, TGroups{{QStringLiteral("Забрано из источников водоснабжения"), 0, 4}}}},
+         {14, "По видам систем", {{{"NNZT", "№ системы"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}, {"OFACT", "м3/сут"}, {"OGFACT", "тыс.м3/год"}, {"ONORM", "м3/сут"}, {"OGNORM", "тыс.м3/год"}, {"NUM", "№ ист."}, {"N_POTR", "Наименование"}}, TGroups{{QStringLiteral("Фактическая"), 1, 2}, {QStringLiteral("Разрешенная"), 3, 2}, {QStringLiteral("Мощность системы"), 5, 4}, {QStringLiteral("Водный объект"), 9, 2}}, 10, TGroups{{QStringLiteral("Водоснабжение"), 1, 4}}}, UsesOfSupplyByDaysSelect, {UseFigures, FactAndPermitted(2, false), 1}},
+         {15, "По видам использования", {{{"KWI", "Код"}, {"NKWIT", "Вид использования"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}}, FactAndPermitted(2, false), 1}, "kinds", {{{"NAME", "Тип системы"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}}, FactAndPermitted(1, false), 0}}},
+        {{21, "По потребителям", {{{"NZ", "№ цеха"}, {"IN_", "Инв.№"}, {"N_POTR", "Наименование потребителя"}, {"ONAME", "№ системы"}, {"KWI", "Вид исп."}, {"OFACT", "м3/сут"}, {"OGFACT", "тыс.м3/год"}, {"ONORM", "м3/сут"}, {"OGNORM", "тыс.м3/год"}, {"POTF", "Факт,%"}, {"POTP", "Разр.,%"}}, FactAndPermitted(5, true) + TGroups{{QStringLiteral("Потери"), 9, 2}}, 2}, "", {}, {{"NNZT", "Наименование потребителя"}, {"NKWIT", "Вид использования воды"}}},
+         {22, "По цехам и подразделениям", {{{"NZ", "№ цеха"}, {"NNZ", "Наименование потребителя"}, {"ONAME", "№ системы"}, {"KWI", "Вид исп."}, {"OFACT", "м3/сут"}, {"OGFACT", "тыс.м3/год"}, {"ONORM", "м3/сут"}, {"OGNORM", "тыс.м3/год"}, {"POTF", "Факт,%"}, {"POTP", "Разр.,%"}}, FactAndPermitted(4, true) + TGroups{{QStringLiteral("Потери"), 8, 2}}, 1}},
+         {23, " По выпускам", {{{"NNZT", "№ системы"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}, {"N_POTR", "Наименование выпуска"}, {"OFACT", "тыс.м3/год"}, {"ONORM", "тыс.м3/год"}}, FactAndPermitted(1, true) + TGroups{{QStringLiteral("Фактически"), 6, 1}, {QStringLiteral("Лимит"), 7, 1}}, 5, TGroups{{QStringLiteral("Водоотведение на предприятии"), 0, 5}, {QStringLiteral("Сброс сточных вод"), 5, 3}}}, UsesOfDischargeSelect, {UseDischarge, FactAndPermitted(2, true), 1}},
+         {24, "По видам систем", {{{"NNZT", "№ системы"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}, {"OFACT", "м3/сут"}, {"OGFACT", "тыс.м3/год"}, {"ONORM", "м3/сут"}, {"OGNORM", "тыс.м3/год"}, {"NUM", "№ вып."}, {"N_POTR", "Наименование"}}, TGroups{{QStringLiteral("Водоотведение"), 1, 4}, {QStringLiteral("Мощность системы"), 5, 4}, {QStringLiteral("Водный объект"), 9, 2}}, 10}, UsesOfDischargeSelect, {UseDischarge, FactAndPermitted(2, true), 1}},
+         {25, "По видам использования", {{{"KWI", "Код"}, {"NKWIT", "Вид использования"}, {"OFACT", "м3/сут"}, {"OGFACT", "тыс.м3/год"}, {"ONORM", "м3/сут"}, {"OGNORM", "тыс.м3/год"}}, FactAndPermitted(2, true), 1}, "kinds", {{{"NAME", "Вид системы"}, {"OFACT", "м3/сут"}, {"OGFACT", "тыс.м3/год"}, {"ONORM", "м3/сут"}, {"OGNORM", "тыс.м3/год"}}, FactAndPermitted(1, true), 0}}}};
+    return pages[part];
+}
+
+// A read-only grid of the source with its grouped header above it, both added to the layout.
+TKVGrid* AddSummaryGrid(QWidget* page, QVBoxLayout* layout, TDataSource* source, const TSummaryGrid& shape,
+                        int stretch, const QString& name)
+{
+    auto* grid = new TKVGrid(page);
+    grid->setObjectName(name);
+    grid->SetDataSource(source);
+    grid->ReadOnly = true;
+    for (const auto& [field, title] : shape.Columns)
+        AddGridColumn(grid, QString::fromLatin1(field), QString::fromUtf8(title), QString(), true)->SetWidth(90);
+    layout->addWidget(NewGroupedHeaderOver(grid, shape.Groups, shape.Stretched, 100, 30, shape.Outer));
+    layout->addWidget(grid, stretch);
+    return grid;
+}
 
 }   // namespace
 
@@ -105,63 +144,41 @@ QWidget* TFWPrM::buildSummaryPage()
     auto* svt1Source = new TDataSource(svt1);
     auto* svt2Source = new TDataSource(svt2);
 
-    static const QList<TSummaryPage> pages[2] = {
-        {{11, "По потребителям", {{"NZ", "№ цеха"}, {"IN_", "Инв. №"}, {"N_POTR", "Наименование потребителя"}, {"PNAME", "№ системы"}, {"KWI", "Вид исп."}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}, {"NNZT", "Наименование цеха,потребителя"}, {"NKWIT", "Вид использования воды"}}, "", {}},
-         {12, "По цехам и подразделениям", {{"NZ", "№ цеха"}, {"NNZ", "Наименование потребителя"}, {"PNAME", "№ системы"}, {"KWI", "Вид исп."}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}, {"NKWIT", "Вид использования воды"}}, "", {}},
-         {13, "По № источника", {{"N_POTR", "№ системы"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}}, SourcesSelect, {{"NUM", "№ ист."}, {"NAIM", "Наименование источника"}, {"FACT", "тыс.м3/год"}, {"LIM", "тыс.м3/год"}}},
-         {14, "По видам систем", {{"NNZT", "№ системы"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}, {"NUM", "№ ист."}, {"N_POTR", "Наименование"}}, UsesOfSupplyByDaysSelect, {{"KWI", "Код"}, {"NKWI", "Вид использования"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}}},
-         {15, "По видам использования", {{"KWI", "Код"}, {"NKWIT", "Вид использования"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}}, "kinds", {{"NAME", "Тип системы"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}}}},
-        {{21, "По потребителям", {{"NZ", "№ цеха"}, {"IN_", "Инв.№"}, {"N_POTR", "Наименование потребителя"}, {"ONAME", "№ системы"}, {"KWI", "Вид исп."}, {"OFACT", "м3/сут"}, {"OGFACT", "тыс.м3/год"}, {"ONORM", "м3/сут"}, {"OGNORM", "тыс.м3/год"}, {"POTF", "Факт,%"}, {"POTP", "Разр.,%"}, {"NNZT", "Наименование потребителя"}, {"NKWIT", "Вид использования воды"}}, "", {}},
-         {22, "По цехам и подразделениям", {{"NZ", "№ цеха"}, {"NNZ", "Наименование потребителя"}, {"ONAME", "№ системы"}, {"KWI", "Вид исп."}, {"OFACT", "м3/сут"}, {"OGFACT", "тыс.м3/год"}, {"ONORM", "м3/сут"}, {"OGNORM", "тыс.м3/год"}, {"POTF", "Факт,%"}, {"POTP", "Разр.,%"}}, "", {}},
-         {23, " По выпускам", {{"NNZT", "№ системы"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}, {"N_POTR", "Наименование выпуска"}, {"OFACT", "тыс.м3/год"}, {"ONORM", "тыс.м3/год"}}, UsesOfDischargeSelect, {{"KWI", "Код"}, {"NKWI", "Вид использования"}, {"OFACT", "м3/сут"}, {"OGFACT", "тыс.м3/год"}, {"ONORM", "м3/сут"}, {"OGNORM", "тыс.м3/год"}}},
-         {24, "По видам систем", {{"NNZT", "№ системы"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"}, {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}, {"OFACT", "м3/сут"}, {"OGFACT", "тыс.м3/год"}, {"ONORM", "м3/сут"}, {"OGNORM", "тыс.м3/год"}, {"NUM", "№ вып."}, {"N_POTR", "Наименование"}}, UsesOfDischargeSelect, {{"KWI", "Код"}, {"NKWI", "Вид использования"}, {"OFACT", "м3/сут"}, {"OGFACT", "тыс.м3/год"}, {"ONORM", "м3/сут"}, {"OGNORM", "тыс.м3/год"}}},
-         {25, "По видам использования", {{"KWI", "Код"}, {"NKWIT", "Вид использования"}, {"OFACT", "м3/сут"}, {"OGFACT", "тыс.м3/год"}, {"ONORM", "м3/сут"}, {"OGNORM", "тыс.м3/год"}}, "kinds", {{"NAME", "Вид системы"}, {"OFACT", "м3/сут"}, {"OGFACT", "тыс.м3/год"}, {"ONORM", "м3/сут"}, {"OGNORM", "тыс.м3/год"}}}}};
-
     PageControl2 = new QTabWidget(Sections);
     PageControl2->setObjectName(QStringLiteral("PageControl2"));
     for (int part = 0; part < 2; ++part) {
         auto* tabs = new QTabWidget(PageControl2);
         SummaryTabs[part] = tabs;
-        for (const TSummaryPage& summary : pages[part]) {
+        for (const TSummaryPage& summary : SummaryPages(part)) {
             auto* page = new QWidget(tabs);
             auto* layout = new QVBoxLayout(page);
             layout->setContentsMargins(0, 0, 0, 0);
-            auto* grid = new TKVGrid(page);
-            grid->SetDataSource(svtSource);
-            grid->ReadOnly = true;
-            for (const auto& [field, title] : summary.Columns)
-                AddGridColumn(grid, QString::fromLatin1(field), QString::fromUtf8(title), QString(), true)->SetWidth(90);
-            // the total rows in bold
-            grid->OnGetCellParams = [this](QObject*, TField*, QFont& font, QColor&, QColor&, bool) {
-                if (TField* sum = svt->FindField(QStringLiteral("PSUM")); sum && sum->AsInteger() == 0)
-                    font.setBold(true);
-            };
-            layout->addWidget(grid, 2);
+            layout->setSpacing(0);
+            TKVGrid* grid = AddSummaryGrid(page, layout, svtSource, summary.Main, 2,
+                                           QStringLiteral("SummaryGrid%1").arg(summary.Mode));
+            // the total rows of the consumers and shops in bold
+            if (SummaryShowsTotalsBold(summary.Mode))
+                grid->OnGetCellParams = [this](QObject*, TField*, QFont& font, QColor&, QColor&, bool) {
+                    if (TField* sum = svt->FindField(QStringLiteral("PSUM")); sum && sum->AsInteger() == 0)
+                        font.setBold(true);
+                };
+            if (!summary.Details.isEmpty()) {
+                auto* details = new QFormLayout;
+                for (const auto& [field, title] : summary.Details)
+                    details->addRow(QString::fromUtf8(title), BoundEdit(page, svtSource, QString::fromLatin1(field)));
+                layout->addLayout(details);
+            }
+            if (*summary.Breakdown)
+                AddSummaryGrid(page, layout, svt1Source, summary.BreakdownGrid, 1,
+                               QStringLiteral("SummaryBreakdown%1").arg(summary.Mode));
             if (summary.Mode == 13) {
                 SourcesTotal = new QLabel(page);
                 SourcesTotal->setObjectName(QStringLiteral("SourcesTotal"));
-                layout->addWidget(new QLabel(QStringLiteral("Забрано из источников водоснабжения"), page));
-            }
-            if (*summary.Breakdown) {
-                auto* breakdown = new TKVGrid(page);
-                breakdown->SetDataSource(svt1Source);
-                breakdown->ReadOnly = true;
-                for (const auto& [field, title] : summary.BreakdownColumns)
-                    AddGridColumn(breakdown, QString::fromLatin1(field), QString::fromUtf8(title), QString(), true)
-                        ->SetWidth(90);
-                layout->addWidget(breakdown, 1);
-            }
-            if (summary.Mode == 13) {
                 layout->addWidget(SourcesTotal);
-                layout->addWidget(new QLabel(QStringLiteral("в том числе по видам использования"), page));
-                auto* uses = new TKVGrid(page);
-                uses->SetDataSource(svt2Source);
-                uses->ReadOnly = true;
-                for (const auto& [field, title] :
-                     TColumns{{"KWI", "Код"}, {"NKWI", "Вид использования"}, {"PFACT", "м3/сут"}, {"PGFACT", "тыс.м3/год"},
-                              {"PNORM", "м3/сут"}, {"PGNORM", "тыс.м3/год"}})
-                    AddGridColumn(uses, QString::fromLatin1(field), QString::fromUtf8(title), QString(), true)->SetWidth(90);
-                layout->addWidget(uses, 1);
+                AddSummaryGrid(page, layout, svt2Source,
+                               {UseFigures, FactAndPermitted(2, false), 1,
+                                TGroups{{QStringLiteral("в том числе по видам использования"), 0, 6}}},
+                               1, QStringLiteral("SummaryUses13"));
             }
             tabs->addTab(page, QString::fromUtf8(summary.Caption));
             summaryPages_ << TSummaryLoad{part, tabs->count() - 1, summary.Mode,

@@ -1,0 +1,95 @@
+#include "platform/ui/DBDateEdit.h"
+
+#include "platform/data/DataSet.h"
+#include "platform/ui/MessageBoxes.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+// The date below every date typed: the editor shows it as blank.
+const QDate NoDate(1752, 9, 14);
+
+}   // namespace
+
+TDBDateEdit::TDBDateEdit(QWidget* parent) : QDateEdit(parent)
+{
+    setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    setCalendarPopup(true);
+    setMinimumDate(NoDate);
+    setSpecialValueText(QStringLiteral(" "));
+    setDate(NoDate);
+    link_.OnDataChange = [this] { dataChanged(); };
+    link_.OnUpdateData = [this] { updateData(); };
+    connect(this, &QDateEdit::dateChanged, this, [this] { userChanged(); });
+}
+
+TDBDateEdit::~TDBDateEdit()
+{
+    link_.OnDataChange = nullptr;
+    link_.OnUpdateData = nullptr;
+}
+
+void TDBDateEdit::SetDataSource(TDataSource* source)
+{
+    link_.SetDataSource(source);
+}
+
+void TDBDateEdit::SetDataField(const QString& name)
+{
+    link_.SetFieldName(name);
+}
+
+void TDBDateEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Delete && Field() && !Field()->IsNull()) {
+        setDate(NoDate);
+        return;
+    }
+    QDateEdit::keyPressEvent(event);
+}
+
+void TDBDateEdit::focusOutEvent(QFocusEvent* event)
+{
+    QDateEdit::focusOutEvent(event);
+    link_.FocusLeft(event, this);
+}
+
+void TDBDateEdit::dataChanged()
+{
+    const TField* field = Field();
+    showing_ = true;
+    setDate(!field || field->IsNull() ? NoDate : field->AsVariant().toDate());
+    showing_ = false;
+    link_.Modified = false;
+}
+
+// A date the user chose starts the edit; a field that cannot change shows its value again.
+void TDBDateEdit::userChanged()
+{
+    if (showing_ || !Field())
+        return;
+    // starting the edit shows the record again: the chosen date stays
+    const QDate chosen = date();
+    try {
+        if (!link_.Edit()) {
+            dataChanged();
+            return;
+        }
+        showing_ = true;
+        setDate(chosen);
+        showing_ = false;
+        link_.Modified = true;
+    } catch (...) {
+        dataChanged();
+        ShowCurrentException(this);
+    }
+}
+
+void TDBDateEdit::updateData()
+{
+    if (IsEmpty())
+        Field()->Clear();
+    else
+        Field()->SetAsVariant(date());
+}
