@@ -32,7 +32,7 @@ QStringList selectedKeys(QTreeWidget* tree)
 }
 
 // The picker over the demo site plan of enterprise 0000001 in region 50, whose subdivision
-// 0000001002 has an object of its own; the stacks (type 10) are wanted.
+// 0000001002 has an object of its own and 0000001003 none; the stacks (type 10) are wanted.
 class ObjectPickerTest : public ::testing::Test
 {
 protected:
@@ -40,6 +40,7 @@ protected:
     {
         db = new SchemeDatabase;
         ASSERT_TRUE(ExecSQL(QStringLiteral("insert into SPISOKKR (KODP, NGDU) values ('0000001002', '50')")));
+        ASSERT_TRUE(ExecSQL(QStringLiteral("insert into SPISOKKR (KODP, NGDU) values ('0000001003', '50')")));
         ASSERT_TRUE(ExecSQL(QStringLiteral("insert into OBJSTR (ID, TYP, NAME, KODP) values (3100, 0, 'Цех 2', '0000001002')")));
     }
     static void TearDownTestSuite() { delete db; }
@@ -72,8 +73,11 @@ TEST_F(ObjectPickerTest, ListsTheRegionsEnterprisesWithObjectsAndOffersOnlyTheWa
     QTreeWidgetItem* owner = findNode(picker->ObjTree, QStringLiteral("0000001"));
     ASSERT_NE(owner, nullptr);
     EXPECT_EQ(picker->ObjTree->topLevelItemCount(), 1);
-    ASSERT_EQ(owner->childCount(), 1);   // the other subdivision has no objects
-    EXPECT_EQ(owner->child(0)->data(0, Qt::UserRole).toString(), QStringLiteral("0000001002"));
+    QStringList subdivisions;   // the demo's workshop and 0000001002 have objects, 0000001003 none
+    for (int i = 0; i < owner->childCount(); ++i)
+        subdivisions << owner->child(i)->data(0, Qt::UserRole).toString();
+    subdivisions.sort();
+    EXPECT_EQ(subdivisions, QStringList({QStringLiteral("0000001001"), QStringLiteral("0000001002")}));
     EXPECT_EQ(picker->ObjTree->currentItem(), owner);
     EXPECT_TRUE(picker->ObjTree->isEnabled());
 
@@ -89,7 +93,7 @@ TEST_F(ObjectPickerTest, ListsTheRegionsEnterprisesWithObjectsAndOffersOnlyTheWa
     picker->actSelect->trigger();
     EXPECT_EQ(picker->SelectedId(), BoilerStack);
 
-    picker->ObjTree->setCurrentItem(owner->child(0));
+    picker->ObjTree->setCurrentItem(findNode(picker->ObjTree, QStringLiteral("0000001002")));
     EXPECT_EQ(picker->ItemTreeView->topLevelItemCount(), 0);   // its only object is of a type not allowed
 }
 
