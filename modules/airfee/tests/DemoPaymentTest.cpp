@@ -1,11 +1,13 @@
 // The demo enterprise's air fee of this year as a first start shows it: its calculation under the
 // permit with its pollutants, its workshop's calculation docked in the summary of the town, and
-// the summary of the region with the sums of both.
+// the summary of the region with the sums of both; the fuel of both and of both years.
 
 #include "modules/airfee/core/DM.h"
 #include "modules/airfee/core/ExportPayment.h"
 #include "modules/airfee/core/ImportPayment.h"
+#include "modules/airfee/ui/B501Form.h"
 #include "modules/airfee/ui/FeePrint.h"
+#include "modules/airfee/ui/FeeShow.h"
 #include "modules/airfee/ui/ListRazrForm.h"
 #include "modules/airfee/ui/PaymentListForm.h"
 #include "modules/airfee/ui/SumPlata.h"
@@ -20,6 +22,8 @@
 #include "platform/text/Encoding.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
+#include <QTimer>
 #include <QLabel>
 #include <QDate>
 #include <QTemporaryDir>
@@ -90,6 +94,57 @@ TEST_F(DemoPaymentTest, SummariesOfTheRegionAndTheWorkshop)
     auto* calculation = qobject_cast<TPaymentListForm*>(town.DockedForm());
     ASSERT_TRUE(calculation);
     EXPECT_EQ(calculation->ZVDS->RecordCount(), 1);
+}
+
+double Amount(QString text)
+{
+    return text.replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+}
+
+// The host's enterprise has a workshop, so the mobile tasks open the summary of both; the task of
+// the year (period digit 0) shows it for the current year. The fuel x its norm x KECP 1.9 x the
+// indexation 2.2 of this year: 48.6 x 1.3 = 264.09, 131.2 x 2.5 = 1371.04, the workshop's
+// 36.4 x 2.5 = 380.38.
+TEST_F(DemoPaymentTest, MobileTasksShowTheFeeOfThisYear)
+{
+    const QString year = QString::number(QDate::currentDate().year());
+    for (const char* task : {"3120;1", "3125;1"}) {
+        QString caption;
+        double fee = 0;
+        // The summary is looked for among the windows while it runs modally.
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (auto* summary = qobject_cast<TSumPerPlataForm*>(window); summary && summary->isVisible()) {
+                    caption = summary->YearLabel->text();
+                    if (auto* panel = qobject_cast<TSum501Form*>(summary->DockedForm()))
+                        fee = Amount(panel->ValueText(QStringLiteral("PLATAK")));
+                    summary->close();
+                }
+        });
+        look.start(20);
+        CurYear = 0;
+        RunShow(database->Database().UserName, database->Database().Password, database->Path(),
+                QStringLiteral("0000001"), year, QStringLiteral("50"), QLatin1String(task));
+        EXPECT_TRUE(caption.contains(year)) << task << ": " << caption.toStdString();
+        EXPECT_DOUBLE_EQ(fee, 2015.51) << task;
+    }
+}
+
+// The workshop's own calculation in its town, for this year and the year before (indexation 2.1):
+// 34.8 x 2.5 x 1.9 x 2.1 = 347.13.
+TEST_F(DemoPaymentTest, WorkshopFuelOfBothYears)
+{
+    CurRegion = QStringLiteral("5020101");
+    CurKODP = QStringLiteral("0000001001");
+    const int thisYear = QDate::currentDate().year();
+    for (const auto& [year, fee] : {std::pair{thisYear, 380.38}, std::pair{thisYear - 1, 347.13}}) {
+        CurYear = year;
+        TSumPerPlataForm town(nullptr, true, 0);
+        auto* calculation = qobject_cast<TB501Form*>(town.DockedForm());
+        ASSERT_TRUE(calculation) << year;
+        EXPECT_DOUBLE_EQ(Amount(calculation->PlataPerText->text()), fee) << year;
+    }
 }
 
 TEST_F(DemoPaymentTest, PermitRegisterAndExchangePackageOfTheDemoEnterprise)

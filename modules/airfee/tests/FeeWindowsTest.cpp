@@ -26,6 +26,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 using namespace emissionfee;
@@ -174,6 +175,47 @@ TEST_F(FeeWindowsTest, MobileFeePicture)
     EXPECT_EQ(window.RegionEdit->text(), QStringLiteral("Московская область"));
     if (const QString shots = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !shots.isEmpty())
         window.grab().save(shots + QStringLiteral("/airfee-mobile-fee.png"));
+}
+
+// "Выбор" serves the fuel column, and the next three once a fuel is chosen, of the focused grid of
+// an editable window; the prints need the list and are not of variant 2.
+TEST_F(FeeWindowsTest, MobileFeeSelectionFollowsTheGridAndPrintsTheVariant)
+{
+    TB501Form window(nullptr, true, 0);
+    window.show();
+    window.DBGrid->setFocus();
+    const struct { int column; bool enabled; } cases[] = {{0, true}, {1, true}, {3, true}, {4, false}, {6, false}};
+    for (const auto& c : cases) {
+        window.DBGrid->SetSelectedIndex(c.column);
+        window.UpdateFuelActions();
+        EXPECT_EQ(window.VubAct->isEnabled(), c.enabled) << c.column;
+    }
+    window.kvDataSet->Append();
+    window.DBGrid->SetSelectedIndex(1);
+    window.UpdateFuelActions();
+    EXPECT_FALSE(window.VubAct->isEnabled());
+    window.DBGrid->SetSelectedIndex(0);
+    window.UpdateFuelActions();
+    EXPECT_TRUE(window.VubAct->isEnabled());
+    window.kvDataSet->Cancel();
+    window.YearEdit->setFocus();
+    window.UpdateFuelActions();
+    EXPECT_FALSE(window.VubAct->isEnabled());
+    EXPECT_TRUE(window.PrintAct->isEnabled());
+    EXPECT_TRUE(window.PrintNPAct->isEnabled());
+
+    const auto variant = Variant;
+    const auto restore = qScopeGuard([variant] { Variant = variant; });
+    Variant = 2;
+    window.UpdateFuelActions();
+    EXPECT_FALSE(window.PrintAct->isEnabled());
+    EXPECT_FALSE(window.PrintNPAct->isEnabled());
+
+    TB501Form shown(nullptr, false, 0);
+    shown.DBGrid->setFocus();
+    shown.DBGrid->SetSelectedIndex(0);
+    shown.UpdateFuelActions();
+    EXPECT_FALSE(shown.VubAct->isEnabled());
 }
 
 TEST_F(FeeWindowsTest, ReadOnlyBaseWindowOffersNoChanges)

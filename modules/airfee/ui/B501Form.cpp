@@ -32,6 +32,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTimer>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -313,6 +314,9 @@ void TB501Form::buildActions()
                 DBGrid->SetSelectedIndex(0);
                 VubActExecute();
             }));
+    auto* idle = new QTimer(this);
+    connect(idle, &QTimer::timeout, this, [this] { UpdateFuelActions(); });
+    idle->start(200);
     disconnect(HelpAct, &QAction::triggered, nullptr, nullptr);
     connect(HelpAct, &QAction::triggered, this, [] { ShowHelp(QStringLiteral("air/payment"), QStringLiteral("2.html")); });
     disconnect(NormDocAct, &QAction::triggered, nullptr, nullptr);
@@ -468,6 +472,22 @@ TLookupList* TB501Form::listOfSelectedColumn()
     }
     data->Open();
     return list;
+}
+
+void TB501Form::UpdateFuelActions()
+{
+    const bool open = kvDataSet->Active();
+    QWidget* focused = GetActiveDataControl();
+    const bool gridFocused = focused && (focused == DBGrid || DBGrid->isAncestorOf(focused));
+    const QString field = DBGrid->SelectedColumn() ? DBGrid->SelectedColumn()->FieldName() : QString();
+    const bool fuelChosen = open && kvDataSet->FieldByName(QStringLiteral("KOD"))->AsInteger() > 0;
+    const bool pickerColumn = field == QLatin1String("NAMETOP")
+                              || (fuelChosen && (field == QLatin1String("REGNUM") || field == QLatin1String("CAT")
+                                                 || field == QLatin1String("KLASS")));
+    VubAct->setEnabled(editable_ && gridFocused && open && pickerColumn);
+    const bool printable = open && Variant != 2;
+    PrintNPAct->setEnabled(printable);
+    PrintAct->setEnabled(printable);
 }
 
 void TB501Form::VubActExecute()

@@ -59,6 +59,8 @@ public:
     void ChangePeriod(int period, int year);
     void KfButtonClick();
     void VubActExecute();
+    // "Выбор" over a picker column of a focused grid of an editable window; the prints over an open list.
+    void UpdateFuelActions();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

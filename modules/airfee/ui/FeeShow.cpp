@@ -22,6 +22,7 @@
 #include "platform/ui/MessageBoxes.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QDialog>
 #include <QEventLoop>
 #include <QMessageBox>
@@ -113,6 +114,15 @@ int DefaultQuarter()
     return KVDefault < 0 ? 0 : KVDefault;
 }
 
+// A task of the year (period digit 0) leaves the year 0; the summary, like the calculations it
+// docks, shows the current year, also in its caption.
+QWidget* CreateSummary(const QString& name, int period)
+{
+    if (CurYear == 0)
+        CurYear = QDate::currentDate().year();
+    return CreateFeeWindow(name, {!CurKODP.isEmpty(), period});
+}
+
 // The summary when the task covers more than one enterprise, else the calculation window.
 QWidget* StationarySources(int period)
 {
@@ -123,14 +133,14 @@ QWidget* StationarySources(int period)
             WithWaitWindow(QStringLiteral("Конвертация расчетов платы..."), [] { ConvertOlderCalculations(); });
     }
     if (CurKODP.isEmpty() || CurRegion.length() < 4 || DM->HasSubdivisions(CurKODP))
-        return CreateFeeWindow(QStringLiteral("TSumPlataForm"), {!CurKODP.isEmpty(), period});
+        return CreateSummary(QStringLiteral("TSumPlataForm"), period);
     return CreateFeeWindow(QStringLiteral("TPaymentListForm"), {true, period});
 }
 
 QWidget* MobileSources(int period)
 {
     if (CurKODP.isEmpty() || CurRegion.length() < 4 || DM->HasSubdivisions(CurKODP))
-        return CreateFeeWindow(QStringLiteral("TSumPerPlataForm"), {!CurKODP.isEmpty(), period});
+        return CreateSummary(QStringLiteral("TSumPerPlataForm"), period);
     return new TB501Form(nullptr, true, period);
 }
 

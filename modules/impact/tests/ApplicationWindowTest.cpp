@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -33,6 +34,34 @@
 #include <QToolButton>
 
 namespace {
+
+// The applicant's fields stand in the groups that title them (the addresses inside "Адреса").
+TEST_F(DemoApplication, ApplicantFieldsStandInTheirGroups)
+{
+    TFImpactregZ window;
+    const auto group = [&](const QString& title, QWidget* within) -> QGroupBox* {
+        for (QGroupBox* box : within->findChildren<QGroupBox*>())
+            if (box->title() == title)
+                return box;
+        return nullptr;
+    };
+    const std::pair<const char*, const char*> cases[] = {
+        {"Регистрация в налоговом органе", "KPP"}, {"Регистрация в ЕГРЮЛ/ЕГРИЛ", "NNSV"},
+        {"Государственная регистрация", "OKPO"}, {"Юридический", "POSTCODE"}, {"Фактический", "OKATO"},
+        {"Контактная информация", "TELR"}, {"ОКВЭД2", "OK29"}, {"Банковские реквизиты", "BIK"},
+        {"Руководитель", "DOK"}};
+    QGroupBox* addresses = group(QStringLiteral("Адреса"), window.TabSheet1);
+    ASSERT_NE(addresses, nullptr);
+    for (const auto& [title, field] : cases) {
+        const bool address = QLatin1String(field) == QLatin1String("POSTCODE") || QLatin1String(field) == QLatin1String("OKATO");
+        QGroupBox* box = group(QString::fromUtf8(title), address ? addresses : window.TabSheet1);
+        ASSERT_NE(box, nullptr) << title;
+        bool found = false;
+        for (TDBEdit* edit : box->findChildren<TDBEdit*>())
+            found = found || edit->DataField().compare(QLatin1String(field), Qt::CaseInsensitive) == 0;
+        EXPECT_TRUE(found) << title << " " << field;
+    }
+}
 
 TEST_F(DemoApplication, ShowsTheObjectPageDockedInTheNavigator)
 {

@@ -48,6 +48,16 @@ void LayOut(QDialog* dialog, QFormLayout* form, QPushButton* registerButton, QPu
     QObject::connect(cancelButton, &QPushButton::clicked, dialog, &QDialog::reject);
 }
 
+// In the state-registration workplace (application type 1) the 867 and 545 dialogs enter a number
+// given elsewhere.
+void TitleDialog(QDialog* dialog, QPushButton* registerButton, const QString& title)
+{
+    const bool entry = IR.AppType == 1;
+    dialog->setWindowTitle(entry ? QStringLiteral("Занесение регистрационного номера") : title);
+    if (entry)
+        registerButton->setText(QStringLiteral("Сохранить"));
+}
+
 // "Данный регистрационный номер используется. ... Продолжить регистрацию?"
 bool AskToContinue(QWidget* parent, const QString& question)
 {
@@ -85,7 +95,7 @@ TFImpactregReg::TFImpactregReg(QWidget* parent, bool registerVisible)
       CancelButton(Named(new QPushButton(QStringLiteral("Отмена"), this), "CancelButton")),
       presets_(Presets867(*DM, IR.Factory, IR.RegionPrefix))
 {
-    setWindowTitle(QStringLiteral("Регистрация объекта в реестре"));
+    TitleDialog(this, RegisterButton, QStringLiteral("Регистрация объекта в реестре"));
     PrepareDateAndNumber(DateEdit, presets_.Date, NumberEdit, presets_.Number);
     PrefixEdit->setMaxLength(4);
     PrefixEdit->setText(presets_.Prefix);
@@ -176,7 +186,7 @@ TFImpactregIReg::TFImpactregIReg(QWidget* parent, const QVariantMap& values, boo
       CancelButton(Named(new QPushButton(QStringLiteral("Отмена"), this), "CancelButton")),
       inn_(values.value(QStringLiteral("INN")).toString())
 {
-    setWindowTitle(QStringLiteral("Регистрация ИНН в реестре"));
+    TitleDialog(this, RegisterButton, QStringLiteral("Регистрация ИНН в реестре"));
     const QDate stored = values.value(QStringLiteral("DATER")).toDate();
     PrepareDateAndNumber(DateEdit, stored.isValid() ? stored : QDate::currentDate(), NumberEdit,
                          values.value(QStringLiteral("REGN")).toInt());

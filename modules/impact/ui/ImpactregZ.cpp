@@ -207,19 +207,29 @@ void TFImpactregZ::buildApplicantPage()
     EditRow(form, s5, "NAMERPN", QStringLiteral("Заявка предоставляется:"), {SpeedButton1}, true);
     applicantLayout->addWidget(top, 0, 0, 1, 2);
 
+    // A group of fields inside another group, as a row of its form.
+    const auto inner = [](QGroupBox* outer, QFormLayout* outerForm, const QString& caption) {
+        QFormLayout* form = nullptr;
+        outerForm->addRow(Group(outer, caption, form));
+        return form;
+    };
     QGroupBox* who = Group(applicant, QStringLiteral("Заявитель"), form);
+    QFormLayout* const whoForm = form;
     SpeedButton6 = Button(who, "SpeedButton6");
     SpeedButton23 = Button(who, "SpeedButton23", QStringLiteral("="));
-    EditRow(form, s1, "SNAZ", QStringLiteral("Краткое наименование"), {SpeedButton6, SpeedButton23});
-    EditRow(form, s1, "PNAZ", QStringLiteral("Полное наименование"));
+    EditRow(whoForm, s1, "SNAZ", QStringLiteral("Краткое наименование"), {SpeedButton6, SpeedButton23});
+    EditRow(whoForm, s1, "PNAZ", QStringLiteral("Полное наименование"));
     SpeedButton25 = Button(who, "SpeedButton25");
-    EditRow(form, s7, "FIO", QStringLiteral("ФИО подписавшего заявку"), {SpeedButton25});
-    EditRow(form, s7, "NDOLJ", QStringLiteral("должность"));
+    EditRow(whoForm, s7, "FIO", QStringLiteral("ФИО подписавшего заявку"), {SpeedButton25});
+    EditRow(whoForm, s7, "NDOLJ", QStringLiteral("должность"));
+    form = inner(who, whoForm, QStringLiteral("Регистрация в налоговом органе"));
     EditRow(form, s1, "INN", QStringLiteral("ИНН"));
     EditRow(form, s1, "DATEREGINN", QStringLiteral("Дата"));
     EditRow(form, s1, "KPP", QStringLiteral("КПП"));
-    EditRow(form, s1, "NNSV", QStringLiteral("Номер ЕГРЮЛ/ЕГРИЛ"));
-    EditRow(form, s1, "DATEINN", QStringLiteral("Дата ЕГРЮЛ/ЕГРИЛ"));
+    form = inner(who, whoForm, QStringLiteral("Регистрация в ЕГРЮЛ/ЕГРИЛ"));
+    EditRow(form, s1, "NNSV", QStringLiteral("Номер"));
+    EditRow(form, s1, "DATEINN", QStringLiteral("Дата"));
+    form = inner(who, whoForm, QStringLiteral("Государственная регистрация"));
     EditRow(form, s1, "REGR", QStringLiteral("ОГРН"));
     EditRow(form, s1, "OKPO", QStringLiteral("ОКПО"));
     EditRow(form, s1, "KOPF", QStringLiteral("ОКОПФ"));
@@ -227,7 +237,7 @@ void TFImpactregZ::buildApplicantPage()
                                   {QStringLiteral("не задано"), QStringLiteral("МКП (микро предприятие)"),
                                    QStringLiteral("МП (малое предприятие)"), QStringLiteral("СП (среднее предприятие)"),
                                    QStringLiteral("(крупное предприятие)")});
-    form->addRow(RadioGroup1);
+    whoForm->addRow(RadioGroup1);
     auto* signs = new QGroupBox(QStringLiteral("Признаки"), who);
     auto* signsLayout = new QVBoxLayout(signs);
     CheckBox1 = Named(new QCheckBox(QStringLiteral("иностранного физического лица"), signs), "CheckBox1");
@@ -236,42 +246,51 @@ void TFImpactregZ::buildApplicantPage()
     CheckBox4 = Named(new QCheckBox(QStringLiteral("импортера товаров"), signs), "CheckBox4");
     for (QCheckBox* box : {CheckBox1, CheckBox2, CheckBox3, CheckBox4})
         signsLayout->addWidget(box);
-    form->addRow(signs);
+    whoForm->addRow(signs);
     applicantLayout->addWidget(who, 1, 0, 3, 1);
 
+    QGroupBox* addresses = Group(applicant, QStringLiteral("Адреса"), form);
+    QFormLayout* const addressesForm = form;
     const auto addressGroup = [&](const QString& caption, TDataSource* s, std::initializer_list<QWidget*> buttons,
                                   bool okato) {
-        QGroupBox* group = Group(applicant, caption, form);
-        EditRow(form, s, "REGION", QStringLiteral("Область"), buttons);
+        QFormLayout* address = inner(addresses, addressesForm, caption);
+        EditRow(address, s, "REGION", QStringLiteral("Область"), buttons);
         const std::pair<const char*, const char*> fields[] = {
             {"RAYON", "Район"},   {"CITY", "Город"},     {"VILLAGE", "Насе- ленный пункт"},
             {"STREET", "улица"},  {"HOUSE", "дом"},      {"CORPUS", "корпус"},
             {"APARTMENT", "офис (квартира)"}, {"OKTMO", "ОКТМО"}, {"POSTCODE", "Почтовый индекс"}};
         for (const auto& [field, title] : fields)
-            EditRow(form, s, field, QString::fromUtf8(title));
+            EditRow(address, s, field, QString::fromUtf8(title));
         if (okato)
-            EditRow(form, s, "OKATO", QStringLiteral("ОКАТО"));
-        return group;
+            EditRow(address, s, "OKATO", QStringLiteral("ОКАТО"));
     };
-    SpeedButton2 = Button(applicant, "SpeedButton2");
-    SpeedButton3 = Button(applicant, "SpeedButton3");
-    SpeedButton24 = Button(applicant, "SpeedButton24", QStringLiteral("="));
-    applicantLayout->addWidget(addressGroup(QStringLiteral("Юридический адрес"), s2, {SpeedButton2}, false), 1, 1);
-    applicantLayout->addWidget(addressGroup(QStringLiteral("Фактический адрес"), s3, {SpeedButton3, SpeedButton24}, true),
-                               2, 1);
-    QGroupBox* other = Group(applicant, QStringLiteral("Контактная информация, ОКВЭД2, банк, руководитель"), form);
+    SpeedButton2 = Button(addresses, "SpeedButton2");
+    SpeedButton3 = Button(addresses, "SpeedButton3");
+    SpeedButton24 = Button(addresses, "SpeedButton24", QStringLiteral("="));
+    addressGroup(QStringLiteral("Юридический"), s2, {SpeedButton2}, false);
+    addressGroup(QStringLiteral("Фактический"), s3, {SpeedButton3, SpeedButton24}, true);
+    applicantLayout->addWidget(addresses, 1, 1, 2, 1);
+
+    auto* other = new QWidget(applicant);
+    auto* otherLayout = new QVBoxLayout(other);
+    otherLayout->setContentsMargins(0, 0, 0, 0);
+    otherLayout->addWidget(Group(other, QStringLiteral("Контактная информация"), form));
     EditRow(form, s1, "EMAIL", QStringLiteral("EMail"));
     EditRow(form, s1, "FAX", QStringLiteral("факс"));
     EditRow(form, s1, "TELR", QStringLiteral("телефон"));
-    SpeedButton4 = Button(other, "SpeedButton4");
-    SpeedButton5 = Button(other, "SpeedButton5", QStringLiteral("+"));
-    SpeedButton14 = Button(other, "SpeedButton14", QStringLiteral("x"));
-    EditRow(form, s1, "OK29", QStringLiteral("ОКВЭД2 основной"), {SpeedButton4});
+    QGroupBox* okved = Group(other, QStringLiteral("ОКВЭД2"), form);
+    otherLayout->addWidget(okved);
+    SpeedButton4 = Button(okved, "SpeedButton4");
+    SpeedButton5 = Button(okved, "SpeedButton5", QStringLiteral("+"));
+    SpeedButton14 = Button(okved, "SpeedButton14", QStringLiteral("x"));
+    EditRow(form, s1, "OK29", QStringLiteral("Основной"), {SpeedButton4});
     EditRow(form, s1, "OKVEDS", QStringLiteral("Дополнительные"), {SpeedButton5, SpeedButton14}, true);
+    otherLayout->addWidget(Group(other, QStringLiteral("Банковские реквизиты"), form));
     EditRow(form, s1, "RSCH", QStringLiteral("Счет"));
     EditRow(form, s1, "NAB", QStringLiteral("Банк"));
     EditRow(form, s1, "KOR", QStringLiteral("Кор.счет"));
     EditRow(form, s1, "BIK", QStringLiteral("Бик"));
+    otherLayout->addWidget(Group(other, QStringLiteral("Руководитель"), form));
     EditRow(form, s4, "DOK", QStringLiteral("Доверенность (при наличии)"));
     EditRow(form, s4, "PHONE", QStringLiteral("телефон"));
     EditRow(form, s4, "FIO", QStringLiteral("ФИО"));

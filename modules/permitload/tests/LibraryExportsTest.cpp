@@ -6,6 +6,7 @@
 #include "platform/testing/TestPaths.h"
 #include "platform/ui/testing/ModalWindows.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QFile>
 #include <QTemporaryDir>
@@ -60,13 +61,18 @@ TEST_F(PermitLoadLibrary, TasksOfTheShow)
     EXPECT_EQ(seen.Caption, QStringLiteral("Прогнозирование... "));
     EXPECT_TRUE(seen.Text.startsWith(QStringLiteral("Ошибка: "))) << seen.Text.toStdString();
 
-    // The other listed tasks say that they have no window.
+    // The other listed tasks close the wait window and show nothing.
     for (const char* task : {"1000;0", "1002;0", "1003;1"}) {
-        TMessageBoxSeen told;
-        WhenMessageBox(told);
+        QString shown;
+        WhenModal([&](QWidget* window) {
+            shown = window->windowTitle();
+            window->close();
+        });
         EXPECT_EQ(run(task), 1);
-        EXPECT_EQ(told.Text, QStringLiteral("Задача %1 не открывает окна: разрешения на выброс загружаются из Excel "
-                                            "задачей 1001.").arg(QLatin1String(task).left(4)));
+        ForgetModalWatches();
+        EXPECT_TRUE(shown.isEmpty()) << task << ": " << shown.toStdString();
+        for (QWidget* window : QApplication::topLevelWidgets())
+            EXPECT_FALSE(window->isVisible()) << task << ": " << window->windowTitle().toStdString();
     }
     for (const char* name : {"SetHandle", "SetUser", "FindCallPr", "ShowKl"})
         EXPECT_NE(LibraryExport(library, name), nullptr) << name;

@@ -62,7 +62,7 @@ TMainWnd::TMainWnd(QWidget* parent) : QDialog(parent)
     zvSource_ = new TDataSource(ZVmd);
     ChooseFile = [this] {
         return QFileDialog::getOpenFileName(this, QStringLiteral("Выберите файл"), QString(),
-                                            QStringLiteral("Файлы MS Excel (*.xls *.xlsx)"));
+                                            QStringLiteral("Файлы MS Exel (*.xls)"));
     };
 
     auto* layout = new QVBoxLayout(this);

@@ -61,17 +61,9 @@ int RunShow(const QString& user, const QString& password, const QString& databas
             FreeSiblingLibraries();
         });
         CreateDM();
-        if (parsed.Task == LoaderTask) {
+        // The other listed tasks have no window of their own.
+        if (parsed.Task == LoaderTask)
             ShowPermitLoaderWindow(wait);
-        } else if (LoaderTaskNumbers().split(QStringLiteral("\r\n")).contains(QString::number(parsed.Task))) {
-            // The module lists these tasks but has no window of theirs: the user is told so.
-            FreeWaitForm(wait);
-            QMessageBox box(QMessageBox::Information, QStringLiteral("Прогнозирование... "),
-                            QStringLiteral("Задача %1 не открывает окна: разрешения на выброс загружаются из Excel "
-                                           "задачей %2.").arg(parsed.Task).arg(LoaderTask),
-                            QMessageBox::Ok);
-            box.exec();
-        }
         WriteLoaderSettings();
     } catch (...) {
         FreeWaitForm(wait);
