@@ -1,5 +1,7 @@
 #include "tests/walk/WalkTables.h"
 
+#include <array>
+
 namespace {
 
 struct TWindowless
@@ -24,6 +26,9 @@ const TWindowless WindowlessTasks[] = {
     {"feecalc", "5502", "«Отчетные формы» of the tree, a heading over the report tasks walked each on its own"},
     {"feecalc", "50094", "the demo enterprise has subdivisions: it asks for one of them"},
     {"feecalc", "50096", "the demo enterprise has subdivisions: it asks for one of them"},
+    {"permitload", "1000", "listed; the loader shows nothing and answers 1 (the permits are loaded by task 1001)"},
+    {"permitload", "1002", "listed; the loader shows nothing and answers 1 (the permits are loaded by task 1001)"},
+    {"permitload", "1003", "listed; the loader shows nothing and answers 1 (the permits are loaded by task 1001)"},
     {"heldra", "1000", "opens the register for the objects of the host's tree, which the walk does not choose"},
     {"heldra", "2011", "needs an object of the host's tree"},
     {"heldra", "2012", "needs an object of the host's tree"},
@@ -46,11 +51,8 @@ struct TKnownFault
     const char* Reason;
 };
 
-// Each names the fault it stands for; take it out with the fix.
-const TKnownFault KnownFaults[] = {
-    // being fixed apart, with the newcomers' faults
-    {"permitload", "", "no window opened", "tasks 1000, 1002 and 1003 only say that permits are loaded by task 1001"},
-};
+// Each names the fault it stands for; take it out with the fix. None is known today.
+const std::array<TKnownFault, 0> KnownFaults{};
 
 }   // namespace
 

@@ -47,19 +47,6 @@ void WriteFile(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-// Presses the button of that text in the next modal window.
-void WhenModalPress(const QString& buttonText)
-{
-    WhenModal([buttonText](QWidget* window) {
-        for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
-            if (button->text().remove(QLatin1Char('&')) == buttonText) {
-                button->click();
-                return;
-            }
-        window->close();
-    });
-}
-
 class ExchangeWindowsTest : public ::testing::Test
 {
 protected:

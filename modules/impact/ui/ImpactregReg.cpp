@@ -63,7 +63,7 @@ bool AskToContinue(QWidget* parent, const QString& question)
 {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Предупреждение"), question, QMessageBox::Ok | QMessageBox::Cancel,
                     parent);
-    box.setButtonText(QMessageBox::Cancel, QStringLiteral("Отмена"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
     return box.exec() == QMessageBox::Ok;
 }
 

@@ -336,7 +336,7 @@ void TFImpactregReg16::RegisterObject()
                             + QStringLiteral(" Зарегистрировать объект с тем же номером?"),
                         QMessageBox::Ok | QMessageBox::Cancel, this);
         box.setWindowModality(Qt::ApplicationModal);
-        box.setButtonText(QMessageBox::Cancel, QStringLiteral("Отмена"));
+        box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
         if (box.exec() != QMessageBox::Ok)
             return;
     }
