@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace feecalc;
 
@@ -288,6 +289,32 @@ TEST_F(PersonalAccountTest, EntryWritesOneJournalNoteAtItsFirstCompletedPost)
         window->DeleteRow();
         EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select count(*) from PAYMENT_ARRIVAL where ID = :pID"), {id}),
                   QStringLiteral("0"));
+        WhenModal([](QWidget* question) { static_cast<QMessageBox*>(question)->button(QMessageBox::Yes)->click(); });
+    });
+}
+
+// The amount of a new row is typed into "Сумма:" of its details: a click into the blank edit
+// leaves the caret past its mask's blanks, and the digits still go in; "Сохранить" posts them.
+TEST_F(PersonalAccountTest, AnEntrysAmountIsTypedIntoItsDetailsAndSaved)
+{
+    FS.Region = QStringLiteral("46");
+    SetOkatoMode(5);
+    OpenAccount([](TPersonalAccountWnd* window) {
+        window->KppAnalysisAct->trigger();   // the card has no KPP
+        window->AddEntry(TEntryKind::Penalty);
+        const QString id = window->PaymentArrival->FieldByName(QStringLiteral("ID"))->AsString();
+        auto* amount = window->Details->findChild<QLineEdit*>(QStringLiteral("AMOUNTEdit"));
+        ASSERT_NE(amount, nullptr);
+        EXPECT_FALSE(amount->isReadOnly());
+        QTest::mouseClick(amount, Qt::LeftButton, {}, QPoint(amount->width() - 4, amount->height() / 2));
+        amount->setCursorPosition(amount->text().size());
+        QTest::keyClicks(amount, QStringLiteral("1234"));
+        EXPECT_TRUE(window->SaveAct->isEnabled());   // the row being typed is a change to save
+        window->SaveAct->trigger();
+        EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select AMOUNT from PAYMENT_ARRIVAL where ID = :pID"), {id}),
+                  QStringLiteral("1234"));
+        WhenModal([](QWidget* question) { static_cast<QMessageBox*>(question)->button(QMessageBox::Yes)->click(); });
+        window->DeleteRow();
         WhenModal([](QWidget* question) { static_cast<QMessageBox*>(question)->button(QMessageBox::Yes)->click(); });
     });
 }
