@@ -1,5 +1,9 @@
 -- The financial-economic analysis of the demo region: the plan of this year (millions of roubles)
 -- and of the year before, and the reconciliation acts issued to the demo enterprise this month.
+-- The analysis narrows its territory to the region's prefix ("без нулей"), as the personal account
+-- does: the whole 11-digit region code would reach none of the demo enterprise's district rows.
+
+INSERT INTO CONST (ID, TEXT, VAL, OUT) VALUES (500301, 'Отбор по ОКАТО', '1', 1);
 
 INSERT INTO PAYMENT_PLANE (REG, YEAR_, OKATO, TOTAL0, TOTAL1, TOTAL2, TOTAL3, TOTAL4, RF0, RF1, RF2, RF3, RF4,
                            SB0, SB1, SB2, SB3, SB4)

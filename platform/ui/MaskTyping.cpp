@@ -45,8 +45,17 @@ int TMaskTyping::inputPosition(int from, int step) const
     return -1;
 }
 
+bool TMaskTyping::isBlank(const QString& text) const
+{
+    for (int position = 0; position < text.size() && position < mask_.Length(); ++position)
+        if (!mask_.IsLiteral(position) && text[position] != mask_.BlankChar())
+            return false;
+    return true;
+}
+
 // Overwrites the first input position at or after the cursor; typing the literal that stands
-// there steps over it.
+// there steps over it. A click into an empty edit leaves the caret past its blanks: typing there
+// starts at the first position, as it would in an edit without a mask.
 void TMaskTyping::typeCharacter(QChar ch, IMaskedText& edit) const
 {
     int position = edit.CaretPosition();
@@ -59,6 +68,8 @@ void TMaskTyping::typeCharacter(QChar ch, IMaskedText& edit) const
         edit.PlaceCaret(position + 1);
         return;
     }
+    if (inputPosition(position, 1) < 0 && isBlank(current))
+        position = 0;
     const int target = inputPosition(position, 1);
     if (target < 0 || target >= current.size() || !mask_.Accepts(target, ch))
         return;

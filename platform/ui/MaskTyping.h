@@ -43,6 +43,7 @@ public:
 private:
     int inputPosition(int from, int step) const;   // the first non-literal position from there on
     void typeCharacter(QChar ch, IMaskedText& edit) const;
+    bool isBlank(const QString& text) const;   // no input position holds a character
     void blank(int from, int to, IMaskedText& edit) const;
     void erase(bool backward, IMaskedText& edit) const;
     static void changeText(const QString& text, int cursor, IMaskedText& edit);

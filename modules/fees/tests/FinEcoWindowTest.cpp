@@ -188,10 +188,18 @@ TEST_F(FinEcoWindowTest, DemoRegionAnalysisShows)
     OnDemoDatabase([] {
         FS.Region = QStringLiteral("50");
         FS.Year = QString::number(QDate::currentDate().year());
-        // the territories of the region's OKATO without its last zeros
-        DM->ExecSqlText(QStringLiteral("insert into CONST (ID, VAL) values (500301, '1')"));
         TFinEcoWnd window;
         window.Prepare();
+        // the demo's setting narrows to the region's prefix, which reaches its district rows: last
+        // year's third quarter holds the accrual of the second (13500 roubles on 20 July) and its
+        // payment five days before
+        EXPECT_EQ(window.OkatoEdit->text(), QStringLiteral("46"));
+        window.YearEdit->setText(QString::number(QDate::currentDate().year() - 1));
+        window.PeriodBox->setCurrentIndex(3);
+        window.PeriodChanged();
+        EXPECT_DOUBLE_EQ(window.FinEco->FieldByName(QStringLiteral("B0301"))->AsFloat(), 13.5);
+        EXPECT_DOUBLE_EQ(window.FinEco->FieldByName(QStringLiteral("B0701"))->AsFloat(), 13.5);
+        window.YearEdit->setText(FS.Year);
         window.PeriodBox->setCurrentIndex(5);
         window.PeriodChanged();
         window.resize(1100, 700);

@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace feecalc;
 
@@ -290,6 +291,45 @@ TEST_F(PersonalAccountTest, EntryWritesOneJournalNoteAtItsFirstCompletedPost)
                   QStringLiteral("0"));
         WhenModal([](QWidget* question) { static_cast<QMessageBox*>(question)->button(QMessageBox::Yes)->click(); });
     });
+}
+
+// The amount of a new row is typed into "Сумма:" of its details: a click into the blank edit
+// leaves the caret past its mask's blanks, and the digits still go in. The row being typed is a
+// change: "Сохранить" posts it, and "Выход" asks about it and, on "Да", posts it too.
+TEST_F(PersonalAccountTest, AnEntrysAmountIsTypedIntoItsDetailsAndSaved)
+{
+    FS.Region = QStringLiteral("46");
+    SetOkatoMode(5);
+    const auto typeAmount = [](TPersonalAccountWnd* window, const QString& digits) {
+        window->AddEntry(TEntryKind::Penalty);
+        auto* amount = window->Details->findChild<QLineEdit*>(QStringLiteral("AMOUNTEdit"));
+        EXPECT_FALSE(amount->isReadOnly());
+        QTest::mouseClick(amount, Qt::LeftButton, {}, QPoint(amount->width() - 4, amount->height() / 2));
+        amount->setCursorPosition(amount->text().size());
+        QTest::keyClicks(amount, digits);
+        return window->PaymentArrival->FieldByName(QStringLiteral("ID"))->AsString();
+    };
+    QString saved, exited;
+    QString question;
+    OpenAccount([&](TPersonalAccountWnd* window) {
+        window->KppAnalysisAct->trigger();   // the card has no KPP
+        saved = typeAmount(window, QStringLiteral("1234"));
+        EXPECT_TRUE(window->SaveAct->isEnabled());
+        window->SaveAct->trigger();
+        EXPECT_FALSE(window->SaveAct->isEnabled());
+        exited = typeAmount(window, QStringLiteral("56"));
+        WhenModal([&question](QWidget* shown) {
+            auto* box = static_cast<QMessageBox*>(shown);
+            question = box->text();
+            box->button(QMessageBox::Yes)->click();
+        });
+        window->ExitAct->trigger();
+    });
+    EXPECT_EQ(question, QStringLiteral("Данные были изменены, сохранить?"));
+    for (const auto& [id, amount] : {std::pair{saved, "1234"}, std::pair{exited, "56"}})
+        EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select AMOUNT from PAYMENT_ARRIVAL where ID = :pID"), {id}),
+                  QString::fromLatin1(amount));
+    DM->ExecSqlText(QStringLiteral("delete from PAYMENT_ARRIVAL where ID in (:pA, :pB)"), {saved, exited});
 }
 
 TEST_F(PersonalAccountTest, EntriesNeedARegionAndStatusesTheirRows)

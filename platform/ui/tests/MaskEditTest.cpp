@@ -31,6 +31,8 @@ TEST(MaskEdit, TypingOverwritesThePositionsThatTakeIt)
         {"upper-casing letters", ">LL;0;_", "", 0, "ab", "AB", "AB"},
         {"literals left out of the value", "000-00;0;_", "", 0, "12345", "123-45", "12345"},
         {"nothing after the last position", "00;1;_", "", 0, "123", "12", "12"},
+        {"typing past the blanks of an empty edit starts at its first position", "!9999.99;1; ", "", 7, "12",
+         "12  .  ", "12  .  "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -438,6 +438,7 @@ TPersonalAccountWnd::TPersonalAccountWnd(QWidget* owner, bool selectMode, const 
         updateActions();
         Details->ShowRow();
     };
+    PaymentSource->OnStateChange = [this](TDataSource*) { updateActions(); };
     Grid->OnDblClick = [this](QObject*) { ShowingErrors(this, [this] { ToggleTick(); })(); };
     connect(ActSetUpAct, &QAction::toggled, this, [this] {
         updateActions();
@@ -530,6 +531,7 @@ QString TPersonalAccountWnd::kbkName(const QString& kbk)
 
 TPersonalAccountWnd::~TPersonalAccountWnd()
 {
+    PaymentSource->OnStateChange = nullptr;   // the rows close after the actions are gone
     FreeColorList();
 }
 
@@ -861,6 +863,13 @@ void TPersonalAccountWnd::ToggleTick()
     Grid->viewport()->update();
 }
 
+// A row typed into the details pages and not yet posted counts as a change, so that "Сохранить"
+// posts it and "Выход" does not drop it unasked.
+bool TPersonalAccountWnd::HasChanges() const
+{
+    return Unsaved || PaymentArrival->State() == dsEdit || PaymentArrival->State() == dsInsert;
+}
+
 void TPersonalAccountWnd::updateActions()
 {
     const bool setUp = ActSetUpAct->isChecked();
@@ -870,7 +879,7 @@ void TPersonalAccountWnd::updateActions()
                                                               : QStringLiteral("Отметить"));
     const bool rows = PaymentArrival->Active() && !PaymentArrival->IsEmpty();
     const bool changes = !FS.ReadOnly;
-    SaveAct->setEnabled(changes && Unsaved);
+    SaveAct->setEnabled(changes && HasChanges());
     DeleteAct->setEnabled(changes && rows);
     StornoAct->setEnabled(changes && rows);
     StatusMenu->menuAction()->setEnabled(changes && rows);
@@ -1204,7 +1213,7 @@ void TPersonalAccountWnd::Choose()
 void TPersonalAccountWnd::Exit()
 {
     Result.clear();
-    if (Unsaved) {
+    if (HasChanges()) {
         QMessageBox box(QMessageBox::Question, QStringLiteral("Вопрос"), QStringLiteral("Данные были изменены, сохранить?"),
                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
         switch (box.exec()) {

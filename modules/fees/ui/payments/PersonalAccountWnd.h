@@ -111,6 +111,7 @@ public:
     bool KppAnalysis = true;
     bool KppMode = false;
     bool Unsaved = false;
+    bool HasChanges() const;   // the unsaved flag or a row being edited
     TAccountBalance Balance;
     TAccountTotals Totals;
     QStringList TickedIds;     // the ticked rows in the order of ticking, for the claim and the letter
