@@ -618,35 +618,41 @@ void TWindow10::buildPages()
         MethodBox->setCurrentIndex(0);
     });
     page(QString::fromUtf8(PageCaptions[4].second), [&](QWidget* p, QGridLayout* g) {
-        field(p, g, card, "FWOILVOL", QStringLiteral("Объем воды, в котором растворилась разлитая нефть, м3"), true)
+        auto [dissolved, dissolvedGrid] = group(p, g, QStringLiteral("См. определение массы нефти разлитой на водной поверхности"));
+        field(dissolved, dissolvedGrid, card, "FWOILVOL", QStringLiteral("Объем воды, в котором растворилась разлитая нефть, м3"), true)
             ->setObjectName(QStringLiteral("FWOILVOLEdit4"));
-        field(p, g, DataSource3004.get(), "FOILKON2", QStringLiteral("Фоновая концентрация нефти на глубине 0,3 м, г/м3:"), true)
+        field(dissolved, dissolvedGrid, DataSource3004.get(), "FOILKON2",
+              QStringLiteral("Фоновая концентрация \r\nрастворенной и (или) \r\nэмульгированной нефти на глубине \r\n0,3 м вне зонеы разлива, г/м3:"), true)
             ->setObjectName(QStringLiteral("FOILKON2Edit4"));
         // the watercourse, then the reservoir: saturation, mass and the box that includes it
         for (const bool reservoir : {false, true}) {
-            auto* heading = new QLabel(reservoir ? QStringLiteral("Водоем") : QStringLiteral("Водоток"), p);
-            g->addWidget(heading, g->rowCount(), 0);
-            const int row = g->rowCount();
-            g->addWidget(new QLabel(QStringLiteral("Концентрация насыщения воды нефтью, г/м3:"), p), row, 0);
-            auto* saturation = new QLineEdit(reservoir ? QStringLiteral("26") : QStringLiteral("122"), p);
+            auto [body, bodyGrid] = group(p, g, reservoir ? QStringLiteral("Водоем") : QStringLiteral("Водоток"));
+            const int row = bodyGrid->rowCount();
+            bodyGrid->addWidget(new QLabel(QStringLiteral("Концентрация насыщения воды нефтью, г/м3:"), body), row, 0);
+            auto* saturation = new QLineEdit(reservoir ? QStringLiteral("26") : QStringLiteral("122"), body);
             saturation->setReadOnly(true);
-            g->addWidget(saturation, row, 1);
+            bodyGrid->addWidget(saturation, row, 1);
             if (reservoir)
-                field(p, g, damage, "FMASSTWO", QStringLiteral("Масса нефти загрязняющая толщу воды водоема, т:"), true, 8);
+                field(body, bodyGrid, damage, "FMASSTWO", QStringLiteral("Масса нефти загрязняющая толщу воды водоема, т:"), true, 8);
             else
-                field(p, g, damage, "FMASSTWTO", QStringLiteral("Масса нефти загрязняющая толщу воды водотока, т:"), true);
-            auto* box = new QCheckBox(QStringLiteral("Включать в расчет"), p);
+                field(body, bodyGrid, damage, "FMASSTWTO", QStringLiteral("Масса нефти загрязняющая толщу воды водотока, т:"), true);
+            auto* box = new QCheckBox(QStringLiteral("Включать в расчет"), body);
             box->setObjectName(reservoir ? QStringLiteral("CheckBox1") : QStringLiteral("CheckBox2"));
-            g->addWidget(box, g->rowCount(), 1);
+            bodyGrid->addWidget(box, bodyGrid->rowCount(), 1);
             connect(box, &QCheckBox::clicked, this, ShowingErrors(this, [this, reservoir] { CheckBoxClick(reservoir); }));
             (reservoir ? ReservoirBox : WatercourseBox) = box;
             Pickers.push_back(box);
         }
     });
     page(QString::fromUtf8(PageCaptions[5].second), [&](QWidget* p, QGridLayout* g) {
-        field(p, g, damage, "FPLAREA", QStringLiteral("Fн - площадь, покрытая пленочной нефтью, м2:"), false);
-        field(p, g, damage, "FWMASSOST", QStringLiteral("mпл.ост - удельная масса пленочной нефти, г/м2:"), true, 0, "Sel5");
-        field(p, g, damage, "FWMASSPL", QStringLiteral("Мпл.ост - масса пленочной нефти, т:"), true, 9);
+        field(p, g, damage, "FPLAREA",
+              QStringLiteral("Площадь поверхности воды, покрытая пленочной нефтью\r\nпосле завершения работ по ликвидации разлива нефти, м2:"), false);
+        field(p, g, damage, "FWMASSOST",
+              QStringLiteral("Удельная масса пленочной нефти на 1 м2 поверхности воды,\r\nпосле завершения сбора разлитой нефти, г/м2:"), true, 0,
+              "Sel5");
+        field(p, g, damage, "FWMASSPL",
+              QStringLiteral("Масса пленочной нефти, оставшаяся на водной поверхности\r\nпосле проведения мероприятий по ликвидации разлива, т:"),
+              true, 9);
     });
     page(QString::fromUtf8(PageCaptions[6].second), [&](QWidget* p, QGridLayout* g) {
         const std::pair<const char*, const char*> shown[] = {
