@@ -71,7 +71,12 @@ TEST_F(ProdrefPrints, EveryPrintOfTheStructureAndTheBalanceIsReadable)
                                   "EP_T45.dbr",  "XP_T67.dbr",  "XP_T611.dbr", "XP_T68.dbr",  "EP_T43.dbr",
                                   "XP_T69.dbr",  "XP_T610.dbr"};
     // Tables whose columns the demo leaves empty: their rows print, their values are not checked.
+    // Tables 4.1, 4.3 and 6.9 select their rows by their own query, which the bridge here does not run:
+    // their headings print alone.
     const std::map<QString, const char*> emptyOnTheDemo = {
+        {QStringLiteral("EP_T41.dbr"), "its rows come from its own query"},
+        {QStringLiteral("EP_T43.dbr"), "its rows come from its own query"},
+        {QStringLiteral("XP_T69.dbr"), "its rows come from its own query"},
         {QStringLiteral("EP_T31.dbr"), "the demo's products have figures for three of the print's five years"},
         {QStringLiteral("EP_T42.dbr"), "the demo's table 4.2 rows hold only their numbers"},
         {QStringLiteral("EP_T42M.dbr"), "the demo's table 4.2 rows hold only their numbers"},
