@@ -208,7 +208,7 @@ TEST_F(DemoWindows, PrintOpensThePrintMenu)
             EXPECT_EQ(button->popupMode(), QToolButton::InstantPopup);
         }
     };
-    for (const char* prefix : {"SPRINV", "SPRBAL"}) {
+    for (const char* prefix : {"SPRINV", "SPRBAL", "SPRSTRUC"}) {
         SCOPED_TRACE(prefix);
         MS.Factory = QStringLiteral("0000001002");
         bool visited = false;
@@ -217,8 +217,10 @@ TEST_F(DemoWindows, PrintOpensThePrintMenu)
             QApplication::processEvents();
             if (QLatin1String(prefix) == QLatin1String("SPRINV"))
                 opensMenu(Find<TFProdrefO>());
-            else
+            else if (QLatin1String(prefix) == QLatin1String("SPRBAL"))
                 opensMenu(Find<TFProdrefB>());
+            else
+                opensMenu(Find<TFProdrefSt>());
             navigator->close();
         });
         delete OpenReferenceForm(QLatin1String(prefix), QString(), QString(), false, false);

@@ -44,6 +44,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace prodref {
@@ -242,6 +243,8 @@ TFProdrefSt::TFProdrefSt(const QString& tableName, QWidget* owner) : TReferenceF
     ShortBar->setObjectName(QStringLiteral("ShortBar"));
     ShortBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     ShortBar->addAction(PrintAct);
+    if (auto* button = qobject_cast<QToolButton*>(ShortBar->widgetForAction(PrintAct)))
+        button->setPopupMode(QToolButton::InstantPopup);   // the menu opens at a click, as on the main toolbar
     ShortBar->setVisible(false);
     sideBar->addWidget(ShortBar);
     sideBar->addStretch(1);

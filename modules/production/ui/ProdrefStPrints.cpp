@@ -15,8 +15,6 @@
 
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QToolBar>
-#include <QToolButton>
 
 namespace prodref {
 
@@ -58,9 +56,7 @@ void TFProdrefSt::BuildPrintMenu()
         connect(PrintMenu->addAction(QString::fromUtf8(item.first)), &QAction::triggered, this,
                 ShowingErrors(this, [this, handler] { (this->*handler)(); }));
     }
-    PrintAct->setMenu(PrintMenu);
-    if (auto* button = qobject_cast<QToolButton*>(ToolBar->widgetForAction(PrintAct)))
-        button->setPopupMode(QToolButton::InstantPopup);
+    SetPrintMenu(PrintMenu);
 }
 
 void TFProdrefSt::N23Click()
