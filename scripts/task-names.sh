@@ -10,9 +10,10 @@ cd "$(dirname "$0")/.."
 log="$(mktemp)"
 trap 'rm -f "$log"' EXIT
 ctest --test-dir build -R '^walk_' -V --parallel "$(nproc)" >"$log" || true
-# "<n>: <library> <task>;<type>;0 (year ...): ok, ... «<title>»": the first title of each task wins
+# "<n>: <library> <task>;<type>;0 (year ...): ok, ... <seconds> s «<title>»": the window's caption after
+# the time (a quoted question of a task that opens no window is not a title); the first one wins
 names=outside/host/task-names.tsv
-{ sed -n 's/^[0-9]*: \([a-z0-9]*\) \([0-9]*\);[^«]*«\([^»]*\)».*$/\1\t\2\t\3/p' "$log"; cat "$names"; } |
+{ sed -n 's/^[0-9]*: \([a-z0-9]*\) \([0-9]*\);[^«]* [0-9.]* s «\([^»]*\)».*$/\1\t\2\t\3/p' "$log"; cat "$names"; } |
   awk -F '\t' '!seen[$1 FS $2]++' | LC_ALL=C sort -t "$(printf '\t')" -k1,1 -k2,2n >"$log.names"
 mv "$log.names" "$names"
 echo "$(wc -l <"$names") task names in $names"

@@ -26,7 +26,7 @@ QString BuildClassPath(const QString& baseFolder, const QStringList& classFolder
 // "-Djava.security.policy=java.policy " or "...=.java.policy " by the file in the folder; else empty.
 QString SecurityPolicyOption(const QString& baseFolder);
 
-// Creates the virtual machine (once per process); raises Exception with the Part's texts.
+// Creates the virtual machine (once per process); raises Exception naming the library or the creation's error code.
 void StartJavaVM(const QString& baseFolder, const QStringList& classFolders, const QString& explicitClassPath,
                  const QString& extraEntries);
 

@@ -18,3 +18,8 @@ QString SystemUserName()
 #endif
     return name;
 }
+
+QString JournalName(const QString& name)
+{
+    return name.isEmpty() ? JournalNoName : name.left(100);
+}

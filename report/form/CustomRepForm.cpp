@@ -852,14 +852,10 @@ void TCustomRepForm::PreviewActiveSheet()
     grid->PrintEngine = std::make_unique<TRepPrinter>();
     TRepPrinter& engine = *grid->PrintEngine;
     engine.Title = grid->ReportTitle;
-    // A print from the preview gives the grid an engine of its own; the preview's is kept here meanwhile.
-    std::unique_ptr<TRepPrinter> previewed;
-    engine.OnPrintFromPreview = [this, grid, &previewed] {
-        if (!previewed)
-            previewed = std::move(grid->PrintEngine);
-        PrintActiveSheet(false);
-    };
+    // A print from the preview gives the grid an engine of its own; the preview's is kept here.
+    engine.OnPrintFromPreview = [this] { PrintActiveSheet(false); };
     grid->PrintGrid();
+    const std::unique_ptr<TRepPrinter> previewed = std::move(grid->PrintEngine);
     const QPointer<TPreviewForm> preview = new TPreviewForm(this, &engine);   // gone on closing
     preview->setWindowModality(Qt::ApplicationModal);
     preview->exec();

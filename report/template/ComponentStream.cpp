@@ -23,6 +23,7 @@ public:
 
     TStreamObject ReadObject()
     {
+        const TNesting nesting(*this);
         TStreamObject object;
         // filer flags of an inherited or positioned child: 0xF0 with the flags in the low bits
         if ((Peek() & 0xF0) == 0xF0) {
@@ -40,6 +41,19 @@ public:
     }
 
 private:
+    // Objects and lists nest in each other; a damaged stream must not nest them past the stack.
+    static constexpr int MaxNesting = 64;
+    struct TNesting
+    {
+        explicit TNesting(TStreamReader& reader) : Reader(reader)
+        {
+            if (++Reader.nesting_ > MaxNesting)
+                Reader.Fail();
+        }
+        ~TNesting() { --Reader.nesting_; }
+        TStreamReader& Reader;
+    };
+
     [[noreturn]] void Fail() const
     {
         throw EStreamFormError(QStringLiteral("Ошибка чтения потока отчета (позиция %1)").arg(position_));
@@ -111,12 +125,14 @@ private:
         switch (Byte()) {
         case vaNull: value.Kind = K::Null; break;
         case vaNil: value.Kind = K::Nil; break;
-        case vaList:
+        case vaList: {
+            const TNesting nesting(*this);
             value.Kind = K::List;
             while (Peek() != 0)
                 value.List.push_back(ReadValue());
             Byte();
             break;
+        }
         case vaInt8: value.Kind = K::Integer; value.Integer = static_cast<qint8>(Byte()); break;
         case vaInt16: value.Kind = K::Integer; value.Integer = Number<qint16>(); break;
         case vaInt32: value.Kind = K::Integer; value.Integer = Number<qint32>(); break;
@@ -177,6 +193,7 @@ private:
 
     const QByteArray& data_;
     qint64 position_ = Signature.size();
+    int nesting_ = 0;
 };
 
 }   // namespace

@@ -1,5 +1,7 @@
 #include "tests/walk/WindowWalk.h"
 
+#include <utility>
+
 #include "tests/walk/WalkMessages.h"
 
 #include "platform/data/DataSet.h"
@@ -381,15 +383,16 @@ void TWindowWalk::walkWindow(QWidget* window)
     ++level_;
     ++actionDepth_;
     window->activateWindow();
-    typed_.clear();
-    const bool outerSaved = saved_;
-    saved_ = false;
+    // a window opened from another one is walked on its own: the outer one's state comes back after
+    const auto outerTyped = std::exchange(typed_, {});
+    const bool outerSaved = std::exchange(saved_, false);
     walkControls(window);
     if (guard)
         walkPages(guard);
     if (guard && guard->isVisible())
         pressAll(guard);
     saved_ = outerSaved;
+    typed_ = outerTyped;
     --actionDepth_;
     --level_;
 }

@@ -4,12 +4,13 @@
 // year (CurYear), module folder (ProgramPath) and the enterprise's short name (PredprName) live in
 // the suite's module settings (shared/data/ModuleSettings.h).
 
+#include "platform/files/UserName.h"
+
 #include <QDate>
 #include <QString>
 
 namespace paperflow {
 
-inline const QString NoName = QStringLiteral("no name");
 
 struct TPaperflowState
 {
@@ -18,8 +19,8 @@ struct TPaperflowState
     int AppType = 0;             // item 2: the product variant (2 reads tarvik.ini)
     bool ReadOnly = false;       // item 3 is "1": no adding, deleting or classifier choice
     int ViewMode = 0;            // 0 the window of enterprises, 1 the documents by direction
-    QString WinUser = NoName;    // PUSER of the journal and history rows
-    QString Computer = NoName;   // PCOMPUTER
+    QString WinUser = JournalNoName;    // PUSER of the journal and history rows
+    QString Computer = JournalNoName;   // PCOMPUTER
     QString RegionList;          // suite ini [DBPARAMS] REGIONS
     int VillageLevel = 0;        // suite ini [PARAMS] VILLAGE
     QString MainKodp;            // bound as MAINKODP; emptied by Show and ShowKl

@@ -44,15 +44,10 @@ void ShowNoEnterprise()
     box.exec();
 }
 
-QString KnownOrNoName(const QString& name)
-{
-    return name.isEmpty() ? NoName : name.left(100);
-}
-
 void ReadProcessNames()
 {
-    Paperflow.WinUser = KnownOrNoName(SystemUserName());
-    Paperflow.Computer = KnownOrNoName(QSysInfo::machineHostName());
+    Paperflow.WinUser = JournalName(SystemUserName());
+    Paperflow.Computer = JournalName(QSysInfo::machineHostName());
 }
 
 void StoreAccount(const QString& user, const QString& password, const QString& database)

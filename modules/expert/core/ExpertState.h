@@ -3,6 +3,8 @@
 // connection, enterprise (CurKODP), region (CurRegion), year (CurYear), module folder (ProgramPath)
 // and enterprise name (PredprName) live in the suite's module settings (shared/data/ModuleSettings.h).
 
+#include "platform/files/UserName.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -12,14 +14,13 @@ namespace expert {
 inline constexpr int RegisterTask = 9200;
 inline constexpr int PeriodReportTask = 9201;
 inline const QString JournalTask = QStringLiteral("9200");
-inline const QString NoName = QStringLiteral("no name");
 
 struct TExpertState
 {
     QString MainKodp;              // bound as MAINKODP; cleared by Show
     int Variant = 0;               // item 2 of Show's task string: APPTYPE of the journal rows
-    QString WinUser = NoName;      // PUSER of the journal rows
-    QString Computer = NoName;     // PCOMPUTER
+    QString WinUser = JournalNoName;      // PUSER of the journal rows
+    QString Computer = JournalNoName;     // PCOMPUTER
     QStringList Params;            // NAME=value lines of SetParam, names upper-cased
     QDate PeriodStart, PeriodEnd;  // the report period
     int ReportType = 0;            // "_ТипОтчета", bound as TTYPE and ADTYPE

@@ -32,11 +32,6 @@ void ShowError()
     box.exec();
 }
 
-QString KnownOrNoName(const QString& name)
-{
-    return name.isEmpty() ? NoName : name.left(100);
-}
-
 void PrintPeriodReport(QPointer<QWidget>& wait)
 {
     Expert.PeriodStart = QDate(CurYear, 1, 1);
@@ -75,8 +70,8 @@ int RunShow(const QString& user, const QString& password, const QString& databas
         DBName = database;
         DBUser = user;
         DBPassword = password;
-        Expert.WinUser = KnownOrNoName(SystemUserName());
-        Expert.Computer = KnownOrNoName(QSysInfo::machineHostName());
+        Expert.WinUser = JournalName(SystemUserName());
+        Expert.Computer = JournalName(QSysInfo::machineHostName());
         const TExpertTask task = ParseExpertTask(taskText);
         Expert.Variant = task.Variant;
         CreateDM();

@@ -4,6 +4,8 @@
 // (CurYear), module folder (ProgramPath) and the enterprise's short name (PredprName) live in the
 // suite's module settings (shared/data/ModuleSettings.h).
 
+#include "platform/files/UserName.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -11,14 +13,13 @@
 
 namespace tattler {
 
-inline const QString NoName = QStringLiteral("no name");
 
 struct TTattlerState
 {
     int TaskNumber = 0;          // item 1 of the task string
     int AppType = 0;             // item 2: the product variant
-    QString WinUser = NoName;    // PUSER of the journal rows the module writes
-    QString Computer = NoName;   // PCOMPUTER
+    QString WinUser = JournalNoName;    // PUSER of the journal rows the module writes
+    QString Computer = JournalNoName;   // PCOMPUTER
     // SetParam's Name=Value lines, names upper-cased; none until the first SetParam or ShowKl,
     // forgotten at the end of every ShowKl.
     std::optional<QStringList> ParamList;

@@ -40,11 +40,6 @@ void ShowShellError(const QString& caption)
     box.exec();
 }
 
-QString KnownOrNoName(const QString& name)
-{
-    return name.isEmpty() ? NoName : name.left(100);
-}
-
 // The module folder, the libraries, the account and the data module of one export.
 void OpenCall(const QString& user, const QString& password, const QString& database)
 {
@@ -111,8 +106,8 @@ int RunShow(const QString& user, const QString& password, const QString& databas
         CurKODP = kodp;
         CurRegion = region;
         CurYear = year.trimmed().isEmpty() ? 0 : StrToInt(year.trimmed());
-        Tattler.WinUser = KnownOrNoName(SystemUserName());
-        Tattler.Computer = KnownOrNoName(QSysInfo::machineHostName());
+        Tattler.WinUser = JournalName(SystemUserName());
+        Tattler.Computer = JournalName(QSysInfo::machineHostName());
         const TTattlerTask task = ParseTattlerTask(taskText);
         Tattler.TaskNumber = task.Number;
         Tattler.AppType = task.AppType;

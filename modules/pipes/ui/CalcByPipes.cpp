@@ -680,7 +680,8 @@ void TCalcByPipesWnd::CalcActExecute()
         MHELDRA_INFO->Edit();
     MHELDRA_INFO->FieldByName(QStringLiteral("TVO"))->SetAsFloat(volume);
     MHELDRA_INFO->FieldByName(QStringLiteral("TMO"))->SetAsFloat(mass);
-    MHELDRA_INFO->Post();    B3009->Locate(QStringLiteral("ID"), pipeline, {});
+    MHELDRA_INFO->Post();
+    B3009->Locate(QStringLiteral("ID"), pipeline, {});
     B3009P->Locate(QStringLiteral("ID"), section, {});
 }
 

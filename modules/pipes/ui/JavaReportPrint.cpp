@@ -7,9 +7,6 @@
 #include "shared/data/JavaReport.h"
 #include "shared/data/ModuleSettings.h"
 
-#include <QApplication>
-#include <QPointer>
-#include <QWidget>
 
 namespace pipes {
 
@@ -22,18 +19,12 @@ bool PrintJavaReport(const QString& templatePath, const QStringList& variables, 
 {
     if (Libraries.CatCloseKl)
         Libraries.CatCloseKl();
-    const QPointer<QWidget> foreground = QApplication::activeWindow();
-    bool printed = false;
+    // reports nothing itself: a failed print answers false (the bridge brings the window back)
     try {
-        printed = PrintJavaTemplate(templatePath, PipesReportParams(variables), restoreForeground) == 1;
+        return PrintJavaTemplate(templatePath, PipesReportParams(variables), restoreForeground) == 1;
     } catch (...) {
-        printed = false;
+        return false;
     }
-    if (restoreForeground && foreground) {
-        foreground->raise();
-        foreground->activateWindow();
-    }
-    return printed;
 }
 
 }   // namespace pipes

@@ -863,7 +863,8 @@ void TWindow42::CalcTime()
     SetParam(QStringLiteral("T"), hours);
     SetParam(QStringLiteral("QE1"), flow);
     SetParam(QStringLiteral("S1"), hours * flow);
-    PostParams();    showFlowNote();
+    PostParams();
+    showFlowNote();
 }
 
 void TWindow42::CalcTimeT2()

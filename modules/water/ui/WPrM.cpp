@@ -586,11 +586,13 @@ bool TFWPrM::eventFilter(QObject* watched, QEvent* event)
                                          label->height()));
     // the equipment's classifier picks in its own grid only
     if (event->type() == QEvent::FocusIn) {
-        if (watched == PrimaryGrids.value(3))
-            KlassButtons[3]->setVisible(true);
-        for (const TConsumerPage& page : Pages)
-            if (watched == page.NormGrid || watched == page.FactGrid)
-                KlassButtons[3]->setVisible(false);
+        if (QToolButton* equipment = KlassButtons.value(3)) {
+            if (watched == PrimaryGrids.value(3))
+                equipment->setVisible(true);
+            for (const TConsumerPage& page : Pages)
+                if (watched == page.NormGrid || watched == page.FactGrid)
+                    equipment->setVisible(false);
+        }
     }
     if (event->type() == QEvent::MouseButtonRelease)
         for (const TConsumerPage& page : Pages)

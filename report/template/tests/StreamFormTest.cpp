@@ -92,6 +92,8 @@ TEST(StreamForm, ExtendedFloatsAndDamagedStreams)
                                       QByteArray("<?xml")}) {
         EXPECT_THROW(ReadComponentStream(damaged), EStreamFormError);
     }
+    // a property whose value opens a list in a list a hundred thousand times: refused, not a stack overflow
+    EXPECT_THROW(ReadComponentStream(QByteArray("TPF0\x01T\x00\x01P", 9) + QByteArray(100000, '\x01')), EStreamFormError);
 }
 
 TEST(StreamForm, BlockTakesSevenNumbersAndNotTheTableNumber)
