@@ -916,8 +916,9 @@ void TPaymentForm::SetYearLabels()
     const int year = ModuleYear();
     KotLabel->setText(year < FirstYearOfAdditionalKot ? QStringLiteral("Коэффициент экологической ситуации:")
                                                       : QStringLiteral("Дополнительный коэффициент, Кот:"));
+    const QString overLimit = QString::number(LawCoefficient(TFeeRegime::WasteOverLimit, year));
     for (QLabel* box : OverLimitBoxes)
-        box->setText(QString::number(LawCoefficient(TFeeRegime::WasteOverLimit, year)));
+        box->setText(overLimit);
 }
 
 void TPaymentForm::PeriodChanged()
