@@ -1,7 +1,7 @@
 -- The rates of the air pollution fee for stationary sources (B0306: roubles per tonne within the
 -- permissible emission, by regulation, pollutant line and pollutant) and the indexation coefficients
 -- of a regulation's rates by year (KIND). A calculation takes the regulation of its year
--- (StationaryNormDocument) and the coefficient of that regulation and year.
+-- (STATIONARY_NORM_DOCUMENT) and the coefficient of that regulation and year.
 
 -- Government decree of 12.06.2003 N 344 and its amendment by decree of 01.07.2005 N 410: the norms
 -- to 2015.

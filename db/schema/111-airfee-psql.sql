@@ -50,13 +50,29 @@ BEGIN
     SUSPEND;
 END^
 
+-- The regulation whose stationary sources' rates (B0306) a calculation of a year and period (0 the
+-- year, 1 to 4 the quarter) takes: decree of 12.06.2003 N 344 before 2005 and in quarters 1 to 3 of
+-- 2005, its amendment of 01.07.2005 N 410 to 2015, decree of 13.09.2016 N 913 with its rates of 2016,
+-- 2017 and 2018 (those of 2018 to 2024 with the coefficient of the year), order of 10.07.2025
+-- N 1852-р in 2025 and order of 01.09.2025 N 2409-р from 2026.
+CREATE PROCEDURE STATIONARY_NORM_DOCUMENT (PYEAR INTEGER, PPERIOD INTEGER)
+RETURNS (DOCID INTEGER)
+AS
+BEGIN
+  DOCID = CASE WHEN PYEAR < 2005 OR (PYEAR = 2005 AND PPERIOD BETWEEN 1 AND 3) THEN 1020400000
+               WHEN PYEAR <= 2015 THEN 1020400100 WHEN PYEAR = 2016 THEN 1020400110
+               WHEN PYEAR = 2017 THEN 1020400111 WHEN PYEAR <= 2024 THEN 1020400112
+               WHEN PYEAR = 2025 THEN 1020400125 ELSE 1020400126 END;
+  SUSPEND;
+END^
+
 -- The fee for the pollutants of the associated gas flared by the nature users (with their
 -- subdivisions) of a region, year and period (PNG_MAIN's PQ: 1 to 4 the quarter; 0 or 5 the year),
 -- by the Government decree of 08.11.2012 N 1148: each flare's emission (PNG_ZVFACT.V2, t; a
--- negative one counts as none) at the stationary sources' rate of the year (the norm of the year's
--- regulation in B0306, the one StationaryNormDocument of the air fee's core names, rounded to
--- kopecks) x the indexation coefficient of the regulation (rounded,
--- at least 1) x the nature user's increasing coefficient (UPCOEFF, at least 1). With metering
+-- negative one counts as none) at the stationary sources' rate of the year (the norm in B0306 of
+-- the regulation STATIONARY_NORM_DOCUMENT names, rounded to kopecks) x the indexation coefficient of
+-- the regulation (rounded, at least 1) x the nature user's increasing coefficient (UPCOEFF, at least
+-- 1). With metering
 -- (ISHAVEP 2) the share 5 / I of the emission, I the burning indicator IPG_MAIN in per cent, is within
 -- the permitted level (the whole of it when I is 5 or less) and the rest is above it, times the
 -- law's coefficient of the year (FEE_LAW_COEFFICIENT regime 4); without metering all of it is charged
@@ -83,9 +99,7 @@ DECLARE VARIABLE vABOVE DOUBLE PRECISION = 0;
 BEGIN
   IF (PPQ = 0) THEN
     PPQ = 5;
-  vDOC = CASE WHEN PYEAR >= 2026 THEN 1020400126 WHEN PYEAR = 2025 THEN 1020400125
-              WHEN PYEAR >= 2018 THEN 1020400112 WHEN PYEAR = 2017 THEN 1020400111
-              WHEN PYEAR = 2016 THEN 1020400110 ELSE 1020400100 END;
+  SELECT DOCID FROM STATIONARY_NORM_DOCUMENT(:PYEAR, :PPQ) INTO :vDOC;
   SELECT COEFF FROM FEE_LAW_COEFFICIENT(4, :PYEAR) INTO :vOVER;
   SELECT COEFF FROM FEE_LAW_COEFFICIENT(5, :PYEAR) INTO :vUNMETERED;
   FOR SELECT M.KODP, M.REG, COALESCE(M.ISHAVEP, 1), COALESCE(M.UPCOEFF, 0), COALESCE(M.IPG_MAIN, 0)

@@ -100,26 +100,6 @@ void YearVsv(TPermitLimits& row, const TRazrVbr& permit, const TPermitPollutant&
 
 }   // namespace
 
-int StationaryNormDocument(int year, int period)
-{
-    if (year < 2005 || (year == 2005 && period >= 1 && period <= 3))
-        return NormDocument2003;
-    if (year <= 2015)
-        return NormDocument2005;
-    if (year == 2016)
-        return NormDocument2016;
-    if (year == 2017)
-        return NormDocument2017;
-    if (year <= 2024)
-        return NormDocument2018;
-    return year == 2025 ? NormDocument2025 : NormDocument2026;
-}
-
-int PreselectedRegulation(int year, int period)
-{
-    return year > 2018 ? 0 : StationaryNormDocument(year, period);
-}
-
 int FuelNormDocument(int year, int period, int own)
 {
     if (year < 2005 || (year == 2005 && period >= 1 && period <= 3))

@@ -1,6 +1,6 @@
 #pragma once
-// The arithmetic of the air pollution fee, without windows or database: which norm document a year
-// uses, the coefficients as the fee takes them, the split of a pollutant's emission by its permit
+// The arithmetic of the air pollution fee, without windows or database: which fuel norm document a
+// year uses, the coefficients as the fee takes them, the split of a pollutant's emission by its permit
 // and the fee of each part, the permit's share of a year or quarter, the fee for fuel burnt by
 // mobile sources and the increasing coefficient built from its factors. Empty values are nullopt.
 
@@ -14,19 +14,7 @@ using TOptional = std::optional<double>;
 
 inline constexpr int NormDocument2003 = 1020400000;
 inline constexpr int NormDocument2005 = 1020400100;
-inline constexpr int NormDocument2016 = 1020400110;
-inline constexpr int NormDocument2017 = 1020400111;
-inline constexpr int NormDocument2018 = 1020400112;
-inline constexpr int NormDocument2025 = 1020400125;
-inline constexpr int NormDocument2026 = 1020400126;
 
-// The stationary sources' norm document of a year and period (0 the year, 1 to 4 the quarter):
-// 2019 to 2024 keep the 2018 document, indexed by its coefficient of the year; 2025 has the rates
-// the Government set anew for it; from 2026 the document of the order of 01.09.2025 N 2409-р with
-// its rates of 2026 (the order gives a rate for each year to 2030).
-int StationaryNormDocument(int year, int period);
-// The regulation the norms window preselects: as above up to 2018, none (0) for later years.
-int PreselectedRegulation(int year, int period);
 // The fuel norms' document: 1020400000 before 2005 and in quarters 1 to 3 of 2005, else Own when it
 // is not 0, else 1020400100.
 int FuelNormDocument(int year, int period, int own = 0);

@@ -2,6 +2,7 @@
 
 #include "modules/airfee/core/DM.h"
 
+#include "shared/data/FeeLaw.h"
 #include "shared/data/ObFunc.h"
 #include "shared/data/TabUtil.h"
 
@@ -120,11 +121,19 @@ double TStationaryFee::IncreasingFactor()
 
 TFeeMultipliers LawMultipliers(TDM& dm, int year)
 {
-    const auto coefficient = [&](int regime) {
-        return dm.GetFloatSQL(QStringLiteral("select coeff from fee_law_coefficient(:REGIME, :YEAR_)"), {regime, year})
-            .value_or(1);
-    };
-    return TFeeMultipliers{coefficient(2), coefficient(3)};
+    return TFeeMultipliers{LawCoefficient(dm, TFeeRegime::AirTemporary, year),
+                           LawCoefficient(dm, TFeeRegime::AirOverPermit, year)};
+}
+
+int StationaryNormDocument(TDM& dm, int year, int period)
+{
+    return int(dm.GetFloatSQL(QStringLiteral("select DOCID from STATIONARY_NORM_DOCUMENT(:YEAR_, :PERIOD)"), {year, period})
+                   .value_or(0));
+}
+
+int PreselectedRegulation(TDM& dm, int year, int period)
+{
+    return year > 2018 ? 0 : StationaryNormDocument(dm, year, period);
 }
 
 TFeeMultipliers TStationaryFee::Multipliers()

@@ -12,8 +12,15 @@ namespace emissionfee {
 
 class TDM;
 
-// The law's coefficients of a year as the database keeps them (FEE_LAW_COEFFICIENT, regimes 2 and 3).
+// The law's coefficients of a year on the temporarily agreed emission and above the permit.
 TFeeMultipliers LawMultipliers(TDM& dm, int year);
+// The stationary sources' norm document of a year and period (0 the year, 1 to 4 the quarter), as
+// the database's fee procedures take it (STATIONARY_NORM_DOCUMENT): 2019 to 2024 keep the 2018
+// document, indexed by its coefficient of the year; 2025 and from 2026 the documents of their own
+// rates.
+int StationaryNormDocument(TDM& dm, int year, int period);
+// The regulation the norms window preselects: as above up to 2018, none (0) for later years.
+int PreselectedRegulation(TDM& dm, int year, int period);
 
 // The norm of a pollutant row; Found false leaves the norm fields empty.
 struct TPollutantNorm
@@ -48,7 +55,7 @@ public:
     int Period() const { return period_; }
     const TRazrVbr& Permit() const { return permit_; }
 
-    int NormDocument() const { return StationaryNormDocument(year_, period_); }
+    int NormDocument() const { return StationaryNormDocument(dm_, year_, period_); }
     // The newest norm line of the pollutant of the year's document (any line for Num 0).
     TPollutantNorm LookupNorm(int code, int num);
     int FindPollutantNumber(int code);

@@ -32,21 +32,14 @@ TPermitPollutant YearlyPollutant(double perYear, double perQuarter = 0)
 
 }   // namespace
 
-TEST(FeeRules, NormDocumentsOfTheYears)
+TEST(FeeRules, FuelNormDocumentsOfTheYears)
 {
-    const struct { int year, period, stationary, preselected, fuel; } cases[] = {
-        {2004, 0, 1020400000, 1020400000, 1020400000}, {2005, 2, 1020400000, 1020400000, 1020400000},
-        {2005, 0, 1020400100, 1020400100, 1020400100}, {2005, 4, 1020400100, 1020400100, 1020400100},
-        {2015, 1, 1020400100, 1020400100, 1020400100}, {2016, 0, 1020400110, 1020400110, 1020400100},
-        {2017, 3, 1020400111, 1020400111, 1020400100}, {2018, 0, 1020400112, 1020400112, 1020400100},
-        {2024, 2, 1020400112, 0, 1020400100}, {2025, 0, 1020400125, 0, 1020400100},
-        {2026, 4, 1020400126, 0, 1020400100}, {2030, 0, 1020400126, 0, 1020400100},
+    const struct { int year, period, fuel; } cases[] = {
+        {2004, 0, 1020400000}, {2005, 2, 1020400000}, {2005, 0, 1020400100}, {2005, 4, 1020400100},
+        {2015, 1, 1020400100}, {2016, 0, 1020400100}, {2026, 4, 1020400100},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(StationaryNormDocument(c.year, c.period), c.stationary) << c.year << '/' << c.period;
-        EXPECT_EQ(PreselectedRegulation(c.year, c.period), c.preselected) << c.year << '/' << c.period;
+    for (const auto& c : cases)
         EXPECT_EQ(FuelNormDocument(c.year, c.period), c.fuel) << c.year << '/' << c.period;
-    }
     // A 2004 fuel row takes the first document whatever its own; later rows keep theirs.
     EXPECT_EQ(FuelNormDocument(2004, 0, 1020400100), 1020400000);
     EXPECT_EQ(FuelNormDocument(2010, 0, 1020400001), 1020400001);

@@ -61,6 +61,22 @@ protected:
     TempDatabase database;
 };
 
+// The norm document of a year and period as the calculation, its picker and the flaring fee of the
+// database take it (one procedure), and the one the norms window preselects.
+TEST_F(StationaryFeeTest, NormDocumentsOfTheYears)
+{
+    const struct { int year, period, stationary, preselected; } cases[] = {
+        {2004, 0, 1020400000, 1020400000}, {2005, 2, 1020400000, 1020400000}, {2005, 0, 1020400100, 1020400100},
+        {2005, 4, 1020400100, 1020400100}, {2015, 1, 1020400100, 1020400100}, {2016, 0, 1020400110, 1020400110},
+        {2017, 3, 1020400111, 1020400111}, {2018, 0, 1020400112, 1020400112}, {2024, 2, 1020400112, 0},
+        {2025, 0, 1020400125, 0},          {2026, 4, 1020400126, 0},          {2030, 0, 1020400126, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(StationaryNormDocument(*DM, c.year, c.period), c.stationary) << c.year << '/' << c.period;
+        EXPECT_EQ(PreselectedRegulation(*DM, c.year, c.period), c.preselected) << c.year << '/' << c.period;
+    }
+}
+
 TEST_F(StationaryFeeTest, WithoutPermitTheWholeEmissionIsOverTheLimit)
 {
     DM->ExecSQL(QStringLiteral("insert into PAYMENT_AIR_POLL (ID, CODE, EMISS_FACT, EMISS_PRIV) values (1, 303, 10, 4)"));

@@ -67,7 +67,7 @@ TB306Form::TB306Form(QObject* caller, int calculationPeriod) : TKvForm(caller)
     documents.ExecQuery();
     for (; !documents.Eof(); documents.Next())
         DocBox->addItem(documents.Fields(1).AsString(), documents.Fields(0).AsInteger());
-    const int preselected = PreselectedRegulation(WorkYear(), calculationPeriod);
+    const int preselected = PreselectedRegulation(*DM, WorkYear(), calculationPeriod);
     if (const int index = DocBox->findData(preselected); preselected != 0 && index >= 0)
         DocBox->setCurrentIndex(index);
     InsertRow(this, false, {new QLabel(QStringLiteral("Постановление"), bar), DocBox});

@@ -746,7 +746,7 @@ void TPaymentListForm::VubActExecute()
         else
             ZVDS->Edit();
     }
-    TSelectZVForm picker(this, StationaryNormDocument(year_, period_));
+    TSelectZVForm picker(this, StationaryNormDocument(*DM, year_, period_));
     if (picker.ShowModal() != QDialog::Accepted || picker.ChosenCode == 0) {
         if (ZVDS->State() == dsInsert)
             ZVDS->Cancel();

@@ -3,7 +3,7 @@
 
 #include "FeeFixture.h"
 
-#include "modules/fees/core/FeeLaw.h"
+#include "shared/data/FeeLaw.h"
 #include "modules/fees/core/waste/PaymentCalc.h"
 
 using namespace feecalc;
@@ -221,8 +221,8 @@ TEST_F(PaymentCalcTest, OverTheLimitCoefficientFollowsTheYear)
             << c.year << " " << c.buried;
     }
     // the window's over-limit boxes and the rate it stores read the same coefficient
-    EXPECT_EQ(LawCoefficient(TFeeRegime::WasteOverLimit, 2019), 5);
-    EXPECT_EQ(LawCoefficient(TFeeRegime::WasteOverLimit, 2020), 25);
+    EXPECT_EQ(LawCoefficient(*DM, TFeeRegime::WasteOverLimit, 2019), 5);
+    EXPECT_EQ(LawCoefficient(*DM, TFeeRegime::WasteOverLimit, 2020), 25);
     Calc.Year = 2020;
     const auto rate = Calc.RateFor(4, QDate(2020, 1, 1), QDate(2020, 12, 31));
     ASSERT_TRUE(rate);

@@ -6,6 +6,7 @@
 
 #include "modules/fees/core/declaration/TitleSheet.h"
 
+#include "shared/data/FeeLaw.h"
 #include "shared/data/ModuleQueries.h"
 
 #include "platform/db/IBSQL.h"
@@ -203,9 +204,7 @@ void TDeclarationXml::wastePayment(QStringList& list, const QString& kodp, const
     XmlElement(list, QStringLiteral("WSP_TKO"), QStringLiteral("0"));
 
     // the law's over-limit coefficient of the year, the one the fee was computed with
-    const double overLimit = FirstRowAmounts(query_, QStringLiteral("select COEFF from FEE_LAW_COEFFICIENT(1, :YEAR_)"),
-                                             {year()})
-                                 .value(QStringLiteral("COEFF"), 5);
+    const double overLimit = LawCoefficient(*query_.Database(), *query_.Transaction(), TFeeRegime::WasteOverLimit, year());
     for (const TRowValues& limit : limits)
         for (const TRowValues& w : SelectRows(
                  query_,

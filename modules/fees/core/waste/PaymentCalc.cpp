@@ -1,7 +1,7 @@
 #include "modules/fees/core/waste/PaymentCalc.h"
 
 #include "modules/fees/core/DM.h"
-#include "modules/fees/core/FeeLaw.h"
+#include "shared/data/FeeLaw.h"
 #include "modules/fees/core/waste/PlacementObjects.h"
 #include "modules/fees/core/waste/WastePeriods.h"
 #include "modules/fees/core/waste/WasteRates.h"
@@ -134,7 +134,7 @@ std::optional<TWasteRate> TPaymentCalc::RateFor(int rateCode, const QDate& from,
     if (rows.empty())
         return std::nullopt;
     const double plata = rows.front()[1].toDouble();
-    return TWasteRate{rows.front()[0].toString(), plata, plata * LawCoefficient(TFeeRegime::WasteOverLimit, Year)};
+    return TWasteRate{rows.front()[0].toString(), plata, plata * LawCoefficient(*DM, TFeeRegime::WasteOverLimit, Year)};
 }
 
 void TPaymentCalc::WriteRate(const QString& rowId, const std::optional<TWasteRate>& rate)

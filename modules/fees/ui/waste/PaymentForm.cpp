@@ -2,7 +2,7 @@
 
 
 #include "modules/fees/core/DM.h"
-#include "modules/fees/core/FeeLaw.h"
+#include "shared/data/FeeLaw.h"
 #include "modules/fees/core/FeeState.h"
 #include "modules/fees/core/waste/WasteRates.h"
 #include "modules/fees/core/waste/WastePeriods.h"
@@ -916,7 +916,7 @@ void TPaymentForm::SetYearLabels()
     const int year = ModuleYear();
     KotLabel->setText(year < FirstYearOfAdditionalKot ? QStringLiteral("Коэффициент экологической ситуации:")
                                                       : QStringLiteral("Дополнительный коэффициент, Кот:"));
-    const QString overLimit = QString::number(LawCoefficient(TFeeRegime::WasteOverLimit, year));
+    const QString overLimit = QString::number(LawCoefficient(*DM, TFeeRegime::WasteOverLimit, year));
     for (QLabel* box : OverLimitBoxes)
         box->setText(overLimit);
 }

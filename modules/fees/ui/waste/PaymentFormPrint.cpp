@@ -4,7 +4,7 @@
 #include "modules/fees/ui/waste/PaymentForm.h"
 
 #include "modules/fees/core/DM.h"
-#include "modules/fees/core/FeeLaw.h"
+#include "shared/data/FeeLaw.h"
 #include "modules/fees/core/FeeState.h"
 #include "modules/fees/ui/FeeMessages.h"
 #include "modules/fees/ui/FeePrint.h"
@@ -218,7 +218,7 @@ QStringList TPaymentForm::PaymentProjectVariables(const QString& territory)
     int year = YearEdit->text().toInt(&number);
     if (!number)
         year = 2019;
-    lines << QStringLiteral("ADD_ID=") + Calc.PermitId << QStringLiteral("Ksl=") + QString::number(LawCoefficient(TFeeRegime::WasteOverLimit, year))
+    lines << QStringLiteral("ADD_ID=") + Calc.PermitId << QStringLiteral("Ksl=") + QString::number(LawCoefficient(*DM, TFeeRegime::WasteOverLimit, year))
           << QStringLiteral("KODP=") + FS.Kodp
           << QStringLiteral("EREN16=") + RegLabel->text().section(QStringLiteral(": "), 1)
           << QStringLiteral("REG=") + Calc.Region << QStringLiteral("GOD=") + YearEdit->text()
