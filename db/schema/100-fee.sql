@@ -58,12 +58,17 @@ INSERT INTO FEE_LAW_COEFF (REGIME, FIRST_YEAR, COEFF, DOC) VALUES (2, 1900, 5, '
 INSERT INTO FEE_LAW_COEFF (REGIME, FIRST_YEAR, COEFF, DOC) VALUES (2, 2020, 25, 'Федеральный закон от 10.01.2002 N 7-ФЗ, ст. 16.3');
 INSERT INTO FEE_LAW_COEFF (REGIME, FIRST_YEAR, COEFF, DOC) VALUES (3, 1900, 25, 'Постановление Правительства РФ от 03.03.2017 N 255');
 INSERT INTO FEE_LAW_COEFF (REGIME, FIRST_YEAR, COEFF, DOC) VALUES (3, 2020, 100, 'Федеральный закон от 10.01.2002 N 7-ФЗ, ст. 16.3');
--- Government decree of 08.11.2012 N 1148 on the fee for flaring associated gas, as amended by the
--- decrees of 17.12.2016 N 1381 and 28.12.2017 N 1676: Кпр 25 from 2016 to 2019 and 100 from 2020
--- for the gas above the permitted level of flaring (5 per cent of the gas extracted), 120 for all
--- the gas when there is no metering of it.
+-- Government decree of 08.11.2012 N 1148 on the fee for flaring associated gas: above the permitted
+-- level of flaring (5 per cent of the gas extracted) 4.5 in 2012, 12 in 2013 and 25 from 2014; as
+-- amended by the decrees of 17.12.2016 N 1381 and 28.12.2017 N 1676, Кпр 25 from 2016 to 2019 and
+-- from 2020 the law's coefficient above the permitted emissions, 100; for all the gas when there is
+-- no metering of it 6 in 2012 and 120 from 2013.
+INSERT INTO FEE_LAW_COEFF (REGIME, FIRST_YEAR, COEFF, DOC) VALUES (4, 2012, 4.5, 'Постановление Правительства РФ от 08.11.2012 N 1148');
+INSERT INTO FEE_LAW_COEFF (REGIME, FIRST_YEAR, COEFF, DOC) VALUES (4, 2013, 12, 'Постановление Правительства РФ от 08.11.2012 N 1148');
+INSERT INTO FEE_LAW_COEFF (REGIME, FIRST_YEAR, COEFF, DOC) VALUES (4, 2014, 25, 'Постановление Правительства РФ от 08.11.2012 N 1148');
 INSERT INTO FEE_LAW_COEFF (REGIME, FIRST_YEAR, COEFF, DOC) VALUES (4, 2016, 25, 'Постановление Правительства РФ от 08.11.2012 N 1148 (ред. от 28.12.2017)');
 INSERT INTO FEE_LAW_COEFF (REGIME, FIRST_YEAR, COEFF, DOC) VALUES (4, 2020, 100, 'Постановление Правительства РФ от 08.11.2012 N 1148 (ред. от 28.12.2017)');
+INSERT INTO FEE_LAW_COEFF (REGIME, FIRST_YEAR, COEFF, DOC) VALUES (5, 2012, 6, 'Постановление Правительства РФ от 08.11.2012 N 1148');
 INSERT INTO FEE_LAW_COEFF (REGIME, FIRST_YEAR, COEFF, DOC) VALUES (5, 2013, 120, 'Постановление Правительства РФ от 08.11.2012 N 1148');
 
 SET TERM ^ ;

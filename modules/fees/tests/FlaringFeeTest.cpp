@@ -1,8 +1,8 @@
 // The associated-gas flaring fee of the declaration (CALC_DECL_SUM kind 1 and lines 060 to 063), by
 // the Government decree of 08.11.2012 N 1148: each flare's emission at the stationary sources' rate;
 // with metering the share 5 / I of it (I the burning indicator in per cent, 5 the permitted level)
-// at the rate itself and the rest at 25 x the rate to 2019 and 100 x from 2020; without metering all
-// of it at 120 x the rate. The rate here is 100 roubles a tonne and every flare emits 4 t.
+// at the rate itself and the rest at the decree's coefficient of the year (12 in 2013, 25 to 2019,
+// 100 from 2020); without metering all of it at 120 x the rate. The rate here is 100 roubles a tonne and every flare emits 4 t.
 
 #include "modules/fees/core/declaration/TitleSheet.h"
 
@@ -23,6 +23,8 @@ public:
         Database = new TempDatabase;
         Database->Exec(QStringLiteral("insert into B0306 (ID, NUM, KDZV, NAMEZV, PDV) values (1020400112, 1, 301, "
                                       "'Азота диоксид', 100)"));
+        Database->Exec(QStringLiteral("insert into B0306 (ID, NUM, KDZV, NAMEZV, PDV) values (1020400100, 1, 301, "
+                                      "'Азота диоксид', 100)"));
         // nature user, year, metering (2 yes, 1 no), gas flared and extracted
         const struct
         {
@@ -32,7 +34,8 @@ public:
         } users[] = {{"0000011", 2019, 2, 4, 100},
                      {"0000012", 2019, 2, 10, 100},
                      {"0000012", 2020, 2, 10, 100},
-                     {"0000013", 2019, 1, 10, 100}};
+                     {"0000013", 2019, 1, 10, 100},
+                     {"0000014", 2013, 2, 10, 100}};
         int id = 100;
         for (const auto& u : users) {
             ++id;
@@ -84,6 +87,8 @@ TEST_F(FlaringFeeTest, SharesWithinAndAboveTheLevelAndWithoutMetering)
     EXPECT_EQ(Sums("0000012", 2020), QStringLiteral("200.00 0.00 20000.00 20200.00"));
     // without metering: 4 x 100 x 120
     EXPECT_EQ(Sums("0000013", 2019), QStringLiteral("0.00 0.00 48000.00 48000.00"));
+    // in 2013 the gas above the level cost 12 x the rate (the decree's coefficient of 2013): 2 x 100 x 12
+    EXPECT_EQ(Sums("0000014", 2013), QStringLiteral("200.00 0.00 2400.00 2600.00"));
 }
 
 TEST_F(FlaringFeeTest, DeclarationLinesTakeTheFlaringFee)
