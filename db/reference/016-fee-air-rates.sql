@@ -4,14 +4,15 @@
 -- (STATIONARY_NORM_DOCUMENT) and the coefficient of that regulation and year.
 
 -- Government decree of 12.06.2003 N 344 and its amendment by decree of 01.07.2005 N 410: the norms
--- to 2015.
+-- to 2015 (its appendix 1: nitrogen dioxide and ammonia 52, sulphur dioxide 40 roubles a tonne within
+-- the permissible emissions; 21 is sulphur trioxide's).
 INSERT INTO KINDDOC (IDNMD, DOC, DI, UPD) VALUES (1020400000,
   'Постановление Правительства РФ от 12.06.2003 N 344', '2003-06-12', 0);
 INSERT INTO KINDDOC (IDNMD, DOC, DI, UPD) VALUES (1020400100,
   'Постановление Правительства РФ от 01.07.2005 N 410', '2005-07-01', 1);
 INSERT INTO B0306 (ID, NUM, KDZV, NAMEZV, PDV) VALUES (1020400000, 1, 303, 'Аммиак', 52);
 INSERT INTO B0306 (ID, NUM, KDZV, NAMEZV, PDV) VALUES (1020400000, 2, 301, 'Азота диоксид', 52);
-INSERT INTO B0306 (ID, NUM, KDZV, NAMEZV, PDV) VALUES (1020400000, 3, 330, 'Серы диоксид', 21);
+INSERT INTO B0306 (ID, NUM, KDZV, NAMEZV, PDV) VALUES (1020400000, 3, 330, 'Серы диоксид', 40);
 INSERT INTO B0306 (ID, NUM, KDZV, NAMEZV, PDV) VALUES (1020400000, 4, 337, 'Углерода оксид', 0.6);
 
 -- Government decree of 13.09.2016 N 913: its rates of 2016, of 2017 and of 2018; those of 2018

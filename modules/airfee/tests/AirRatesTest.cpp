@@ -39,8 +39,8 @@ protected:
     // The rate of a pollutant in a year as a calculation of that year takes it; -1 when it has none.
     double Rate(int pollutant, int year)
     {
-        DM->ExecSQL(QStringLiteral("insert into PAYMENT_AIR (ID, KODP, REG, YEAR_, KV) values (:ID, '0000001', '50', "
-                                   ":YEAR_, 0)"),
+        DM->ExecSQL(QStringLiteral("update or insert into PAYMENT_AIR (ID, KODP, REG, YEAR_, KV) values (:ID, '0000001', "
+                                   "'50', :YEAR_, 0) matching (ID)"),
                     {year, year});
         TStationaryFee fee(*DM);
         fee.SetCalculation(year);
@@ -67,6 +67,16 @@ TEST_F(AirRatesTest, NitrogenDioxideOfTheYearsMatchesTheDecrees)
     };
     for (const auto& r : rates)
         EXPECT_DOUBLE_EQ(Rate(301, r.year), r.rate) << r.year;
+}
+
+// The norms to 2015, Government decree of 12.06.2003 N 344, appendix 1, within the permissible
+// emissions: nitrogen dioxide 52, ammonia 52, sulphur dioxide 40 roubles a tonne (no coefficient of
+// the year is shipped).
+TEST_F(AirRatesTest, NormsOfDecree344)
+{
+    EXPECT_DOUBLE_EQ(Rate(301, 2015), 52);
+    EXPECT_DOUBLE_EQ(Rate(303, 2015), 52);
+    EXPECT_DOUBLE_EQ(Rate(330, 2015), 40);
 }
 
 }   // namespace
