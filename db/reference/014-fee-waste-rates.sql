@@ -57,8 +57,8 @@ INSERT INTO B1100 (ID, KTV, NAME, BDATE, EDATE, LIMIT, LIMIT5, IDNMD) VALUES (11
 INSERT INTO B1100 (ID, KTV, NAME, BDATE, EDATE, LIMIT, LIMIT5, IDNMD) VALUES (1100037, 7, 'Прочие отходы V класса опасности (практически неопасные)', '2026-01-01', NULL, 28.4, 142.0, 1032502409);
 INSERT INTO B1100 (ID, KTV, NAME, BDATE, EDATE, LIMIT, LIMIT5, IDNMD) VALUES (1100048, 8, 'Твердые коммунальные отходы IV класса опасности (малоопасные)', '2026-01-01', NULL, 190.0, 950.0, 1032502409);
 
--- The coefficient of 2015 to the norms of decree N 344 (the Government's coefficients of 2015 to
--- 2017 to those norms: 2.45, 2.56, 2.67; from 2016 decree N 913 replaces the norms).
+-- Government decree of 19.11.2014 N 1219: the coefficient of 2015 to the norms of decree N 344 (2.45;
+-- 2.56 and 2.67 for 2016 and 2017, when decree N 913 replaced the norms).
 INSERT INTO KIND (DOCID, YEAR_, KIND) VALUES (1031300344, 2015, 2.45);
 -- The 2018 rates of decree N 913 stand for its rates of 2017 with the coefficient 0.96.
 INSERT INTO KIND (DOCID, YEAR_, KIND) VALUES (1031300913, 2017, 0.96);

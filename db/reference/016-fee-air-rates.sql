@@ -14,6 +14,9 @@ INSERT INTO B0306 (ID, NUM, KDZV, NAMEZV, PDV) VALUES (1020400000, 1, 303, 'Ам
 INSERT INTO B0306 (ID, NUM, KDZV, NAMEZV, PDV) VALUES (1020400000, 2, 301, 'Азота диоксид', 52);
 INSERT INTO B0306 (ID, NUM, KDZV, NAMEZV, PDV) VALUES (1020400000, 3, 330, 'Серы диоксид', 40);
 INSERT INTO B0306 (ID, NUM, KDZV, NAMEZV, PDV) VALUES (1020400000, 4, 337, 'Углерода оксид', 0.6);
+-- Government decree of 19.11.2014 N 1219: the norms of decree N 344 with the coefficient 2.45 in 2015
+-- (2.56 in 2016 and 2.67 in 2017, when decree N 913 set rates of its own).
+INSERT INTO KIND (DOCID, YEAR_, KIND) VALUES (1020400000, 2015, 2.45);
 
 -- Government decree of 13.09.2016 N 913: its rates of 2016, of 2017 and of 2018; those of 2018
 -- serve to 2024 with the coefficients of the years below.

@@ -70,13 +70,13 @@ TEST_F(AirRatesTest, NitrogenDioxideOfTheYearsMatchesTheDecrees)
 }
 
 // The norms to 2015, Government decree of 12.06.2003 N 344, appendix 1, within the permissible
-// emissions: nitrogen dioxide 52, ammonia 52, sulphur dioxide 40 roubles a tonne (no coefficient of
-// the year is shipped).
+// emissions: nitrogen dioxide 52, ammonia 52, sulphur dioxide 40 roubles a tonne, in 2015 with the
+// coefficient 2.45 of decree of 19.11.2014 N 1219: 127.4, 127.4 and 98.
 TEST_F(AirRatesTest, NormsOfDecree344)
 {
-    EXPECT_DOUBLE_EQ(Rate(301, 2015), 52);
-    EXPECT_DOUBLE_EQ(Rate(303, 2015), 52);
-    EXPECT_DOUBLE_EQ(Rate(330, 2015), 40);
+    EXPECT_DOUBLE_EQ(Rate(301, 2015), 127.4);
+    EXPECT_DOUBLE_EQ(Rate(303, 2015), 127.4);
+    EXPECT_DOUBLE_EQ(Rate(330, 2015), 98);
 }
 
 }   // namespace

@@ -81,6 +81,12 @@ TEST_F(FeeRatesTest, RatesOfEachCodeMatchTheDecrees)
     // class V of the others has its rate before 2016 too (decree of 12.06.2003 N 344: 8 roubles, 2015
     // coefficient 2.45)
     EXPECT_DOUBLE_EQ(Rate(7, 2015), 19.6);
+    // classes I to IV in 2015: the norms of decree N 344 (1739.2, 745.4, 497, 248.4) with the coefficient
+    // 2.45 of decree of 19.11.2014 N 1219
+    EXPECT_DOUBLE_EQ(Rate(1, 2015), 4261.04);
+    EXPECT_DOUBLE_EQ(Rate(2, 2015), 1826.23);
+    EXPECT_DOUBLE_EQ(Rate(3, 2015), 1217.65);
+    EXPECT_DOUBLE_EQ(Rate(4, 2015), 608.58);
 }
 
 }   // namespace
