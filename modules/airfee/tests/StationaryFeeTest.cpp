@@ -99,7 +99,8 @@ TEST_F(StationaryFeeTest, WithoutPermitTheWholeEmissionIsOverTheLimit)
 // emission the norm itself, within the temporarily agreed one 5 x the norm to 2019 and 25 x from 2020,
 // above the permit 25 x to 2019 and 100 x from 2020. Norm 100, PDV 6 t, VSV 3 t, 10 t emitted: 6, 3
 // and 1 t. 2019 (no indexation): 600, 3 x 500 = 1500, 1 x 2500 = 2500. 2020 (KIND 1.23):
-// 6 x 100 x 1.23 = 738, 3 x 2500 x 1.23 = 9225, 1 x 10000 x 1.23 = 12300.
+// 6 x 100 x 1.23 = 738, 3 x 2500 x 1.23 = 9225, 1 x 10000 x 1.23 = 12300. Without a permit all of
+// 2 t emitted is above it: 2 x 2500 = 5000 in 2019, 2 x 10000 x 1.23 = 24600 in 2020.
 TEST_F(StationaryFeeTest, CoefficientsOfEachRegimeFollowTheYear)
 {
     for (const char* statement : {
@@ -110,13 +111,22 @@ TEST_F(StationaryFeeTest, CoefficientsOfEachRegimeFollowTheYear)
              "insert into PAYMENT_AIR (ID, KODP, REG, YEAR_, KV, PERM_ID) values (22, '0000001', '50', 2020, 0, 71)",
              "insert into PAYMENT_AIR_POLL (ID, CODE, PDV, VSV, EMISS_FACT) values (21, 303, 6, 3, 10)",
              "insert into PAYMENT_AIR_POLL (ID, CODE, PDV, VSV, EMISS_FACT) values (22, 303, 6, 3, 10)",
+             "insert into PAYMENT_AIR (ID, KODP, REG, YEAR_, KV, DATEB, DATEE) values (23, '0000001', '50', 2019, 0, "
+             "'2019-01-01', '2019-12-31')",
+             "insert into PAYMENT_AIR (ID, KODP, REG, YEAR_, KV, DATEB, DATEE) values (24, '0000001', '50', 2020, 0, "
+             "'2020-01-01', '2020-12-31')",
+             "insert into PAYMENT_AIR_POLL (ID, CODE, EMISS_FACT) values (23, 303, 2)",
+             "insert into PAYMENT_AIR_POLL (ID, CODE, EMISS_FACT) values (24, 303, 2)",
          })
         DM->ExecSQL(QString::fromUtf8(statement));
     const struct
     {
         int id;
         const char* sums;
-    } cases[] = {{21, "600.00 1500.00 2500.00"}, {22, "738.00 9225.00 12300.00"}};
+    } cases[] = {{21, "600.00 1500.00 2500.00"},
+                 {22, "738.00 9225.00 12300.00"},
+                 {23, "0.00 0.00 5000.00"},
+                 {24, "0.00 0.00 24600.00"}};
     for (const auto& c : cases) {
         TStationaryFee fee(*DM);
         fee.SetCalculation(c.id);
