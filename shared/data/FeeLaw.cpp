@@ -3,6 +3,8 @@
 #include "shared/data/ModuleData.h"
 #include "shared/data/ModuleQueries.h"
 
+#include "platform/text/Exception.h"
+
 double LawCoefficient(TIBDatabase& database, TIBTransaction& transaction, TFeeRegime regime, int year)
 {
     TIBSQL statement(&database, &transaction);
@@ -15,4 +17,10 @@ double LawCoefficient(TIBDatabase& database, TIBTransaction& transaction, TFeeRe
 double LawCoefficient(TModuleData& dm, TFeeRegime regime, int year)
 {
     return LawCoefficient(dm.MainDB, dm.MainTR, regime, year);
+}
+
+void RefuseNegativeEmission(std::optional<double> emission)
+{
+    if (emission && *emission < 0)
+        throw Exception(QStringLiteral("Масса выброса не может быть отрицательной"));
 }

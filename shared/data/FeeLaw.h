@@ -1,7 +1,10 @@
 #pragma once
-// The coefficients the law puts on a pollution fee rate by the kind of the amount and the year. They
-// live in the database table FEE_LAW_COEFF, which the fee procedures of the database read as well,
-// so that the windows, prints and stored calculations of every fee module agree.
+// What every pollution fee module takes alike: the coefficients the law puts on a fee rate by the
+// kind of the amount and the year, kept in the database table FEE_LAW_COEFF, which the fee
+// procedures of the database read as well, so that windows, prints and stored calculations agree;
+// and the refusal of a negative emission typed in.
+
+#include <optional>
 
 class TIBDatabase;
 class TIBTransaction;
@@ -20,3 +23,7 @@ enum class TFeeRegime
 // on a statement of its own in the transaction, without committing.
 double LawCoefficient(TIBDatabase& database, TIBTransaction& transaction, TFeeRegime regime, int year);
 double LawCoefficient(TModuleData& dm, TFeeRegime regime, int year);
+
+// A typed emission or limit below 0 (a typing error) raises "Масса выброса не может быть
+// отрицательной"; none is allowed.
+void RefuseNegativeEmission(std::optional<double> emission);

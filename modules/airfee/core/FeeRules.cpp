@@ -2,7 +2,6 @@
 
 #include "shared/data/ObFunc.h"
 
-#include "platform/text/Exception.h"
 #include "platform/text/DateTime.h"
 #include "platform/text/Format.h"
 #include "platform/text/FormatSettings.h"
@@ -116,12 +115,6 @@ double IndexationCoefficient(TOptional stored)
 double IncreasingCoefficient(TOptional stored)
 {
     return Value(stored) < 1 ? 1.0 : *stored;
-}
-
-void RefuseNegativeEmission(TOptional emission)
-{
-    if (Value(emission) < 0)
-        throw Exception(QStringLiteral("Масса выброса не может быть отрицательной"));
 }
 
 void ComputePollutantFee(TPollutantFee& row, double normPdv, double k, double kind, const TFeeMultipliers& multipliers)

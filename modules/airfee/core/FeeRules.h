@@ -42,8 +42,6 @@ struct TFeeMultipliers
 // not rounded), the privileged emission lowered to the part within the permit and its fee. A
 // negative emission (a typing error) counts as none.
 void ComputePollutantFee(TPollutantFee& row, double normPdv, double k, double kind, const TFeeMultipliers& multipliers);
-// A typed emission or limit below 0 raises "Масса выброса не может быть отрицательной".
-void RefuseNegativeEmission(TOptional emission);
 
 // The term of an emission permit and the part of the period a calculation covers.
 struct TRazrVbr

@@ -3,6 +3,8 @@
 
 #include "modules/airfee/core/FeeRules.h"
 
+#include "shared/data/FeeLaw.h"
+
 #include "platform/text/Exception.h"
 
 #include <gtest/gtest.h>

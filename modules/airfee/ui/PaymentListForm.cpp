@@ -11,6 +11,7 @@
 #include "modules/airfee/ui/ListRazrForm.h"
 #include "modules/airfee/ui/SelPerForm.h"
 
+#include "shared/data/FeeLaw.h"
 #include "shared/data/ObFunc.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"

@@ -17,6 +17,7 @@
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/testing/ModalWindows.h"
 #include "platform/text/Encoding.h"
+#include "platform/text/Exception.h"
 
 #include <QAction>
 #include <QApplication>
@@ -107,6 +108,20 @@ protected:
         window->ShowTree();
         return window;
     }
+    // The window over a calculation over the whole company with one new flare and no pollutants,
+    // pollutant picks answered by PickAnswer; the classifier also gets the extra codes.
+    static std::unique_ptr<TMainPNGwnd> OpenWithAFlare(std::initializer_list<const char*> statements = {})
+    {
+        DM->ExecSqlText(QStringLiteral("update or insert into KLZAV (KDZV, NAMEK) values ('301', 'Азота диоксид')"));
+        DM->ExecSqlText(QStringLiteral("delete from PNG_ZVFACT"));
+        for (const char* statement : statements)
+            DM->ExecSqlText(QString::fromUtf8(statement));
+        Siblings.CatShowKl = RecordPick;
+        auto window = Open();
+        window->TotalCalcBox->click();
+        EXPECT_TRUE(window->AddFlare());
+        return window;
+    }
     static QString Stored(const char* column)
     {
         return DM->QueryFirstValue(QStringLiteral("select %1 from PNG_MAIN where KODP = '0000002'").arg(QLatin1String(column)));
@@ -178,15 +193,9 @@ TEST_F(FlaringWindowTest, CancellingTheCoefficientRestoresKTwo)
 
 TEST_F(FlaringWindowTest, PollutantsOfferOnlyCodesTheFlareHasNotGotAndPickersTakeTheirFilters)
 {
-    for (const char* statement : {"update or insert into KLZAV (KDZV, NAMEK) values ('301', 'Азота диоксид')",
-                                  "update or insert into KLZAV (KDZV, NAMEK) values ('337', 'Углерод оксид')",
-                                  "update or insert into KLZAV (KDZV, NAMEK) values ('410', 'Метан')",
-                                  "update or insert into KLTIZ (TIZ, NAME) values (6, 'Факел')", "delete from PNG_ZVFACT"})
-        DM->ExecSqlText(QString::fromUtf8(statement));
-    Siblings.CatShowKl = RecordPick;
-    const auto window = Open();
-    window->TotalCalcBox->click();
-    ASSERT_TRUE(window->AddFlare());
+    const auto window = OpenWithAFlare({"update or insert into KLZAV (KDZV, NAMEK) values ('337', 'Углерод оксид')",
+                                        "update or insert into KLZAV (KDZV, NAMEK) values ('410', 'Метан')",
+                                        "update or insert into KLTIZ (TIZ, NAME) values (6, 'Факел')"});
 
     PickAnswer = QStringLiteral("301");
     ASSERT_TRUE(window->InsertZV(0));
@@ -222,6 +231,25 @@ TEST_F(FlaringWindowTest, PollutantsOfferOnlyCodesTheFlareHasNotGotAndPickersTak
     EXPECT_EQ(Picks.last().Start, QStringLiteral("2"));   // the current workshop is where the pick starts
     EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select NZ || ' ' || TIZ || ' ' || NTIZ from PNG_SOURCE")),
               QStringLiteral("1 6 Факел"));
+}
+
+// A negative emission typed in the emission grid (a typing error) is refused with its message and
+// nothing is stored.
+TEST_F(FlaringWindowTest, ANegativeEmissionIsRefused)
+{
+    const auto window = OpenWithAFlare();
+    PickAnswer = QStringLiteral("301");
+    ASSERT_TRUE(window->InsertZV(0));
+    window->ZvFact->Edit();
+    window->ZvFact->FieldByName(QStringLiteral("V2"))->SetAsFloat(-3);
+    try {
+        window->ZvFact->Post();
+        ADD_FAILURE() << "no exception";
+    } catch (const Exception& error) {
+        EXPECT_EQ(QString::fromUtf8(error.what()), QStringLiteral("Масса выброса не может быть отрицательной"));
+    }
+    window->ZvFact->Cancel();
+    EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select count(*) from PNG_ZVFACT where V2 < 0")), QStringLiteral("0"));
 }
 
 TEST_F(FlaringWindowTest, AHorizontalInstallationShowsThePitDistanceAndEnterPostsTheFlare)

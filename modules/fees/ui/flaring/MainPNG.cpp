@@ -10,6 +10,7 @@
 #include "modules/fees/ui/FeeWait.h"
 #include "modules/fees/ui/SiblingLibraries.h"
 
+#include "shared/data/FeeLaw.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/CBTreeView.h"
 #include "shared/forms/ColumnStatusBar.h"
@@ -89,6 +90,13 @@ TMainPNGwnd::TMainPNGwnd(QWidget* owner) : TVestraForm(owner)
     Sources = FeeTableSet(this, "PNG_SOURCE");
     Zv = FeeTableSet(this, "PNG_ZV");
     ZvFact = FeeTableSet(this, "PNG_ZVFACT");
+    const auto keyed = ZvFact->BeforePost;
+    ZvFact->BeforePost = [keyed](TDataSet* set) {
+        for (const char* mass : {"V1", "V2"})
+            if (!set->FieldByName(QLatin1String(mass))->IsNull())
+                RefuseNegativeEmission(set->FieldByName(QLatin1String(mass))->AsFloat());
+        keyed(set);
+    };
     mainSource_ = new TDataSource(PngMain);
     sourceSource_ = new TDataSource(Sources);
     zvSource_ = new TDataSource(Zv);
