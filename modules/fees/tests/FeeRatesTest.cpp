@@ -89,4 +89,28 @@ TEST_F(FeeRatesTest, RatesOfEachCodeMatchTheDecrees)
     EXPECT_DOUBLE_EQ(Rate(4, 2015), 608.58);
 }
 
+// The indexation coefficient a rate takes in a year (the one the window shows and the fee uses): the
+// year's coefficient of the rate's document, 1 without one; class V of the processing industry 2.45
+// in 2015 and 1 in 2016 and 2017.
+TEST_F(FeeRatesTest, IndexationOfARateInAYear)
+{
+    const struct
+    {
+        const char* rate;
+        int year, hazardClass, kind;
+        double coefficient;
+    } cases[] = {
+        {"1100004", 2015, 4, 0, 2.45}, {"1100006", 2015, 5, 1, 2.45}, {"1100026", 2016, 5, 1, 1},
+        {"1100012", 2017, 5, 1, 1},    {"1100012", 2019, 5, 1, 1.04}, {"1100010", 2019, 4, 0, 1.04},
+        {"1100031", 2026, 1, 0, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(DM->QueryFirstValue(QStringLiteral("select cast(KIND as numeric(9, 2)) || '' from "
+                                                            "WASTE_INDEXATION(:pID, :pY, :pC, :pW)"),
+                                             {QLatin1String(c.rate), c.year, c.hazardClass, c.kind})
+                             .toDouble(),
+                         c.coefficient)
+            << c.rate << " " << c.year;
+}
+
 }   // namespace

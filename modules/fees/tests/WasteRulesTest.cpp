@@ -64,13 +64,4 @@ TEST(WasteRatesTest, ANegativeAmountIsRefused)
     EXPECT_NO_THROW(RefuseNegativeAmount(0));
 }
 
-TEST(WasteRatesTest, ShownIndexation)
-{
-    EXPECT_DOUBLE_EQ(ShownIndexation(1.1, 5, ProcessingKind, 2015), 2.45);
-    EXPECT_DOUBLE_EQ(ShownIndexation(1.1, 5, ProcessingKind, 2016), 1);
-    EXPECT_DOUBLE_EQ(ShownIndexation(1.1, 5, ProcessingKind, 2018), 1.1);
-    EXPECT_DOUBLE_EQ(ShownIndexation(0.0, 4, MiningKind, 2020), 1);
-    EXPECT_DOUBLE_EQ(ShownIndexation(std::nullopt, 4, MiningKind, 2020), 1);
-}
-
 }   // namespace

@@ -30,15 +30,4 @@ void RefuseNegativeAmount(double amount)
         throw Exception(QStringLiteral("Количество отходов не может быть отрицательным"));
 }
 
-double ShownIndexation(std::optional<double> yearKind, int hazardClass, int wasteKind, int rowYear)
-{
-    if (hazardClass == 5 && wasteKind == ProcessingKind) {
-        if (rowYear == 2015)
-            return 2.45;
-        if (rowYear == 2016 || rowYear == 2017)
-            return 1;
-    }
-    return yearKind && *yearKind != 0 ? *yearKind : 1;
-}
-
 }   // namespace feecalc

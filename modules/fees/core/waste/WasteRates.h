@@ -1,7 +1,7 @@
 #pragma once
 // How a waste of the placement fee gets its rate: the kind of waste, the rate code that selects the
-// row of the rate table b1100 (code 8 the own rate of solid municipal waste of class IV), the check
-// of a typed amount and the indexation coefficient shown beside a rate.
+// row of the rate table b1100 (code 8 the own rate of solid municipal waste of class IV) and the check
+// of a typed amount. The indexation coefficient of a rate is the database's (WASTE_INDEXATION).
 
 #include <QString>
 
@@ -26,9 +26,5 @@ QString WasteKindName(int hazardClass, int wasteKind);
 // The movement of a waste is in tonnes: a typed amount below 0 raises "Количество отходов не может
 // быть отрицательным".
 void RefuseNegativeAmount(double amount);
-
-// The indexation coefficient shown for a row with a rate: the year's KIND (none or 0 reads 1), for a
-// class V waste of the processing industry 2.45 in 2015 and 1 in 2016 and 2017.
-double ShownIndexation(std::optional<double> yearKind, int hazardClass, int wasteKind, int rowYear);
 
 }   // namespace feecalc
