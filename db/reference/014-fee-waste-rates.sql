@@ -39,7 +39,8 @@ INSERT INTO B1100 (ID, KTV, NAME, BDATE, EDATE, LIMIT, LIMIT5, IDNMD) VALUES (11
 
 -- The own rate of solid municipal waste of class IV, 95 roubles a tonne: Government decree of
 -- 29.06.2018 N 758 (2018), kept by decree of 16.02.2019 N 156 for 2019 to 2023 and by decree of
--- 23.05.2024 N 638 for 2024; the Government's decree of April 2025 indexes it by 4.2 per cent to 99.
+-- 23.05.2024 N 638 for 2024; the Government's decree of April 2025 indexes it by 4.2 per cent to 99
+-- (its number not found in a published text).
 INSERT INTO B1100 (ID, KTV, NAME, BDATE, EDATE, LIMIT, LIMIT5, IDNMD) VALUES (1100014, 8, 'Твердые коммунальные отходы IV класса опасности (малоопасные)', '2018-01-01', '2018-12-31', 95.0, 475.0, 1031800758);
 INSERT INTO B1100 (ID, KTV, NAME, BDATE, EDATE, LIMIT, LIMIT5, IDNMD) VALUES (1100041, 8, 'Твердые коммунальные отходы IV класса опасности (малоопасные)', '2019-01-01', '2023-12-31', 95.0, 475.0, 1031800758);
 INSERT INTO B1100 (ID, KTV, NAME, BDATE, EDATE, LIMIT, LIMIT5, IDNMD) VALUES (1100046, 8, 'Твердые коммунальные отходы IV класса опасности (малоопасные)', '2024-01-01', '2024-12-31', 95.0, 475.0, 1031800758);
@@ -60,7 +61,8 @@ INSERT INTO B1100 (ID, KTV, NAME, BDATE, EDATE, LIMIT, LIMIT5, IDNMD) VALUES (11
 -- Government decree of 19.11.2014 N 1219: the coefficient of 2015 to the norms of decree N 344 (2.45;
 -- 2.56 and 2.67 for 2016 and 2017, when decree N 913 replaced the norms).
 INSERT INTO KIND (DOCID, YEAR_, KIND) VALUES (1031300344, 2015, 2.45);
--- The 2018 rates of decree N 913 stand for its rates of 2017 with the coefficient 0.96.
+-- The 2018 rates of decree N 913 stand for its rates of 2017 with the coefficient 0.96 (as first
+-- entered; not checked against the published rates of 2017).
 INSERT INTO KIND (DOCID, YEAR_, KIND) VALUES (1031300913, 2017, 0.96);
 INSERT INTO KIND (DOCID, YEAR_, KIND) VALUES (1031300913, 2018, 1);
 -- Government decree of 29.06.2018 N 758, p. 2: the 2018 rates with the coefficient 1.04 in 2019.
@@ -71,7 +73,8 @@ INSERT INTO KIND (DOCID, YEAR_, KIND) VALUES (1031300913, 2020, 1.08);
 INSERT INTO KIND (DOCID, YEAR_, KIND) VALUES (1031300913, 2021, 1.08);
 -- Government decree of 01.03.2022 N 274: the 2018 rates with the coefficient 1.19 in 2022.
 INSERT INTO KIND (DOCID, YEAR_, KIND) VALUES (1031300913, 2022, 1.19);
--- The Government's coefficient of 2023 to the 2018 rates.
+-- The Government's coefficient of 2023 to the 2018 rates (as first entered; its decree not found in
+-- a published text).
 INSERT INTO KIND (DOCID, YEAR_, KIND) VALUES (1031300913, 2023, 1.26);
 -- Government decree of 17.04.2024 N 492: the 2018 rates with the coefficient 1.32 in 2024.
 INSERT INTO KIND (DOCID, YEAR_, KIND) VALUES (1031300913, 2024, 1.32);

@@ -33,7 +33,8 @@ INSERT INTO B0306 (ID, NUM, KDZV, NAMEZV, PDV) VALUES (1020400112, 4, 337, 'Уг
 
 -- The coefficients of the years to the 2018 rates of decree N 913: decree of 29.06.2018 N 758
 -- (2019), decree of 24.01.2020 N 39 (2020), decree of 11.09.2020 N 1393 (2021), decree of
--- 01.03.2022 N 274 (2022), the Government's decree on 2023, decree of 17.04.2024 N 492 (2024).
+-- 01.03.2022 N 274 (2022), the Government's decree on 2023 (its number not found in a published
+-- text), decree of 17.04.2024 N 492 (2024).
 INSERT INTO KIND (DOCID, YEAR_, KIND) VALUES (1020400112, 2019, 1.04);
 INSERT INTO KIND (DOCID, YEAR_, KIND) VALUES (1020400112, 2020, 1.08);
 INSERT INTO KIND (DOCID, YEAR_, KIND) VALUES (1020400112, 2021, 1.08);
