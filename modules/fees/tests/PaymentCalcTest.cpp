@@ -3,8 +3,9 @@
 
 #include "FeeFixture.h"
 
-#include "shared/data/FeeLaw.h"
 #include "modules/fees/core/waste/PaymentCalc.h"
+
+#include "shared/data/FeeLaw.h"
 
 using namespace feecalc;
 

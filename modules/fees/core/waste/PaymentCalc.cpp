@@ -1,11 +1,11 @@
 #include "modules/fees/core/waste/PaymentCalc.h"
 
 #include "modules/fees/core/DM.h"
-#include "shared/data/FeeLaw.h"
 #include "modules/fees/core/waste/PlacementObjects.h"
 #include "modules/fees/core/waste/WastePeriods.h"
 #include "modules/fees/core/waste/WasteRates.h"
 
+#include "shared/data/FeeLaw.h"
 #include "shared/data/debugUnit.h"
 
 #include "platform/data/DatabaseError.h"

@@ -2,7 +2,6 @@
 
 
 #include "modules/fees/core/DM.h"
-#include "shared/data/FeeLaw.h"
 #include "modules/fees/core/FeeState.h"
 #include "modules/fees/core/waste/WasteRates.h"
 #include "modules/fees/core/waste/WastePeriods.h"
@@ -15,6 +14,7 @@
 #include "modules/fees/ui/waste/PlataKMR.h"
 #include "modules/fees/ui/waste/SetUpPaymentWnd.h"
 
+#include "shared/data/FeeLaw.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
 #include "shared/forms/Vubor.h"

@@ -4,13 +4,13 @@
 #include "modules/fees/ui/waste/PaymentForm.h"
 
 #include "modules/fees/core/DM.h"
-#include "shared/data/FeeLaw.h"
 #include "modules/fees/core/FeeState.h"
 #include "modules/fees/ui/FeeMessages.h"
 #include "modules/fees/ui/FeePrint.h"
 #include "modules/fees/ui/FeeWait.h"
 #include "modules/fees/ui/waste/OtxPlata.h"
 
+#include "shared/data/FeeLaw.h"
 #include "shared/data/kvIBDataSet.h"
 
 #include "platform/data/Field.h"
