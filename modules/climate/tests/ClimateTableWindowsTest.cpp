@@ -29,6 +29,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTest>
 
 #include <functional>
@@ -186,10 +188,21 @@ TEST_F(ClimateTableWindowsTest, YearlyTablesAddTheNextYear)
 TEST_F(ClimateTableWindowsTest, FormsCreateTheirRowWithTheFirstTypedValue)
 {
     TMistWnd fogs(nullptr);
+    // undocked the tool bar's "Удалить" and close buttons hide, the menu's items and keys stay
+    fogs.show();
+    auto* deleteButton = fogs.ToolBar->findChild<QToolButton*>(QStringLiteral("DeleteActButton"));
+    auto* closeButton = fogs.ToolBar->findChild<QToolButton*>(QStringLiteral("CloseActButton"));
+    ASSERT_TRUE(deleteButton && closeButton);
+    EXPECT_FALSE(deleteButton->isVisible());
+    EXPECT_FALSE(closeButton->isVisible());
+    EXPECT_TRUE(fogs.DeleteAct->isVisible());
+    EXPECT_TRUE(fogs.CloseAct->isVisible());
     QWidget panel;   // docked, where "Удалить" shows
     panel.show();
     fogs.ManualDock(&panel);
-    EXPECT_TRUE(fogs.DeleteAct->isVisible());
+    EXPECT_TRUE(deleteButton->isVisible());
+    EXPECT_TRUE(closeButton->isVisible());
+    EXPECT_EQ(closeButton->text(), QStringLiteral("Назад"));
     EXPECT_FALSE(fogs.DeleteAct->isEnabled());
     const auto type = [](TClimateTableWnd& window, const char* field, const QString& text) {
         auto* edit = window.DocPanel->findChild<TDBEdit*>(QString::fromLatin1(field));
