@@ -21,6 +21,7 @@
 #include "platform/testing/TestPaths.h"
 #include "platform/text/Encoding.h"
 #include "platform/text/Exception.h"
+#include "platform/ui/DBDateEdit.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/testing/ModalWindows.h"
 
@@ -229,6 +230,14 @@ TEST_F(ClimateTableWindowsTest, FormsCreateTheirRowWithTheFirstTypedValue)
     snow.show();
     type(snow, "CNT1", QStringLiteral("120"));
     EXPECT_EQ(value(QStringLiteral("select YEAR_ from CLIMATE_AVERSNOW")), QStringLiteral("0"));
+    // the dates are chosen in date editors, blank while the row has none
+    auto* appearance = snow.DocPanel->findChild<TDBDateEdit*>(QStringLiteral("BDATE1"));
+    ASSERT_NE(appearance, nullptr);
+    EXPECT_TRUE(appearance->IsEmpty());
+    EXPECT_TRUE(appearance->calendarPopup());
+    appearance->setDate(QDate(2025, 11, 5));
+    snow.SaveAll();
+    EXPECT_EQ(value(QStringLiteral("select count(*) || '/' || max(BDATE1) from CLIMATE_AVERSNOW")), QStringLiteral("1/2025-11-05"));
     EXPECT_FALSE(snow.PeriodAct->isVisible());
 }
 

@@ -19,6 +19,7 @@
 #include "platform/text/DateTime.h"
 #include "platform/text/PeriodCalendar.h"
 #include "platform/ui/ControlTag.h"
+#include "platform/ui/DBDateEdit.h"
 #include "platform/ui/MessageBoxes.h"
 
 #include <QAction>
@@ -56,6 +57,8 @@ TClimateTableWnd::~TClimateTableWnd()
     if (KVGrid)
         KVGrid->SetDataSource(nullptr);
     for (TKVDBEdit* edit : findChildren<TKVDBEdit*>())
+        edit->SetDataSource(nullptr);
+    for (TDBDateEdit* edit : findChildren<TDBDateEdit*>())
         edit->SetDataSource(nullptr);
 }
 
