@@ -16,22 +16,28 @@
 
 namespace climate {
 
-TKVDBEdit* TClimateFormWnd::FieldEdit(QWidget* parent, const char* field)
+namespace {
+
+template <class Edit>
+Edit* BoundFieldEditor(QWidget* parent, TDataSource* source, const char* field)
 {
-    auto* edit = new TKVDBEdit(parent);
+    auto* edit = new Edit(parent);
     edit->setObjectName(QString::fromLatin1(field));
-    edit->SetDataSource(Source.get());
+    edit->SetDataSource(source);
     edit->SetDataField(QString::fromLatin1(field));
     return edit;
 }
 
+}   // namespace
+
+TKVDBEdit* TClimateFormWnd::FieldEdit(QWidget* parent, const char* field)
+{
+    return BoundFieldEditor<TKVDBEdit>(parent, Source.get(), field);
+}
+
 TDBDateEdit* TClimateFormWnd::DateEdit(QWidget* parent, const char* field)
 {
-    auto* edit = new TDBDateEdit(parent);
-    edit->setObjectName(QString::fromLatin1(field));
-    edit->SetDataSource(Source.get());
-    edit->SetDataField(QString::fromLatin1(field));
-    return edit;
+    return BoundFieldEditor<TDBDateEdit>(parent, Source.get(), field);
 }
 
 void TClimateFormWnd::DeleteRow()
