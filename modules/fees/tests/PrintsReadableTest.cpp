@@ -7,6 +7,7 @@
 #include "FeeFixture.h"
 
 #include "modules/fees/ui/payments/AccountPrints.h"
+#include "modules/fees/ui/payments/NonIdentPaymentsWnd.h"
 #include "modules/fees/ui/payments/PArrivalWnd.h"
 
 #include "shared/report/ReportBinding.h"
@@ -90,6 +91,23 @@ TEST_F(FeePrints, EveryPaymentArrivalsPrintIsReadable)
         ExpectReadable("AccountOfPayments.dbr", [&] { window.PrintActExecute(2); });
         ExpectReadable("RevisionOfPayments.dbr", [&] { window.PrintActExecute(3); });
         ExpectReadable("ReturnOfPayments.dbr", [&] { window.PrintActExecute(4); });
+    });
+}
+
+// The unidentified payments' notice, lost periods, breakdown by KBK and register over the demo
+// region's requests.
+TEST_F(FeePrints, EveryUnidentifiedPaymentsPrintIsReadable)
+{
+    OnDemoDatabase([this] {
+        UseDemoEnterprise();
+        TNonIdentPaymentsWnd window;
+        window.Prepare();
+        window.UpdateData(QStringLiteral("INN"), 0);
+        window.GetAddInfo();
+        ExpectReadable("RevisionOfPaymentsN.dbr", [&] { window.PrintNotice(); });
+        ExpectReadable("NonPQPay.dbr", [&] { window.PrintLostPeriods(); });
+        ExpectReadable("payment_nonidentadm.dbr", [&] { window.PrintBreakdown(); });
+        ExpectReadable("payment_nonidentreg.dbr", [&] { window.PrintRegister(); });
     });
 }
 
