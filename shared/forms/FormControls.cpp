@@ -111,6 +111,15 @@ QToolButton* AddBarButton(QToolBar* bar, const char* name, const QString& captio
     return button;
 }
 
+QAction* AddActionButton(QToolBar* bar, QAction* action)
+{
+    auto* button = new QToolButton(bar);
+    button->setObjectName(action->objectName() + QStringLiteral("Button"));
+    button->setToolButtonStyle(bar->toolButtonStyle());
+    button->setDefaultAction(action);
+    return bar->addWidget(button);
+}
+
 QMenu* AddMenuButton(QWidget* window, QToolBar* bar, const QString& title)
 {
     auto* menu = new QMenu(title, window);

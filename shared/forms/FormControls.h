@@ -48,6 +48,10 @@ QAction* AddFormAction(QWidget* form, const char* name, const QString& caption, 
 
 // A text-only button named Name on the tool bar.
 QToolButton* AddBarButton(QToolBar* bar, const char* name, const QString& caption);
+// A button of its own on the tool bar for the action, taking its caption, hint and enabling; the
+// bar's item it gives shows or hides the button alone, so the action stays in the window's menus and
+// its key keeps working (hiding the action itself would take both away).
+QAction* AddActionButton(QToolBar* bar, QAction* action);
 // A menu dropped down by a button of the tool bar, owned by the window.
 QMenu* AddMenuButton(QWidget* window, QToolBar* bar, const QString& title);
 // Opens the menu under the bar's button of the action (its lower left corner), at the mouse when the

@@ -21,6 +21,7 @@
 #include "platform/testing/TestPaths.h"
 #include "platform/text/Encoding.h"
 #include "platform/text/Exception.h"
+#include "platform/ui/DBDateEdit.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/testing/ModalWindows.h"
 
@@ -29,6 +30,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTest>
 
 #include <functional>
@@ -186,10 +189,21 @@ TEST_F(ClimateTableWindowsTest, YearlyTablesAddTheNextYear)
 TEST_F(ClimateTableWindowsTest, FormsCreateTheirRowWithTheFirstTypedValue)
 {
     TMistWnd fogs(nullptr);
+    // undocked the tool bar's "Удалить" and close buttons hide, the menu's items and keys stay
+    fogs.show();
+    auto* deleteButton = fogs.ToolBar->findChild<QToolButton*>(QStringLiteral("DeleteActButton"));
+    auto* closeButton = fogs.ToolBar->findChild<QToolButton*>(QStringLiteral("CloseActButton"));
+    ASSERT_TRUE(deleteButton && closeButton);
+    EXPECT_FALSE(deleteButton->isVisible());
+    EXPECT_FALSE(closeButton->isVisible());
+    EXPECT_TRUE(fogs.DeleteAct->isVisible());
+    EXPECT_TRUE(fogs.CloseAct->isVisible());
     QWidget panel;   // docked, where "Удалить" shows
     panel.show();
     fogs.ManualDock(&panel);
-    EXPECT_TRUE(fogs.DeleteAct->isVisible());
+    EXPECT_TRUE(deleteButton->isVisible());
+    EXPECT_TRUE(closeButton->isVisible());
+    EXPECT_EQ(closeButton->text(), QStringLiteral("Назад"));
     EXPECT_FALSE(fogs.DeleteAct->isEnabled());
     const auto type = [](TClimateTableWnd& window, const char* field, const QString& text) {
         auto* edit = window.DocPanel->findChild<TDBEdit*>(QString::fromLatin1(field));
@@ -216,6 +230,14 @@ TEST_F(ClimateTableWindowsTest, FormsCreateTheirRowWithTheFirstTypedValue)
     snow.show();
     type(snow, "CNT1", QStringLiteral("120"));
     EXPECT_EQ(value(QStringLiteral("select YEAR_ from CLIMATE_AVERSNOW")), QStringLiteral("0"));
+    // the dates are chosen in date editors, blank while the row has none
+    auto* appearance = snow.DocPanel->findChild<TDBDateEdit*>(QStringLiteral("BDATE1"));
+    ASSERT_NE(appearance, nullptr);
+    EXPECT_TRUE(appearance->IsEmpty());
+    EXPECT_TRUE(appearance->calendarPopup());
+    appearance->setDate(QDate(2025, 11, 5));
+    snow.SaveAll();
+    EXPECT_EQ(value(QStringLiteral("select count(*) || '/' || max(BDATE1) from CLIMATE_AVERSNOW")), QStringLiteral("1/2025-11-05"));
     EXPECT_FALSE(snow.PeriodAct->isVisible());
 }
 

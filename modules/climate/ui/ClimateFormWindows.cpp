@@ -6,6 +6,7 @@
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
+#include "platform/ui/DBDateEdit.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -15,13 +16,28 @@
 
 namespace climate {
 
-TKVDBEdit* TClimateFormWnd::FieldEdit(QWidget* parent, const char* field)
+namespace {
+
+template <class Edit>
+Edit* BoundFieldEditor(QWidget* parent, TDataSource* source, const char* field)
 {
-    auto* edit = new TKVDBEdit(parent);
+    auto* edit = new Edit(parent);
     edit->setObjectName(QString::fromLatin1(field));
-    edit->SetDataSource(Source.get());
+    edit->SetDataSource(source);
     edit->SetDataField(QString::fromLatin1(field));
     return edit;
+}
+
+}   // namespace
+
+TKVDBEdit* TClimateFormWnd::FieldEdit(QWidget* parent, const char* field)
+{
+    return BoundFieldEditor<TKVDBEdit>(parent, Source.get(), field);
+}
+
+TDBDateEdit* TClimateFormWnd::DateEdit(QWidget* parent, const char* field)
+{
+    return BoundFieldEditor<TDBDateEdit>(parent, Source.get(), field);
 }
 
 void TClimateFormWnd::DeleteRow()
@@ -105,7 +121,9 @@ TSnowWnd::TSnowWnd(QWidget* owner, const QString&)
         grid->addWidget(new QLabel(QString::fromUtf8(rows[r].label), FormPanel), r + 2, 0);
         for (int c = 0; c < 3; ++c) {
             const QByteArray field = QByteArray(rows[r].prefix) + QByteArray::number(c + 1);
-            grid->addWidget(FieldEdit(FormPanel, field.constData()), r + 2, c + 1);
+            grid->addWidget(qstrcmp(rows[r].prefix, "CNT") == 0 ? static_cast<QWidget*>(FieldEdit(FormPanel, field.constData()))
+                                                                : DateEdit(FormPanel, field.constData()),
+                            r + 2, c + 1);
         }
     }
     grid->setRowStretch(7, 1);

@@ -5,6 +5,7 @@
 
 #include "modules/climate/ui/ClimateTableWnd.h"
 
+class TDBDateEdit;
 class TKVDBEdit;
 
 namespace climate {
@@ -17,6 +18,8 @@ protected:
     using TClimateTableWnd::TClimateTableWnd;
     // A data-aware edit of the field, named after it.
     TKVDBEdit* FieldEdit(QWidget* parent, const char* field);
+    // A data-aware date editor of the field with its calendar, named after it.
+    TDBDateEdit* DateEdit(QWidget* parent, const char* field);
     void DeleteRow() override;
 };
 

@@ -9,6 +9,7 @@
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/forms/FormControls.h"
 #include "shared/forms/IntervalDlg.h"
 #include "shared/forms/ShowHelp.h"
 #include "shared/grids/HeaderPanels.h"
@@ -18,6 +19,7 @@
 #include "platform/text/DateTime.h"
 #include "platform/text/PeriodCalendar.h"
 #include "platform/ui/ControlTag.h"
+#include "platform/ui/DBDateEdit.h"
 #include "platform/ui/MessageBoxes.h"
 
 #include <QAction>
@@ -55,6 +57,8 @@ TClimateTableWnd::~TClimateTableWnd()
     if (KVGrid)
         KVGrid->SetDataSource(nullptr);
     for (TKVDBEdit* edit : findChildren<TKVDBEdit*>())
+        edit->SetDataSource(nullptr);
+    for (TDBDateEdit* edit : findChildren<TDBDateEdit*>())
         edit->SetDataSource(nullptr);
 }
 
@@ -117,7 +121,6 @@ void TClimateTableWnd::Build(std::initializer_list<QAction*> tools, QAction* doc
                              std::initializer_list<TClimateColumn> columns,
                              std::initializer_list<TClimateHeaderGroup> groups, int fitColumn)
 {
-    dockedOnly_ = dockedOnly;
     fitColumn_ = fitColumn;
     Data->SetTablename(Table);
     Data->AutoGen = true;
@@ -173,8 +176,11 @@ void TClimateTableWnd::Build(std::initializer_list<QAction*> tools, QAction* doc
     ToolBar->setObjectName(QStringLiteral("ToolBar"));
     ToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     for (QAction* tool : tools)
-        ToolBar->addAction(tool);
-    ToolBar->addAction(CloseAct);
+        if (tool == dockedOnly)
+            dockedOnlyButton_ = AddActionButton(ToolBar, tool);
+        else
+            ToolBar->addAction(tool);
+    closeButton_ = AddActionButton(ToolBar, CloseAct);
     content->addWidget(ToolBar);
     for (QAction* each : {InsertAct, SelectAct, DeleteAct, FillAct, PeriodAct, FindAct, PrintAct})
         if (std::find(tools.begin(), tools.end(), each) == tools.end())
@@ -426,9 +432,9 @@ void TClimateTableWnd::DockedModeChanged(bool docked)
     FileToolBar->setVisible(!docked);
     StatusBar->setVisible(!docked);
     CloseAct->setText(docked ? QStringLiteral("Назад") : QStringLiteral("Выход"));
-    CloseAct->setVisible(docked);
-    if (dockedOnly_)
-        dockedOnly_->setVisible(docked);
+    closeButton_->setVisible(docked);
+    if (dockedOnlyButton_)
+        dockedOnlyButton_->setVisible(docked);
 }
 
 void TClimateTableWnd::resizeEvent(QResizeEvent* event)

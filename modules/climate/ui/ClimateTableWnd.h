@@ -113,8 +113,8 @@ public:
 protected:
     TClimateTableWnd(QWidget* owner, const QString& title, const QString& variant = QString());
 
-    // Makes the data set, the tool bar of the actions in the order given (the docked-only one
-    // among them), the caption line, the grid with its columns and header groups (or the form
+    // Makes the data set, the tool bar of the actions in the order given (the button of the
+    // docked-only one among them shows only while docked), the caption line, the grid with its columns and header groups (or the form
     // the window fills into FormPanel when Columns is empty) and the status bar, then reads.
     void Build(std::initializer_list<QAction*> tools, QAction* dockedOnly,
                std::initializer_list<TClimateColumn> columns = {},
@@ -144,7 +144,9 @@ private:
     void buildGrid(std::initializer_list<TClimateColumn> columns, std::initializer_list<TClimateHeaderGroup> groups);
     void fitColumns();
     void updateStatus();
-    QAction* dockedOnly_ = nullptr;
+    // the tool bar's buttons that show only while docked; their actions stay in the "Файл" menu
+    QAction* dockedOnlyButton_ = nullptr;
+    QAction* closeButton_ = nullptr;
     int fitColumn_ = 0;
     bool closed_ = false;
 };

@@ -116,6 +116,11 @@ void TWindSpeedWnd::DeleteRow()
     ClearRowValues(QStringLiteral("WINDSPEED, NP"));
 }
 
+QString TWindSpeedWnd::CaptionLine() const
+{
+    return TClimateTableWnd::CaptionLine() + QLatin1Char('.');
+}
+
 void TWindSpeedWnd::DrawRose()
 {
     Rose.fill(Qt::white);

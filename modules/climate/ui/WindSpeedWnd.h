@@ -30,6 +30,7 @@ public:
 protected:
     void AfterRead() override;
     void DeleteRow() override;
+    QString CaptionLine() const override;
 };
 
 void RegisterWindSpeedWindow();

@@ -46,7 +46,7 @@ void TMainForm::buildPrintActions()
     PrintAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(PrintAct, &QAction::triggered, this, ShowingErrors(this, [this] {
                 if (QMenu* menu = PrintMenu())
-                    menu->popup(QCursor::pos());
+                    PopupUnderAction(menu, findChild<QToolBar*>(QStringLiteral("ToolBar")), PrintAct);
             }));
     PlanPrintAct = AddFormAction(this, "PlanPrintAct", QStringLiteral("Печать"));
     connect(PlanPrintAct, &QAction::triggered, this, ShowingErrors(this, [this] { PrintPlan(); }));
