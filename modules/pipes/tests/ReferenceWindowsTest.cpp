@@ -15,6 +15,8 @@
 #include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
 
+#include "platform/ui/DBDateEdit.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -253,12 +255,22 @@ TEST_F(ReferenceWindows, LaboratoriesOfOneEnvironment)
 {
     DM->ExecSql(QStringLiteral("insert into B3005 (ID, MODE, FEXECUTOR) values ('L0', 0, 'Почвенная лаборатория')"));
     DM->ExecSql(QStringLiteral("insert into B3005 (ID, MODE, FEXECUTOR) values ('L1', 1, 'Гидрохимическая лаборатория')"));
+    DM->ExecSql(QStringLiteral("update B3005 set FLBDATE='2020-03-16' where ID='L1'"));
     {
         TWindow27 window(1);
         window.FormCreate();
         window.Load();
         EXPECT_EQ(Column(*window.kvDataSet, "ID"), QStringList{QStringLiteral("L1")});
         EXPECT_TRUE(window.IndicatorAddAct->isEnabled());
+        // the licence's dates through their calendar editors
+        auto* issued = window.findChild<TDBDateEdit*>(QStringLiteral("FLBDATEEdit"));
+        auto* expires = window.findChild<TDBDateEdit*>(QStringLiteral("FLEDATEEdit"));
+        ASSERT_TRUE(issued && expires);
+        EXPECT_EQ(issued->date(), QDate(2020, 3, 16));
+        EXPECT_TRUE(expires->IsEmpty());
+        expires->setDate(QDate(2025, 3, 15));
+        window.kvDataSet->Post();
+        EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select FLEDATE || '' from B3005 where ID='L1'")), QStringLiteral("2025-03-15"));
         window.kvDataSet->Append();
         EXPECT_EQ(window.kvDataSet->FieldByName(QStringLiteral("FEXECUTOR"))->AsString(), QStringLiteral("Новая лаборатория"));
         window.kvDataSet->Post();
