@@ -6,6 +6,7 @@
 
 #include "MessageBoxAnswers.h"
 #include "PipesFixture.h"
+#include "RecordingEngine.h"
 
 #include "modules/pipes/ui/AverMass.h"
 #include "modules/pipes/ui/CalcByPipes.h"
@@ -222,6 +223,78 @@ TEST_F(SummaryWindows, TheDockedWindowFollowsThePipelineChosen)
         EXPECT_TRUE(window.grab().save(shots + QStringLiteral("/pipes-sections.png")));
     }
     Exec({"delete from B3002POINTS"});
+}
+
+// The summary by sections: the damage window docked on the section's record follows another
+// section as it becomes current, in what it shows and in what it prints.
+TEST_F(SummaryWindows, TheDockedDamageWindowFollowsTheSection)
+{
+    Exec({"delete from B3002POINTS"});
+    Record("CD1", nullptr);
+    TCalcByPipesWnd window(1118, QStringLiteral("CD1"));
+    window.PrepareWnd();
+    window.UpdateData();
+    ASSERT_TRUE(window.B3009->Locate(QStringLiteral("ID"), QStringLiteral("P1"), {}));
+    window.ActiveGrid = window.KVGrid;
+    window.CheckActExecute();   // the pipeline and both its sections
+    // each section's own record, with a damage row of its own
+    const std::pair<const char*, const char*> sections[] = {{"P1SEC1", "2"}, {"P1SEC2", "3"}};
+    for (const auto& [section, mass] : sections) {
+        ASSERT_TRUE(window.B3009P->Locate(QStringLiteral("ID"), QLatin1String(section), {}));
+        DM->ExecSql(QStringLiteral("insert into B3001 (ID, FMASSWP, FTMASS, FEVLANDMASST) values (?, ?, 0, 0)"),
+                    {window.HELDRA_FAILURE->FieldByName(QStringLiteral("ID"))->AsString(), QString::fromLatin1(mass)});
+    }
+    DM->MainTR.CommitRetaining();
+    window.BtnActs[4]->trigger();   // "Удельн. экол. ущерб"
+    for (const auto& [section, mass] : sections) {
+        ASSERT_TRUE(window.B3009P->Locate(QStringLiteral("ID"), QLatin1String(section), {}));
+        auto* docked = qobject_cast<TWindow24*>(DockedWnd(window.DockPanel));
+        ASSERT_NE(docked, nullptr) << section;
+        EXPECT_EQ(docked->RecordId, window.HELDRA_FAILURE->FieldByName(QStringLiteral("ID"))->AsString()) << section;
+        EXPECT_EQ(docked->kvIBDataSet3001->FieldByName(QStringLiteral("FMASSWP"))->AsString(), QLatin1String(mass)) << section;
+        const TRecordingEngine engine;
+        docked->PrintAct->trigger();
+        EXPECT_TRUE(TRecordingEngine::Variables[QStringLiteral("Стр12")].startsWith(QStringLiteral("Пу=") + QLatin1String(mass) +
+                                                                                    QLatin1Char('*')))
+            << qPrintable(TRecordingEngine::Variables[QStringLiteral("Стр12")]);
+    }
+    Exec({"delete from B3002POINTS"});
+}
+
+// The status bar names the focused grid's selected column by its long name, and follows the column.
+TEST_F(SummaryWindows, TheStatusBarNamesTheSelectedColumn)
+{
+    Record("ST1", "P1SEC1");
+    TCalcByPipesWnd sections(1118, QStringLiteral("ST1"));
+    sections.PrepareWnd();
+    sections.UpdateData();
+    TWindow29 summary(QStringLiteral("ST1"), 63);
+    summary.OpenAccident();
+    summary.SelectKey(301);
+    struct TCase
+    {
+        QDialog* Window;
+        TKVGrid* Grid;
+        int Column;
+        const char* Shown;
+    };
+    const TCase cases[] = {{&sections, sections.DBGrid, 1, "Наименование участка"},
+                           {&summary, summary.CntGrid, 1, "Номер расчета"},
+                           {&summary, summary.CntGrid, 3, "Объем разлива"}};
+    QDialog* shown = nullptr;
+    for (const TCase& c : cases) {
+        if (c.Window != shown) {
+            if (shown)
+                shown->hide();
+            shown = c.Window;
+            shown->show();
+            shown->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+        }
+        c.Grid->setFocus();
+        c.Grid->SetSelectedIndex(c.Column);
+        EXPECT_EQ(c.Window->findChild<QLabel*>(QStringLiteral("StatusHint"))->text(), QString::fromUtf8(c.Shown)) << c.Shown;
+    }
 }
 
 TEST_F(SummaryWindows, CalculationListRows)

@@ -4,6 +4,7 @@
 #include "modules/pipes/core/PipesState.h"
 #include "modules/pipes/core/RouteProfile.h"
 #include "modules/pipes/ui/DockedCalcWnd.h"
+#include "modules/pipes/ui/FocusHint.h"
 #include "modules/pipes/ui/ProfileImage.h"
 #include "modules/pipes/ui/SiblingLibraries.h"
 #include "modules/pipes/ui/SpillCalcList.h"
@@ -411,10 +412,12 @@ void TCalcByPipesWnd::buildWindow()
     hint->setObjectName(QStringLiteral("StatusHint"));
     status->addWidget(hint, 1);
     column->addLayout(status);
-    connect(qApp, &QApplication::focusChanged, this, [this, hint](QWidget*, QWidget* now) {
-        hint->setText(now && isAncestorOf(now) ? now->toolTip() : QString());
+    connect(qApp, &QApplication::focusChanged, this, [this, hint] {
+        hint->setText(FocusedControlHint(this));
         updateActions();
     });
+    for (TKVGrid* grid : {KVGrid, DBGrid, CntGrid})
+        grid->OnColEnter = [this, hint](QObject*) { hint->setText(FocusedControlHint(this)); };
     resize(1100, 700);
 }
 
@@ -523,6 +526,7 @@ void TCalcByPipesWnd::pipelineChanged()
 {
     if (B3009->IsEmpty())
         return;
+    fitNameColumn(DBGrid);
     setChecked(text(B3009.get(), "ID"));
     if (B3009P->Active() && B3009P->IsEmpty())
         FreeDockPanel(DockPanel);
@@ -577,12 +581,6 @@ void TCalcByPipesWnd::setChecked(const QString& id)
     const bool marked = Marked(id);
     CheckAct->setText(marked ? QStringLiteral("Снять отм.") : QStringLiteral("Отметить"));
     CheckAct->setData(marked ? 1 : 0);
-}
-
-void TCalcByPipesWnd::deleteMark(const QString& id)
-{
-    if (Marked(id))
-        B3002POINTS->Delete();
 }
 
 void TCalcByPipesWnd::addMark(const QString& id)
@@ -782,8 +780,14 @@ void TCalcByPipesWnd::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
     for (TKVGrid* grid : {KVGrid, DBGrid})
-        grid->Columns()[1]->SetWidth(std::max(40, grid->viewport()->width() - grid->Columns()[0]->Width() - 16));
+        fitNameColumn(grid);
     FitSpillCalcColumns(CntGrid);
+}
+
+// The name takes what the mark column leaves of the grid.
+void TCalcByPipesWnd::fitNameColumn(TKVGrid* grid)
+{
+    grid->Columns()[1]->SetWidth(std::max(40, grid->viewport()->width() - grid->Columns()[0]->Width() - 16));
 }
 
 void TCalcByPipesWnd::closeEvent(QCloseEvent* event)

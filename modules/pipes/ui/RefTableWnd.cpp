@@ -1,6 +1,7 @@
 #include "modules/pipes/ui/RefTableWnd.h"
 
 #include "modules/pipes/core/DM.h"
+#include "modules/pipes/ui/FocusHint.h"
 #include "modules/pipes/ui/PickerCalls.h"
 
 #include "shared/data/kvIBDataSet.h"
@@ -144,17 +145,7 @@ void TRefTableWnd::UseReferenceBars()
 
 void TRefTableWnd::updateColumnLabel()
 {
-    QWidget* focused = QApplication::focusWidget();
-    if (!focused || !isAncestorOf(focused)) {
-        ColumnLabel->clear();
-        return;
-    }
-    if (auto* grid = qobject_cast<TKVGrid*>(focused)) {
-        const int index = grid->SelectedIndex();
-        ColumnLabel->setText(index >= 0 && index < grid->Columns().Count() ? grid->Column(index)->FullName : QString());
-    } else {
-        ColumnLabel->setText(focused->toolTip());
-    }
+    ColumnLabel->setText(FocusedControlHint(this));
 }
 
 void TRefTableWnd::Load()

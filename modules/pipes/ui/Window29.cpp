@@ -6,6 +6,7 @@
 #include "modules/pipes/core/PipesState.h"
 #include "modules/pipes/core/RouteProfile.h"
 #include "modules/pipes/ui/DockedCalcWnd.h"
+#include "modules/pipes/ui/FocusHint.h"
 #include "modules/pipes/ui/PickerCalls.h"
 #include "modules/pipes/ui/ProfileImage.h"
 #include "modules/pipes/ui/SpillCalcList.h"
@@ -398,12 +399,11 @@ void TWindow29::buildWindow()
     hint->setObjectName(QStringLiteral("StatusHint"));
     status->addWidget(hint, 1);
     column->addLayout(status);
-    connect(qApp, &QApplication::focusChanged, this, [this, hint](QWidget*, QWidget* now) {
-        if (now == TreeView && TreeView->currentItem())
-            hint->setText(TreeView->currentItem()->text(0));
-        else
-            hint->setText(now && isAncestorOf(now) ? now->toolTip() : QString());
-    });
+    const auto showHint = [this, hint] { hint->setText(FocusedControlHint(this)); };
+    connect(qApp, &QApplication::focusChanged, this, showHint);
+    connect(TreeView, &QTreeWidget::currentItemChanged, hint, showHint);
+    for (TKVGrid* grid : findChildren<TKVGrid*>())
+        grid->OnColEnter = [showHint](QObject*) { showHint(); };
     resize(1100, 700);
 }
 
