@@ -225,6 +225,21 @@ TEST_F(ScenarioWindows, SpecificDamageByTheAreaIndex)
         TWindow24 window(70, QStringLiteral("D70"), QString());
         window.OpenData();
         EXPECT_TRUE(window.DataPanel->isVisibleTo(&window));
+        // the rates' titles lie over their columns, the measure's caption across the three
+        window.show();
+        QApplication::processEvents();
+        QLabel *water = nullptr, *measure = nullptr;
+        for (QLabel* title : window.RatesHeader->findChildren<QLabel*>()) {
+            if (title->text().contains(QStringLiteral("d (вода)")))
+                water = title;
+            if (title->text().startsWith(QStringLiteral("Показатель")))
+                measure = title;
+        }
+        ASSERT_TRUE(water && measure);
+        EXPECT_EQ(water->width(), window.RatesGrid->Columns()[1]->Width() + 1);
+        EXPECT_EQ(measure->mapTo(window.RatesHeader, QPoint()).x(), water->mapTo(window.RatesHeader, QPoint()).x());
+        EXPECT_EQ(measure->width(), (130 + 1) + (130 + 1) + (150 + 1));
+        window.hide();
         // no masses: nothing to pay
         window.MenuItem1Click();
         EXPECT_EQ(Value(QStringLiteral("select FPAY_4_2000 from B3001 where ID = 'D70'")), 0);
