@@ -16,6 +16,7 @@
 #include "modules/pipes/ui/Window28.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
 #include "shared/report/ReportBinding.h"
 
@@ -26,6 +27,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QVBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -331,6 +333,17 @@ TEST_F(ScenarioWindows, LandPaymentFromTheLaboratoryProtocol)
     auto* window = new TWindow28(&host, true, 0, QStringLiteral("C28"));
     EXPECT_EQ(window->kvIBDataSet->FieldByName(QStringLiteral("DEG_CONT"))->AsFloat(), 2);
     EXPECT_TRUE(window->ListAct->isEnabled());
+    // the name takes what the other eight columns and the nine grid lines leave, 13 pixels more
+    auto* layout = new QVBoxLayout(&host);
+    layout->addWidget(window);
+    host.resize(1200, 700);
+    host.show();
+    QApplication::processEvents();
+    int others = 0;
+    for (int column = 1; column < 9; ++column)
+        others += window->DBGrid->Columns()[column]->Width();
+    EXPECT_EQ(window->DBGrid->Columns()[0]->Width(), ClientWidthOf(window->DBGrid) - others - 9 - 13);
+    EXPECT_EQ(window->DBGrid->Columns()[4]->PickList, (QStringList{QStringLiteral("ПДК"), QStringLiteral("ОДК"), QStringLiteral("ФОН")}));
     window->CalcActExecute();
     EXPECT_EQ(payment(), 300000);
 

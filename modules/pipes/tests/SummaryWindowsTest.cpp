@@ -14,6 +14,7 @@
 #include "modules/pipes/ui/PipesShow.h"
 #include "modules/pipes/ui/SpillCalcList.h"
 #include "modules/pipes/ui/Window24.h"
+#include "modules/pipes/ui/Window28.h"
 #include "modules/pipes/ui/Window29.h"
 #include "modules/pipes/ui/Window31.h"
 #include "modules/pipes/ui/Window35.h"
@@ -257,6 +258,18 @@ TEST_F(SummaryWindows, TheDockedDamageWindowFollowsTheSection)
         EXPECT_TRUE(TRecordingEngine::Variables[QStringLiteral("Стр12")].startsWith(QStringLiteral("Пу=") + QLatin1String(mass) +
                                                                                     QLatin1Char('*')))
             << qPrintable(TRecordingEngine::Variables[QStringLiteral("Стр12")]);
+    }
+    // the land payment docks on each section's card and prints nothing here
+    window.BtnActs[3]->trigger();   // "Загрязнение хим. вещ."
+    for (const auto& section : {"P1SEC1", "P1SEC2"}) {
+        ASSERT_TRUE(window.B3009P->Locate(QStringLiteral("ID"), QLatin1String(section), {}));
+        auto* land = qobject_cast<TWindow28*>(DockedWnd(window.DockPanel));
+        ASSERT_NE(land, nullptr) << section;
+        EXPECT_EQ(land->CardId, window.b3002->FieldByName(QStringLiteral("ID"))->AsString()) << section;
+        EXPECT_EQ(land->b3002->FieldByName(QStringLiteral("ID_FOISPIPE"))->AsString(),
+                  window.HELDRA_FAILURE->FieldByName(QStringLiteral("ID"))->AsString())
+            << section;
+        EXPECT_TRUE(land->InfoId.isEmpty()) << section;
     }
     Exec({"delete from B3002POINTS"});
 }

@@ -9,6 +9,7 @@
 #include "modules/pipes/ui/SiblingLibraries.h"
 #include "modules/pipes/ui/SpillCalcList.h"
 #include "modules/pipes/ui/SummaryPages.h"
+#include "modules/pipes/ui/Window28.h"
 #include "modules/pipes/ui/WindowEntries.h"
 
 #include "shared/data/ModuleSettings.h"
@@ -640,8 +641,13 @@ void TCalcByPipesWnd::ConnectCalcWnd()
     FreeDockPanel(DockPanel);
     const int codes[] = {DockedLandPayment, DockedSpecificDamage, DockedRecovery, DockedDamage};
     for (int i = 3; i < 7; ++i)
-        if (BtnActs[i]->isChecked())
-            CreateDockedWnd(codes[i - 3], DockPanel, target);
+        if (BtnActs[i]->isChecked()) {
+            // the land payment prints for the emergency summary's rows only: here it prints nothing
+            if (auto* land = qobject_cast<TWindow28*>(CreateDockedWnd(codes[i - 3], DockPanel, target))) {
+                land->FailureId.clear();
+                land->InfoId.clear();
+            }
+        }
 }
 
 void TCalcByPipesWnd::BtnActExecute(int tag)
