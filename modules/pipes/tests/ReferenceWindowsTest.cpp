@@ -5,6 +5,7 @@
 #include "MessageBoxAnswers.h"
 #include "PipesFixture.h"
 
+#include "modules/pipes/core/PipesRoutines.h"
 #include "modules/pipes/core/ReferencePicks.h"
 #include "modules/pipes/ui/ColumnTitlePanels.h"
 #include "modules/pipes/ui/LaboratoriesWnd.h"
@@ -16,6 +17,7 @@
 #include "shared/grids/KVGrid.h"
 
 #include "platform/ui/DBDateEdit.h"
+#include "platform/ui/DBNavigator.h"
 
 #include <QAction>
 #include <QApplication>
@@ -177,6 +179,19 @@ TEST_F(ReferenceWindows, RecoveryCoefficientsThroughTheMapZones)
         ASSERT_TRUE(town);
         QTest::mouseClick(town, Qt::LeftButton);
         EXPECT_DOUBLE_EQ(soil.Coefficients->FieldByName(QStringLiteral("KPER"))->AsFloat(), 8.2);
+    }
+    {
+        // the navigator walks the coefficients, the status bar counts them, the columns halve the grid
+        TNatRecWnd soil(0);
+        soil.resize(700, 700);
+        soil.show();
+        QApplication::processEvents();
+        EXPECT_EQ(soil.CountLabel->text(), SqlValue(QStringLiteral("select count(*) from KLPER_TIME")));
+        soil.Navigator->BtnClick(nbLast);
+        EXPECT_DOUBLE_EQ(soil.Coefficients->FieldByName(QStringLiteral("KPER"))->AsFloat(),
+                         ParseNumberText(SqlValue(QStringLiteral("select max(KPER) from KLPER_TIME"))));
+        EXPECT_EQ(soil.DBGrid->Columns()[0]->Width(), (ClientWidthOf(soil.DBGrid) - 11) / 2 - 1);
+        EXPECT_EQ(soil.DBGrid->Columns()[1]->Width(), soil.DBGrid->Columns()[0]->Width());
     }
     TNatRecWnd water(1);
     water.SelectMapTag(42);

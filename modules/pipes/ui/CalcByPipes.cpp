@@ -15,6 +15,7 @@
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/SiblingCalls.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/forms/FormControls.h"
 #include "shared/forms/ShowHelp.h"
 #include "shared/forms/WaitWindow.h"
 #include "shared/grids/GridColumnSpecs.h"
@@ -266,13 +267,7 @@ void TCalcByPipesWnd::buildWindow()
     auto* bars = new QHBoxLayout;
     auto* toolBar2 = new QToolBar(this);
     toolBar2->setObjectName(QStringLiteral("ToolBar2"));
-    auto* file = new QToolButton(toolBar2);
-    file->setText(QStringLiteral("Файл"));
-    file->setPopupMode(QToolButton::InstantPopup);
-    auto* fileMenu = new QMenu(file);
-    fileMenu->addAction(CloseAct);
-    file->setMenu(fileMenu);
-    toolBar2->addWidget(file);
+    AddMenuButton(this, toolBar2, QStringLiteral("Файл"))->addAction(CloseAct);
     toolBar2->addAction(HelpAct);
     bars->addWidget(toolBar2);
     auto* toolBar = new QToolBar(this);

@@ -15,6 +15,7 @@
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/forms/FormControls.h"
 #include "shared/forms/ShowHelp.h"
 #include "shared/forms/WaitWindow.h"
 #include "shared/grids/GridColumnSpecs.h"
@@ -300,15 +301,10 @@ void TWindow29::buildWindow()
     column->setSpacing(2);
     auto* bars = new QHBoxLayout;
     auto* top = new QToolBar(this);
-    auto* file = new QToolButton(top);
-    file->setText(QStringLiteral("Файл"));
-    file->setPopupMode(QToolButton::InstantPopup);
-    auto* fileMenu = new QMenu(file);
+    QMenu* fileMenu = AddMenuButton(this, top, QStringLiteral("Файл"));
     fileMenu->addActions({AddAct, DelAct});
     fileMenu->addSeparator();
     fileMenu->addAction(CloseAct);
-    file->setMenu(fileMenu);
-    top->addWidget(file);
     top->addAction(HelpAct);
     bars->addWidget(top);
     auto* tools = new QToolBar(this);
