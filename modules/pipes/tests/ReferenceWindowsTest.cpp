@@ -242,6 +242,29 @@ TEST_F(ReferenceWindows, TheNameColumnTakesWhatTheOthersLeave)
     }
 }
 
+// The emission table: the duration's panel over its column, the thickness's over the eleven others;
+// the status bar names the selected column in its second panel.
+TEST_F(ReferenceWindows, TheEmissionTitlesAndStatusPanels)
+{
+    TWindow22 window;
+    window.FormCreate();
+    window.DensityBox->setCurrentIndex(1);
+    ShowAtWidth(window, 900);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const TDBGridColumns& c = window.DBGrid->Columns();
+    EXPECT_EQ(c[1]->Width(), (ClientWidthOf(window.DBGrid) - c[0]->Width() - c.Count() - 11) / 11);
+    EXPECT_EQ(window.DurationPanel->width(), IndicatorWidthOf(window.DBGrid) + c[0]->Width() + 2);
+    EXPECT_EQ(window.ThicknessPanel->x(), window.DurationPanel->width());
+    EXPECT_EQ(window.ThicknessPanel->width(), 11 * (c[1]->Width() + 1));
+    window.DBGrid->setFocus();
+    window.DBGrid->SetSelectedIndex(3);
+    EXPECT_EQ(window.StatusPanels[1]->text(), QStringLiteral("Толщина слоя нефти, м"));
+    window.DBGrid->SetSelectedIndex(0);
+    EXPECT_EQ(window.StatusPanels[1]->text(), QStringLiteral("Продолжительность испарения, ч"));
+    EXPECT_FALSE(window.Panel2->isVisible());   // no column label edit here
+}
+
 TEST_F(ReferenceWindows, HydrocarbonEmissionsOfTheCallersClasses)
 {
     QPointer<QWidget> none;

@@ -27,6 +27,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QToolButton>
+#include <QMenu>
 #include <QVBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -199,6 +201,17 @@ TEST_F(ScenarioWindows, RecoveryWithoutAZoneWritesDashes)
     EXPECT_EQ(window.Edit1->text(), QString());
     EXPECT_EQ(window.TimeLabel->text(), QStringLiteral("Время"));
     EXPECT_FALSE(window.SelectBar->isVisibleTo(&window));
+    // "Помощь" is a menu of the help and the normative documents, these on their page of met2000.chm
+    QMenu* help = nullptr;
+    for (QToolButton* button : window.ToolBar2->findChildren<QToolButton*>())
+        if (button->text() == QStringLiteral("Помощь") && button->menu())
+            help = button->menu();
+    ASSERT_NE(help, nullptr);
+    QStringList items;
+    for (QAction* item : help->actions())
+        items << item->text();
+    EXPECT_EQ(items, (QStringList{QStringLiteral("Помощь"), QStringLiteral("Нормативные документы")}));
+    EXPECT_EQ(HelpOpened(window.NMDAct), QStringList{QStringLiteral("ShowHelp(\"met2000.chm\",\"app7.htm\")")});
     window.CloseActExecute();
     EXPECT_EQ(Zone("R72"), QStringLiteral("0"));
     EXPECT_EQ(Descriptors("R72"), QStringLiteral("1=-|2=-"));
