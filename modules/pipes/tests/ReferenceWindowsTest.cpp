@@ -28,6 +28,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolBar>
 
 using namespace pipes;
 
@@ -375,6 +376,13 @@ TEST_F(ReferenceWindows, LaboratoriesDeleteWhatTheFocusedGridHolds)
     window.AddAct->trigger();
     window.kvDataSet->Post();
     EXPECT_EQ(count("select count(*) from B3005 where MODE=1 and FEXECUTOR='Новая лаборатория'").toInt(), before + 1);
+    // the navigator's "Ввод" adds a laboratory even from the indicators
+    window.PageControl->setCurrentIndex(1);
+    window.KVGrid->setFocus();
+    window.LaboratoryAddAct->trigger();
+    window.kvDataSet->Post();
+    EXPECT_EQ(count("select count(*) from B3005 where MODE=1 and FEXECUTOR='Новая лаборатория'").toInt(), before + 2);
+    EXPECT_TRUE(window.ToolBar1->actions().contains(window.LaboratoryAddAct));
 }
 
 // F5 chooses the row where the order cannot switch and switches the order where it can; Ctrl+L

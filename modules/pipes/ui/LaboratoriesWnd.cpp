@@ -45,6 +45,15 @@ TWindow27::TWindow27(int mode)
     disconnect(DelAct, &QAction::triggered, nullptr, nullptr);
     connect(AddAct, &QAction::triggered, this, ShowingErrors(this, [this] { AddFocused(); }));
     connect(DelAct, &QAction::triggered, this, ShowingErrors(this, [this] { DeleteFocused(); }));
+    // the navigator's "Ввод" adds a laboratory whichever grid has the focus
+    LaboratoryAddAct = new QAction(QStringLiteral("Ввод"), this);
+    LaboratoryAddAct->setObjectName(QStringLiteral("LaboratoryAddAct"));
+    LaboratoryAddAct->setToolTip(QStringLiteral("Добавить запись"));
+    connect(LaboratoryAddAct, &QAction::triggered, this, ShowingErrors(this, [this] {
+        DBGrid->setFocus();
+        kvDataSet->Append();
+    }));
+    ToolBar1->insertAction(SelectAct, LaboratoryAddAct);
     FileItem->clear();
     FileItem->setTitle(QStringLiteral("Файл"));
     ToolButton10->setText(QStringLiteral("Файл"));

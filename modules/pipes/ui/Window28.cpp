@@ -148,7 +148,7 @@ TWindow28::TWindow28(QWidget* owner, bool docked, int mode, const QString& cardI
     bar->addActions({AddtAct, DelAct, SelectCodeAct, ListAct, CalcAct, PrintAct});
     column->addWidget(bar);
 
-    const auto edit = [this](QWidget* parent, TDataSource* source, const char* field, bool readOnly) {
+    const auto edit = [](QWidget* parent, TDataSource* source, const char* field, bool readOnly) {
         auto* e = new TKVDBEdit(parent);
         e->setObjectName(QString::fromLatin1(field) + QStringLiteral("Edit"));
         e->SetDataField(QString::fromLatin1(field));
