@@ -5,6 +5,7 @@
 #include "modules/pipes/ui/WindowEntries.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/forms/FormControls.h"
 #include "shared/forms/WaitWindow.h"
 #include "shared/grids/GridColumnSpecs.h"
 #include "shared/grids/KVGrid.h"
@@ -56,13 +57,7 @@ TAverMassWnd::TAverMassWnd(const QString& elementId, QWidget* parent) : QDialog(
     auto* bars = new QHBoxLayout;
     auto* toolBar2 = new QToolBar(this);
     toolBar2->setObjectName(QStringLiteral("ToolBar2"));
-    auto* file = new QToolButton(toolBar2);
-    file->setText(QStringLiteral("Файл"));
-    file->setPopupMode(QToolButton::InstantPopup);
-    auto* fileMenu = new QMenu(file);
-    fileMenu->addAction(CloseAct);
-    file->setMenu(fileMenu);
-    toolBar2->addWidget(file);
+    AddMenuButton(this, toolBar2, QStringLiteral("Файл"))->addAction(CloseAct);
     toolBar2->addAction(HelpAct);
     toolBar2->addAction(CloseAct);
     bars->addWidget(toolBar2);
