@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 using namespace pipes;
@@ -112,6 +113,25 @@ TEST_F(CalcWindows, FrameKeepsOneParameterRowPerMethod)
     EXPECT_EQ(Value(QStringLiteral("select PKIND from HELDRA_INFO where ID='F1ROW'")), QStringLiteral("63"));
     EXPECT_DOUBLE_EQ(Number(QStringLiteral("select P from HELDRA_INFO where ID='F1ROW'")), 0.9);
     EXPECT_EQ(Value(QStringLiteral("select KIND from HELDRA_FAILURE where ID='F1'")), QStringLiteral("5"));
+}
+
+// The frame's status names the focused grid's selected column and follows the selection along the row.
+TEST_F(CalcWindows, TheStatusNamesTheOpeningsColumn)
+{
+    Record(QStringLiteral("F5"), QStringLiteral("P1SEC1"));
+    TWindow31 window(61, QStringLiteral("F5"), QString());
+    window.OpenData();
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    TKVGrid* holes = window.findChildren<TKVGrid*>().value(0);
+    ASSERT_NE(holes, nullptr);
+    holes->setFocus();
+    for (int column : {1, 0}) {
+        holes->SetSelectedIndex(column);
+        ASSERT_FALSE(holes->Column(column)->FullName.isEmpty()) << column;
+        EXPECT_EQ(window.StatusHint->text(), holes->Column(column)->FullName) << column;
+    }
 }
 
 TEST_F(CalcWindows, SpillByThe1996MethodSkipsAnOvalWithoutItsGap)

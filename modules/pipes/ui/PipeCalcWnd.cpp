@@ -3,6 +3,7 @@
 #include "modules/pipes/core/DM.h"
 #include "modules/pipes/core/PipesState.h"
 #include "modules/pipes/core/RouteProfile.h"
+#include "modules/pipes/ui/FocusHint.h"
 #include "modules/pipes/ui/ProfileImage.h"
 #include "modules/pipes/ui/SiblingLibraries.h"
 #include "modules/pipes/ui/WindowEntries.h"
@@ -192,8 +193,7 @@ void TPipeCalcWnd::buildFrame(const QString& caption)
 
 void TPipeCalcWnd::updateHint()
 {
-    const QWidget* focused = QApplication::focusWidget();
-    StatusHint->setText(focused && isAncestorOf(focused) ? focused->toolTip() : QString());
+    StatusHint->setText(FocusedControlHint(this));
 }
 
 void TPipeCalcWnd::SetBody(QWidget* body)
@@ -243,6 +243,10 @@ void TPipeCalcWnd::OpenData()
     }
     DrowImage();
     Opened();
+    // the status names a grid's column as the selection moves along the row
+    for (TKVGrid* grid : findChildren<TKVGrid*>())
+        if (!grid->OnColEnter)
+            grid->OnColEnter = [this](QObject*) { updateHint(); };
 }
 
 void TPipeCalcWnd::openSection()
