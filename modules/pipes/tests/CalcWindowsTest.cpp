@@ -14,6 +14,7 @@
 
 #include "shared/data/JavaReport.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/host/Library.h"
@@ -131,6 +132,31 @@ TEST_F(CalcWindows, TheStatusNamesTheOpeningsColumn)
         holes->SetSelectedIndex(column);
         ASSERT_FALSE(holes->Column(column)->FullName.isEmpty()) << column;
         EXPECT_EQ(window.StatusHint->text(), holes->Column(column)->FullName) << column;
+    }
+}
+
+// The openings' shape column takes what the other shown columns leave, in a narrow and a wide window.
+TEST_F(CalcWindows, TheShapeColumnTakesTheRestOfTheOpenings)
+{
+    Record(QStringLiteral("F6"), QStringLiteral("P1SEC1"));
+    TWindow31 spill(61, QStringLiteral("F6"), QString());
+    spill.OpenData();
+    TWindow35 type(60, QStringLiteral("F6"), QString());
+    type.OpenData();
+    const std::pair<THoleCalcWnd*, int> cases[] = {{&spill, 700}, {&spill, 1100}, {&type, 900}};
+    for (const auto& [window, width] : cases) {
+        window->resize(width, 700);
+        window->show();
+        QApplication::processEvents();
+        const TDBGridColumns& c = window->HoleGrid->Columns();
+        int others = 0, shown = 1;
+        for (int i = 1; i < c.Count(); ++i)
+            if (c[i]->Visible()) {
+                others += c[i]->Width();
+                ++shown;
+            }
+        EXPECT_EQ(c[0]->Width(), std::max(20, ClientWidthOf(window->HoleGrid) - others - shown - 1)) << width;
+        window->hide();
     }
 }
 

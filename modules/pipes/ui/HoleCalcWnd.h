@@ -55,6 +55,10 @@ protected:
     void SetDetailRights(bool allowed) override;
     // Where the selector opens.
     virtual QPoint SelectorPoint() const;
+    // The first column of the openings takes what the other shown columns leave of the grid.
+    void FitHoleColumns();
+    // the grid's client area resized: the columns follow
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     bool InsertGuard = true;
 

@@ -156,6 +156,7 @@ void TWindow31::resizeEvent(QResizeEvent* event)
         HoleGrid->Columns()[0]->SetTitle(wide ? QStringLiteral("Форма разрыва") : QStringLiteral("Форма"));
         HoleGrid->Columns()[2]->SetVisible(wide);
         HoleGrid->Columns()[3]->SetVisible(wide);
+        FitHoleColumns();
     }
     const bool shown = ImagePanel->isVisible();
     ImagePanel->setVisible(wide);
