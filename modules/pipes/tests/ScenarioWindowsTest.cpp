@@ -154,6 +154,16 @@ TEST_F(ScenarioWindows, AutomaticOutflowOfASegment)
     EXPECT_FALSE(falling.CountAct->isEnabled());
     EXPECT_EQ(HelpOpened(falling.HelpAct), QStringList{QStringLiteral("ShowHelp(\"met1996.chm\",\"\")")});
     EXPECT_TRUE(falling.findChild<QLineEdit*>(QStringLiteral("K3Edit"))->isReadOnly());
+    // the shape column takes what the area column leaves, 13 pixels less; the status names the column
+    falling.resize(1000, 700);
+    falling.show();
+    falling.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&falling));
+    const TDBGridColumns& c = falling.HoleGrid->Columns();
+    EXPECT_EQ(c[0]->Width(), ClientWidthOf(falling.HoleGrid) - c[1]->Width() - 13);
+    falling.HoleGrid->setFocus();
+    falling.HoleGrid->SetSelectedIndex(1);
+    EXPECT_EQ(falling.StatusHint->text(), QStringLiteral("Площадь отверстия, м2"));
 }
 
 TEST_F(ScenarioWindows, RecoveryPickerAnswersTheClickedZone)
