@@ -1,6 +1,7 @@
 #include "modules/pipes/ui/AverMass.h"
 
 #include "modules/pipes/core/DM.h"
+#include "modules/pipes/ui/FocusHint.h"
 #include "modules/pipes/ui/PipeInfoWnd.h"
 #include "modules/pipes/ui/WindowEntries.h"
 
@@ -97,15 +98,7 @@ TAverMassWnd::TAverMassWnd(const QString& elementId, QWidget* parent) : QDialog(
     scenarios->addWidget(DBGrid, 1);
     column->addWidget(split, 1);
 
-    auto* status = new QHBoxLayout;
-    status->setContentsMargins(6, 0, 6, 2);
-    status->addWidget(new QLabel(QStringLiteral("Наименование графы:"), this));
-    auto* hint = new QLabel(this);
-    hint->setObjectName(QStringLiteral("StatusHint"));
-    status->addWidget(hint, 1);
-    column->addLayout(status);
-    connect(qApp, &QApplication::focusChanged, this,
-            [this, hint](QWidget*, QWidget* now) { hint->setText(now && isAncestorOf(now) ? now->toolTip() : QString()); });
+    AddFocusHintStatus(this, column);
     resize(800, 600);
 }
 

@@ -401,19 +401,10 @@ void TCalcByPipesWnd::buildWindow()
     body->addWidget(right);
     body->setStretchFactor(1, 1);
 
-    auto* status = new QHBoxLayout;
-    status->setContentsMargins(6, 0, 6, 2);
-    status->addWidget(new QLabel(QStringLiteral("Наименование графы:"), this));
-    auto* hint = new QLabel(this);
-    hint->setObjectName(QStringLiteral("StatusHint"));
-    status->addWidget(hint, 1);
-    column->addLayout(status);
-    connect(qApp, &QApplication::focusChanged, this, [this, hint] {
-        hint->setText(FocusedControlHint(this));
-        updateActions();
-    });
+    QLabel* hint = AddFocusHintStatus(this, column);
+    connect(qApp, &QApplication::focusChanged, this, [this] { updateActions(); });
     for (TKVGrid* grid : {KVGrid, DBGrid, CntGrid})
-        grid->OnColEnter = [this, hint](QObject*) { hint->setText(FocusedControlHint(this)); };
+        grid->OnColEnter = [this, hint](QObject*) { ShowFocusHint(hint, this); };
     resize(1100, 700);
 }
 

@@ -3,6 +3,8 @@
 #include "shared/grids/KVGrid.h"
 
 #include <QApplication>
+#include <QBoxLayout>
+#include <QLabel>
 #include <QTreeWidget>
 
 QString FocusedControlHint(const QWidget* window)
@@ -19,4 +21,22 @@ QString FocusedControlHint(const QWidget* window)
     if (auto* tree = qobject_cast<QTreeWidget*>(focused))
         return tree->currentItem() ? tree->currentItem()->text(0) : QString();
     return focused->toolTip();
+}
+
+QLabel* AddFocusHintStatus(QWidget* window, QBoxLayout* column)
+{
+    auto* status = new QHBoxLayout;
+    status->setContentsMargins(6, 0, 6, 2);
+    status->addWidget(new QLabel(QStringLiteral("Наименование графы:"), window));
+    auto* hint = new QLabel(window);
+    hint->setObjectName(QStringLiteral("StatusHint"));
+    status->addWidget(hint, 1);
+    column->addLayout(status);
+    QObject::connect(qApp, &QApplication::focusChanged, window, [hint, window] { ShowFocusHint(hint, window); });
+    return hint;
+}
+
+void ShowFocusHint(QLabel* status, const QWidget* window)
+{
+    status->setText(FocusedControlHint(window));
 }

@@ -5,7 +5,13 @@
 
 #include <QString>
 
+class QBoxLayout;
+class QLabel;
 class QWidget;
 
 QString FocusedControlHint(const QWidget* window);
 
+// The status line under Column: "Наименование графы:" and a label (StatusHint) that follows the
+// focus about the window. The window's grids call ShowFocusHint as their column changes.
+QLabel* AddFocusHintStatus(QWidget* window, QBoxLayout* column);
+void ShowFocusHint(QLabel* status, const QWidget* window);

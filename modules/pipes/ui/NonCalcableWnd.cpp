@@ -182,15 +182,8 @@ TNonCalcableWnd::TNonCalcableWnd(const QString& currentText, bool calcEnabled, Q
     resultGrid->setColumnStretch(0, 1);
     column->addWidget(resultBox, 1);
 
-    auto* status = new QHBoxLayout;
-    status->setContentsMargins(6, 0, 6, 2);
-    status->addWidget(new QLabel(QStringLiteral("Наименование графы:"), this));
-    StatusHint = new QLabel(this);
-    StatusHint->setObjectName(QStringLiteral("StatusHint"));
-    status->addWidget(StatusHint, 1);
-    column->addLayout(status);
-    connect(qApp, &QApplication::focusChanged, this, [this] { StatusHint->setText(FocusedControlHint(this)); });
-    HoleGrid->OnColEnter = [this](QObject*) { StatusHint->setText(FocusedControlHint(this)); };
+    StatusHint = AddFocusHintStatus(this, column);
+    HoleGrid->OnColEnter = [this](QObject*) { ShowFocusHint(StatusHint, this); };
     SizeLabel1->clear();
     SizeLabel2->clear();
     SizeLabel3->clear();

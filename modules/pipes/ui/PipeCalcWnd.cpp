@@ -181,19 +181,7 @@ void TPipeCalcWnd::buildFrame(const QString& caption)
     ProfileBox->setObjectName(QStringLiteral("ProfileBox"));
     imageColumn->addWidget(ProfileBox);
 
-    auto* status = new QHBoxLayout;
-    status->setContentsMargins(6, 0, 6, 2);
-    status->addWidget(new QLabel(QStringLiteral("Наименование графы:"), this));
-    StatusHint = new QLabel(this);
-    StatusHint->setObjectName(QStringLiteral("StatusHint"));
-    status->addWidget(StatusHint, 1);
-    column_->addLayout(status);
-    connect(qApp, &QApplication::focusChanged, this, [this] { updateHint(); });
-}
-
-void TPipeCalcWnd::updateHint()
-{
-    StatusHint->setText(FocusedControlHint(this));
+    StatusHint = AddFocusHintStatus(this, column_);
 }
 
 void TPipeCalcWnd::SetBody(QWidget* body)
@@ -246,7 +234,7 @@ void TPipeCalcWnd::OpenData()
     // the status names a grid's column as the selection moves along the row
     for (TKVGrid* grid : findChildren<TKVGrid*>())
         if (!grid->OnColEnter)
-            grid->OnColEnter = [this](QObject*) { updateHint(); };
+            grid->OnColEnter = [this](QObject*) { ShowFocusHint(StatusHint, this); };
 }
 
 void TPipeCalcWnd::openSection()

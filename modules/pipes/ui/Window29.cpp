@@ -388,15 +388,8 @@ void TWindow29::buildWindow()
     body->setStretchFactor(1, 1);
     column->addWidget(body, 1);
 
-    auto* status = new QHBoxLayout;
-    status->setContentsMargins(6, 0, 6, 2);
-    status->addWidget(new QLabel(QStringLiteral("Наименование графы:"), this));
-    auto* hint = new QLabel(this);
-    hint->setObjectName(QStringLiteral("StatusHint"));
-    status->addWidget(hint, 1);
-    column->addLayout(status);
-    const auto showHint = [this, hint] { hint->setText(FocusedControlHint(this)); };
-    connect(qApp, &QApplication::focusChanged, this, showHint);
+    QLabel* hint = AddFocusHintStatus(this, column);
+    const auto showHint = [this, hint] { ShowFocusHint(hint, this); };
     connect(TreeView, &QTreeWidget::currentItemChanged, hint, showHint);
     for (TKVGrid* grid : findChildren<TKVGrid*>())
         grid->OnColEnter = [showHint](QObject*) { showHint(); };
