@@ -11,6 +11,7 @@
 #include "modules/pipes/ui/SpillPrint.h"
 #include "modules/pipes/ui/Window31.h"
 #include "modules/pipes/ui/Window35.h"
+#include "modules/pipes/ui/Window42.h"
 
 #include "shared/data/JavaReport.h"
 #include "shared/data/kvIBDataSet.h"
@@ -158,6 +159,18 @@ TEST_F(CalcWindows, TheShapeColumnTakesTheRestOfTheOpenings)
         EXPECT_EQ(c[0]->Width(), std::max(20, ClientWidthOf(window->HoleGrid) - others - shown - 1)) << width;
         window->hide();
     }
+    // the outflow's time marks fill their grid the same way
+    TWindow42 outflow(62, QStringLiteral("F6"), QString());
+    outflow.OpenData();
+    outflow.resize(1200, 800);
+    outflow.show();
+    outflow.ShowPage(2, 0);
+    QApplication::processEvents();
+    const TDBGridColumns& t = outflow.TauGrid->Columns();
+    int rest = 0;
+    for (int i = 1; i < t.Count(); ++i)
+        rest += t[i]->Visible() ? t[i]->Width() + 1 : 0;
+    EXPECT_EQ(t[0]->Width(), std::max(20, ClientWidthOf(outflow.TauGrid) - rest - 2));
 }
 
 TEST_F(CalcWindows, SpillByThe1996MethodSkipsAnOvalWithoutItsGap)

@@ -88,21 +88,10 @@ THoleCalcWnd::~THoleCalcWnd()
     kvIBDataSet3002HOLE->AfterScroll = nullptr;
 }
 
-void THoleCalcWnd::FitHoleColumns()
-{
-    int others = 0, shown = 1;
-    for (int i = 1; i < HoleGrid->Columns().Count(); ++i)
-        if (HoleGrid->Columns()[i]->Visible()) {
-            others += ColumnWidth(HoleGrid, i);
-            ++shown;
-        }
-    FitNameColumn(HoleGrid, 0, others + shown + 1);
-}
-
 bool THoleCalcWnd::eventFilter(QObject* watched, QEvent* event)
 {
     if (HoleGrid && watched == HoleGrid->viewport() && event->type() == QEvent::Resize)
-        FitHoleColumns();
+        FitFirstColumn(HoleGrid);
     return TPipeCalcWnd::eventFilter(watched, event);
 }
 

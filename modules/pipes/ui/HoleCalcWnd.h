@@ -55,9 +55,7 @@ protected:
     void SetDetailRights(bool allowed) override;
     // Where the selector opens.
     virtual QPoint SelectorPoint() const;
-    // The first column of the openings takes what the other shown columns leave of the grid.
-    void FitHoleColumns();
-    // the grid's client area resized: the columns follow
+    // the openings' client area resized: the shape column takes what the others leave
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     bool InsertGuard = true;

@@ -195,6 +195,17 @@ int ColumnWidth(const TKVGrid* grid, int column)
     return column < grid->Columns().Count() ? grid->Columns()[column]->Width() : 0;
 }
 
+void FitFirstColumn(TKVGrid* grid)
+{
+    int others = 0, shown = 1;
+    for (int i = 1; i < grid->Columns().Count(); ++i)
+        if (grid->Columns()[i]->Visible()) {
+            others += ColumnWidth(grid, i);
+            ++shown;
+        }
+    FitNameColumn(grid, 0, others + shown + 1);
+}
+
 void TRefTableWnd::ChooseOnDoubleClick()
 {
     DBGrid->OnDblClick = [this](QObject*) {

@@ -64,6 +64,8 @@ private:
 void FitNameColumn(TKVGrid* grid, int column, int rest);
 // A column's width in pixels.
 int ColumnWidth(const TKVGrid* grid, int column);
+// The first column takes what the other shown columns and the grid lines leave.
+void FitFirstColumn(TKVGrid* grid);
 
 // The module's data module as the table-editing forms reach it; registered on first use.
 void UsePipesFormData();
