@@ -182,8 +182,16 @@ TEST_F(DamageWindow, TheEvaporationMomentsAreTypedOnTheirPages)
     date("FBEGINFLWEdit", QDate(2026, 5, 11));
     type("FBEGFLHWEdit", "10");
     type("FENDFLHWEdit", "16");
+    // the accident's date in the header is typed too
+    auto* accidentDate = window->findChild<QLineEdit*>(QStringLiteral("DateEdit"));
+    ASSERT_FALSE(accidentDate->isReadOnly());
+    accidentDate->setFocus();
+    accidentDate->selectAll();
+    QTest::keyClicks(accidentDate, QStringLiteral("12.05.2026"));
+    QTest::keyClick(accidentDate, Qt::Key_Tab);
     TBoxAnswers yes(QMessageBox::Yes);   // "Сохранить результаты расчета?"
     EXPECT_TRUE(window->CloseActExecute());
+    EXPECT_EQ(SqlValue(QStringLiteral("select FDATE || '' from HELDRA_FAILURE where ID='D5'")), QStringLiteral("2026-05-12"));
     EXPECT_EQ(SqlValue(QStringLiteral("select FDETH || '/' || FENDFLH || '/' || FBEGFLHW || '/' || FENDFLHW from B3002 "
                                       "where ID='D5'")),
               QStringLiteral("9/15/10/16"));

@@ -31,6 +31,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -486,6 +487,8 @@ TEST_F(SummaryWindows, DamageWindowsDockAboveAThousandPixels)
     EXPECT_EQ(DockedCode(window.DockPanel), DockedLandPayment);
     window.SelectKey(506);
     EXPECT_EQ(DockedCode(window.DockPanel), DockedDamage);
+    // docked, the damage window shows the accident's date without letting it be typed
+    EXPECT_TRUE(DockedWnd(window.DockPanel)->findChild<QLineEdit*>(QStringLiteral("DateEdit"))->isReadOnly());
     window.SelectKey(507);
     EXPECT_EQ(DockedCode(window.DockPanel), DockedRecovery);
 }

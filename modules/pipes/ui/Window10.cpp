@@ -1214,7 +1214,18 @@ void TWindow10::ConfigureTask(const QString& recordId, const QString& paramRowId
     ToolBar2Close->setVisible(true);
     ToolBar1Close->setVisible(false);
     PipeTypeLabel->setStyleSheet(QStringLiteral("color: red"));
+    letDateBeTyped();
     resize(width(), 550);
+}
+
+// The openers let the header's date be typed, in the window colour; a docked window keeps it shown only.
+void TWindow10::letDateBeTyped()
+{
+    if (Docked)
+        return;
+    auto* date = findChild<TKVDBEdit*>(QStringLiteral("DateEdit"));
+    date->setReadOnly(false);
+    date->setBackgroundRole(QPalette::Base);
 }
 
 void TWindow10::ConfigureViewer(const QString& cardId, const QString& paramRowId)
@@ -1229,6 +1240,7 @@ void TWindow10::ConfigureViewer(const QString& cardId, const QString& paramRowId
     CloseAct->setText(QStringLiteral("Назад"));
     ToolBar2Close->setVisible(false);
     ToolBar1Close->setVisible(true);
+    letDateBeTyped();
     resize(width(), 550);
 }
 
