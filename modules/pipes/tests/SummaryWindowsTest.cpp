@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QFile>
+#include <QFormLayout>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
@@ -491,6 +492,23 @@ TEST_F(SummaryWindows, DamageWindowsDockAboveAThousandPixels)
     EXPECT_TRUE(DockedWnd(window.DockPanel)->findChild<QLineEdit*>(QStringLiteral("DateEdit"))->isReadOnly());
     window.SelectKey(507);
     EXPECT_EQ(DockedCode(window.DockPanel), DockedRecovery);
+}
+
+// The section page stands its captions over the fields when the page is narrower than 681 pixels.
+TEST_F(SummaryWindows, TheSectionPageIsCompactWhenNarrow)
+{
+    Record("AS6", "P1SEC1");
+    TWindow29 window(QStringLiteral("AS6"), 63);
+    window.OpenAccident();
+    const auto* form = qobject_cast<QFormLayout*>(window.findChild<QWidget*>(QStringLiteral("SectionFields"))->layout());
+    ASSERT_NE(form, nullptr);
+    // 800 - 185 for the tree leaves 615; 1100 - 350 leaves 750
+    for (const auto& [width, policy] : {std::pair{800, QFormLayout::WrapAllRows}, std::pair{1100, QFormLayout::DontWrapRows}}) {
+        window.resize(width, 700);
+        window.show();
+        QApplication::processEvents();
+        EXPECT_EQ(form->rowWrapPolicy(), policy) << width;
+    }
 }
 
 TEST_F(SummaryWindows, ARecordMissingFromTheRegister)

@@ -922,6 +922,7 @@ void TWindow29::resizeEvent(QResizeEvent* event)
     ArrangeGeneralPage();
     TreeView->setMaximumWidth(width() < 801 ? 185 : 350);
     TreeView->setMinimumWidth(width() < 801 ? 185 : 350);
+    ArrangeSectionPage(Pages.at(SectionPage), width() - TreeView->maximumWidth());
     if (HELDRA_FAILURE->Active() && !text(HELDRA_FAILURE.get(), "ADD_ID").isEmpty())
         DrawProfile();
     FitSpillCalcColumns(CntGrid);
