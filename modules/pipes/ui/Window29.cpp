@@ -457,6 +457,17 @@ QWidget* TWindow29::buildCalcPage()
     column->addLayout(method);
     column->addWidget(new QLabel(QStringLiteral("Легенда:  - использовать данные результаты расчета для расчета ущерба"), page));
     MultiCnt->AfterScroll = [this](TDataSet* d) { CNTNameLabel->setText(d->FieldByName(QStringLiteral("CNTName"))->AsString()); };
+    // a list that reaches two rows, or falls back to one, fits its columns again
+    MultiCnt->AfterPost = [this](TDataSet* d) {
+        DM->MainTR.CommitRetaining();
+        if (d->RecordCount() == 2)
+            FitSpillCalcColumns(CntGrid);
+    };
+    MultiCnt->AfterDelete = [this](TDataSet* d) {
+        DM->MainTR.CommitRetaining();
+        if (d->RecordCount() == 1)
+            FitSpillCalcColumns(CntGrid);
+    };
     return page;
 }
 
