@@ -301,6 +301,10 @@ TEST_F(ReferenceWindows, LaboratoriesOfOneEnvironment)
         window.Load();
         EXPECT_EQ(Column(*window.kvDataSet, "ID"), QStringList{QStringLiteral("L1")});
         EXPECT_TRUE(window.IndicatorAddAct->isEnabled());
+        // the status bar: the count's caption and the count of 100 pixels
+        EXPECT_FALSE(window.StatusPanels[0]->isVisibleTo(&window));
+        EXPECT_EQ(window.StatusPanels[2]->text(), QStringLiteral("Всего записей: "));
+        EXPECT_EQ(window.StatusPanels[3]->width(), 100);
         // the licence's dates through their calendar editors
         auto* issued = window.findChild<TDBDateEdit*>(QStringLiteral("FLBDATEEdit"));
         auto* expires = window.findChild<TDBDateEdit*>(QStringLiteral("FLEDATEEdit"));

@@ -64,6 +64,7 @@ TWindow27::TWindow27(int mode)
     FileItem->addAction(HelpAct);
     FileItem->addSeparator();
     FileItem->addAction(CloseAct);
+    UseCountStatus();
     kvDataSet->SetTablename(QStringLiteral("b3005"));
     kvDataSet->RefreshSQL().SetText(QStringLiteral("select * from b3005 where ID=:ID"));
     kvDataSet->OnNewRecord = [](TDataSet* d) {

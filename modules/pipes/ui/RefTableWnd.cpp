@@ -128,7 +128,12 @@ void TRefTableWnd::UseReferenceBars()
     FileItem->addActions({OrderAct, InfoAct});
     FileItem->addSeparator();
     FileItem->addAction(CloseAct);
-    // two panels: the caption, taking all the width but the count's 100 pixels, and the count
+    UseCountStatus();
+}
+
+// Two panels: the caption, taking all the width but the count's 100 pixels, and the count.
+void TRefTableWnd::UseCountStatus()
+{
     StatusPanels[0]->hide();
     StatusPanels[1]->hide();
     StatusPanels[2]->setText(QStringLiteral("Всего записей: "));
