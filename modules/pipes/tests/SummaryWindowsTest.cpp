@@ -11,8 +11,10 @@
 #include "modules/pipes/ui/AverMass.h"
 #include "modules/pipes/ui/CalcByPipes.h"
 #include "modules/pipes/ui/DockedCalcWnd.h"
+#include "modules/pipes/ui/GroundWaterWnd.h"
 #include "modules/pipes/ui/PipesShow.h"
 #include "modules/pipes/ui/SpillCalcList.h"
+#include "modules/pipes/ui/Window10.h"
 #include "modules/pipes/ui/Window24.h"
 #include "modules/pipes/ui/Window28.h"
 #include "modules/pipes/ui/Window29.h"
@@ -272,6 +274,21 @@ TEST_F(SummaryWindows, TheDockedDamageWindowFollowsTheSection)
                   window.HELDRA_FAILURE->FieldByName(QStringLiteral("ID"))->AsString())
             << section;
         EXPECT_TRUE(land->InfoId.isEmpty()) << section;
+    }
+    // the recovery period on the section's record and parameter row, the damage assessment on its card
+    for (const auto& section : {"P1SEC1", "P1SEC2"}) {
+        ASSERT_TRUE(window.B3009P->Locate(QStringLiteral("ID"), QLatin1String(section), {}));
+        window.BtnActs[5]->trigger();   // "Период восст."
+        auto* recovery = qobject_cast<TGroundWaterWnd*>(DockedWnd(window.DockPanel));
+        ASSERT_NE(recovery, nullptr) << section;
+        EXPECT_EQ(recovery->RecordId, window.HELDRA_FAILURE->FieldByName(QStringLiteral("ID"))->AsString()) << section;
+        EXPECT_EQ(recovery->ParamRowId, window.HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString()) << section;
+        window.BtnActs[6]->trigger();   // "Ущерб ОПС"
+        auto* damage = qobject_cast<TWindow10*>(DockedWnd(window.DockPanel));
+        ASSERT_NE(damage, nullptr) << section;
+        EXPECT_EQ(damage->kvIBDataB3002->FieldByName(QStringLiteral("ID"))->AsString(),
+                  window.b3002->FieldByName(QStringLiteral("ID"))->AsString())
+            << section;
     }
     Exec({"delete from B3002POINTS"});
 }
