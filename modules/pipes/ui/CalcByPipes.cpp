@@ -393,7 +393,7 @@ void TCalcByPipesWnd::buildWindow()
     CNTNameLabel->setObjectName(QStringLiteral("CNTNameLabel"));
     methodRow->addWidget(CNTNameLabel, 1);
     calcColumn->addLayout(methodRow);
-    calcColumn->addWidget(new QLabel(QStringLiteral("Легенда:  - использовать данные результаты расчета для расчета ущерба"), calcPage));
+    calcColumn->addWidget(NewSpillLegend(calcPage));
     MultiCnt->AfterScroll = [this](TDataSet* d) { CNTNameLabel->setText(d->FieldByName(QStringLiteral("CNTName"))->AsString()); };
     PageControl->addWidget(calcPage);
     rightColumn->addWidget(PageControl, 1);

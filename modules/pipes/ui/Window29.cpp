@@ -445,7 +445,7 @@ QWidget* TWindow29::buildCalcPage()
     CntGrid->OnDrawColumnCell = [this](QObject*, QPainter& painter, const QRect& rect, int dataCol, TColumn*, TGridDrawState) {
         if (dataCol == 0 && MultiCnt->Active() && !MultiCnt->IsEmpty()
             && MultiCnt->FieldByName(QStringLiteral("CHECKED_ITEM"))->AsInteger() == 1)
-            painter.drawPixmap(rect.left() + 2, rect.top() + 1, style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(14, 14));
+            painter.drawPixmap(rect.left() + 2, rect.top() + 1, SpillMarkPicture());
     };
     column->addWidget(CntGrid, 1);
     auto* method = new QHBoxLayout;
@@ -455,7 +455,7 @@ QWidget* TWindow29::buildCalcPage()
     CNTNameLabel->setWordWrap(true);
     method->addWidget(CNTNameLabel, 1);
     column->addLayout(method);
-    column->addWidget(new QLabel(QStringLiteral("Легенда:  - использовать данные результаты расчета для расчета ущерба"), page));
+    column->addWidget(NewSpillLegend(page));
     MultiCnt->AfterScroll = [this](TDataSet* d) { CNTNameLabel->setText(d->FieldByName(QStringLiteral("CNTName"))->AsString()); };
     // a list that reaches two rows, or falls back to one, fits its columns again
     MultiCnt->AfterPost = [this](TDataSet* d) {
