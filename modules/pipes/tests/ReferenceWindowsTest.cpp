@@ -257,7 +257,7 @@ TEST_F(ReferenceWindows, TheEmissionTitlesAndStatusPanels)
     EXPECT_EQ(c[1]->Width(), (ClientWidthOf(window.DBGrid) - c[0]->Width() - c.Count() - 11) / 11);
     EXPECT_EQ(window.DurationPanel->width(), IndicatorWidthOf(window.DBGrid) + c[0]->Width() + 2);
     EXPECT_EQ(window.ThicknessPanel->x(), window.DurationPanel->width());
-    EXPECT_EQ(window.ThicknessPanel->width(), 11 * (c[1]->Width() + 1));
+    EXPECT_EQ(window.ThicknessPanel->width(), 11 * c[1]->Width());   // the grid draws its lines inside the widths
     window.DBGrid->setFocus();
     window.DBGrid->SetSelectedIndex(3);
     EXPECT_EQ(window.StatusPanels[1]->text(), QStringLiteral("Толщина слоя нефти, м"));

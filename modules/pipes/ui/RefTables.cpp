@@ -325,6 +325,7 @@ TWindow22::TWindow22()
     ThicknessPanel = panel("ThicknessPanel", QStringLiteral("Толщина слоя нефти, м"));
     titles->setFixedHeight(DurationPanel->sizeHint().height());
 
+    UseReferenceBars();
     // four status panels and no column label: the caption, the column's name, the count's caption, the count
     Panel2->hide();
     StatusPanels[0]->setText(QStringLiteral("Наименование графы:"));
@@ -367,7 +368,7 @@ void TWindow22::FitColumns()
     const int duration = IndicatorWidthOf(DBGrid) + ColumnWidth(DBGrid, 0) + 2;
     const int height = DurationPanel->parentWidget()->height();
     DurationPanel->setGeometry(0, 0, duration, height);
-    ThicknessPanel->setGeometry(duration, 0, (columns.Count() - 1) * (share + 1), height);
+    ThicknessPanel->setGeometry(duration, 0, (columns.Count() - 1) * share, height);
 }
 
 void TWindow22::MoveToDuration(double hours)

@@ -141,7 +141,10 @@ TWindow24::TWindow24(int methodCode, const QString& accidentId, const QString& m
     RatesHeader = NewGroupedHeader(DataPanel, {QStringLiteral("Индекс\r\nрайона"), rp, rz, ra},
                                    {{QStringLiteral("Показатель удельного экологического ущерба, руб./т"), 1, 3}}, 26);
     RatesHeader->setObjectName(QStringLiteral("RatesHeader"));
-    column->addWidget(RatesHeader);
+    auto* rates = new QVBoxLayout;   // the titles sit right on the list
+    rates->setSpacing(0);
+    rates->addWidget(RatesHeader);
+    column->addLayout(rates, 1);
     RatesGrid = new TKVGrid(DataPanel);
     RatesGrid->setObjectName(QStringLiteral("DBGrid"));
     RatesGrid->ReadOnly = true;
@@ -151,7 +154,7 @@ TWindow24::TWindow24(int methodCode, const QString& accidentId, const QString& m
                                {"RZ", "", "Удельный ущерб от загрязнения почвы, руб./т", 130},
                                {"RA", "", "Удельный ущерб от загрязнения атмосферы, руб./т", 150}});
     RatesGrid->SetOptions(RatesGrid->Options() & ~TGridOptions(dgTitles));
-    column->addWidget(RatesGrid, 1);
+    rates->addWidget(RatesGrid, 1);
     auto* note = new QLabel(QStringLiteral("Примечание: ") + rp + QStringLiteral(", ") + rz + QStringLiteral(", ") + ra
                                 + QStringLiteral(" - удельный экологический<br>ущерб (в расчете на 1 т потерянной нефти) соответственно от"
                                                  "<br>загрязнения поверхностных вод, почвы и атмосферы."),
