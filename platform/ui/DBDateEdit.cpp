@@ -3,7 +3,13 @@
 #include "platform/data/DataSet.h"
 #include "platform/ui/MessageBoxes.h"
 
+#include <QCalendarWidget>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTextCharFormat>
+#include <QToolTip>
 
 namespace {
 
@@ -19,6 +25,10 @@ TDBDateEdit::TDBDateEdit(QWidget* parent) : QDateEdit(parent)
     setMinimumDate(NoDate);
     setSpecialValueText(QStringLiteral(" "));
     setDate(NoDate);
+    QTextCharFormat weekend = calendarWidget()->weekdayTextFormat(Qt::Saturday);
+    weekend.setForeground(Qt::red);
+    for (const Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday})
+        calendarWidget()->setWeekdayTextFormat(day, weekend);
     link_.OnDataChange = [this] { dataChanged(); };
     link_.OnUpdateData = [this] { updateData(); };
     connect(this, &QDateEdit::dateChanged, this, [this] { userChanged(); });
@@ -38,6 +48,33 @@ void TDBDateEdit::SetDataSource(TDataSource* source)
 void TDBDateEdit::SetDataField(const QString& name)
 {
     link_.SetFieldName(name);
+}
+
+// The editor draws itself as an editable combo box while its calendar drops down, so its button
+// is that combo box's arrow.
+QRect TDBDateEdit::ButtonRect() const
+{
+    QStyleOptionSpinBox spin;
+    initStyleOption(&spin);
+    QStyleOptionComboBox combo;
+    combo.QStyleOption::operator=(spin);
+    combo.editable = true;
+    combo.frame = spin.frame;
+    combo.subControls = QStyle::SC_All;
+    return style()->subControlRect(QStyle::CC_ComboBox, &combo, QStyle::SC_ComboBoxArrow, this);
+}
+
+bool TDBDateEdit::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip && !ButtonHint.isEmpty()) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QRect button = ButtonRect();
+        if (button.contains(help->pos())) {
+            QToolTip::showText(help->globalPos(), ButtonHint, this, button);
+            return true;
+        }
+    }
+    return QDateEdit::event(event);
 }
 
 void TDBDateEdit::keyPressEvent(QKeyEvent* event)

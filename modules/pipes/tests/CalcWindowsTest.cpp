@@ -11,9 +11,11 @@
 #include "modules/pipes/ui/SpillPrint.h"
 #include "modules/pipes/ui/Window31.h"
 #include "modules/pipes/ui/Window35.h"
+#include "modules/pipes/ui/Window42.h"
 
 #include "shared/data/JavaReport.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/host/Library.h"
@@ -29,6 +31,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 using namespace pipes;
@@ -112,6 +115,62 @@ TEST_F(CalcWindows, FrameKeepsOneParameterRowPerMethod)
     EXPECT_EQ(Value(QStringLiteral("select PKIND from HELDRA_INFO where ID='F1ROW'")), QStringLiteral("63"));
     EXPECT_DOUBLE_EQ(Number(QStringLiteral("select P from HELDRA_INFO where ID='F1ROW'")), 0.9);
     EXPECT_EQ(Value(QStringLiteral("select KIND from HELDRA_FAILURE where ID='F1'")), QStringLiteral("5"));
+}
+
+// The frame's status names the focused grid's selected column and follows the selection along the row.
+TEST_F(CalcWindows, TheStatusNamesTheOpeningsColumn)
+{
+    Record(QStringLiteral("F5"), QStringLiteral("P1SEC1"));
+    TWindow31 window(61, QStringLiteral("F5"), QString());
+    window.OpenData();
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    TKVGrid* holes = window.findChildren<TKVGrid*>().value(0);
+    ASSERT_NE(holes, nullptr);
+    holes->setFocus();
+    for (int column : {1, 0}) {
+        holes->SetSelectedIndex(column);
+        ASSERT_FALSE(holes->Column(column)->FullName.isEmpty()) << column;
+        EXPECT_EQ(window.StatusHint->text(), holes->Column(column)->FullName) << column;
+    }
+}
+
+// The openings' shape column takes what the other shown columns leave, in a narrow and a wide window.
+TEST_F(CalcWindows, TheShapeColumnTakesTheRestOfTheOpenings)
+{
+    Record(QStringLiteral("F6"), QStringLiteral("P1SEC1"));
+    TWindow31 spill(61, QStringLiteral("F6"), QString());
+    spill.OpenData();
+    TWindow35 type(60, QStringLiteral("F6"), QString());
+    type.OpenData();
+    const std::pair<THoleCalcWnd*, int> cases[] = {{&spill, 700}, {&spill, 1100}, {&type, 900}};
+    for (const auto& [window, width] : cases) {
+        window->resize(width, 700);
+        window->show();
+        QApplication::processEvents();
+        const TDBGridColumns& c = window->HoleGrid->Columns();
+        int others = 0, shown = 1;
+        for (int i = 1; i < c.Count(); ++i)
+            if (c[i]->Visible()) {
+                others += c[i]->Width();
+                ++shown;
+            }
+        EXPECT_EQ(c[0]->Width(), std::max(20, ClientWidthOf(window->HoleGrid) - others - shown - 1)) << width;
+        window->hide();
+    }
+    // the outflow's time marks fill their grid the same way
+    TWindow42 outflow(62, QStringLiteral("F6"), QString());
+    outflow.OpenData();
+    outflow.resize(1200, 800);
+    outflow.show();
+    outflow.ShowPage(2, 0);
+    QApplication::processEvents();
+    const TDBGridColumns& t = outflow.TauGrid->Columns();
+    int rest = 0;
+    for (int i = 1; i < t.Count(); ++i)
+        rest += t[i]->Visible() ? t[i]->Width() + 1 : 0;
+    EXPECT_EQ(t[0]->Width(), std::max(20, ClientWidthOf(outflow.TauGrid) - rest - 2));
 }
 
 TEST_F(CalcWindows, SpillByThe1996MethodSkipsAnOvalWithoutItsGap)

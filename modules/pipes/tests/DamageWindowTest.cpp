@@ -10,6 +10,8 @@
 #include "shared/data/debugUnit.h"
 #include "shared/data/kvIBDataSet.h"
 
+#include "platform/ui/DBDateEdit.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -164,18 +166,37 @@ TEST_F(DamageWindow, TheEvaporationMomentsAreTypedOnTheirPages)
         QTest::keyClicks(field, QString::fromLatin1(value));
         QTest::keyClick(field, Qt::Key_Return);
     };
+    const auto date = [&](const char* edit, QDate value) {
+        auto* field = window->findChild<TDBDateEdit*>(QString::fromLatin1(edit));
+        ASSERT_TRUE(field) << edit;
+        ASSERT_FALSE(field->isReadOnly()) << edit;
+        field->setFocus();
+        field->setDate(value);
+    };
     window->ChangePage(2);
+    date("FDETDATEEdit", QDate(2026, 5, 10));
     type("FDETHEdit", "9");
     type("FENDFLHEdit", "15");
     window->ChangePage(7);
     window->AtmTabs->setCurrentWidget(window->WaterTab);
+    date("FBEGINFLWEdit", QDate(2026, 5, 11));
     type("FBEGFLHWEdit", "10");
     type("FENDFLHWEdit", "16");
+    // the accident's date in the header is typed too
+    auto* accidentDate = window->findChild<QLineEdit*>(QStringLiteral("DateEdit"));
+    ASSERT_FALSE(accidentDate->isReadOnly());
+    accidentDate->setFocus();
+    accidentDate->selectAll();
+    QTest::keyClicks(accidentDate, QStringLiteral("12.05.2026"));
+    QTest::keyClick(accidentDate, Qt::Key_Tab);
     TBoxAnswers yes(QMessageBox::Yes);   // "Сохранить результаты расчета?"
     EXPECT_TRUE(window->CloseActExecute());
+    EXPECT_EQ(SqlValue(QStringLiteral("select FDATE || '' from HELDRA_FAILURE where ID='D5'")), QStringLiteral("2026-05-12"));
     EXPECT_EQ(SqlValue(QStringLiteral("select FDETH || '/' || FENDFLH || '/' || FBEGFLHW || '/' || FENDFLHW from B3002 "
                                       "where ID='D5'")),
               QStringLiteral("9/15/10/16"));
+    EXPECT_EQ(SqlValue(QStringLiteral("select FDETDATE || '/' || FBEGINFLW from B3002 where ID='D5'")),
+              QStringLiteral("2026-05-10/2026-05-11"));
 }
 
 TEST_F(DamageWindow, TheViewerIsReadOnlyAndAnswersThePayment)

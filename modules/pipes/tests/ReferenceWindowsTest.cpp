@@ -5,6 +5,7 @@
 #include "MessageBoxAnswers.h"
 #include "PipesFixture.h"
 
+#include "modules/pipes/core/PipesRoutines.h"
 #include "modules/pipes/core/ReferencePicks.h"
 #include "modules/pipes/ui/ColumnTitlePanels.h"
 #include "modules/pipes/ui/LaboratoriesWnd.h"
@@ -15,6 +16,9 @@
 #include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
 
+#include "platform/ui/DBDateEdit.h"
+#include "platform/ui/DBNavigator.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -24,6 +28,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolBar>
 
 using namespace pipes;
 
@@ -176,6 +181,19 @@ TEST_F(ReferenceWindows, RecoveryCoefficientsThroughTheMapZones)
         QTest::mouseClick(town, Qt::LeftButton);
         EXPECT_DOUBLE_EQ(soil.Coefficients->FieldByName(QStringLiteral("KPER"))->AsFloat(), 8.2);
     }
+    {
+        // the navigator walks the coefficients, the status bar counts them, the columns halve the grid
+        TNatRecWnd soil(0);
+        soil.resize(700, 700);
+        soil.show();
+        QApplication::processEvents();
+        EXPECT_EQ(soil.CountLabel->text(), SqlValue(QStringLiteral("select count(*) from KLPER_TIME")));
+        soil.Navigator->BtnClick(nbLast);
+        EXPECT_DOUBLE_EQ(soil.Coefficients->FieldByName(QStringLiteral("KPER"))->AsFloat(),
+                         ParseNumberText(SqlValue(QStringLiteral("select max(KPER) from KLPER_TIME"))));
+        EXPECT_EQ(soil.DBGrid->Columns()[0]->Width(), (ClientWidthOf(soil.DBGrid) - 11) / 2 - 1);
+        EXPECT_EQ(soil.DBGrid->Columns()[1]->Width(), soil.DBGrid->Columns()[0]->Width());
+    }
     TNatRecWnd water(1);
     water.SelectMapTag(42);
     EXPECT_EQ(water.StringGrid->item(0, water.StringGrid->currentColumn())->text(), QStringLiteral("10"));
@@ -225,6 +243,29 @@ TEST_F(ReferenceWindows, TheNameColumnTakesWhatTheOthersLeave)
     }
 }
 
+// The emission table: the duration's panel over its column, the thickness's over the eleven others;
+// the status bar names the selected column in its second panel.
+TEST_F(ReferenceWindows, TheEmissionTitlesAndStatusPanels)
+{
+    TWindow22 window;
+    window.FormCreate();
+    window.DensityBox->setCurrentIndex(1);
+    ShowAtWidth(window, 900);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const TDBGridColumns& c = window.DBGrid->Columns();
+    EXPECT_EQ(c[1]->Width(), (ClientWidthOf(window.DBGrid) - c[0]->Width() - c.Count() - 11) / 11);
+    EXPECT_EQ(window.DurationPanel->width(), IndicatorWidthOf(window.DBGrid) + c[0]->Width() + 2);
+    EXPECT_EQ(window.ThicknessPanel->x(), window.DurationPanel->width());
+    EXPECT_EQ(window.ThicknessPanel->width(), 11 * c[1]->Width());   // the grid draws its lines inside the widths
+    window.DBGrid->setFocus();
+    window.DBGrid->SetSelectedIndex(3);
+    EXPECT_EQ(window.StatusPanels[1]->text(), QStringLiteral("Толщина слоя нефти, м"));
+    window.DBGrid->SetSelectedIndex(0);
+    EXPECT_EQ(window.StatusPanels[1]->text(), QStringLiteral("Продолжительность испарения, ч"));
+    EXPECT_FALSE(window.Panel2->isVisible());   // no column label edit here
+}
+
 TEST_F(ReferenceWindows, HydrocarbonEmissionsOfTheCallersClasses)
 {
     QPointer<QWidget> none;
@@ -253,12 +294,26 @@ TEST_F(ReferenceWindows, LaboratoriesOfOneEnvironment)
 {
     DM->ExecSql(QStringLiteral("insert into B3005 (ID, MODE, FEXECUTOR) values ('L0', 0, 'Почвенная лаборатория')"));
     DM->ExecSql(QStringLiteral("insert into B3005 (ID, MODE, FEXECUTOR) values ('L1', 1, 'Гидрохимическая лаборатория')"));
+    DM->ExecSql(QStringLiteral("update B3005 set FLBDATE='2020-03-16' where ID='L1'"));
     {
         TWindow27 window(1);
         window.FormCreate();
         window.Load();
         EXPECT_EQ(Column(*window.kvDataSet, "ID"), QStringList{QStringLiteral("L1")});
         EXPECT_TRUE(window.IndicatorAddAct->isEnabled());
+        // the status bar: the count's caption and the count of 100 pixels
+        EXPECT_FALSE(window.StatusPanels[0]->isVisibleTo(&window));
+        EXPECT_EQ(window.StatusPanels[2]->text(), QStringLiteral("Всего записей: "));
+        EXPECT_EQ(window.StatusPanels[3]->width(), 100);
+        // the licence's dates through their calendar editors
+        auto* issued = window.findChild<TDBDateEdit*>(QStringLiteral("FLBDATEEdit"));
+        auto* expires = window.findChild<TDBDateEdit*>(QStringLiteral("FLEDATEEdit"));
+        ASSERT_TRUE(issued && expires);
+        EXPECT_EQ(issued->date(), QDate(2020, 3, 16));
+        EXPECT_TRUE(expires->IsEmpty());
+        expires->setDate(QDate(2025, 3, 15));
+        window.kvDataSet->Post();
+        EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select FLEDATE || '' from B3005 where ID='L1'")), QStringLiteral("2025-03-15"));
         window.kvDataSet->Append();
         EXPECT_EQ(window.kvDataSet->FieldByName(QStringLiteral("FEXECUTOR"))->AsString(), QStringLiteral("Новая лаборатория"));
         window.kvDataSet->Post();
@@ -325,6 +380,13 @@ TEST_F(ReferenceWindows, LaboratoriesDeleteWhatTheFocusedGridHolds)
     window.AddAct->trigger();
     window.kvDataSet->Post();
     EXPECT_EQ(count("select count(*) from B3005 where MODE=1 and FEXECUTOR='Новая лаборатория'").toInt(), before + 1);
+    // the navigator's "Ввод" adds a laboratory even from the indicators
+    window.PageControl->setCurrentIndex(1);
+    window.KVGrid->setFocus();
+    window.LaboratoryAddAct->trigger();
+    window.kvDataSet->Post();
+    EXPECT_EQ(count("select count(*) from B3005 where MODE=1 and FEXECUTOR='Новая лаборатория'").toInt(), before + 2);
+    EXPECT_TRUE(window.ToolBar1->actions().contains(window.LaboratoryAddAct));
 }
 
 // F5 chooses the row where the order cannot switch and switches the order where it can; Ctrl+L

@@ -16,6 +16,7 @@
 #include "modules/pipes/ui/Window28.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
 #include "shared/report/ReportBinding.h"
 
@@ -26,6 +27,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QToolButton>
+#include <QMenu>
+#include <QVBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -150,6 +154,16 @@ TEST_F(ScenarioWindows, AutomaticOutflowOfASegment)
     EXPECT_FALSE(falling.CountAct->isEnabled());
     EXPECT_EQ(HelpOpened(falling.HelpAct), QStringList{QStringLiteral("ShowHelp(\"met1996.chm\",\"\")")});
     EXPECT_TRUE(falling.findChild<QLineEdit*>(QStringLiteral("K3Edit"))->isReadOnly());
+    // the shape column takes what the area column leaves, 13 pixels less; the status names the column
+    falling.resize(1000, 700);
+    falling.show();
+    falling.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&falling));
+    const TDBGridColumns& c = falling.HoleGrid->Columns();
+    EXPECT_EQ(c[0]->Width(), ClientWidthOf(falling.HoleGrid) - c[1]->Width() - 13);
+    falling.HoleGrid->setFocus();
+    falling.HoleGrid->SetSelectedIndex(1);
+    EXPECT_EQ(falling.StatusHint->text(), QStringLiteral("Площадь отверстия, м2"));
 }
 
 TEST_F(ScenarioWindows, RecoveryPickerAnswersTheClickedZone)
@@ -197,6 +211,17 @@ TEST_F(ScenarioWindows, RecoveryWithoutAZoneWritesDashes)
     EXPECT_EQ(window.Edit1->text(), QString());
     EXPECT_EQ(window.TimeLabel->text(), QStringLiteral("Время"));
     EXPECT_FALSE(window.SelectBar->isVisibleTo(&window));
+    // "Помощь" is a menu of the help and the normative documents, these on their page of met2000.chm
+    QMenu* help = nullptr;
+    for (QToolButton* button : window.ToolBar2->findChildren<QToolButton*>())
+        if (button->text() == QStringLiteral("Помощь") && button->menu())
+            help = button->menu();
+    ASSERT_NE(help, nullptr);
+    QStringList items;
+    for (QAction* item : help->actions())
+        items << item->text();
+    EXPECT_EQ(items, (QStringList{QStringLiteral("Помощь"), QStringLiteral("Нормативные документы")}));
+    EXPECT_EQ(HelpOpened(window.NMDAct), QStringList{QStringLiteral("ShowHelp(\"met2000.chm\",\"app7.htm\")")});
     window.CloseActExecute();
     EXPECT_EQ(Zone("R72"), QStringLiteral("0"));
     EXPECT_EQ(Descriptors("R72"), QStringLiteral("1=-|2=-"));
@@ -225,6 +250,21 @@ TEST_F(ScenarioWindows, SpecificDamageByTheAreaIndex)
         TWindow24 window(70, QStringLiteral("D70"), QString());
         window.OpenData();
         EXPECT_TRUE(window.DataPanel->isVisibleTo(&window));
+        // the rates' titles lie over their columns, the measure's caption across the three
+        window.show();
+        QApplication::processEvents();
+        QLabel *water = nullptr, *measure = nullptr;
+        for (QLabel* title : window.RatesHeader->findChildren<QLabel*>()) {
+            if (title->text().contains(QStringLiteral("d (вода)")))
+                water = title;
+            if (title->text().startsWith(QStringLiteral("Показатель")))
+                measure = title;
+        }
+        ASSERT_TRUE(water && measure);
+        EXPECT_EQ(water->width(), window.RatesGrid->Columns()[1]->Width() + 1);
+        EXPECT_EQ(measure->mapTo(window.RatesHeader, QPoint()).x(), water->mapTo(window.RatesHeader, QPoint()).x());
+        EXPECT_EQ(measure->width(), (130 + 1) + (130 + 1) + (150 + 1));
+        window.hide();
         // no masses: nothing to pay
         window.MenuItem1Click();
         EXPECT_EQ(Value(QStringLiteral("select FPAY_4_2000 from B3001 where ID = 'D70'")), 0);
@@ -316,6 +356,17 @@ TEST_F(ScenarioWindows, LandPaymentFromTheLaboratoryProtocol)
     auto* window = new TWindow28(&host, true, 0, QStringLiteral("C28"));
     EXPECT_EQ(window->kvIBDataSet->FieldByName(QStringLiteral("DEG_CONT"))->AsFloat(), 2);
     EXPECT_TRUE(window->ListAct->isEnabled());
+    // the name takes what the other eight columns and the nine grid lines leave, 13 pixels more
+    auto* layout = new QVBoxLayout(&host);
+    layout->addWidget(window);
+    host.resize(1200, 700);
+    host.show();
+    QApplication::processEvents();
+    int others = 0;
+    for (int column = 1; column < 9; ++column)
+        others += window->DBGrid->Columns()[column]->Width();
+    EXPECT_EQ(window->DBGrid->Columns()[0]->Width(), ClientWidthOf(window->DBGrid) - others - 9 - 13);
+    EXPECT_EQ(window->DBGrid->Columns()[4]->PickList, (QStringList{QStringLiteral("ПДК"), QStringLiteral("ОДК"), QStringLiteral("ФОН")}));
     window->CalcActExecute();
     EXPECT_EQ(payment(), 300000);
 

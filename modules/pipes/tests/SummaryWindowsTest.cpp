@@ -6,13 +6,17 @@
 
 #include "MessageBoxAnswers.h"
 #include "PipesFixture.h"
+#include "RecordingEngine.h"
 
 #include "modules/pipes/ui/AverMass.h"
 #include "modules/pipes/ui/CalcByPipes.h"
 #include "modules/pipes/ui/DockedCalcWnd.h"
+#include "modules/pipes/ui/GroundWaterWnd.h"
 #include "modules/pipes/ui/PipesShow.h"
 #include "modules/pipes/ui/SpillCalcList.h"
+#include "modules/pipes/ui/Window10.h"
 #include "modules/pipes/ui/Window24.h"
+#include "modules/pipes/ui/Window28.h"
 #include "modules/pipes/ui/Window29.h"
 #include "modules/pipes/ui/Window31.h"
 #include "modules/pipes/ui/Window35.h"
@@ -29,7 +33,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QFile>
+#include <QFormLayout>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
@@ -224,6 +230,105 @@ TEST_F(SummaryWindows, TheDockedWindowFollowsThePipelineChosen)
     Exec({"delete from B3002POINTS"});
 }
 
+// The summary by sections: the damage window docked on the section's record follows another
+// section as it becomes current, in what it shows and in what it prints.
+TEST_F(SummaryWindows, TheDockedDamageWindowFollowsTheSection)
+{
+    Exec({"delete from B3002POINTS"});
+    Record("CD1", nullptr);
+    TCalcByPipesWnd window(1118, QStringLiteral("CD1"));
+    window.PrepareWnd();
+    window.UpdateData();
+    ASSERT_TRUE(window.B3009->Locate(QStringLiteral("ID"), QStringLiteral("P1"), {}));
+    window.ActiveGrid = window.KVGrid;
+    window.CheckActExecute();   // the pipeline and both its sections
+    // each section's own record, with a damage row of its own
+    const std::pair<const char*, const char*> sections[] = {{"P1SEC1", "2"}, {"P1SEC2", "3"}};
+    for (const auto& [section, mass] : sections) {
+        ASSERT_TRUE(window.B3009P->Locate(QStringLiteral("ID"), QLatin1String(section), {}));
+        DM->ExecSql(QStringLiteral("insert into B3001 (ID, FMASSWP, FTMASS, FEVLANDMASST) values (?, ?, 0, 0)"),
+                    {window.HELDRA_FAILURE->FieldByName(QStringLiteral("ID"))->AsString(), QString::fromLatin1(mass)});
+    }
+    DM->MainTR.CommitRetaining();
+    window.BtnActs[4]->trigger();   // "Удельн. экол. ущерб"
+    for (const auto& [section, mass] : sections) {
+        ASSERT_TRUE(window.B3009P->Locate(QStringLiteral("ID"), QLatin1String(section), {}));
+        auto* docked = qobject_cast<TWindow24*>(DockedWnd(window.DockPanel));
+        ASSERT_NE(docked, nullptr) << section;
+        EXPECT_EQ(docked->RecordId, window.HELDRA_FAILURE->FieldByName(QStringLiteral("ID"))->AsString()) << section;
+        EXPECT_EQ(docked->kvIBDataSet3001->FieldByName(QStringLiteral("FMASSWP"))->AsString(), QLatin1String(mass)) << section;
+        const TRecordingEngine engine;
+        docked->PrintAct->trigger();
+        EXPECT_TRUE(TRecordingEngine::Variables[QStringLiteral("Стр12")].startsWith(QStringLiteral("Пу=") + QLatin1String(mass) +
+                                                                                    QLatin1Char('*')))
+            << qPrintable(TRecordingEngine::Variables[QStringLiteral("Стр12")]);
+    }
+    // the land payment docks on each section's card and prints nothing here
+    window.BtnActs[3]->trigger();   // "Загрязнение хим. вещ."
+    for (const auto& section : {"P1SEC1", "P1SEC2"}) {
+        ASSERT_TRUE(window.B3009P->Locate(QStringLiteral("ID"), QLatin1String(section), {}));
+        auto* land = qobject_cast<TWindow28*>(DockedWnd(window.DockPanel));
+        ASSERT_NE(land, nullptr) << section;
+        EXPECT_EQ(land->CardId, window.b3002->FieldByName(QStringLiteral("ID"))->AsString()) << section;
+        EXPECT_EQ(land->b3002->FieldByName(QStringLiteral("ID_FOISPIPE"))->AsString(),
+                  window.HELDRA_FAILURE->FieldByName(QStringLiteral("ID"))->AsString())
+            << section;
+        EXPECT_TRUE(land->InfoId.isEmpty()) << section;
+    }
+    // the recovery period on the section's record and parameter row, the damage assessment on its card
+    for (const auto& section : {"P1SEC1", "P1SEC2"}) {
+        ASSERT_TRUE(window.B3009P->Locate(QStringLiteral("ID"), QLatin1String(section), {}));
+        window.BtnActs[5]->trigger();   // "Период восст."
+        auto* recovery = qobject_cast<TGroundWaterWnd*>(DockedWnd(window.DockPanel));
+        ASSERT_NE(recovery, nullptr) << section;
+        EXPECT_EQ(recovery->RecordId, window.HELDRA_FAILURE->FieldByName(QStringLiteral("ID"))->AsString()) << section;
+        EXPECT_EQ(recovery->ParamRowId, window.HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString()) << section;
+        window.BtnActs[6]->trigger();   // "Ущерб ОПС"
+        auto* damage = qobject_cast<TWindow10*>(DockedWnd(window.DockPanel));
+        ASSERT_NE(damage, nullptr) << section;
+        EXPECT_EQ(damage->kvIBDataB3002->FieldByName(QStringLiteral("ID"))->AsString(),
+                  window.b3002->FieldByName(QStringLiteral("ID"))->AsString())
+            << section;
+    }
+    Exec({"delete from B3002POINTS"});
+}
+
+// The status bar names the focused grid's selected column by its long name, and follows the column.
+TEST_F(SummaryWindows, TheStatusBarNamesTheSelectedColumn)
+{
+    Record("ST1", "P1SEC1");
+    TCalcByPipesWnd sections(1118, QStringLiteral("ST1"));
+    sections.PrepareWnd();
+    sections.UpdateData();
+    TWindow29 summary(QStringLiteral("ST1"), 63);
+    summary.OpenAccident();
+    summary.SelectKey(301);
+    struct TCase
+    {
+        QDialog* Window;
+        TKVGrid* Grid;
+        int Column;
+        const char* Shown;
+    };
+    const TCase cases[] = {{&sections, sections.DBGrid, 1, "Наименование участка"},
+                           {&summary, summary.CntGrid, 1, "Номер расчета"},
+                           {&summary, summary.CntGrid, 3, "Объем разлива"}};
+    QDialog* shown = nullptr;
+    for (const TCase& c : cases) {
+        if (c.Window != shown) {
+            if (shown)
+                shown->hide();
+            shown = c.Window;
+            shown->show();
+            shown->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+        }
+        c.Grid->setFocus();
+        c.Grid->SetSelectedIndex(c.Column);
+        EXPECT_EQ(c.Window->findChild<QLabel*>(QStringLiteral("StatusHint"))->text(), QString::fromUtf8(c.Shown)) << c.Shown;
+    }
+}
+
 TEST_F(SummaryWindows, CalculationListRows)
 {
     Exec({"insert into HELDRA_INFO (ID, IDM, PKIND, NMB, QE1, QE2, HISP, D) values ('L1', 'LST', 1061, 1, 12.5, 10, 1, 2)",
@@ -400,8 +505,27 @@ TEST_F(SummaryWindows, DamageWindowsDockAboveAThousandPixels)
     EXPECT_EQ(DockedCode(window.DockPanel), DockedLandPayment);
     window.SelectKey(506);
     EXPECT_EQ(DockedCode(window.DockPanel), DockedDamage);
+    // docked, the damage window shows the accident's date without letting it be typed
+    EXPECT_TRUE(DockedWnd(window.DockPanel)->findChild<QLineEdit*>(QStringLiteral("DateEdit"))->isReadOnly());
     window.SelectKey(507);
     EXPECT_EQ(DockedCode(window.DockPanel), DockedRecovery);
+}
+
+// The section page stands its captions over the fields when the page is narrower than 681 pixels.
+TEST_F(SummaryWindows, TheSectionPageIsCompactWhenNarrow)
+{
+    Record("AS6", "P1SEC1");
+    TWindow29 window(QStringLiteral("AS6"), 63);
+    window.OpenAccident();
+    const auto* form = qobject_cast<QFormLayout*>(window.findChild<QWidget*>(QStringLiteral("SectionFields"))->layout());
+    ASSERT_NE(form, nullptr);
+    // 800 - 185 for the tree leaves 615; 1100 - 350 leaves 750
+    for (const auto& [width, policy] : {std::pair{800, QFormLayout::WrapAllRows}, std::pair{1100, QFormLayout::DontWrapRows}}) {
+        window.resize(width, 700);
+        window.show();
+        QApplication::processEvents();
+        EXPECT_EQ(form->rowWrapPolicy(), policy) << width;
+    }
 }
 
 TEST_F(SummaryWindows, ARecordMissingFromTheRegister)

@@ -1,10 +1,12 @@
 #include "modules/pipes/ui/AverMass.h"
 
 #include "modules/pipes/core/DM.h"
+#include "modules/pipes/ui/FocusHint.h"
 #include "modules/pipes/ui/PipeInfoWnd.h"
 #include "modules/pipes/ui/WindowEntries.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/forms/FormControls.h"
 #include "shared/forms/WaitWindow.h"
 #include "shared/grids/GridColumnSpecs.h"
 #include "shared/grids/KVGrid.h"
@@ -56,13 +58,7 @@ TAverMassWnd::TAverMassWnd(const QString& elementId, QWidget* parent) : QDialog(
     auto* bars = new QHBoxLayout;
     auto* toolBar2 = new QToolBar(this);
     toolBar2->setObjectName(QStringLiteral("ToolBar2"));
-    auto* file = new QToolButton(toolBar2);
-    file->setText(QStringLiteral("Файл"));
-    file->setPopupMode(QToolButton::InstantPopup);
-    auto* fileMenu = new QMenu(file);
-    fileMenu->addAction(CloseAct);
-    file->setMenu(fileMenu);
-    toolBar2->addWidget(file);
+    AddMenuButton(this, toolBar2, QStringLiteral("Файл"))->addAction(CloseAct);
     toolBar2->addAction(HelpAct);
     toolBar2->addAction(CloseAct);
     bars->addWidget(toolBar2);
@@ -102,15 +98,7 @@ TAverMassWnd::TAverMassWnd(const QString& elementId, QWidget* parent) : QDialog(
     scenarios->addWidget(DBGrid, 1);
     column->addWidget(split, 1);
 
-    auto* status = new QHBoxLayout;
-    status->setContentsMargins(6, 0, 6, 2);
-    status->addWidget(new QLabel(QStringLiteral("Наименование графы:"), this));
-    auto* hint = new QLabel(this);
-    hint->setObjectName(QStringLiteral("StatusHint"));
-    status->addWidget(hint, 1);
-    column->addLayout(status);
-    connect(qApp, &QApplication::focusChanged, this,
-            [this, hint](QWidget*, QWidget* now) { hint->setText(now && isAncestorOf(now) ? now->toolTip() : QString()); });
+    AddFocusHintStatus(this, column);
     resize(800, 600);
 }
 

@@ -4,15 +4,18 @@
 #include "modules/pipes/core/PipesState.h"
 #include "modules/pipes/core/RouteProfile.h"
 #include "modules/pipes/ui/DockedCalcWnd.h"
+#include "modules/pipes/ui/FocusHint.h"
 #include "modules/pipes/ui/ProfileImage.h"
 #include "modules/pipes/ui/SiblingLibraries.h"
 #include "modules/pipes/ui/SpillCalcList.h"
 #include "modules/pipes/ui/SummaryPages.h"
+#include "modules/pipes/ui/Window28.h"
 #include "modules/pipes/ui/WindowEntries.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/SiblingCalls.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/forms/FormControls.h"
 #include "shared/forms/ShowHelp.h"
 #include "shared/forms/WaitWindow.h"
 #include "shared/grids/GridColumnSpecs.h"
@@ -264,13 +267,7 @@ void TCalcByPipesWnd::buildWindow()
     auto* bars = new QHBoxLayout;
     auto* toolBar2 = new QToolBar(this);
     toolBar2->setObjectName(QStringLiteral("ToolBar2"));
-    auto* file = new QToolButton(toolBar2);
-    file->setText(QStringLiteral("Файл"));
-    file->setPopupMode(QToolButton::InstantPopup);
-    auto* fileMenu = new QMenu(file);
-    fileMenu->addAction(CloseAct);
-    file->setMenu(fileMenu);
-    toolBar2->addWidget(file);
+    AddMenuButton(this, toolBar2, QStringLiteral("Файл"))->addAction(CloseAct);
     toolBar2->addAction(HelpAct);
     bars->addWidget(toolBar2);
     auto* toolBar = new QToolBar(this);
@@ -396,7 +393,7 @@ void TCalcByPipesWnd::buildWindow()
     CNTNameLabel->setObjectName(QStringLiteral("CNTNameLabel"));
     methodRow->addWidget(CNTNameLabel, 1);
     calcColumn->addLayout(methodRow);
-    calcColumn->addWidget(new QLabel(QStringLiteral("Легенда:  - использовать данные результаты расчета для расчета ущерба"), calcPage));
+    calcColumn->addWidget(NewSpillLegend(calcPage));
     MultiCnt->AfterScroll = [this](TDataSet* d) { CNTNameLabel->setText(d->FieldByName(QStringLiteral("CNTName"))->AsString()); };
     PageControl->addWidget(calcPage);
     rightColumn->addWidget(PageControl, 1);
@@ -404,17 +401,10 @@ void TCalcByPipesWnd::buildWindow()
     body->addWidget(right);
     body->setStretchFactor(1, 1);
 
-    auto* status = new QHBoxLayout;
-    status->setContentsMargins(6, 0, 6, 2);
-    status->addWidget(new QLabel(QStringLiteral("Наименование графы:"), this));
-    auto* hint = new QLabel(this);
-    hint->setObjectName(QStringLiteral("StatusHint"));
-    status->addWidget(hint, 1);
-    column->addLayout(status);
-    connect(qApp, &QApplication::focusChanged, this, [this, hint](QWidget*, QWidget* now) {
-        hint->setText(now && isAncestorOf(now) ? now->toolTip() : QString());
-        updateActions();
-    });
+    QLabel* hint = AddFocusHintStatus(this, column);
+    connect(qApp, &QApplication::focusChanged, this, [this] { updateActions(); });
+    for (TKVGrid* grid : {KVGrid, DBGrid, CntGrid})
+        grid->OnColEnter = [this, hint](QObject*) { ShowFocusHint(hint, this); };
     resize(1100, 700);
 }
 
@@ -523,6 +513,7 @@ void TCalcByPipesWnd::pipelineChanged()
 {
     if (B3009->IsEmpty())
         return;
+    fitNameColumn(DBGrid);
     setChecked(text(B3009.get(), "ID"));
     if (B3009P->Active() && B3009P->IsEmpty())
         FreeDockPanel(DockPanel);
@@ -577,12 +568,6 @@ void TCalcByPipesWnd::setChecked(const QString& id)
     const bool marked = Marked(id);
     CheckAct->setText(marked ? QStringLiteral("Снять отм.") : QStringLiteral("Отметить"));
     CheckAct->setData(marked ? 1 : 0);
-}
-
-void TCalcByPipesWnd::deleteMark(const QString& id)
-{
-    if (Marked(id))
-        B3002POINTS->Delete();
 }
 
 void TCalcByPipesWnd::addMark(const QString& id)
@@ -642,8 +627,13 @@ void TCalcByPipesWnd::ConnectCalcWnd()
     FreeDockPanel(DockPanel);
     const int codes[] = {DockedLandPayment, DockedSpecificDamage, DockedRecovery, DockedDamage};
     for (int i = 3; i < 7; ++i)
-        if (BtnActs[i]->isChecked())
-            CreateDockedWnd(codes[i - 3], DockPanel, target);
+        if (BtnActs[i]->isChecked()) {
+            // the land payment prints for the emergency summary's rows only: here it prints nothing
+            if (auto* land = qobject_cast<TWindow28*>(CreateDockedWnd(codes[i - 3], DockPanel, target))) {
+                land->FailureId.clear();
+                land->InfoId.clear();
+            }
+        }
 }
 
 void TCalcByPipesWnd::BtnActExecute(int tag)
@@ -782,8 +772,14 @@ void TCalcByPipesWnd::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
     for (TKVGrid* grid : {KVGrid, DBGrid})
-        grid->Columns()[1]->SetWidth(std::max(40, grid->viewport()->width() - grid->Columns()[0]->Width() - 16));
+        fitNameColumn(grid);
     FitSpillCalcColumns(CntGrid);
+}
+
+// The name takes what the mark column leaves of the grid.
+void TCalcByPipesWnd::fitNameColumn(TKVGrid* grid)
+{
+    grid->Columns()[1]->SetWidth(std::max(40, grid->viewport()->width() - grid->Columns()[0]->Width() - 16));
 }
 
 void TCalcByPipesWnd::closeEvent(QCloseEvent* event)

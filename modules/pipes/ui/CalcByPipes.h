@@ -82,8 +82,8 @@ private:
     void sectionChanged();
     void setChecked(const QString& id);
     void drowImage();
+    void fitNameColumn(TKVGrid* grid);
     void updateActions();
-    void deleteMark(const QString& id);
     void addMark(const QString& id);
     QString sectionRecordId() const;
     QString sectionRowId() const;

@@ -5,6 +5,7 @@
 #include "modules/pipes/ui/ZoneMap.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/forms/FormControls.h"
 #include "shared/forms/ShowHelp.h"
 
 #include "platform/host/WindowHandle.h"
@@ -16,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QToolBar>
@@ -67,7 +69,9 @@ TGroundWaterWnd::TGroundWaterWnd(int methodCode, const QString& accidentId, cons
     NMDAct = new QAction(QStringLiteral("Нормативные документы"), this);
     NMDAct->setObjectName(QStringLiteral("NMDAct"));
     connect(NMDAct, &QAction::triggered, this, ShowingErrors(this, [this] { NMDActExecute(); }));
-    ToolBar2->addAction(NMDAct);
+    // "Помощь" is a menu here: the help and the normative documents
+    ToolBar2->removeAction(HelpAct);
+    AddMenuButton(this, ToolBar2, QStringLiteral("Помощь"))->addActions({HelpAct, NMDAct});
     auto* back = new QToolButton(ToolBar2);
     back->setObjectName(QStringLiteral("ToolButton2"));
     back->setDefaultAction(CloseAct);

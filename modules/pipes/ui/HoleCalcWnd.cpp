@@ -5,6 +5,7 @@
 #include "modules/pipes/ui/HolePictures.h"
 #include "modules/pipes/ui/HoleShapeFields.h"
 #include "modules/pipes/ui/ImageSelectorWnd.h"
+#include "modules/pipes/ui/RefTableWnd.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/formula/ui/MathLabel.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/MessageBoxes.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -63,6 +65,7 @@ THoleCalcWnd::THoleCalcWnd(const QString& name, const QString& caption, int meth
     HoleGrid = new TKVGrid(this);
     HoleGrid->setObjectName(QStringLiteral("HoleGrid"));
     HoleGrid->SetDataSource(HoleSource.get());
+    HoleGrid->viewport()->installEventFilter(this);
     HoleImage = new QLabel(this);
     HoleImage->setObjectName(QStringLiteral("HoleImage"));
     HoleImage->setFixedSize(150, 150);
@@ -76,11 +79,20 @@ THoleCalcWnd::THoleCalcWnd(const QString& name, const QString& caption, int meth
 
 THoleCalcWnd::~THoleCalcWnd()
 {
-    if (HoleGrid)
+    if (HoleGrid) {
+        HoleGrid->viewport()->removeEventFilter(this);
         HoleGrid->SetDataSource(nullptr);
+    }
     for (TDBEdit* edit : findChildren<TDBEdit*>())
         edit->SetDataSource(nullptr);
     kvIBDataSet3002HOLE->AfterScroll = nullptr;
+}
+
+bool THoleCalcWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    if (HoleGrid && watched == HoleGrid->viewport() && event->type() == QEvent::Resize)
+        FitFirstColumn(HoleGrid);
+    return TPipeCalcWnd::eventFilter(watched, event);
 }
 
 QWidget* THoleCalcWnd::BuildDimensionPanel(QWidget* parent)

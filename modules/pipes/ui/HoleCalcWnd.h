@@ -55,6 +55,8 @@ protected:
     void SetDetailRights(bool allowed) override;
     // Where the selector opens.
     virtual QPoint SelectorPoint() const;
+    // the openings' client area resized: the shape column takes what the others leave
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     bool InsertGuard = true;
 

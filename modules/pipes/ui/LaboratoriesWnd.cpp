@@ -12,10 +12,12 @@
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
+#include "platform/ui/DBDateEdit.h"
 #include "platform/ui/MessageBoxes.h"
 
 #include <QAction>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -43,6 +45,15 @@ TWindow27::TWindow27(int mode)
     disconnect(DelAct, &QAction::triggered, nullptr, nullptr);
     connect(AddAct, &QAction::triggered, this, ShowingErrors(this, [this] { AddFocused(); }));
     connect(DelAct, &QAction::triggered, this, ShowingErrors(this, [this] { DeleteFocused(); }));
+    // the navigator's "Ввод" adds a laboratory whichever grid has the focus
+    LaboratoryAddAct = new QAction(QStringLiteral("Ввод"), this);
+    LaboratoryAddAct->setObjectName(QStringLiteral("LaboratoryAddAct"));
+    LaboratoryAddAct->setToolTip(QStringLiteral("Добавить запись"));
+    connect(LaboratoryAddAct, &QAction::triggered, this, ShowingErrors(this, [this] {
+        DBGrid->setFocus();
+        kvDataSet->Append();
+    }));
+    ToolBar1->insertAction(SelectAct, LaboratoryAddAct);
     FileItem->clear();
     FileItem->setTitle(QStringLiteral("Файл"));
     ToolButton10->setText(QStringLiteral("Файл"));
@@ -53,6 +64,7 @@ TWindow27::TWindow27(int mode)
     FileItem->addAction(HelpAct);
     FileItem->addSeparator();
     FileItem->addAction(CloseAct);
+    UseCountStatus();
     kvDataSet->SetTablename(QStringLiteral("b3005"));
     kvDataSet->RefreshSQL().SetText(QStringLiteral("select * from b3005 where ID=:ID"));
     kvDataSet->OnNewRecord = [](TDataSet* d) {
@@ -107,20 +119,39 @@ TWindow27::TWindow27(int mode)
     row->addWidget(PageControl, 1);
     auto* info = new QWidget(PageControl);
     auto* form = new QFormLayout(info);
-    const auto edit = [&](const char* column, const QString& label, const QString& hint) {
+    const auto edit = [&](const char* column, const QString& hint, int maxLength = 0) {
         auto* e = new TKVDBEdit(info);
         e->setObjectName(QString::fromLatin1(column) + QStringLiteral("Edit"));
         e->SetDataField(QString::fromLatin1(column));
         e->SetDataSource(DataSource);
         e->setToolTip(hint);
-        form->addRow(label, e);
+        if (maxLength > 0)
+            e->setMaxLength(maxLength);
+        return e;
     };
-    edit("FEXECUTOR", QStringLiteral("Наименование:"), QStringLiteral("Наименование лаборатории"));
-    edit("FLICENSE", QStringLiteral("Лицензия\r\n(свидетельство):"), QStringLiteral("Лицензия (свидетельство)"));
-    edit("FLBDATE", QStringLiteral("от"), QStringLiteral("Дата выдачи"));
-    edit("FLEDATE", QStringLiteral("Срок действия \r\nлицензии\r\n(свидетельства):"), QStringLiteral("Срок действия лицензии"));
-    edit("FDEPAT", QStringLiteral("Орган, выдав-\r\nший лицензию, \r\n(свидетельство):"), QStringLiteral("Орган, выдавший лицензию"));
-    edit("FADDR", QStringLiteral("Адрес \r\nлаборатории:"), QStringLiteral("Адрес лаборатории"));
+    const auto dateEdit = [&](const char* column, const QString& hint) {
+        auto* e = new TDBDateEdit(info);
+        e->setObjectName(QString::fromLatin1(column) + QStringLiteral("Edit"));
+        e->SetDataField(QString::fromLatin1(column));
+        e->SetDataSource(DataSource);
+        e->setToolTip(hint);
+        e->ButtonHint = QStringLiteral("Календарь");
+        return e;
+    };
+    form->addRow(QStringLiteral("Наименование:"), edit("FEXECUTOR", QStringLiteral("Наименование лаборатории"), 50));
+    // the licence and, after "от", its date of issue captioned above
+    auto* licence = new QGridLayout;
+    licence->addWidget(new QLabel(QStringLiteral("Дата выдачи"), info), 0, 2);
+    licence->addWidget(edit("FLICENSE", QStringLiteral("Лицензия (свидетельство)"), 25), 1, 0);
+    licence->addWidget(new QLabel(QStringLiteral("от"), info), 1, 1);
+    licence->addWidget(dateEdit("FLBDATE", QStringLiteral("Дата выдачи")), 1, 2);
+    licence->setColumnStretch(0, 1);
+    form->addRow(QStringLiteral("Лицензия\r\n(свидетельство):"), licence);
+    form->addRow(QStringLiteral("Срок действия \r\nлицензии\r\n(свидетельства):"),
+                 dateEdit("FLEDATE", QStringLiteral("Срок действия лицензии")));
+    form->addRow(QStringLiteral("Орган, выдав-\r\nший лицензию, \r\n(свидетельство):"),
+                 edit("FDEPAT", QStringLiteral("Орган, выдавший лицензию")));
+    form->addRow(QStringLiteral("Адрес \r\nлаборатории:"), edit("FADDR", QStringLiteral("Адрес лаборатории")));
     PageControl->addTab(info, QStringLiteral("Информация"));
     auto* controlled = new QWidget(PageControl);
     auto* column = new QVBoxLayout(controlled);
@@ -162,6 +193,8 @@ TWindow27::~TWindow27()
     KVGrid->SetDataSource(nullptr);
     NmdMemo->SetDataSource(nullptr);
     for (TDBEdit* edit : findChildren<TDBEdit*>())
+        edit->SetDataSource(nullptr);
+    for (TDBDateEdit* edit : findChildren<TDBDateEdit*>())
         edit->SetDataSource(nullptr);
     kvDataSet->AfterScroll = nullptr;
 }

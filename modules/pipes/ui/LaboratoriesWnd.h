@@ -38,6 +38,7 @@ public:
     TKVDBMemo* NmdMemo = nullptr;
     QTabWidget* PageControl = nullptr;
     QAction *IndicatorAddAct = nullptr, *SelectCode = nullptr;
+    QAction* LaboratoryAddAct = nullptr;   // "Ввод" of the navigator's bar
 
 protected:
     QString SelectText() const override;

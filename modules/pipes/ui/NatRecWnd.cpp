@@ -6,20 +6,26 @@
 #include "modules/pipes/ui/ZoneMap.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/forms/FormControls.h"
 #include "shared/forms/WaitWindow.h"
 #include "shared/grids/GridColumnSpecs.h"
+#include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
 #include "platform/host/WindowHandle.h"
+#include "platform/ui/DBNavigator.h"
 #include "platform/ui/MessageBoxes.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QTableWidget>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace pipes {
@@ -30,16 +36,37 @@ TNatRecWnd::TNatRecWnd(int mode, QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Период естественного восстановления почвенно-растительного покрова и водных объектов после заражения"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     auto* column = new QVBoxLayout(this);
+    SelectAct = new QAction(QStringLiteral("Выбор"), this);
+    SelectAct->setObjectName(QStringLiteral("SelectAct"));
+    SelectAct->setToolTip(QStringLiteral("Выбор"));
+    connect(SelectAct, &QAction::triggered, this, ShowingErrors(this, [this] { Choose(); }));
+    CloseAct = new QAction(QStringLiteral("Назад"), this);
+    CloseAct->setObjectName(QStringLiteral("CloseAct"));
+    CloseAct->setToolTip(QStringLiteral("Выход"));
+    CloseAct->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    connect(CloseAct, &QAction::triggered, this, ShowingErrors(this, [this] { Back(); }));
+    auto* help = new QAction(QStringLiteral("Помощь"), this);
+    help->setObjectName(QStringLiteral("HelpAct"));
+    help->setEnabled(false);   // the window has no help topic
+    addActions({SelectAct, CloseAct});
+    auto* bars = new QHBoxLayout;
+    auto* top = new QToolBar(this);
+    top->setObjectName(QStringLiteral("ToolBar2"));
+    QMenu* fileMenu = AddMenuButton(this, top, QStringLiteral("Файл"));
+    fileMenu->addAction(SelectAct);
+    fileMenu->addSeparator();
+    fileMenu->addActions({help, CloseAct});
+    top->addAction(help);
+    bars->addWidget(top);
     auto* bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("ToolBar1"));
-    QAction* select = bar->addAction(QStringLiteral("Выбор"), this, ShowingErrors(this, [this] { Choose(); }));
-    select->setObjectName(QStringLiteral("SelectAct"));
-    select->setToolTip(QStringLiteral("Выбор"));
-    bar->addAction(QStringLiteral("Помощь"))->setEnabled(false);   // the window has no help topic
-    QAction* back = bar->addAction(QStringLiteral("Назад"), this, ShowingErrors(this, [this] { Back(); }));
-    back->setObjectName(QStringLiteral("CloseAct"));
-    back->setToolTip(QStringLiteral("Выход"));
-    column->addWidget(bar);
+    Navigator = new TDBNavigator(bar);
+    Navigator->setObjectName(QStringLiteral("DBNavigator"));
+    Navigator->SetVisibleButtons({nbFirst, nbPrior, nbNext, nbLast});
+    bar->addWidget(Navigator);
+    bar->addActions({SelectAct, CloseAct});
+    bars->addWidget(bar, 1);
+    column->addLayout(bars);
 
     Map = new TZoneMap(this, false);
     Map->setObjectName(QStringLiteral("Map"));
@@ -55,7 +82,6 @@ TNatRecWnd::TNatRecWnd(int mode, QWidget* parent) : QDialog(parent)
     StringGrid = new QTableWidget(1, columns, this);
     StringGrid->setObjectName(QStringLiteral("StringGrid"));
     StringGrid->verticalHeader()->hide();
-    StringGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     StringGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid->setFixedHeight(60);
     for (int i = 0; i < columns; ++i) {
@@ -78,12 +104,56 @@ TNatRecWnd::TNatRecWnd(int mode, QWidget* parent) : QDialog(parent)
     SetGridColumns(DBGrid, {{"NAME", "Период, лет", "Продолжительность периода естественного восстановления, лет", 150},
                             {"KPER", "Коэффициент", "Коэффициент пересчета", 150}});
     column->addWidget(DBGrid, 1);
+    Navigator->SetDataSource(CoefficientSource.get());
+
+    // the caption takes all the width but the count's 100 pixels
+    auto* status = new QHBoxLayout;
+    status->setContentsMargins(4, 0, 4, 2);
+    status->addWidget(new QLabel(QStringLiteral("Всего записей: "), this), 1);
+    CountLabel = new QLabel(this);
+    CountLabel->setObjectName(QStringLiteral("CountLabel"));
+    CountLabel->setFixedWidth(100);
+    status->addWidget(CountLabel);
+    column->addLayout(status);
+    CoefficientSource->OnStateChange = [this](TDataSource*) { showCount(); };
     Coefficients->Open();
+    Coefficients->FetchAll();
+    showCount();
+    DBGrid->viewport()->installEventFilter(this);
+    StringGrid->viewport()->installEventFilter(this);
     resize(640, 680);
+}
+
+void TNatRecWnd::showCount()
+{
+    CountLabel->setText(Coefficients->Active() ? QString::number(Coefficients->RecordCount()) : QString());
+}
+
+// Each period column takes its share of the grid less a pixel; the two coefficient columns halve
+// what the grid leaves after 11 pixels, less a pixel each.
+void TNatRecWnd::fitColumns()
+{
+    const int periods = StringGrid->columnCount();
+    for (int i = 0; periods > 0 && i < periods; ++i)
+        StringGrid->setColumnWidth(i, StringGrid->viewport()->width() / periods - 1);
+    const int half = (ClientWidthOf(DBGrid) - 11) / 2 - 1;
+    for (int i = 0; i < 2; ++i)
+        DBGrid->Columns()[i]->SetWidth(std::max(20, half));
+}
+
+bool TNatRecWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && (watched == DBGrid->viewport() || watched == StringGrid->viewport()))
+        fitColumns();
+    return QDialog::eventFilter(watched, event);
 }
 
 TNatRecWnd::~TNatRecWnd()
 {
+    DBGrid->viewport()->removeEventFilter(this);
+    StringGrid->viewport()->removeEventFilter(this);
+    CoefficientSource->OnStateChange = nullptr;
+    Navigator->SetDataSource(nullptr);
     DBGrid->SetDataSource(nullptr);
 }
 

@@ -6,8 +6,10 @@
 #include <QDialog>
 #include <memory>
 
+class QAction;
 class QLabel;
 class QTableWidget;
+class TDBNavigator;
 class TDataSource;
 class TKVGrid;
 class TkvIBDataSet;
@@ -37,9 +39,17 @@ public:
     QWidget* Map = nullptr;
     std::unique_ptr<TkvIBDataSet> Coefficients;
     std::unique_ptr<TDataSource> CoefficientSource;
+    QAction *SelectAct = nullptr, *CloseAct = nullptr;
+    TDBNavigator* Navigator = nullptr;
+    QLabel* CountLabel = nullptr;   // the status bar's record count
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMap();
+    void showCount();
+    void fitColumns();
 };
 
 // The coefficient chosen for Mode 0 (soil and vegetation) or 1 (water objects); 0 when left.

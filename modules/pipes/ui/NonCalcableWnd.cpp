@@ -2,9 +2,12 @@
 
 #include "modules/pipes/core/DM.h"
 #include "modules/pipes/core/PipesRoutines.h"
+#include "modules/pipes/ui/FocusHint.h"
+#include "modules/pipes/ui/RefTableWnd.h"
 #include "modules/pipes/ui/WindowEntries.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/forms/FormControls.h"
 #include "shared/forms/ShowHelp.h"
 #include "shared/forms/WaitWindow.h"
 #include "shared/grids/GridColumnSpecs.h"
@@ -16,6 +19,7 @@
 #include "platform/ui/MessageBoxes.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -83,20 +87,16 @@ TNonCalcableWnd::TNonCalcableWnd(const QString& currentText, bool calcEnabled, Q
     CountAct = action("CountAct", QStringLiteral("Расчет"), [this] { CountActExecute(); });
     CountAct->setEnabled(calcEnabled);
     AddInfoAct = action("AddInfoAct", QStringLiteral("Доп. инф."), [this] { AddInfoActExecute(); });
+    AddInfoAct->setToolTip(QStringLiteral("Дополнительная информация"));
     // the outflow by the 1996 method, as in the oil outflow window
     HelpAct = action("HelpAct", QStringLiteral("Помощь"), [] { ShowHelp(QStringLiteral("met1996.chm"), QString()); });
     CloseAct = action("CloseAct", QStringLiteral("Назад"), [this] { CloseActExecute(); });
+    CloseAct->setToolTip(QStringLiteral("Закрыть"));
 
     auto* column = new QVBoxLayout(this);
     auto* bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("ToolBar1"));
-    auto* file = new QToolButton(bar);
-    file->setText(QStringLiteral("Файл"));
-    file->setPopupMode(QToolButton::InstantPopup);
-    auto* fileMenu = new QMenu(file);
-    fileMenu->addAction(CloseAct);
-    file->setMenu(fileMenu);
-    bar->addWidget(file);
+    AddMenuButton(this, bar, QStringLiteral("Файл"))->addAction(CloseAct);
     bar->addActions({CountAct, AddInfoAct, HelpAct, CloseAct});
     column->addWidget(bar);
 
@@ -142,6 +142,7 @@ TNonCalcableWnd::TNonCalcableWnd(const QString& currentText, bool calcEnabled, Q
     HoleGrid->ReadOnly = true;
     HoleGrid->SetDataSource(HoleSource.get());
     SetGridColumns(HoleGrid, {{"NAME", "Форма разрыва", "Форма разрыва", 160}, {"S", "S, м2", "Площадь отверстия, м2", 90}});
+    HoleGrid->viewport()->installEventFilter(this);
     holeColumn->addWidget(HoleGrid, 1);
     auto* sizes = new QGridLayout;
     SizeLabel1 = new QLabel(QStringLiteral("Изм. 1"), holes);
@@ -180,6 +181,9 @@ TNonCalcableWnd::TNonCalcableWnd(const QString& currentText, bool calcEnabled, Q
     }
     resultGrid->setColumnStretch(0, 1);
     column->addWidget(resultBox, 1);
+
+    StatusHint = AddFocusHintStatus(this, column);
+    HoleGrid->OnColEnter = [this](QObject*) { ShowFocusHint(StatusHint, this); };
     SizeLabel1->clear();
     SizeLabel2->clear();
     SizeLabel3->clear();
@@ -187,9 +191,20 @@ TNonCalcableWnd::TNonCalcableWnd(const QString& currentText, bool calcEnabled, Q
 
 TNonCalcableWnd::~TNonCalcableWnd()
 {
+    // the focus moves while the children go: the window no longer follows it
+    disconnect(qApp, nullptr, this, nullptr);
+    HoleGrid->viewport()->removeEventFilter(this);
     HoleGrid->SetDataSource(nullptr);
     for (TDBEdit* edit : findChildren<TDBEdit*>())
         edit->SetDataSource(nullptr);
+}
+
+// The shape column takes what the area column leaves of the grid, 13 pixels less.
+bool TNonCalcableWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == HoleGrid->viewport() && event->type() == QEvent::Resize)
+        FitNameColumn(HoleGrid, 0, ColumnWidth(HoleGrid, 1) + 13);
+    return QDialog::eventFilter(watched, event);
 }
 
 void TNonCalcableWnd::OpenTable()

@@ -47,8 +47,11 @@ public:
     QLabel *SizeLabel1 = nullptr, *SizeLabel2 = nullptr, *SizeLabel3 = nullptr;
     QStringList InsertedHoles;
 
+    QLabel* StatusHint = nullptr;   // the focused control's hint
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showResults();

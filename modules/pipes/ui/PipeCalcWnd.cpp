@@ -3,6 +3,7 @@
 #include "modules/pipes/core/DM.h"
 #include "modules/pipes/core/PipesState.h"
 #include "modules/pipes/core/RouteProfile.h"
+#include "modules/pipes/ui/FocusHint.h"
 #include "modules/pipes/ui/ProfileImage.h"
 #include "modules/pipes/ui/SiblingLibraries.h"
 #include "modules/pipes/ui/WindowEntries.h"
@@ -180,20 +181,7 @@ void TPipeCalcWnd::buildFrame(const QString& caption)
     ProfileBox->setObjectName(QStringLiteral("ProfileBox"));
     imageColumn->addWidget(ProfileBox);
 
-    auto* status = new QHBoxLayout;
-    status->setContentsMargins(6, 0, 6, 2);
-    status->addWidget(new QLabel(QStringLiteral("Наименование графы:"), this));
-    StatusHint = new QLabel(this);
-    StatusHint->setObjectName(QStringLiteral("StatusHint"));
-    status->addWidget(StatusHint, 1);
-    column_->addLayout(status);
-    connect(qApp, &QApplication::focusChanged, this, [this] { updateHint(); });
-}
-
-void TPipeCalcWnd::updateHint()
-{
-    const QWidget* focused = QApplication::focusWidget();
-    StatusHint->setText(focused && isAncestorOf(focused) ? focused->toolTip() : QString());
+    StatusHint = AddFocusHintStatus(this, column_);
 }
 
 void TPipeCalcWnd::SetBody(QWidget* body)
@@ -243,6 +231,10 @@ void TPipeCalcWnd::OpenData()
     }
     DrowImage();
     Opened();
+    // the status names a grid's column as the selection moves along the row
+    for (TKVGrid* grid : findChildren<TKVGrid*>())
+        if (!grid->OnColEnter)
+            grid->OnColEnter = [this](QObject*) { ShowFocusHint(StatusHint, this); };
 }
 
 void TPipeCalcWnd::openSection()

@@ -121,7 +121,6 @@ protected:
 private:
     void buildFrame(const QString& caption);
     void openSection();
-    void updateHint();
 
     QVBoxLayout* column_ = nullptr;
 };

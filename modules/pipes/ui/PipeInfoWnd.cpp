@@ -8,6 +8,7 @@
 #include "modules/pipes/ui/WindowEntries.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/formula/ui/MathLabel.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
@@ -56,7 +57,6 @@ const TFieldRow DetailRows[] = {
     {"GL_FOPRESSURE", "Рабочее давление, МПа:", 0},
     {"GL_FDIAMETER", "Внутренний диаметр, мм:", 0},
     {"VPR", "Vпр - максимальный объем прокачки , м3/час", 0},
-    {"FGY", "гидравлический уклон", 0},
 };
 
 }   // namespace
@@ -136,6 +136,11 @@ TPipeInfoWnd::TPipeInfoWnd(QWidget* parent) : QDialog(parent)
     auto* detailForm = new QFormLayout(details);
     for (const auto& [field, caption, most] : DetailRows)
         detailForm->addRow(QString::fromUtf8(caption), dataEdit(details, rowSource_.get(), QString::fromLatin1(field), most));
+    // the hydraulic gradient's caption is a formula, as on the summaries' section pages
+    auto* slope = new TMathLabel(details);
+    slope->setObjectName(QStringLiteral("FGYLabel"));
+    slope->setText(QStringLiteral("i_o \\ - \\ гидравлический \\ уклон:"));
+    detailForm->addRow(slope, dataEdit(details, rowSource_.get(), QStringLiteral("FGY")));
     Pages->addTab(details, QStringLiteral("Сведения об участке"));
 
     auto* profile = new QWidget(this);

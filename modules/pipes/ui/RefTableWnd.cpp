@@ -1,6 +1,7 @@
 #include "modules/pipes/ui/RefTableWnd.h"
 
 #include "modules/pipes/core/DM.h"
+#include "modules/pipes/ui/FocusHint.h"
 #include "modules/pipes/ui/PickerCalls.h"
 
 #include "shared/data/kvIBDataSet.h"
@@ -127,7 +128,12 @@ void TRefTableWnd::UseReferenceBars()
     FileItem->addActions({OrderAct, InfoAct});
     FileItem->addSeparator();
     FileItem->addAction(CloseAct);
-    // two panels: the caption, taking all the width but the count's 100 pixels, and the count
+    UseCountStatus();
+}
+
+// Two panels: the caption, taking all the width but the count's 100 pixels, and the count.
+void TRefTableWnd::UseCountStatus()
+{
     StatusPanels[0]->hide();
     StatusPanels[1]->hide();
     StatusPanels[2]->setText(QStringLiteral("Всего записей: "));
@@ -144,17 +150,7 @@ void TRefTableWnd::UseReferenceBars()
 
 void TRefTableWnd::updateColumnLabel()
 {
-    QWidget* focused = QApplication::focusWidget();
-    if (!focused || !isAncestorOf(focused)) {
-        ColumnLabel->clear();
-        return;
-    }
-    if (auto* grid = qobject_cast<TKVGrid*>(focused)) {
-        const int index = grid->SelectedIndex();
-        ColumnLabel->setText(index >= 0 && index < grid->Columns().Count() ? grid->Column(index)->FullName : QString());
-    } else {
-        ColumnLabel->setText(focused->toolTip());
-    }
+    ColumnLabel->setText(FocusedControlHint(this));
 }
 
 void TRefTableWnd::Load()
@@ -202,6 +198,17 @@ void FitNameColumn(TKVGrid* grid, int column, int rest)
 int ColumnWidth(const TKVGrid* grid, int column)
 {
     return column < grid->Columns().Count() ? grid->Columns()[column]->Width() : 0;
+}
+
+void FitFirstColumn(TKVGrid* grid)
+{
+    int others = 0, shown = 1;
+    for (int i = 1; i < grid->Columns().Count(); ++i)
+        if (grid->Columns()[i]->Visible()) {
+            others += ColumnWidth(grid, i);
+            ++shown;
+        }
+    FitNameColumn(grid, 0, others + shown + 1);
 }
 
 void TRefTableWnd::ChooseOnDoubleClick()

@@ -50,6 +50,8 @@ protected:
     // order can switch, the menu in the reference windows' order, the count's caption taking the
     // width the count's 100 pixels leave. A member calls it once its actions are set.
     void UseReferenceBars();
+    // The status bar alone: "Всего записей: " over the width the count's 100 pixels leave.
+    void UseCountStatus();
     // The columns' widths for the grids' client widths: the name column takes what the others
     // leave. Runs on every resize of a watched grid's client area (DBGrid's from the start).
     virtual void FitColumns() {}
@@ -64,6 +66,8 @@ private:
 void FitNameColumn(TKVGrid* grid, int column, int rest);
 // A column's width in pixels.
 int ColumnWidth(const TKVGrid* grid, int column);
+// The first column takes what the other shown columns and the grid lines leave.
+void FitFirstColumn(TKVGrid* grid);
 
 // The module's data module as the table-editing forms reach it; registered on first use.
 void UsePipesFormData();

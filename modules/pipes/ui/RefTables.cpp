@@ -1,6 +1,7 @@
 #include "modules/pipes/ui/RefTables.h"
 
 #include "modules/pipes/ui/ColumnTitlePanels.h"
+#include "modules/pipes/ui/FocusHint.h"
 
 #include "modules/pipes/core/DM.h"
 #include "modules/pipes/core/ReferencePicks.h"
@@ -14,12 +15,14 @@
 #include "platform/ui/MessageBoxes.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTextEdit>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QToolBar>
 
 #include <algorithm>
@@ -308,6 +311,41 @@ TWindow22::TWindow22()
     for (QComboBox* box : {DensityBox, TemperatureBox})
         connect(box, &QComboBox::currentIndexChanged, this, ShowingErrors(this, [this] { Load(); }));
     DBGrid->OnDblClick = [this](QObject*) { ShowingErrors(this, [this] { ChooseCurrent(); })(); };
+
+    QWidget* titles = TopPanel(*this);
+    titles->setObjectName(QStringLiteral("TitlePanels"));
+    const auto panel = [titles](const char* name, const QString& text) {
+        auto* label = new QLabel(text, titles);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        label->setAlignment(Qt::AlignCenter);
+        return label;
+    };
+    DurationPanel = panel("DurationPanel", QStringLiteral("Продолжи-\r\nтельность"));
+    ThicknessPanel = panel("ThicknessPanel", QStringLiteral("Толщина слоя нефти, м"));
+    titles->setFixedHeight(DurationPanel->sizeHint().height());
+
+    UseReferenceBars();
+    // four status panels and no column label: the caption, the column's name, the count's caption, the count
+    Panel2->hide();
+    StatusPanels[0]->setText(QStringLiteral("Наименование графы:"));
+    StatusPanels[0]->setFixedWidth(120);
+    StatusPanels[2]->setText(QStringLiteral("Всего записей: "));
+    StatusPanels[2]->setFixedWidth(90);
+    StatusPanels[3]->setFixedWidth(50);
+    StatusBar->removeWidget(StatusPanels[1]);
+    StatusBar->insertWidget(1, StatusPanels[1], 1);
+    StatusPanels[1]->setMinimumWidth(0);
+    StatusPanels[1]->setMaximumWidth(QWIDGETSIZE_MAX);
+    for (int i = 0; i < 4; ++i)
+        StatusPanels[i]->show();
+    connect(qApp, &QApplication::focusChanged, this, [this] { showHint(); });
+    DBGrid->OnColEnter = [this](QObject*) { showHint(); };
+}
+
+void TWindow22::showHint()
+{
+    StatusPanels[1]->setText(FocusedControlHint(this));
 }
 
 QString TWindow22::SelectText() const
@@ -327,6 +365,10 @@ void TWindow22::FitColumns()
     const int share = std::max(20, (ClientWidthOf(DBGrid) - ColumnWidth(DBGrid, 0) - columns.Count() - 11) / 11);
     for (int column = 1; column < columns.Count(); ++column)
         columns[column]->SetWidth(share);
+    const int duration = IndicatorWidthOf(DBGrid) + ColumnWidth(DBGrid, 0) + 2;
+    const int height = DurationPanel->parentWidget()->height();
+    DurationPanel->setGeometry(0, 0, duration, height);
+    ThicknessPanel->setGeometry(duration, 0, (columns.Count() - 1) * share, height);
 }
 
 void TWindow22::MoveToDuration(double hours)

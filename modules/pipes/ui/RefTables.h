@@ -83,13 +83,19 @@ public:
     void MoveToDuration(double hours);
     void ChooseCurrent() override;
     QComboBox *DensityBox = nullptr, *TemperatureBox = nullptr;
+    // The panels over the titles: the duration's over its column, the thickness's over the rest.
+    QLabel *DurationPanel = nullptr, *ThicknessPanel = nullptr;
     int Chosen = 0;
 
 protected:
     QString SelectText() const override;
     void BindParams() override;
-    // The thickness columns share what the duration column leaves.
+    // The thickness columns share what the duration column leaves; the panels follow them.
     void FitColumns() override;
+
+private:
+    // The status bar's second panel: the long name of the selected column or the focused control's hint.
+    void showHint();
 };
 
 QString SelectNewLandCostNorm(QPointer<QWidget>& waitForm);

@@ -8,7 +8,11 @@
 #include "shared/grids/GridColumnSpecs.h"
 #include "shared/grids/KVGrid.h"
 
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -83,6 +87,26 @@ void FitSpillCalcColumns(TKVGrid* grid)
     for (int column : {0, 1, 3, 4})
         others += grid->Columns()[column]->Width();
     grid->Columns()[2]->SetWidth(std::max(40, grid->viewport()->width() - others - 18));
+}
+
+QPixmap SpillMarkPicture()
+{
+    return QApplication::style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(14, 14);
+}
+
+QWidget* NewSpillLegend(QWidget* parent)
+{
+    auto* legend = new QWidget(parent);
+    legend->setObjectName(QStringLiteral("Legend"));
+    auto* row = new QHBoxLayout(legend);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(new QLabel(QStringLiteral("Легенда:"), legend));
+    auto* mark = new QLabel(legend);
+    mark->setObjectName(QStringLiteral("LegendMark"));
+    mark->setPixmap(SpillMarkPicture());
+    row->addWidget(mark);
+    row->addWidget(new QLabel(QStringLiteral("- использовать данные результаты расчета для расчета ущерба"), legend), 1);
+    return legend;
 }
 
 void FillSpillMethodsMenu(QMenu* menu, const std::function<void(int methodId)>& chosen)

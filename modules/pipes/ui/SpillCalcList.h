@@ -9,6 +9,8 @@
 #include <functional>
 
 class QMenu;
+class QPixmap;
+class QWidget;
 class TKVGrid;
 class TkvIBDataSet;
 
@@ -24,6 +26,11 @@ void AddSpillCalcFields(TkvIBDataSet* list);
 void SetSpillCalcColumns(TKVGrid* grid);
 // The ZV_NAME column takes what the other four leave of the grid's width.
 void FitSpillCalcColumns(TKVGrid* grid);
+
+// The picture that marks the calculation whose results serve the damage calculation.
+QPixmap SpillMarkPicture();
+// "Легенда:", the mark's picture and "- использовать данные результаты расчета для расчета ущерба".
+QWidget* NewSpillLegend(QWidget* parent);
 
 // The menu of the methods 61 to 63 ("NAME. NMD"); a chosen item gives its method's ID.
 void FillSpillMethodsMenu(QMenu* menu, const std::function<void(int methodId)>& chosen);

@@ -56,6 +56,7 @@ QWidget* BuildSectionPage(QWidget* parent, TDataSource* section, QWidget** profi
     page->setObjectName(QStringLiteral("SectionPage"));
     auto* row = new QHBoxLayout(page);
     auto* fields = new QWidget(page);
+    fields->setObjectName(QStringLiteral("SectionFields"));
     auto* form = new QFormLayout(fields);
     addRows(form, fields, section,
             {{"FSECTNMB", "Номер отрезка (участка):"},
@@ -94,6 +95,13 @@ QWidget* BuildSectionPage(QWidget* parent, TDataSource* section, QWidget** profi
     *profilePanel = image;
     *profileBox = box;
     return page;
+}
+
+void ArrangeSectionPage(QWidget* page, int width)
+{
+    auto* fields = page->findChild<QWidget*>(QStringLiteral("SectionFields"));
+    if (auto* form = fields ? qobject_cast<QFormLayout*>(fields->layout()) : nullptr)
+        form->setRowWrapPolicy(width < 681 ? QFormLayout::WrapAllRows : QFormLayout::DontWrapRows);
 }
 
 }   // namespace pipes

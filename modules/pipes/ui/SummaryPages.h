@@ -14,5 +14,8 @@ QWidget* BuildPipelinePage(QWidget* parent, TDataSource* pipeline);
 // "Характеристика объекта /участка трубопровода/": the section's characteristics and the panel
 // "Профиль трассы и место аварии" whose scroll box takes the route profile.
 QWidget* BuildSectionPage(QWidget* parent, TDataSource* section, QWidget** profilePanel, QScrollArea** profileBox);
+// The section page's fields for the width it has: below 681 pixels each caption stands over its
+// field (compact), otherwise beside it.
+void ArrangeSectionPage(QWidget* page, int width);
 
 }   // namespace pipes

@@ -23,6 +23,7 @@
 
 #include "platform/data/DataSource.h"
 #include "platform/host/WindowHandle.h"
+#include "platform/ui/DBDateEdit.h"
 #include "platform/ui/MessageBoxes.h"
 
 #include <QAction>
@@ -229,6 +230,8 @@ TWindow10::~TWindow10()
         TimberGrid->SetDataSource(nullptr);
     for (TDBEdit* edit : findChildren<TDBEdit*>())
         edit->SetDataSource(nullptr);
+    for (TDBDateEdit* edit : findChildren<TDBDateEdit*>())
+        edit->SetDataSource(nullptr);
     kvIBDataB3002->AfterScroll = nullptr;
     kvIBDataSet3001->AfterScroll = nullptr;
     kvIBDataSet3001->AfterOpen = nullptr;
@@ -420,8 +423,13 @@ void TWindow10::moment(QWidget* parent, QGridLayout* grid, const QString& captio
     const int row = grid->rowCount();
     grid->addWidget(new QLabel(caption, parent), row, 0);
     auto* line = new QHBoxLayout;
-    TKVDBEdit* dateEdit = dataEdit(parent, DataSource.get(), date, ReadOnly);
-    dateEdit->setToolTip(QStringLiteral("Календарь"));
+    auto* dateEdit = new TDBDateEdit(parent);
+    dateEdit->setObjectName(QString::fromLatin1(date) + QStringLiteral("Edit"));
+    dateEdit->SetDataField(QString::fromLatin1(date));
+    dateEdit->SetDataSource(DataSource.get());
+    dateEdit->setReadOnly(ReadOnly);
+    dateEdit->ButtonHint = QStringLiteral("Календарь");
+    dateEdit->installEventFilter(this);
     line->addWidget(dateEdit, 2);
     line->addWidget(dataEdit(parent, DataSource.get(), hour, ReadOnly), 1);
     line->addWidget(new QLabel(QStringLiteral("час."), parent));
@@ -1206,7 +1214,18 @@ void TWindow10::ConfigureTask(const QString& recordId, const QString& paramRowId
     ToolBar2Close->setVisible(true);
     ToolBar1Close->setVisible(false);
     PipeTypeLabel->setStyleSheet(QStringLiteral("color: red"));
+    letDateBeTyped();
     resize(width(), 550);
+}
+
+// The openers let the header's date be typed, in the window colour; a docked window keeps it shown only.
+void TWindow10::letDateBeTyped()
+{
+    if (Docked)
+        return;
+    auto* date = findChild<TKVDBEdit*>(QStringLiteral("DateEdit"));
+    date->setReadOnly(false);
+    date->setBackgroundRole(QPalette::Base);
 }
 
 void TWindow10::ConfigureViewer(const QString& cardId, const QString& paramRowId)
@@ -1221,6 +1240,7 @@ void TWindow10::ConfigureViewer(const QString& cardId, const QString& paramRowId
     CloseAct->setText(QStringLiteral("Назад"));
     ToolBar2Close->setVisible(false);
     ToolBar1Close->setVisible(true);
+    letDateBeTyped();
     resize(width(), 550);
 }
 

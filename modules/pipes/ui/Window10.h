@@ -118,6 +118,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void letDateBeTyped();
     void buildFrame();
     void buildPages();
     QWidget* page(const QString& title, const std::function<void(QWidget*, QGridLayout*)>& fill);

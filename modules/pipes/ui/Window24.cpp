@@ -7,6 +7,7 @@
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/grids/GridColumnSpecs.h"
+#include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
 #include "shared/report/ReportBinding.h"
 
@@ -66,6 +67,12 @@ protected:
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 };
+
+// R with its upper and lower index, as the titles and the note write it.
+QString Symbol(const QString& upper, const QString& lower)
+{
+    return QStringLiteral("R<sup>") + upper + QStringLiteral("</sup><sub>") + lower + QStringLiteral("</sub>");
+}
 
 }   // namespace
 
@@ -127,20 +134,32 @@ TWindow24::TWindow24(int methodCode, const QString& accidentId, const QString& m
     IndexLabel = new QLabel(DataPanel);
     IndexLabel->setObjectName(QStringLiteral("IndexLabel"));
     column->addWidget(IndexLabel);
-    column->addWidget(new QLabel(QStringLiteral("Показатель удельного экологического ущерба, руб./т"), DataPanel));
-    auto* grid = new TKVGrid(DataPanel);
-    grid->setObjectName(QStringLiteral("DBGrid"));
-    grid->ReadOnly = true;
-    grid->SetDataSource(DataSource3022.get());
-    SetGridColumns(grid, {{"ID", "Индекс района", "Индекс района", 110},
-                          {"RP", "Rр(1т) d (вода)", "Удельный ущерб от загрязнения поверхностных вод, руб./т", 130},
-                          {"RZ", "Rз(1т) d (почва)", "Удельный ущерб от загрязнения почвы, руб./т", 130},
-                          {"RA", "Rа(1т) d (атмосфера)", "Удельный ущерб от загрязнения атмосферы, руб./т", 150}});
-    column->addWidget(grid, 1);
-    auto* note = new QLabel(QStringLiteral("Примечание: Rр(1т) d, Rз(1т) d, Rа(1т) d - удельный экологический\n"
-                                           "ущерб (в расчете на 1 т потерянной нефти) соответственно от\n"
-                                           "загрязнения поверхностных вод, почвы и атмосферы."),
+    // the titles are panels over the grid: R with its upper and lower indices, grouped under the measure
+    const QString rp = Symbol(QStringLiteral("p(1T)"), QStringLiteral("d (вода)"));
+    const QString rz = Symbol(QStringLiteral("з(1T)"), QStringLiteral("d (почва)"));
+    const QString ra = Symbol(QStringLiteral("а(1T)"), QStringLiteral("d (атмосфера)"));
+    RatesHeader = NewGroupedHeader(DataPanel, {QStringLiteral("Индекс\r\nрайона"), rp, rz, ra},
+                                   {{QStringLiteral("Показатель удельного экологического ущерба, руб./т"), 1, 3}}, 26);
+    RatesHeader->setObjectName(QStringLiteral("RatesHeader"));
+    auto* rates = new QVBoxLayout;   // the titles sit right on the list
+    rates->setSpacing(0);
+    rates->addWidget(RatesHeader);
+    column->addLayout(rates, 1);
+    RatesGrid = new TKVGrid(DataPanel);
+    RatesGrid->setObjectName(QStringLiteral("DBGrid"));
+    RatesGrid->ReadOnly = true;
+    RatesGrid->SetDataSource(DataSource3022.get());
+    SetGridColumns(RatesGrid, {{"ID", "Индекс района", "Индекс района", 110},
+                               {"RP", "", "Удельный ущерб от загрязнения поверхностных вод, руб./т", 130},
+                               {"RZ", "", "Удельный ущерб от загрязнения почвы, руб./т", 130},
+                               {"RA", "", "Удельный ущерб от загрязнения атмосферы, руб./т", 150}});
+    RatesGrid->SetOptions(RatesGrid->Options() & ~TGridOptions(dgTitles));
+    rates->addWidget(RatesGrid, 1);
+    auto* note = new QLabel(QStringLiteral("Примечание: ") + rp + QStringLiteral(", ") + rz + QStringLiteral(", ") + ra
+                                + QStringLiteral(" - удельный экологический<br>ущерб (в расчете на 1 т потерянной нефти) соответственно от"
+                                                 "<br>загрязнения поверхностных вод, почвы и атмосферы."),
                             DataPanel);
+    note->setTextFormat(Qt::RichText);
     column->addWidget(note);
     auto* masses = new QGridLayout;
     const auto mass = [&](const QString& caption, const char* field, bool readOnly) {
@@ -316,6 +335,13 @@ void TWindow24::showEvent(QShowEvent* event)
         part->setVisible(!Docked);
     CloseAct->setVisible(!Docked);
     TPipeCalcWnd::showEvent(event);
+    LayOutGroupedHeader(RatesHeader, RatesGrid);
+}
+
+void TWindow24::resizeEvent(QResizeEvent* event)
+{
+    TPipeCalcWnd::resizeEvent(event);
+    LayOutGroupedHeader(RatesHeader, RatesGrid);
 }
 
 void RegisterWindow24Entry()

@@ -36,6 +36,8 @@ public:
     QAction *MenuItem1 = nullptr, *N6 = nullptr, *N5 = nullptr, *SelectAct = nullptr;
     QWidget *Map = nullptr, *DataPanel = nullptr;
     QLabel* IndexLabel = nullptr;
+    QWidget* RatesHeader = nullptr;   // the rates' titles over RatesGrid
+    TKVGrid* RatesGrid = nullptr;
 
 protected:
     void Sel01ActExecute() override { ChoosePlaceInRegister(); }
@@ -48,6 +50,7 @@ protected:
     QString HelpFile() const override { return QStringLiteral("met2000.chm"); }
     QString MethodPage() const override { return QString(); }
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildMap();

@@ -6,6 +6,7 @@
 #include "modules/pipes/ui/LaboratoriesWnd.h"
 #include "modules/pipes/ui/NatRecWnd.h"
 #include "modules/pipes/ui/PickerCalls.h"
+#include "modules/pipes/ui/RefTableWnd.h"
 #include "modules/pipes/ui/RefTables.h"
 
 #include "shared/data/ModuleSettings.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/MessageBoxes.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
@@ -89,10 +91,17 @@ TWindow28::TWindow28(QWidget* owner, bool docked, int mode, const QString& cardI
         d->FieldByName(QStringLiteral("EI"))->SetAsString(QString::number(SoilUnit));
         d->FieldByName(QStringLiteral("MODE"))->SetAsInteger(Mode);
     };
-    indicators->AfterPost = [this](TDataSet*) {
+    indicators->AfterPost = [this](TDataSet* d) {
         DM->MainTR.CommitRetaining();
+        if (d->RecordCount() == 2)
+            ResizeColumns();
         kvIBDataSet->ReQueryAndRelocate(QStringLiteral("NAME"));
         InsertGuard = false;
+    };
+    indicators->AfterDelete = [this](TDataSet* d) {
+        DM->MainTR.CommitRetaining();
+        if (d->RecordCount() == 1)
+            ResizeColumns();
     };
     TkvIBDataSet* protocol = DataSetOf(kvIBDataB3004, "B3004");
     protocol->BeforePost = [this](TDataSet* d) {
@@ -139,7 +148,7 @@ TWindow28::TWindow28(QWidget* owner, bool docked, int mode, const QString& cardI
     bar->addActions({AddtAct, DelAct, SelectCodeAct, ListAct, CalcAct, PrintAct});
     column->addWidget(bar);
 
-    const auto edit = [this](QWidget* parent, TDataSource* source, const char* field, bool readOnly) {
+    const auto edit = [](QWidget* parent, TDataSource* source, const char* field, bool readOnly) {
         auto* e = new TKVDBEdit(parent);
         e->setObjectName(QString::fromLatin1(field) + QStringLiteral("Edit"));
         e->SetDataField(QString::fromLatin1(field));
@@ -195,6 +204,14 @@ TWindow28::TWindow28(QWidget* owner, bool docked, int mode, const QString& cardI
                             {"DEG_CONT", "Кз",
                              "Коэффициент (Кз) для расчета размера ущерба в зависимости от степени загрязнения земель химическими веществами", 50},
                             {"FAREA", "Площадь, м2", "Площадь загрязнения, м2", 90}});
+    DBGrid->Columns()[4]->PickList = {QStringLiteral("ПДК"), QStringLiteral("ОДК"), QStringLiteral("ФОН")};
+    for (int read : {5, 6, 7})
+        DBGrid->Columns()[read]->SetReadOnly(true);
+    DBGrid->OnDblClick = [this](QObject*) {
+        if (DBGrid->SelectedIndex() == 1 && SelectCodeAct->isEnabled())
+            ShowingErrors(this, [this] { SelectCodeActExecute(); })();
+    };
+    DBGrid->viewport()->installEventFilter(this);
     column->addWidget(DBGrid, 1);
 
     auto* coefficients = new QGridLayout;
@@ -227,6 +244,7 @@ TWindow28::TWindow28(QWidget* owner, bool docked, int mode, const QString& cardI
 
 TWindow28::~TWindow28()
 {
+    DBGrid->viewport()->removeEventFilter(this);
     DBGrid->SetDataSource(nullptr);
     for (TDBEdit* e : findChildren<TDBEdit*>())
         e->SetDataSource(nullptr);
@@ -386,7 +404,24 @@ void TWindow28::ListActExecute()
         DM->ExecSql(QStringLiteral("insert into b3004par (KZV, EI, MODE, ID3004) select KZV, EI, ?, ? from b3005par where ID3005 = ?"),
                     {Mode, CardId, laboratory});
     kvIBDataSet->ReQueryAndRelocate(QStringLiteral("NAME"));
+    ResizeColumns();
     FreeWaitForm(wait);
+}
+
+// The name takes what the other eight columns and the grid lines leave.
+void TWindow28::ResizeColumns()
+{
+    int others = 0;
+    for (int i = 1; i < DBGrid->Columns().Count(); ++i)
+        others += ColumnWidth(DBGrid, i);
+    FitNameColumn(DBGrid, 0, others + DBGrid->Columns().Count() + 13);
+}
+
+bool TWindow28::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == DBGrid->viewport() && event->type() == QEvent::Resize)
+        ResizeColumns();
+    return QWidget::eventFilter(watched, event);
 }
 
 void TWindow28::CalcActExecute()
@@ -427,7 +462,7 @@ void TWindow28::PrintActExecute()
         QStringLiteral("_Заголовок1=Расчет платы за загрязнение земель химическими веществами"),
         QStringLiteral("_Стр01=Размер платы за ущерб от загрязнения земель П определяется исходя из затрат на проведение полного объема "
                        "работпо очистке загрязненных земель. В случае невозможности оценить указанные затраты, размер ущерба от "
-                       "загрязнения земель рассчитывается по формуле:"),
+                       "загрязнения земель расчитывается по формуле:"),
         QStringLiteral("_Стр02=<html><head></head><body><b>П = &#931;(Нс*S<sub>i</sub>*Кв*Кз<sub>i</sub>*Кэ*Кг)</b>, где:</body></html>"),
         QStringLiteral("_Стр03=Нс = ") + number("FNORMSSZ") + QStringLiteral(" руб./га - норматив стоимости сельскохозяйственных земель,"),
         QStringLiteral("_Стр04=<html><head></head><body>S<sub>i</sub> - площадь загрязнения химическим веществом i-ого вида, га,"),

@@ -35,6 +35,8 @@ public:
     void Sel01ActExecute();
     // The "..." buttons of the laboratory and the coefficients.
     void SelClick(QToolButton* sender);
+    // Column 0 takes what columns 1 to 8 leave of the grid.
+    void ResizeColumns();
 
     int Mode = 0;
     bool Docked = true;
@@ -47,6 +49,10 @@ public:
     QAction *AddtAct = nullptr, *DelAct = nullptr, *SelectCodeAct = nullptr, *ListAct = nullptr, *CalcAct = nullptr,
             *PrintAct = nullptr, *Sel01Act = nullptr, *CloseAct = nullptr;
     QToolButton *Sel2 = nullptr, *Sel8 = nullptr, *Sel9 = nullptr, *Sel11 = nullptr, *Sel12 = nullptr;
+
+protected:
+    // the grid's client area resized: the name column follows
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void updateActions();

@@ -6,6 +6,7 @@
 #include "modules/pipes/core/PipesState.h"
 #include "modules/pipes/core/RouteProfile.h"
 #include "modules/pipes/ui/DockedCalcWnd.h"
+#include "modules/pipes/ui/FocusHint.h"
 #include "modules/pipes/ui/PickerCalls.h"
 #include "modules/pipes/ui/ProfileImage.h"
 #include "modules/pipes/ui/SpillCalcList.h"
@@ -14,6 +15,7 @@
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/forms/FormControls.h"
 #include "shared/forms/ShowHelp.h"
 #include "shared/forms/WaitWindow.h"
 #include "shared/grids/GridColumnSpecs.h"
@@ -299,15 +301,10 @@ void TWindow29::buildWindow()
     column->setSpacing(2);
     auto* bars = new QHBoxLayout;
     auto* top = new QToolBar(this);
-    auto* file = new QToolButton(top);
-    file->setText(QStringLiteral("Файл"));
-    file->setPopupMode(QToolButton::InstantPopup);
-    auto* fileMenu = new QMenu(file);
+    QMenu* fileMenu = AddMenuButton(this, top, QStringLiteral("Файл"));
     fileMenu->addActions({AddAct, DelAct});
     fileMenu->addSeparator();
     fileMenu->addAction(CloseAct);
-    file->setMenu(fileMenu);
-    top->addWidget(file);
     top->addAction(HelpAct);
     bars->addWidget(top);
     auto* tools = new QToolBar(this);
@@ -391,19 +388,11 @@ void TWindow29::buildWindow()
     body->setStretchFactor(1, 1);
     column->addWidget(body, 1);
 
-    auto* status = new QHBoxLayout;
-    status->setContentsMargins(6, 0, 6, 2);
-    status->addWidget(new QLabel(QStringLiteral("Наименование графы:"), this));
-    auto* hint = new QLabel(this);
-    hint->setObjectName(QStringLiteral("StatusHint"));
-    status->addWidget(hint, 1);
-    column->addLayout(status);
-    connect(qApp, &QApplication::focusChanged, this, [this, hint](QWidget*, QWidget* now) {
-        if (now == TreeView && TreeView->currentItem())
-            hint->setText(TreeView->currentItem()->text(0));
-        else
-            hint->setText(now && isAncestorOf(now) ? now->toolTip() : QString());
-    });
+    QLabel* hint = AddFocusHintStatus(this, column);
+    const auto showHint = [this, hint] { ShowFocusHint(hint, this); };
+    connect(TreeView, &QTreeWidget::currentItemChanged, hint, showHint);
+    for (TKVGrid* grid : findChildren<TKVGrid*>())
+        grid->OnColEnter = [showHint](QObject*) { showHint(); };
     resize(1100, 700);
 }
 
@@ -456,7 +445,7 @@ QWidget* TWindow29::buildCalcPage()
     CntGrid->OnDrawColumnCell = [this](QObject*, QPainter& painter, const QRect& rect, int dataCol, TColumn*, TGridDrawState) {
         if (dataCol == 0 && MultiCnt->Active() && !MultiCnt->IsEmpty()
             && MultiCnt->FieldByName(QStringLiteral("CHECKED_ITEM"))->AsInteger() == 1)
-            painter.drawPixmap(rect.left() + 2, rect.top() + 1, style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(14, 14));
+            painter.drawPixmap(rect.left() + 2, rect.top() + 1, SpillMarkPicture());
     };
     column->addWidget(CntGrid, 1);
     auto* method = new QHBoxLayout;
@@ -466,8 +455,19 @@ QWidget* TWindow29::buildCalcPage()
     CNTNameLabel->setWordWrap(true);
     method->addWidget(CNTNameLabel, 1);
     column->addLayout(method);
-    column->addWidget(new QLabel(QStringLiteral("Легенда:  - использовать данные результаты расчета для расчета ущерба"), page));
+    column->addWidget(NewSpillLegend(page));
     MultiCnt->AfterScroll = [this](TDataSet* d) { CNTNameLabel->setText(d->FieldByName(QStringLiteral("CNTName"))->AsString()); };
+    // a list that reaches two rows, or falls back to one, fits its columns again
+    MultiCnt->AfterPost = [this](TDataSet* d) {
+        DM->MainTR.CommitRetaining();
+        if (d->RecordCount() == 2)
+            FitSpillCalcColumns(CntGrid);
+    };
+    MultiCnt->AfterDelete = [this](TDataSet* d) {
+        DM->MainTR.CommitRetaining();
+        if (d->RecordCount() == 1)
+            FitSpillCalcColumns(CntGrid);
+    };
     return page;
 }
 
@@ -933,6 +933,7 @@ void TWindow29::resizeEvent(QResizeEvent* event)
     ArrangeGeneralPage();
     TreeView->setMaximumWidth(width() < 801 ? 185 : 350);
     TreeView->setMinimumWidth(width() < 801 ? 185 : 350);
+    ArrangeSectionPage(Pages.at(SectionPage), width() - TreeView->maximumWidth());
     if (HELDRA_FAILURE->Active() && !text(HELDRA_FAILURE.get(), "ADD_ID").isEmpty())
         DrawProfile();
     FitSpillCalcColumns(CntGrid);

@@ -4,6 +4,7 @@
 #include "modules/pipes/core/PipesRoutines.h"
 #include "modules/pipes/core/SpillExplanations.h"
 #include "modules/pipes/ui/HelpWnd.h"
+#include "modules/pipes/ui/RefTableWnd.h"
 #include "modules/pipes/ui/SpillPrint.h"
 #include "modules/pipes/ui/WindowEntries.h"
 
@@ -156,6 +157,7 @@ void TWindow31::resizeEvent(QResizeEvent* event)
         HoleGrid->Columns()[0]->SetTitle(wide ? QStringLiteral("Форма разрыва") : QStringLiteral("Форма"));
         HoleGrid->Columns()[2]->SetVisible(wide);
         HoleGrid->Columns()[3]->SetVisible(wide);
+        FitFirstColumn(HoleGrid);
     }
     const bool shown = ImagePanel->isVisible();
     ImagePanel->setVisible(wide);

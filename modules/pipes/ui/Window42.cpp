@@ -10,6 +10,7 @@
 #include "modules/pipes/ui/HolePictures.h"
 #include "modules/pipes/ui/ImageSelectorWnd.h"
 #include "modules/pipes/ui/OutflowPrint.h"
+#include "modules/pipes/ui/RefTableWnd.h"
 #include "modules/pipes/ui/WindowEntries.h"
 
 #include "shared/data/ModuleSettings.h"
@@ -790,6 +791,8 @@ bool TWindow42::eventFilter(QObject* watched, QEvent* event)
                 QTimer::singleShot(0, this, ShowingErrors(this, [this, page] { ShowAddInfo(page); }));
             }
         }
+    } else if (event->type() == QEvent::Resize && TauGrid && watched == TauGrid->viewport()) {
+        FitFirstColumn(TauGrid);   // the time marks' column fills the grid
     } else if (event->type() == QEvent::MouseMove && TauGrid && watched == TauGrid->viewport()) {
         const int column = TauGrid->columnAt(int(static_cast<QMouseEvent*>(event)->position().x()));
         if (column >= 2 && column <= 5)

@@ -1,14 +1,17 @@
 // The data-aware date editor: an empty date shows blank, a chosen date starts the edit and is
 // written when the focus moves on or the record posts, Delete empties the date, and a date that
-// cannot change shows its value again.
+// cannot change shows its value again; the calendar button has a hint of its own.
 
 #include "GridTestSupport.h"
 
 #include "platform/data/DataSource.h"
 #include "platform/ui/DBDateEdit.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace {
@@ -68,6 +71,25 @@ TEST_F(DBDateEditTest, ADateThatCannotChangeShowsItsValueAgain)
     edit->setDate(QDate(2024, 3, 15));
     EXPECT_TRUE(edit->IsEmpty());
     EXPECT_EQ(table->State(), dsBrowse);
+}
+
+TEST_F(DBDateEditTest, TheCalendarButtonShowsItsOwnHintAndTheTextTheEditorsHint)
+{
+    edit->setToolTip(QStringLiteral("Дата выдачи"));
+    edit->ButtonHint = QStringLiteral("Календарь");
+    const QRect button = edit->ButtonRect();
+    ASSERT_FALSE(button.isEmpty());
+    EXPECT_GT(button.left(), edit->width() / 2);   // the drop-down button, not the text
+    const auto hintAt = [&](QPoint pos) {
+        QToolTip::hideText();
+        QHelpEvent help(QEvent::ToolTip, pos, edit->mapToGlobal(pos));
+        QApplication::sendEvent(edit, &help);
+        return QToolTip::text();
+    };
+    EXPECT_EQ(hintAt(button.center()), QStringLiteral("Календарь"));
+    EXPECT_EQ(hintAt(QPoint(5, edit->height() / 2)), QStringLiteral("Дата выдачи"));
+    edit->ButtonHint.clear();
+    EXPECT_EQ(hintAt(button.center()), QStringLiteral("Дата выдачи"));
 }
 
 }   // namespace
