@@ -6,6 +6,7 @@
 #include "modules/water/core/WaterStructure.h"
 #include "modules/water/tests/SystemsFixture.h"
 #include "modules/water/ui/WPrMain.h"
+#include "modules/water/ui/WaterNavigator.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/data/kvMemoryData.h"
@@ -89,6 +90,24 @@ TEST_F(StructureWindow, WithoutStructureOnlyTheRootShows)
     TWPrMain& again = open();
     EXPECT_EQ(listed("TypeName"), (QStringList{"Предприятие", "Цех"}));
     EXPECT_EQ(again.PathList->item(0)->text().section(QLatin1Char(':'), 0, 0), QStringLiteral("Предприятие"));
+}
+
+// Docked in the navigator, the window shows the structure of the enterprise chosen there.
+TEST_F(StructureWindow, DockedTheStructureFollowsTheNavigatorsEnterprise)
+{
+    fillStructure();
+    fill({}, {"insert into SPRSTRUC (ID, KODP, IDP, TYP, KOD, NUM) values (801, '0000078', null, 3, '0', 1)"});
+    TWPrMain& w = open();
+    TRFormObj& navigator = DockingNavigator(&w);
+    ASSERT_EQ(w.PR->topLevelItem(0)->childCount(), 2);
+    select(QStringLiteral("702"));
+    for (const auto& [enterprise, shops] : {std::pair{"0000078", 1}, {"0000077", 2}}) {
+        navigator.Factory = QString::fromLatin1(enterprise);
+        navigator.OnOpenBase();
+        EXPECT_EQ(w.KODP(), navigator.Factory);
+        EXPECT_EQ(w.PR->topLevelItem(0)->childCount(), shops) << enterprise;
+        EXPECT_EQ(w.PR->currentItem(), w.PR->topLevelItem(0)) << enterprise;
+    }
 }
 
 TEST_F(StructureWindow, EquipmentIsNamedWithItsInventoryNumber)

@@ -376,6 +376,12 @@ void TWPrMain::SchemaSync()
     FillPtrTree();
 }
 
+void TWPrMain::OpenEnterprise(const QString& kodp, const QString& region)
+{
+    SetWorkContext(kodp, region, Year());
+    SchemaSync();
+}
+
 void TWPrMain::FillPtrTree()
 {
     QString remembered;
@@ -799,7 +805,8 @@ void ShowPrMain(const QString& enterprise, const QString& region, int year)
     window->SetWorkContext(enterprise, region, year);
     window->SchemaSync();
     QPointer<TWPrMain> docked = window;
-    TRFormObj& navigator = NewDockingNavigator(window, &mdm::DM->MainTR);
+    // the structure shown follows the enterprise chosen in the navigator
+    TRFormObj& navigator = DockingNavigator(window);
     navigator.Execute();
     delete docked.data();
     TraceLog(QStringLiteral("ShowPrMain end"));
