@@ -11,6 +11,7 @@
 #include "shared/data/kvIBDataSet.h"
 #include "shared/data/kvMemoryData.h"
 #include "shared/forms/DTree.h"
+#include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/Field.h"
@@ -137,14 +138,17 @@ TEST_F(StructureWindow, AnnualTwiceRestoresTheAnnualColumns)
     w.AnnualButton->click();
     EXPECT_EQ(w.AnnualButton->text(), QStringLiteral("Суточное"));
     EXPECT_EQ(w.ObjGrid->Columns()[2]->FieldName(), QStringLiteral("WPFactS"));
-    EXPECT_TRUE(w.ObjGrid->Columns()[2]->Title().startsWith(QStringLiteral("Водопотребление, м3/сут")));
+    const QList<QLabel*> groups = GroupCaptionsOf(w.ObjGridHeader);
+    ASSERT_EQ(groups.size(), 2);
+    EXPECT_EQ(groups[0]->text(), QStringLiteral("Водопотребление, м3/сут"));
+    EXPECT_EQ(groups[1]->text(), QStringLiteral("Водоотведение, м3/сут"));
     w.AnnualButton->click();
     EXPECT_EQ(w.AnnualButton->text(), QStringLiteral("Годовое"));
     const char* annual[] = {"WPFactG", "WPNormG", "WOFactG", "WONormG"};
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(w.ObjGrid->Columns()[i + 2]->FieldName(), QLatin1String(annual[i]));
-    EXPECT_TRUE(w.ObjGrid->Columns()[2]->Title().startsWith(QStringLiteral("Водопотребление, тыс.м3/год")));
-    EXPECT_TRUE(w.ObjGrid->Columns()[5]->Title().startsWith(QStringLiteral("Водоотведение, тыс.м3/год")));
+    EXPECT_EQ(groups[0]->text(), QStringLiteral("Водопотребление, тыс.м3/год"));
+    EXPECT_EQ(groups[1]->text(), QStringLiteral("Водоотведение, тыс.м3/год"));
 }
 
 TEST_F(StructureWindow, AGroupOfAnotherYearIsListedButNotInTheTree)

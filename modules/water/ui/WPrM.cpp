@@ -3,7 +3,6 @@
 #include "modules/water/core/HydroState.h"
 #include "modules/water/core/NullableNumbers.h"
 #include "modules/water/core/WaterUseEnterprise.h"
-#include "modules/water/ui/GroupedGridHeader.h"
 #include "modules/water/ui/HydroShow.h"
 #include "modules/water/ui/PickerColumns.h"
 #include "modules/water/ui/WaterNavigator.h"

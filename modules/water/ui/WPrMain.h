@@ -65,6 +65,7 @@ public:
     TDataTree* PR;
     QListWidget* PathList;
     TKVGrid* ObjGrid;
+    QWidget* ObjGridHeader;   // the object grid's title panels
     TkvMemoryData* ObjList;
     QToolButton* InsertButton;
     QToolButton* AnnualButton;
