@@ -7,6 +7,7 @@
 #include "modules/water/ui/WPrJUW.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
 #include "shared/forms/IntervalDlg.h"
 
@@ -289,6 +290,41 @@ TEST_F(JournalsWindow, DischargePointsAndJournalCaptions)
               QStringLiteral("42 - По расходу электроэнергии"));
     w.InsertJournal(11);
     EXPECT_EQ(value("select count(*) from POD11 where TIP = 20 and VIKV = 11 and SUDPOK is null"), QStringLiteral("1"));
+}
+
+// The lists' "Классификатор" runs the chosen column's ellipsis action and is on only in such a column
+// over rows; "Поиск" needs rows; the titles are panels, the name and coordinates of a point under
+// one caption, the verification columns' by the mode.
+TEST_F(JournalsWindow, TheListsClassifierAndSearchButtonsAndTitlePanels)
+{
+    TFWPrJUW& w = openJournals(11);
+    w.UpdateActions();
+    EXPECT_TRUE(w.PointFindButton->isEnabled());
+    EXPECT_TRUE(w.JournalFindButton->isEnabled());
+    for (const auto& [column, enabled] : {std::pair{0, true}, {3, false}, {4, true}}) {
+        w.PointGrid->SetSelectedIndex(column);
+        w.UpdateActions();
+        EXPECT_EQ(w.PointKlassButton->isEnabled(), enabled) << column;
+    }
+    w.JournalGrid->SetSelectedIndex(1);
+    w.UpdateActions();
+    EXPECT_TRUE(w.JournalKlassButton->isEnabled());
+    const QList<QLabel*> groups = GroupCaptionsOf(w.PointHeader);
+    ASSERT_EQ(groups.size(), 1);
+    EXPECT_EQ(groups[0]->text(), QStringLiteral("Пункт учета воды"));
+    QStringList journalTitles;
+    for (const QLabel* title : w.JournalHeader->findChildren<QLabel*>())
+        if (title->isVisibleTo(w.JournalHeader) && !title->text().isEmpty())
+            journalTitles << title->text();
+    EXPECT_TRUE(journalTitles.contains(QStringLiteral("Дата\nаттестации"))) << journalTitles.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(journalTitles.contains(QStringLiteral("Период\nповерки")));
+
+    // without points the buttons are off
+    mdm::DM->ExecSQL(QStringLiteral("delete from POD11_M"));
+    w.OpenEnterprise(kodp, QStringLiteral("5001"));
+    w.UpdateActions();
+    EXPECT_FALSE(w.PointFindButton->isEnabled());
+    EXPECT_FALSE(w.PointKlassButton->isEnabled());
 }
 
 }   // namespace

@@ -18,6 +18,7 @@
 #include "shared/forms/IntervalDlg.h"
 #include "shared/forms/KLUnit.h"
 #include "shared/grids/FitGridColumns.h"
+#include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
 #include "shared/nav/RFormObj.h"
 
@@ -127,7 +128,8 @@ TFWPrJUW::TFWPrJUW(QObject* caller) : TVestraForm(caller)
     QToolBar* pointBar = Bar(pointPanel, "PointBar");
     PointInsertButton = AddBarButton(pointBar, "PointInsertButton", QStringLiteral("Ввод"));
     PointDeleteButton = AddBarButton(pointBar, "PointDeleteButton", QStringLiteral("Удалить"));
-    QToolButton* coordinates = AddBarButton(pointBar, "CoordinatesButton", QStringLiteral("Координаты"));
+    PointKlassButton = AddBarButton(pointBar, "PointKlassButton", QStringLiteral("Классификатор"));
+    PointFindButton = AddBarButton(pointBar, "PointFindButton", QStringLiteral("Поиск"));
     SummaryButton = AddBarButton(pointBar, "SummaryButton", QStringLiteral("Суммарный отчет"));
     SummaryButton->setCheckable(true);
     pointLayout->addWidget(pointBar);
@@ -139,6 +141,8 @@ TFWPrJUW::TFWPrJUW(QObject* caller) : TVestraForm(caller)
     AddGridColumn(PointGrid, QStringLiteral("KOBJ"), QStringLiteral("участок"))->SetWidth(60);
     AddGridColumn(PointGrid, QStringLiteral("NAME"), QStringLiteral("Наименование"))->SetWidth(160);
     AddGridColumn(PointGrid, QStringLiteral("COORDS"), QStringLiteral("Координаты"), QString(), true)->SetWidth(200);
+    PointHeader = NewGroupedHeaderOver(PointGrid, {{QStringLiteral("Пункт учета воды"), 3, 2}});
+    pointLayout->addWidget(PointHeader);
     pointLayout->addWidget(PointGrid, 1);
     pointLayout->addWidget(StatusLine(pointPanel, "PointStatus", PointStatusWhat, PointStatusValue));
 
@@ -147,6 +151,8 @@ TFWPrJUW::TFWPrJUW(QObject* caller) : TVestraForm(caller)
     QToolBar* journalBar = Bar(journalPanel, "JournalBar");
     JournalInsertButton = AddBarButton(journalBar, "JournalInsertButton", QStringLiteral("Ввод"));
     JournalDeleteButton = AddBarButton(journalBar, "JournalDeleteButton", QStringLiteral("Удалить"));
+    JournalKlassButton = AddBarButton(journalBar, "JournalKlassButton", QStringLiteral("Классификатор"));
+    JournalFindButton = AddBarButton(journalBar, "JournalFindButton", QStringLiteral("Поиск"));
     JournalPrintButton = AddBarButton(journalBar, "JournalPrintButton", QStringLiteral("Печать"));
     PrintMenu = new QMenu(this);
     PrintMenu->setObjectName(QStringLiteral("PrintMenu"));
@@ -184,12 +190,14 @@ TFWPrJUW::TFWPrJUW(QObject* caller) : TVestraForm(caller)
     JournalGrid = new TKVGrid(journalPanel);
     JournalGrid->setObjectName(QStringLiteral("JournalGrid"));
     JournalGrid->SetDataSource(journalSource_);
-    AddGridColumn(JournalGrid, QStringLiteral("DATEJ"), QStringLiteral("Дата начала журнала"))->SetWidth(90);
+    AddGridColumn(JournalGrid, QStringLiteral("DATEJ"), QStringLiteral("Дата начала\nжурнала"))->SetWidth(90);
     AddGridColumn(JournalGrid, QStringLiteral("TYPJ"), QStringLiteral("Тип учета"), QString(), true)->SetWidth(200);
-    AddGridColumn(JournalGrid, QStringLiteral("VIDOB"), QStringLiteral("Наименование устройства"))->SetWidth(140);
+    AddGridColumn(JournalGrid, QStringLiteral("VIDOB"), QStringLiteral("Наименование\nустройства"))->SetWidth(140);
     AddGridColumn(JournalGrid, QStringLiteral("MAR"), QStringLiteral("Тип, марка"))->SetWidth(100);
-    AddGridColumn(JournalGrid, QStringLiteral("DATAT"), QStringLiteral("Дата поверки"))->SetWidth(90);
-    AddGridColumn(JournalGrid, QStringLiteral("STRPOV"), QStringLiteral("Период поверки"), QString(), true)->SetWidth(100);
+    AddGridColumn(JournalGrid, QStringLiteral("DATAT"), QStringLiteral("Дата\nповерки"))->SetWidth(90);
+    AddGridColumn(JournalGrid, QStringLiteral("STRPOV"), QStringLiteral("Период\nповерки"), QString(), true)->SetWidth(100);
+    JournalHeader = NewGroupedHeaderOver(JournalGrid, {});
+    journalLayout->addWidget(JournalHeader);
     journalLayout->addWidget(JournalGrid, 1);
     journalLayout->addWidget(StatusLine(journalPanel, "JournalStatus", JournalStatusWhat, JournalStatusValue));
     buildListActions();
@@ -355,7 +363,16 @@ TFWPrJUW::TFWPrJUW(QObject* caller) : TVestraForm(caller)
             InsertPoints(chosen.split(QLatin1Char('\n'), Qt::SkipEmptyParts));
     });
     connect(PointDeleteButton, &QToolButton::clicked, this, [this] { ConfirmAndDelete(*Points); });
-    connect(coordinates, &QToolButton::clicked, this, [this] { EditPointCoordinates(); });
+    connect(PointKlassButton, &QToolButton::clicked, this,
+            ShowingErrors(this, [this] { PointEllipsis(PointGrid->SelectedIndex()); }));
+    connect(JournalKlassButton, &QToolButton::clicked, this,
+            ShowingErrors(this, [this] { JournalEllipsis(JournalGrid->SelectedIndex()); }));
+    for (QToolButton* find : {PointFindButton, JournalFindButton})
+        connect(find, &QToolButton::clicked, this, ShowingErrors(this, [this, find] { FindInFocusedList(find); }));
+    // the buttons follow the rows and the column chosen whenever the window is idle
+    auto* idle = new QTimer(this);
+    connect(idle, &QTimer::timeout, this, [this] { UpdateActions(); });
+    idle->start(250);
     connect(SummaryButton, &QToolButton::clicked, this, [this] { ToggleSummary(); });
     connect(JournalInsertButton, &QToolButton::clicked, this, [this] {
         const QString kind = klunit::SelectClassifierCode(
@@ -442,8 +459,9 @@ void TFWPrJUW::ApplyTask(int task, const QString& pointNumber)
     Tabs->setVisible(tabsShown);
     Tabs->setTabVisible(2, task < 100);
     Tabs->setTabVisible(3, task < 100);
-    JournalGrid->Columns()[4]->SetTitle(Order205 ? QStringLiteral("Дата поверки") : QStringLiteral("Дата аттестации"));
+    JournalGrid->Columns()[4]->SetTitle(Order205 ? QStringLiteral("Дата\nповерки") : QStringLiteral("Дата\nаттестации"));
     JournalGrid->Columns()[5]->SetVisible(Order205);
+    RefreshHeaderColumns(JournalHeader, JournalGrid);
     SetLegendTexts();
     Tab = first;
     if (first > 0)
@@ -463,6 +481,7 @@ void TFWPrJUW::TabChange(int tab)
     CloseJournalData();
     Tab = tab;
     PointGrid->Columns()[0]->SetTitle(NumberTitles.value(tab - 1));
+    RefreshHeaderColumns(PointHeader, PointGrid);
     SchemaSync();
 }
 
@@ -686,6 +705,27 @@ void TFWPrJUW::UpdateActions()
     ReadingInsertButton->setEnabled(journals && !KODP().isEmpty() && IsFullRegion(region_) && !summaryOn_);
     ReadingPeriodButton->setEnabled(RecordView != ERecordView::All);
     ReadingGrid->setEnabled(journals);
+    PointFindButton->setEnabled(points);
+    JournalFindButton->setEnabled(journals);
+    PointKlassButton->setEnabled(points && SelectedColumnHasEllipsis(PointGrid));
+    JournalKlassButton->setEnabled(journals && SelectedColumnHasEllipsis(JournalGrid));
+}
+
+bool TFWPrJUW::SelectedColumnHasEllipsis(TKVGrid* grid)
+{
+    const int column = grid->SelectedIndex();
+    return column >= 0 && column < grid->Columns().Count() && grid->Columns()[column]->ButtonStyle == cbsEllipsis;
+}
+
+void TFWPrJUW::FindInFocusedList(QToolButton* button)
+{
+    // the list that has the focus, else the button's own
+    TKVGrid* grid = JournalGrid->hasFocus() ? JournalGrid
+                    : PointGrid->hasFocus() ? PointGrid
+                    : button == JournalFindButton ? JournalGrid
+                                                  : PointGrid;
+    if (grid->DataSource()->DataSet()->Active() && !grid->DataSource()->DataSet()->IsEmpty())
+        grid->ShowFindDialog();
 }
 
 void TFWPrJUW::UpdatePrintMenu()

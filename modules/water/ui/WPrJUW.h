@@ -101,14 +101,23 @@ public:
     QTableWidget* SummaryGrid;
     QToolButton* PointInsertButton;
     QToolButton* PointDeleteButton;
+    QToolButton* PointKlassButton;   // the selected column's ellipsis action
+    QToolButton* PointFindButton;
     QToolButton* SummaryButton;    // "Суммарный отчет" / "Данные журналов"
     QToolButton* JournalInsertButton;
     QToolButton* JournalDeleteButton;
+    QToolButton* JournalKlassButton;
+    QToolButton* JournalFindButton;
+    QWidget* PointHeader;     // the lists' title panels
+    QWidget* JournalHeader;
     QToolButton* JournalPrintButton;
     // "Печать": the journal's forms of the mode and the quarterly forms, shown and enabled by the
     // mode, the tab and the current journal's kind when the menu opens.
     QMenu* PrintMenu;
     void UpdatePrintMenu();
+    // The search window of the list that has the focus, else of the button's list, over its rows.
+    void FindInFocusedList(QToolButton* button);
+    static bool SelectedColumnHasEllipsis(TKVGrid* grid);
     QToolButton* ReadingInsertButton;
     QToolButton* ReadingDeleteButton;
     QToolButton* ReadingPeriodButton;
