@@ -327,4 +327,33 @@ TEST_F(JournalsWindow, TheListsClassifierAndSearchButtonsAndTitlePanels)
     EXPECT_FALSE(w.PointKlassButton->isEnabled());
 }
 
+// The summary of a point's journals: each reading in m3 with the sum since the period's start; its
+// row moves the journal list to the row's journal and the totals to the whole month, quarter and
+// year of the row's date over all the point's journals.
+TEST_F(JournalsWindow, TheSummaryRowsMoveTheJournalAndTheTotals)
+{
+    mdm::DM->ExecSQL(QStringLiteral("insert into POD11 (ID, ID1, DATEJ, KODP, REG, TIP, VIKV) values "
+                                    "('J24b', 'P1', '2024-05-01', '0000077', '5001', 10, 11)"));
+    mdm::DM->ExecSQL(QStringLiteral("insert into POD11POK (ID, ID1, DATIZM, REZ) values ('r1', 'J24', '2024-05-10', 0.5)"));
+    mdm::DM->ExecSQL(QStringLiteral("insert into POD11POK (ID, ID1, DATIZM, REZ) values ('r2', 'J24b', '2024-06-15', 0.25)"));
+    TFWPrJUW& w = openJournals(11);
+    ASSERT_TRUE(w.Points->Locate(QStringLiteral("ID"), QStringLiteral("P1"), {}));
+    w.ReadingStart = EncodeDate(2024, 5, 1);
+    w.ReadingEnd = EncodeDate(2024, 6, 30);
+    w.ToggleSummary();
+    ASSERT_EQ(w.SummaryGrid->rowCount(), 4);
+    const auto cell = [&](int row, int column) { return w.SummaryGrid->item(row, column)->text(); };
+    EXPECT_EQ(cell(0, 0), QStringLiteral("Начало периода"));
+    EXPECT_EQ(cell(1, 1), QStringLiteral("500"));
+    EXPECT_EQ(cell(2, 2), QStringLiteral("750"));
+    EXPECT_EQ(cell(3, 0), QStringLiteral("Конец периода"));
+    w.SummaryGrid->setCurrentCell(2, 0);
+    EXPECT_EQ(w.JournalSet->FieldByName(QStringLiteral("ID"))->AsString(), QStringLiteral("J24b"));
+    EXPECT_TRUE(w.Totals->text().contains(QStringLiteral("с начала месяца, тыс.м3: 0.25 "))) << qPrintable(w.Totals->text());
+    EXPECT_TRUE(w.Totals->text().contains(QStringLiteral("с начала квартала, тыс.м3: 0.75 "))) << qPrintable(w.Totals->text());
+    w.SummaryGrid->setCurrentCell(1, 0);
+    EXPECT_EQ(w.JournalSet->FieldByName(QStringLiteral("ID"))->AsString(), QStringLiteral("J24"));
+    EXPECT_TRUE(w.Totals->text().contains(QStringLiteral("с начала месяца, тыс.м3: 0.5 "))) << qPrintable(w.Totals->text());
+}
+
 }   // namespace

@@ -17,6 +17,7 @@
 #include "shared/forms/GKInputUnit.h"
 #include "shared/forms/IntervalDlg.h"
 #include "shared/forms/KLUnit.h"
+#include "shared/forms/WaitWindow.h"
 #include "shared/grids/FitGridColumns.h"
 #include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
@@ -24,6 +25,7 @@
 
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
+#include "platform/text/Convert.h"
 #include "platform/text/Format.h"
 #include "platform/text/PeriodCalendar.h"
 #include "platform/ui/MessageBoxes.h"
@@ -37,6 +39,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTableWidget>
@@ -374,6 +378,7 @@ TFWPrJUW::TFWPrJUW(QObject* caller) : TVestraForm(caller)
     connect(idle, &QTimer::timeout, this, [this] { UpdateActions(); });
     idle->start(250);
     connect(SummaryButton, &QToolButton::clicked, this, [this] { ToggleSummary(); });
+    connect(SummaryGrid, &QTableWidget::currentCellChanged, this, ShowingErrors(this, [this] { summaryRowChanged(); }));
     connect(JournalInsertButton, &QToolButton::clicked, this, [this] {
         const QString kind = klunit::SelectClassifierCode(
             Order205 ? QStringLiteral("klikw_JU") : QStringLiteral("klikw"), QString(),
@@ -678,8 +683,9 @@ void TFWPrJUW::showTotals()
                                        "с начала года, тыс.м3: 0"));
         return;
     }
-    const TDateTime date =
-        summary ? ReadingStart : DateOf(Readings->FieldByName(QStringLiteral("DATIZM"))->AsDateTime());
+    const int summaryRow = summary ? qBound(0, SummaryGrid->currentRow(), int(summaryRows_.size()) - 1) : 0;
+    const TDateTime date = summary ? StrToDate(summaryRows_.at(summaryRow).Date)
+                                   : DateOf(Readings->FieldByName(QStringLiteral("DATIZM"))->AsDateTime());
     const QString id = summary ? Points->FieldByName(QStringLiteral("ID"))->AsString()
                                : JournalSet->FieldByName(QStringLiteral("ID"))->AsString();
     const int scope = summary ? 0 : 1;
@@ -812,7 +818,11 @@ void TFWPrJUW::showSummary()
 {
     const QString point = Points->Active() && !Points->IsEmpty() ? Points->FieldByName(QStringLiteral("ID"))->AsString()
                                                                  : QString();
-    const QList<TSummaryRow> rows = BuildSummary(KODP(), region_, point, ReadingStart, ReadingEnd, false);
+    summaryRows_ = WithWaitWindow(ReadingDataText, [&] {
+        return BuildSummary(KODP(), region_, point, ReadingStart, ReadingEnd, RecordView == ERecordView::All);
+    });
+    const QList<TSummaryRow>& rows = summaryRows_;
+    const QSignalBlocker quiet(SummaryGrid);
     SummaryGrid->setRowCount(int(rows.size()));
     for (int row = 0; row < rows.size(); ++row) {
         const TSummaryRow& line = rows.at(row);
@@ -823,6 +833,23 @@ void TFWPrJUW::showSummary()
             item->setBackground(background);
             SummaryGrid->setItem(row, column, item);
         }
+    }
+    SummaryGrid->setCurrentCell(rows.isEmpty() ? -1 : 0, 0);
+    summaryRowChanged();
+}
+
+void TFWPrJUW::summaryRowChanged()
+{
+    showTotals();
+    // the journal list follows the summary row's journal
+    const int row = SummaryGrid->currentRow();
+    if (row < 0 || row >= summaryRows_.size() || !JournalSet->Active())
+        return;
+    const QString journal = summaryRows_.at(row).JournalId;
+    if (JournalSet->FieldByName(QStringLiteral("ID"))->AsString() != journal) {
+        JournalSet->DisableControls();
+        const auto thaw = qScopeGuard([this] { JournalSet->EnableControls(); });
+        JournalSet->Locate(QStringLiteral("ID"), journal, {});
     }
 }
 

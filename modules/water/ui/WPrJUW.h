@@ -160,10 +160,12 @@ private:
     void openJournals();
     void showTotals();
     void showSummary();
+    void summaryRowChanged();   // the totals and the journal list follow the summary row
     QString journalKindExpression() const;
     QString readingComment(const QString& readingId);
     QHash<QString, QString> comments_;   // the comment column's texts by reading, until the next reading
     bool summaryOn_ = false;
+    QList<TSummaryRow> summaryRows_;   // the rows the summary grid shows
     bool changedPoints_ = false, changedJournals_ = false, changedReadings_ = false;
     QString region_;
     TDataSource* pointSource_;
