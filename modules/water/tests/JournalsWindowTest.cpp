@@ -319,6 +319,21 @@ TEST_F(JournalsWindow, TheListsClassifierAndSearchButtonsAndTitlePanels)
     EXPECT_TRUE(journalTitles.contains(QStringLiteral("Дата\nаттестации"))) << journalTitles.join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(journalTitles.contains(QStringLiteral("Период\nповерки")));
 
+    // journal rows aqua below kind 40, lime from 40; the coordinates light grey
+    const auto background = [](TKVGrid* grid, TDataSet* rows, const char* field) {
+        QFont font;
+        QColor text, back(Qt::white);
+        grid->OnGetCellParams(grid, rows->FieldByName(QLatin1String(field)), font, text, back, false);
+        return back;
+    };
+    EXPECT_EQ(background(w.JournalGrid, w.JournalSet, "VIDOB"), QColor(Qt::cyan));
+    w.JournalSet->Edit();
+    w.JournalSet->FieldByName(QStringLiteral("VIKV"))->SetAsInteger(41);
+    EXPECT_EQ(background(w.JournalGrid, w.JournalSet, "VIDOB"), QColor(Qt::green));
+    w.JournalSet->Cancel();
+    EXPECT_EQ(background(w.PointGrid, w.Points, "COORDS"), w.palette().color(QPalette::Light));
+    EXPECT_EQ(background(w.PointGrid, w.Points, "NZ"), QColor(Qt::white));
+
     // without points the buttons are off
     mdm::DM->ExecSQL(QStringLiteral("delete from POD11_M"));
     w.OpenEnterprise(kodp, QStringLiteral("5001"));

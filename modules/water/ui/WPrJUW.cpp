@@ -300,6 +300,17 @@ TFWPrJUW::TFWPrJUW(QObject* caller) : TVestraForm(caller)
     legendLayout->addStretch(1);
     readingLayout->addWidget(Legend);
 
+    // journals aqua, those of kinds from 40 lime; a point's calculated coordinates light grey
+    JournalGrid->OnGetCellParams = [this](QObject*, TField*, QFont&, QColor&, QColor& background, bool highlight) {
+        if (!highlight)
+            background = JournalSet->FieldByName(QStringLiteral("VIKV"))->AsInteger() >= 40 ? QColor(Qt::green)
+                                                                                             : QColor(Qt::cyan);
+    };
+    PointGrid->OnGetCellParams = [this](QObject*, TField* field, QFont&, QColor&, QColor& background, bool highlight) {
+        if (!highlight && field && field->FieldName == QLatin1String("COORDS"))
+            background = palette().color(QPalette::Light);
+    };
+
     // a reading lower than the one before is drawn red, one that other journals of the point have on
     // its date too yellow, a boundary reading of the view grey; the comment column is light grey
     ReadingGrid->OnGetCellParams = [this](QObject*, TField* field, QFont&, QColor& fontColor, QColor& background, bool) {
