@@ -309,6 +309,7 @@ TEST_F(JournalsWindow, TheListsClassifierAndSearchButtonsAndTitlePanels)
     w.JournalGrid->SetSelectedIndex(1);
     w.UpdateActions();
     EXPECT_TRUE(w.JournalKlassButton->isEnabled());
+    EXPECT_EQ(w.JournalGrid->Columns()[0]->ButtonStyle, cbsEllipsis);   // the start date's, over journals
     const QList<QLabel*> groups = GroupCaptionsOf(w.PointHeader);
     ASSERT_EQ(groups.size(), 1);
     EXPECT_EQ(groups[0]->text(), QStringLiteral("Пункт учета воды"));
@@ -340,6 +341,7 @@ TEST_F(JournalsWindow, TheListsClassifierAndSearchButtonsAndTitlePanels)
     w.UpdateActions();
     EXPECT_FALSE(w.PointFindButton->isEnabled());
     EXPECT_FALSE(w.PointKlassButton->isEnabled());
+    EXPECT_EQ(w.JournalGrid->Columns()[0]->ButtonStyle, cbsAuto);
 }
 
 // The summary of a point's journals: each reading in m3 with the sum since the period's start; its

@@ -722,6 +722,7 @@ void TFWPrJUW::UpdateActions()
     ReadingInsertButton->setEnabled(journals && !KODP().isEmpty() && IsFullRegion(region_) && !summaryOn_);
     ReadingPeriodButton->setEnabled(RecordView != ERecordView::All);
     ReadingGrid->setEnabled(journals);
+    JournalGrid->Columns()[0]->ButtonStyle = journals ? cbsEllipsis : cbsAuto;
     PointFindButton->setEnabled(points);
     JournalFindButton->setEnabled(journals);
     PointKlassButton->setEnabled(points && SelectedColumnHasEllipsis(PointGrid));
