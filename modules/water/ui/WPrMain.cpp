@@ -179,7 +179,8 @@ TWPrMain::TWPrMain(QObject* caller) : TVestraForm(caller)
     for (const char* title : {"Фактическое", "Разрешенное", "Фактическое", "Разрешение"})
         AddGridColumn(ObjGrid, QString(), QString::fromUtf8(title))->SetWidth(90);
     // the titles are panels: the amounts' two groups over their actual and permitted columns
-    ObjGridHeader = NewGroupedHeaderOver(ObjGrid, {{QString(), 2, 2}, {QString(), 4, 2}}, 0, 120);
+    // rows high enough for a group caption on two lines over its two columns
+    ObjGridHeader = NewGroupedHeaderOver(ObjGrid, {{QString(), 2, 2}, {QString(), 4, 2}}, 0, 120, 30);
     objLayout->addWidget(ObjGridHeader);
     objLayout->addWidget(ObjGrid, 1);
     showAmountColumns();
