@@ -5,6 +5,7 @@
 #include "modules/water/core/JournalReadings.h"
 #include "modules/water/tests/SystemsFixture.h"
 #include "modules/water/ui/WPrJUW.h"
+#include "modules/water/ui/WaterNavigator.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/grids/HeaderPanels.h"
@@ -371,6 +372,24 @@ TEST_F(JournalsWindow, TheSummaryRowsMoveTheJournalAndTheTotals)
     w.SummaryGrid->setCurrentCell(1, 0);
     EXPECT_EQ(w.JournalSet->FieldByName(QStringLiteral("ID"))->AsString(), QStringLiteral("J24"));
     EXPECT_TRUE(w.Totals->text().contains(QStringLiteral("с начала месяца, тыс.м3: 0.5 "))) << qPrintable(w.Totals->text());
+}
+
+// Docked in the navigator, the window lists the points and journals of the enterprise chosen there.
+TEST_F(JournalsWindow, DockedThePointsFollowTheNavigatorsEnterprise)
+{
+    TFWPrJUW& w = openJournals(11);
+    const int points = w.Points->RecordCount();
+    const int journals = w.JournalSet->RecordCount();
+    ASSERT_GT(journals, 0);
+    TRFormObj& navigator = DockingNavigator(&w);
+    for (const auto& [enterprise, shown] : {std::pair{"0000078", false}, {"0000077", true}}) {
+        navigator.Factory = QString::fromLatin1(enterprise);
+        navigator.Region = QStringLiteral("5001");
+        navigator.OnOpenBase();
+        EXPECT_EQ(w.KODP(), navigator.Factory);
+        EXPECT_EQ(w.Points->RecordCount(), shown ? points : 0) << enterprise;
+        EXPECT_EQ(w.JournalSet->Active() ? w.JournalSet->RecordCount() : 0, shown ? journals : 0) << enterprise;
+    }
 }
 
 }   // namespace
