@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolButton>
 
 using namespace hydrouse;
@@ -275,6 +276,14 @@ TEST_F(JournalsWindow, ReadingColumnsFollowTheKind)
     }
     EXPECT_FALSE(w.ReadingGrid->Columns()[0]->ReadOnly());   // kind 42 types its dates
     EXPECT_TRUE(w.ReadingGrid->Columns()[8]->ReadOnly());
+
+    // a kind typed in the journal list shows its readings' columns on Enter
+    ASSERT_TRUE(w.JournalSet->Locate(QStringLiteral("ID"), QStringLiteral("J24"), {}));
+    w.JournalSet->Edit();
+    w.JournalSet->FieldByName(QStringLiteral("VIKV"))->SetAsInteger(13);
+    w.JournalGrid->SetSelectedIndex(1);
+    QTest::keyClick(w.JournalGrid, Qt::Key_Return);
+    EXPECT_EQ(shown(), QString::fromUtf8(cases[1].Columns));
 }
 
 TEST_F(JournalsWindow, DischargePointsAndJournalCaptions)

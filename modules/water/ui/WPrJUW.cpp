@@ -35,6 +35,7 @@
 #include <QDate>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -267,6 +268,7 @@ TFWPrJUW::TFWPrJUW(QObject* caller) : TVestraForm(caller)
     for (const auto& [field, title] : readingColumns)
         AddGridColumn(ReadingGrid, QString::fromLatin1(field), QString::fromUtf8(title))->SetWidth(112);
     ReadingGrid->viewport()->installEventFilter(this);
+    JournalGrid->installEventFilter(this);
     ReadingGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ReadingGrid, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { ReadingMenu->popup(ReadingGrid->mapToGlobal(at)); });
@@ -926,8 +928,14 @@ void TFWPrJUW::layOutReadings(int kind)
 
 bool TFWPrJUW::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ReadingGrid->viewport() && event->type() == QEvent::Resize)
+    // (the grids are compared, not asked: the events of their destruction come here too)
+    if (event->type() == QEvent::Resize && watched->parent() == ReadingGrid)
         fitReadingColumns();
+    // Enter in the journal's kind shows the readings of the journal as it now stands
+    if (event->type() == QEvent::KeyPress && watched == JournalGrid &&
+        (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return || static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter) &&
+        JournalGrid->SelectedIndex() == 1)
+        ShowingErrors(this, [this] { ShowJournal(); })();
     return TVestraForm::eventFilter(watched, event);
 }
 
