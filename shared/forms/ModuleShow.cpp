@@ -52,12 +52,20 @@ void CallModuleTask(const QString& libraryName, const QString& task, const QStri
     if (!library)
         return;
     auto release = qScopeGuard([library] { FreeLibraryHandle(library); });
+    const auto setHandle = how.PassWindow ? LibraryFunction<SetHandleFunc>(library, "SetHandle") : nullptr;
+    if (setHandle)
+        setHandle(ApplicationWindow());
+    // the library's window is taken back whatever the call does
+    auto handBack = qScopeGuard([setHandle, how] {
+        if (setHandle && how.TakeWindowBack)
+            setHandle(nullptr);
+    });
     const auto show = LibraryFunction<ShowFunc>(library, "Show");
-    if (!show)
+    if (!show) {
+        if (!how.MissingShow.isEmpty())
+            QMessageBox::critical(nullptr, QStringLiteral("Ошибка"), how.MissingShow);
         return;
-    if (how.PassWindow)
-        if (const auto setHandle = LibraryFunction<SetHandleFunc>(library, "SetHandle"))
-            setHandle(ApplicationWindow());
+    }
     const bool append = how.AppendSeparator && !task.endsWith(QLatin1Char(';'));
     RunModuleShow(show, append ? task + QLatin1Char(';') : task, kodp, year, region);
 }

@@ -1,6 +1,7 @@
 #include "shared/grids/HeaderPanels.h"
 
 #include "shared/grids/DBLocateGrid.h"
+#include "shared/grids/FitGridColumns.h"
 
 #include "platform/ui/ControlTag.h"
 
@@ -132,37 +133,114 @@ QLabel* NewHeaderLabel(QWidget* parent, const QString& text, int tag)
     return label;
 }
 
-QWidget* NewGroupedHeader(QWidget* parent, const QStringList& titles, const std::vector<THeaderGroup>& groups,
-                          int rowHeight)
+namespace {
+
+constexpr const char* ColumnProperty = "headerColumn";
+
+// The titles of the columns [From, To) in Into, Height high from Top: a column of a group goes into
+// the group's panel under its caption, a group of the outer list holds the inner groups.
+void AddHeaderRange(QWidget* into, const QStringList& titles, int from, int to, int top, int height, int rowHeight,
+                    const std::vector<THeaderGroup>& groups, const std::vector<THeaderGroup>& outer, int& groupTag)
 {
-    auto* header = new QWidget(parent);
-    const int levels = groups.empty() ? 2 : 3;
-    header->setFixedHeight(levels * rowHeight);
-    NewHeaderLabel(header, QString(), IndicatorTag)->setGeometry(0, 0, 10, levels * rowHeight);
-    int groupTag = -2;
-    for (int i = 0; i < titles.size();) {
-        const auto group = std::find_if(groups.begin(), groups.end(), [i](const THeaderGroup& g) { return g.First == i; });
-        if (group == groups.end()) {
-            NewHeaderLabel(header, titles[i], i)->setGeometry(0, 0, 10, levels * rowHeight);
+    for (int i = from; i < to;) {
+        const auto startsAt = [i](const std::vector<THeaderGroup>& list) {
+            return std::find_if(list.begin(), list.end(), [i](const THeaderGroup& g) { return g.First == i; });
+        };
+        const bool isOuter = startsAt(outer) != outer.end();
+        const auto group = isOuter ? startsAt(outer) : startsAt(groups);
+        if (group == (isOuter ? outer.end() : groups.end())) {
+            NewHeaderLabel(into, titles.value(i), i)->setGeometry(0, top, 10, height);
             ++i;
             continue;
         }
-        auto* box = new QWidget(header);
+        auto* box = new QWidget(into);
         SetControlTag(box, groupTag--);
-        box->setGeometry(0, 0, 20, levels * rowHeight);
+        box->setGeometry(0, top, 20, height);
         NewHeaderLabel(box, group->Caption, IndicatorTag)->setGeometry(0, 0, 20, rowHeight);
-        for (int c = group->First; c < group->First + group->Count && c < titles.size(); ++c)
-            NewHeaderLabel(box, titles[c], c)->setGeometry(0, rowHeight, 10, (levels - 1) * rowHeight);
-        i = group->First + group->Count;
+        const int end = qMin(group->First + group->Count, int(titles.size()));
+        // an outer group holds the inner groups, an inner group its columns' titles only
+        AddHeaderRange(box, titles, group->First, end, rowHeight, height - rowHeight, rowHeight,
+                       isOuter ? groups : std::vector<THeaderGroup>{}, {}, groupTag);
+        i = qMax(end, i + 1);
     }
+}
+
+}   // namespace
+
+QWidget* NewGroupedHeader(QWidget* parent, const QStringList& titles, const std::vector<THeaderGroup>& groups,
+                          int rowHeight, const std::vector<THeaderGroup>& outer)
+{
+    auto* header = new QWidget(parent);
+    const int levels = !outer.empty() ? 4 : groups.empty() ? 2 : 3;
+    header->setFixedHeight(levels * rowHeight);
+    NewHeaderLabel(header, QString(), IndicatorTag)->setGeometry(0, 0, 10, levels * rowHeight);
+    int groupTag = -2;
+    AddHeaderRange(header, titles, 0, int(titles.size()), 0, levels * rowHeight, rowHeight, groups, outer, groupTag);
     return header;
 }
 
 void LayOutGroupedHeader(QWidget* header, TDBLocateGrid* grid)
 {
     AlignHeaderPanels(header, grid);
-    for (QWidget* box : header->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        for (QLabel* caption : box->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-            if (caption->y() == 0 && ControlTag(caption) == IndicatorTag)
-                caption->resize(box->width(), caption->height());
+    for (QWidget* box : header->findChildren<QWidget*>())
+        if (!qobject_cast<QLabel*>(box))
+            for (QLabel* caption : box->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+                if (caption->y() == 0 && ControlTag(caption) == IndicatorTag)
+                    caption->resize(box->width(), caption->height());
+}
+
+QList<QLabel*> GroupCaptionsOf(QWidget* header)
+{
+    QList<QLabel*> captions;
+    for (QWidget* box : header->findChildren<QWidget*>())
+        if (!qobject_cast<QLabel*>(box))
+            for (QLabel* caption : box->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+                if (caption->y() == 0 && ControlTag(caption) == IndicatorTag) {
+                    captions << caption;
+                    break;
+                }
+    return captions;
+}
+
+QWidget* NewGroupedHeaderOver(TDBLocateGrid* grid, const std::vector<THeaderGroup>& groups, int stretched,
+                              int minWidth, int rowHeight, const std::vector<THeaderGroup>& outer)
+{
+    QStringList titles;
+    for (int i = 0; i < grid->Columns().Count(); ++i)
+        titles << grid->Columns()[i]->Title();
+    grid->SetOptions(grid->Options() & ~TGridOptions(dgTitles));
+    QWidget* header = NewGroupedHeader(grid->parentWidget(), titles, groups, rowHeight, outer);
+    header->setObjectName(grid->objectName() + QStringLiteral("Header"));
+    // the column each title stands for, kept while a hidden column's title leaves the layout
+    for (QLabel* title : header->findChildren<QLabel*>())
+        if (ControlTag(title) >= 0)
+            title->setProperty(ColumnProperty, ControlTag(title));
+    RefitOnResize(grid, [grid, header, stretched, minWidth] {
+        if (stretched >= 0)
+            FitColumnToGrid(grid, stretched, minWidth);
+        LayOutGroupedHeader(header, grid);
+    });
+    return header;
+}
+
+void RefreshHeaderColumns(QWidget* header, TDBLocateGrid* grid)
+{
+    for (QLabel* title : header->findChildren<QLabel*>()) {
+        const QVariant column = title->property(ColumnProperty);
+        if (!column.isValid() || column.toInt() >= grid->Columns().Count())
+            continue;
+        const TColumn* shown = grid->Columns()[column.toInt()];
+        title->setText(shown->Title());
+        title->setVisible(shown->Visible());
+        SetControlTag(title, shown->Visible() ? column.toInt() : IndicatorTag);
+    }
+    for (QWidget* group : header->findChildren<QWidget*>()) {
+        if (qobject_cast<QLabel*>(group))
+            continue;
+        bool any = false;
+        for (const QLabel* title : group->findChildren<QLabel*>())
+            any = any || (title->property(ColumnProperty).isValid() && !title->isHidden());
+        group->setVisible(any);
+    }
+    LayOutGroupedHeader(header, grid);
 }

@@ -4,6 +4,7 @@
 // columns; a Tag -1 panel (a filler over the indicator) stays as it is. The panels follow the
 // columns' widths whenever the caller lays them out again.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -61,8 +62,21 @@ struct THeaderGroup
 // A raised, centred, wrapping label of the header with the Tag given.
 QLabel* NewHeaderLabel(QWidget* parent, const QString& text, int tag);
 // A header of panels for a grid without titles: a filler over the indicator, Titles[i] over column i
-// and each group's caption over its columns' titles; two rows of RowHeight, three with groups.
+// and each group's caption over its columns' titles; two rows of RowHeight, three with groups. An
+// outer group spans whole groups and single columns with a caption of its own above theirs (four rows).
 QWidget* NewGroupedHeader(QWidget* parent, const QStringList& titles, const std::vector<THeaderGroup>& groups,
-                          int rowHeight = 22);
+                          int rowHeight = 22, const std::vector<THeaderGroup>& outer = {});
 // Lays the grouped header out over the grid's columns, each group's caption across its columns.
 void LayOutGroupedHeader(QWidget* header, TDBLocateGrid* grid);
+// The caption panels of the grouped header's groups, in the order of their columns (an outer group
+// before the groups it holds).
+QList<QLabel*> GroupCaptionsOf(QWidget* header);
+// A grouped header in the grid's parent over the grid's columns, its titles the columns' own (the
+// grid's titles are hidden), laid out again whenever the grid changes size; the stretched column
+// (none when negative) takes the free width first, at least MinWidth.
+QWidget* NewGroupedHeaderOver(TDBLocateGrid* grid, const std::vector<THeaderGroup>& groups, int stretched = -1,
+                              int minWidth = 100, int rowHeight = 22, const std::vector<THeaderGroup>& outer = {});
+// After the grid's columns changed their titles or visibility: each column's title shows its text
+// while the column is shown and takes no room while it is hidden, a group's caption shows while one
+// of its columns does; then the header is laid out again.
+void RefreshHeaderColumns(QWidget* header, TDBLocateGrid* grid);

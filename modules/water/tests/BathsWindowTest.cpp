@@ -6,14 +6,17 @@
 #include "modules/water/tests/SystemsFixture.h"
 #include "modules/water/ui/JournalPrints.h"
 #include "modules/water/ui/WPrV.h"
+#include "modules/water/ui/WaterNavigator.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/grids/KVGrid.h"
 #include "shared/report/ReportBinding.h"
 
 #include "platform/testing/TestPaths.h"
 
 #include "platform/data/Field.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QToolButton>
@@ -69,6 +72,23 @@ TEST_F(BathsWindow, InputNeedsAFullRegion)
     }
 }
 
+// The second column of the baths and the indicators takes the width the other columns leave.
+TEST_F(BathsWindow, TheSecondColumnsTakeTheFreeWidth)
+{
+    TFWPrV& w = open();
+    w.resize(1200, 800);
+    w.show();
+    QApplication::processEvents();
+    for (TKVGrid* grid : {w.BathGrid, w.IndicatorGrid}) {
+        int others = 0;
+        for (int i = 0; i < grid->Columns().Count(); ++i)
+            if (i != 1)
+                others += grid->ColumnWidth(i) + 1;
+        const int free = grid->viewport()->width() - 3 - 1 - others;
+        EXPECT_EQ(grid->ColumnWidth(1), qMax(free, 100)) << grid->objectName().toStdString();
+    }
+}
+
 TEST_F(BathsWindow, TheBathTypeSetsItsLists)
 {
     TFWPrV& w = open();
@@ -110,6 +130,24 @@ TEST_F(BathsWindow, TheTableHasARowPerBathAndIndicator)
     name.clear();
     w.Print();
     EXPECT_TRUE(name.isEmpty());
+}
+
+// Docked in the navigator, the window and its print follow the enterprise chosen there.
+TEST_F(BathsWindow, DockedTheBathsAndTheirPrintFollowTheNavigator)
+{
+    TFWPrV& w = open();
+    TRFormObj& navigator = DockingNavigator(&w);
+    int printed = -1;
+    ReportPrint() = [&](const QString&, TDataSet* data, const QStringList&) { printed = data->RecordCount(); };
+    for (const auto& [enterprise, workshops, rows] : {std::tuple{"0000078", 0, 0}, {"0000077", 1, 4}}) {
+        navigator.Factory = QString::fromLatin1(enterprise);
+        navigator.Region = QStringLiteral("5001");
+        navigator.OnOpenBase();
+        EXPECT_EQ(w.Workshops->RecordCount(), workshops) << enterprise;
+        printed = -1;
+        w.Print();
+        EXPECT_EQ(printed, rows) << enterprise;
+    }
 }
 
 TEST_F(BathsWindow, TransferCopiesTheLatestEarlierYear)

@@ -192,6 +192,22 @@ TEST_F(HydroShow, OtherModuleTaskCarriesTheReadOnlyFlagAndExtra)
     DBName = db->Path();
     ShowOtherModuleTask(QStringLiteral("watchpost.dll"), QStringLiteral("5327"), true, QStringLiteral("abc"));
     EXPECT_TRUE(recorded().contains(QStringLiteral("5327;1;1;abc"))) << qPrintable(recorded());
+    // the library gets the application window (none here) for the call and 0 after it
+    const QStringList calls = recorded().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(calls.size(), 3) << qPrintable(recorded());
+    EXPECT_TRUE(calls[0].startsWith(QStringLiteral("SetHandle(")));
+    EXPECT_TRUE(calls[1].startsWith(QStringLiteral("Show|")));
+    EXPECT_EQ(calls[2], QStringLiteral("SetHandle(null)"));
+}
+
+TEST_F(HydroShow, OtherModuleWithoutShowIsReported)
+{
+    ASSERT_TRUE(QFile::copy(BuildPath(QStringLiteral(TEST_JBRIDGE)), folder.filePath(QStringLiteral("watchpost.so"))));
+    ProgramPath = folder.path() + QLatin1Char('/');
+    TMessageBoxSeen seen;
+    WhenMessageBox(seen);
+    ShowOtherModuleTask(QStringLiteral("watchpost.dll"), QStringLiteral("5327"), true, QString());
+    EXPECT_EQ(seen.Text, QStringLiteral("Ошибка в DLL"));
 }
 
 }   // namespace

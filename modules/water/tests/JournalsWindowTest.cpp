@@ -5,8 +5,10 @@
 #include "modules/water/core/JournalReadings.h"
 #include "modules/water/tests/SystemsFixture.h"
 #include "modules/water/ui/WPrJUW.h"
+#include "modules/water/ui/WaterNavigator.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
 #include "shared/forms/IntervalDlg.h"
 
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolButton>
 
 using namespace hydrouse;
@@ -273,6 +276,14 @@ TEST_F(JournalsWindow, ReadingColumnsFollowTheKind)
     }
     EXPECT_FALSE(w.ReadingGrid->Columns()[0]->ReadOnly());   // kind 42 types its dates
     EXPECT_TRUE(w.ReadingGrid->Columns()[8]->ReadOnly());
+
+    // a kind typed in the journal list shows its readings' columns on Enter
+    ASSERT_TRUE(w.JournalSet->Locate(QStringLiteral("ID"), QStringLiteral("J24"), {}));
+    w.JournalSet->Edit();
+    w.JournalSet->FieldByName(QStringLiteral("VIKV"))->SetAsInteger(13);
+    w.JournalGrid->SetSelectedIndex(1);
+    QTest::keyClick(w.JournalGrid, Qt::Key_Return);
+    EXPECT_EQ(shown(), QString::fromUtf8(cases[1].Columns));
 }
 
 TEST_F(JournalsWindow, DischargePointsAndJournalCaptions)
@@ -289,6 +300,105 @@ TEST_F(JournalsWindow, DischargePointsAndJournalCaptions)
               QStringLiteral("42 - По расходу электроэнергии"));
     w.InsertJournal(11);
     EXPECT_EQ(value("select count(*) from POD11 where TIP = 20 and VIKV = 11 and SUDPOK is null"), QStringLiteral("1"));
+}
+
+// The lists' "Классификатор" runs the chosen column's ellipsis action and is on only in such a column
+// over rows; "Поиск" needs rows; the titles are panels, the name and coordinates of a point under
+// one caption, the verification columns' by the mode.
+TEST_F(JournalsWindow, TheListsClassifierAndSearchButtonsAndTitlePanels)
+{
+    TFWPrJUW& w = openJournals(11);
+    w.UpdateActions();
+    EXPECT_TRUE(w.PointFindButton->isEnabled());
+    EXPECT_TRUE(w.JournalFindButton->isEnabled());
+    for (const auto& [column, enabled] : {std::pair{0, true}, {3, false}, {4, true}}) {
+        w.PointGrid->SetSelectedIndex(column);
+        w.UpdateActions();
+        EXPECT_EQ(w.PointKlassButton->isEnabled(), enabled) << column;
+    }
+    w.JournalGrid->SetSelectedIndex(1);
+    w.UpdateActions();
+    EXPECT_TRUE(w.JournalKlassButton->isEnabled());
+    EXPECT_EQ(w.JournalGrid->Columns()[0]->ButtonStyle, cbsEllipsis);   // the start date's, over journals
+    const QList<QLabel*> groups = GroupCaptionsOf(w.PointHeader);
+    ASSERT_EQ(groups.size(), 1);
+    EXPECT_EQ(groups[0]->text(), QStringLiteral("Пункт учета воды"));
+    QStringList journalTitles;
+    for (const QLabel* title : w.JournalHeader->findChildren<QLabel*>())
+        if (title->isVisibleTo(w.JournalHeader) && !title->text().isEmpty())
+            journalTitles << title->text();
+    EXPECT_TRUE(journalTitles.contains(QStringLiteral("Дата\nаттестации"))) << journalTitles.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(journalTitles.contains(QStringLiteral("Период\nповерки")));
+
+    // journal rows aqua below kind 40, lime from 40; the coordinates light grey
+    const auto background = [](TKVGrid* grid, TDataSet* rows, const char* field) {
+        QFont font;
+        QColor text, back(Qt::white);
+        grid->OnGetCellParams(grid, rows->FieldByName(QLatin1String(field)), font, text, back, false);
+        return back;
+    };
+    EXPECT_EQ(background(w.JournalGrid, w.JournalSet, "VIDOB"), QColor(Qt::cyan));
+    w.JournalSet->Edit();
+    w.JournalSet->FieldByName(QStringLiteral("VIKV"))->SetAsInteger(41);
+    EXPECT_EQ(background(w.JournalGrid, w.JournalSet, "VIDOB"), QColor(Qt::green));
+    w.JournalSet->Cancel();
+    EXPECT_EQ(background(w.PointGrid, w.Points, "COORDS"), w.palette().color(QPalette::Light));
+    EXPECT_EQ(background(w.PointGrid, w.Points, "NZ"), QColor(Qt::white));
+
+    // without points the buttons are off
+    mdm::DM->ExecSQL(QStringLiteral("delete from POD11_M"));
+    w.OpenEnterprise(kodp, QStringLiteral("5001"));
+    w.UpdateActions();
+    EXPECT_FALSE(w.PointFindButton->isEnabled());
+    EXPECT_FALSE(w.PointKlassButton->isEnabled());
+    EXPECT_EQ(w.JournalGrid->Columns()[0]->ButtonStyle, cbsAuto);
+}
+
+// The summary of a point's journals: each reading in m3 with the sum since the period's start; its
+// row moves the journal list to the row's journal and the totals to the whole month, quarter and
+// year of the row's date over all the point's journals.
+TEST_F(JournalsWindow, TheSummaryRowsMoveTheJournalAndTheTotals)
+{
+    mdm::DM->ExecSQL(QStringLiteral("insert into POD11 (ID, ID1, DATEJ, KODP, REG, TIP, VIKV) values "
+                                    "('J24b', 'P1', '2024-05-01', '0000077', '5001', 10, 11)"));
+    mdm::DM->ExecSQL(QStringLiteral("insert into POD11POK (ID, ID1, DATIZM, REZ) values ('r1', 'J24', '2024-05-10', 0.5)"));
+    mdm::DM->ExecSQL(QStringLiteral("insert into POD11POK (ID, ID1, DATIZM, REZ) values ('r2', 'J24b', '2024-06-15', 0.25)"));
+    TFWPrJUW& w = openJournals(11);
+    ASSERT_TRUE(w.Points->Locate(QStringLiteral("ID"), QStringLiteral("P1"), {}));
+    w.ReadingStart = EncodeDate(2024, 5, 1);
+    w.ReadingEnd = EncodeDate(2024, 6, 30);
+    w.ToggleSummary();
+    ASSERT_EQ(w.SummaryGrid->rowCount(), 4);
+    const auto cell = [&](int row, int column) { return w.SummaryGrid->item(row, column)->text(); };
+    EXPECT_EQ(cell(0, 0), QStringLiteral("Начало периода"));
+    EXPECT_EQ(cell(1, 1), QStringLiteral("500"));
+    EXPECT_EQ(cell(2, 2), QStringLiteral("750"));
+    EXPECT_EQ(cell(3, 0), QStringLiteral("Конец периода"));
+    w.SummaryGrid->setCurrentCell(2, 0);
+    EXPECT_EQ(w.JournalSet->FieldByName(QStringLiteral("ID"))->AsString(), QStringLiteral("J24b"));
+    EXPECT_TRUE(w.Totals->text().contains(QStringLiteral("с начала месяца, тыс.м3: 0.25 "))) << qPrintable(w.Totals->text());
+    EXPECT_TRUE(w.Totals->text().contains(QStringLiteral("с начала квартала, тыс.м3: 0.75 "))) << qPrintable(w.Totals->text());
+    w.SummaryGrid->setCurrentCell(1, 0);
+    EXPECT_EQ(w.JournalSet->FieldByName(QStringLiteral("ID"))->AsString(), QStringLiteral("J24"));
+    EXPECT_TRUE(w.Totals->text().contains(QStringLiteral("с начала месяца, тыс.м3: 0.5 "))) << qPrintable(w.Totals->text());
+}
+
+// Docked in the navigator, the window lists the points and journals of the enterprise chosen there.
+TEST_F(JournalsWindow, DockedThePointsFollowTheNavigatorsEnterprise)
+{
+    TFWPrJUW& w = openJournals(11);
+    const int points = w.Points->RecordCount();
+    const int journals = w.JournalSet->RecordCount();
+    ASSERT_GT(journals, 0);
+    TRFormObj& navigator = DockingNavigator(&w);
+    for (const auto& [enterprise, shown] : {std::pair{"0000078", false}, {"0000077", true}}) {
+        navigator.Factory = QString::fromLatin1(enterprise);
+        navigator.Region = QStringLiteral("5001");
+        navigator.OnOpenBase();
+        EXPECT_EQ(w.KODP(), navigator.Factory);
+        EXPECT_EQ(w.Points->RecordCount(), shown ? points : 0) << enterprise;
+        EXPECT_EQ(w.JournalSet->Active() ? w.JournalSet->RecordCount() : 0, shown ? journals : 0) << enterprise;
+    }
 }
 
 }   // namespace

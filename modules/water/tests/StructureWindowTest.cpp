@@ -6,10 +6,12 @@
 #include "modules/water/core/WaterStructure.h"
 #include "modules/water/tests/SystemsFixture.h"
 #include "modules/water/ui/WPrMain.h"
+#include "modules/water/ui/WaterNavigator.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/data/kvMemoryData.h"
 #include "shared/forms/DTree.h"
+#include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/Field.h"
@@ -91,6 +93,24 @@ TEST_F(StructureWindow, WithoutStructureOnlyTheRootShows)
     EXPECT_EQ(again.PathList->item(0)->text().section(QLatin1Char(':'), 0, 0), QStringLiteral("Предприятие"));
 }
 
+// Docked in the navigator, the window shows the structure of the enterprise chosen there.
+TEST_F(StructureWindow, DockedTheStructureFollowsTheNavigatorsEnterprise)
+{
+    fillStructure();
+    fill({}, {"insert into SPRSTRUC (ID, KODP, IDP, TYP, KOD, NUM) values (801, '0000078', null, 3, '0', 1)"});
+    TWPrMain& w = open();
+    TRFormObj& navigator = DockingNavigator(&w);
+    ASSERT_EQ(w.PR->topLevelItem(0)->childCount(), 2);
+    select(QStringLiteral("702"));
+    for (const auto& [enterprise, shops] : {std::pair{"0000078", 1}, {"0000077", 2}}) {
+        navigator.Factory = QString::fromLatin1(enterprise);
+        navigator.OnOpenBase();
+        EXPECT_EQ(w.KODP(), navigator.Factory);
+        EXPECT_EQ(w.PR->topLevelItem(0)->childCount(), shops) << enterprise;
+        EXPECT_EQ(w.PR->currentItem(), w.PR->topLevelItem(0)) << enterprise;
+    }
+}
+
 TEST_F(StructureWindow, EquipmentIsNamedWithItsInventoryNumber)
 {
     fillStructure();
@@ -118,14 +138,17 @@ TEST_F(StructureWindow, AnnualTwiceRestoresTheAnnualColumns)
     w.AnnualButton->click();
     EXPECT_EQ(w.AnnualButton->text(), QStringLiteral("Суточное"));
     EXPECT_EQ(w.ObjGrid->Columns()[2]->FieldName(), QStringLiteral("WPFactS"));
-    EXPECT_TRUE(w.ObjGrid->Columns()[2]->Title().startsWith(QStringLiteral("Водопотребление, м3/сут")));
+    const QList<QLabel*> groups = GroupCaptionsOf(w.ObjGridHeader);
+    ASSERT_EQ(groups.size(), 2);
+    EXPECT_EQ(groups[0]->text(), QStringLiteral("Водопотребление, м3/сут"));
+    EXPECT_EQ(groups[1]->text(), QStringLiteral("Водоотведение, м3/сут"));
     w.AnnualButton->click();
     EXPECT_EQ(w.AnnualButton->text(), QStringLiteral("Годовое"));
     const char* annual[] = {"WPFactG", "WPNormG", "WOFactG", "WONormG"};
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(w.ObjGrid->Columns()[i + 2]->FieldName(), QLatin1String(annual[i]));
-    EXPECT_TRUE(w.ObjGrid->Columns()[2]->Title().startsWith(QStringLiteral("Водопотребление, тыс.м3/год")));
-    EXPECT_TRUE(w.ObjGrid->Columns()[5]->Title().startsWith(QStringLiteral("Водоотведение, тыс.м3/год")));
+    EXPECT_EQ(groups[0]->text(), QStringLiteral("Водопотребление, тыс.м3/год"));
+    EXPECT_EQ(groups[1]->text(), QStringLiteral("Водоотведение, тыс.м3/год"));
 }
 
 TEST_F(StructureWindow, AGroupOfAnotherYearIsListedButNotInTheTree)

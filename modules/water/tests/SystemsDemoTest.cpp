@@ -1,9 +1,10 @@
 // The water windows on the demo database: the demo enterprise's systems, its journal, its journal
-// of order No. 903 and its structure (their pictures go under docs/ with VESTRA_SCREENSHOTS=docs).
+// of order No. 903, its structure and its shops (their pictures go under docs/ with VESTRA_SCREENSHOTS=docs).
 
 #include "modules/water/ui/HydroShow.h"
 #include "modules/water/ui/WPrJUW.h"
 #include "modules/water/ui/WPrJUW_N.h"
+#include "modules/water/ui/WPrM.h"
 #include "modules/water/ui/WPrMain.h"
 #include "modules/water/ui/WPrS.h"
 
@@ -11,6 +12,7 @@
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/data/kvMemoryData.h"
+#include "shared/grids/KVGrid.h"
 #include "shared/forms/DTree.h"
 
 #include "platform/data/Field.h"
@@ -155,6 +157,19 @@ TEST_F(SystemsDemo, TheDemoEnterprisesStructureIsShown)
             window.grab().save(shots + QStringLiteral("/water-structure.png"));
         }
     }
+}
+
+// Every shop of the water-use window's consumers section shows its number and the workshop's name.
+TEST_F(SystemsDemo, TheDemoEnterprisesShopsAreNumberedAndNamed)
+{
+    TFWPrM use;
+    use.SetWorkContext(QStringLiteral("0000001"), QStringLiteral("50"), QDate::currentDate().year());
+    use.RFOpenBase(QStringLiteral("0000001"), QStringLiteral("50"));
+    QStringList shown;
+    for (use.cx->First(); !use.cx->Eof(); use.cx->Next())
+        shown << use.KVGrid1->Column(0)->Field()->DisplayText() + QLatin1Char(' ') +
+                     use.KVGrid1->Column(1)->Field()->DisplayText();
+    EXPECT_EQ(shown, (QStringList{"0 Предприятие в целом", "3 Котельная", "3 Котельная", "7 Механический цех"}));
 }
 
 }   // namespace

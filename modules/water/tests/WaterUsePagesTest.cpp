@@ -110,6 +110,15 @@ TEST_F(WaterUsePages, ShopsAndGroupsWithChildrenAreLocked)
     EXPECT_EQ(use->gr->FieldByName(QStringLiteral("CANED"))->AsInteger(), 1);
     EXPECT_TRUE(use->PrimaryGrids[1]->ReadOnly);
     EXPECT_EQ(background(use->PrimaryGrids[1], use->gr, "NAME"), use->KVGrid1->palette().color(QPalette::Button));
+    // a group's own permitted and actual figures, grey as its row; population groups likewise
+    for (const auto& [page, group] : {std::pair{WaterUseConsumers, use->gr}, {WaterUsePopulation, use->NNasg}})
+        for (TKVGrid* figures : {use->Pages[page].GroupNormGrid, use->Pages[page].GroupFactGrid}) {
+            ASSERT_NE(figures, nullptr);
+            EXPECT_EQ(figures->DataSource()->DataSet(), group);
+        }
+    EXPECT_EQ(background(use->Pages[WaterUseConsumers].GroupNormGrid, use->gr, "PNORM"),
+              use->KVGrid1->palette().color(QPalette::Button));
+    EXPECT_EQ(use->Pages[WaterUseEquipment].GroupNormGrid, nullptr);
     use->ActionList1Update();
     EXPECT_FALSE(use->DeleteButtons[1]->isEnabled());
     EXPECT_TRUE(use->InputButtons[2]->isEnabled());

@@ -235,7 +235,7 @@ void PrintTemplate(const QString& templateName, const QStringList* variables, co
 void ShowOtherModuleTask(const QString& libraryName, const QString& task, bool readOnly, const QString& extra)
 {
     CallModuleTask(libraryName, OtherModuleTaskString(task, readOnly, extra), CurKODP, CurYear, CurRegion,
-                   {.PassWindow = true});
+                   {.PassWindow = true, .TakeWindowBack = true, .MissingShow = QStringLiteral("Ошибка в DLL")});
 }
 
 }   // namespace hydrouse

@@ -52,7 +52,8 @@ void TFWPrJUW::buildListActions()
 {
     for (int column : {PointNumberColumn, WorkshopColumn, SiteColumn, CoordinatesColumn})
         PointGrid->Columns()[column]->ButtonStyle = cbsEllipsis;
-    for (int column : {JournalDateColumn, KindColumn, DeviceColumn, MakeColumn, CheckDateColumn, CheckPeriodColumn})
+    // the date column's button comes with the first journal (UpdateActions)
+    for (int column : {KindColumn, DeviceColumn, MakeColumn, CheckDateColumn, CheckPeriodColumn})
         JournalGrid->Columns()[column]->ButtonStyle = cbsEllipsis;
     PointGrid->OnEditButtonClick = [this](QObject*) {
         ShowingErrors(this, [this] { PointEllipsis(PointGrid->SelectedIndex()); })();

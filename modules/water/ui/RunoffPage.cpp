@@ -3,7 +3,6 @@
 
 #include "modules/water/core/NullableNumbers.h"
 #include "modules/water/core/SurfaceRunoff.h"
-#include "modules/water/ui/GroupedGridHeader.h"
 #include "modules/water/ui/PickerColumns.h"
 #include "modules/water/ui/WPrM.h"
 #include "modules/water/ui/WPrS.h"

@@ -17,12 +17,15 @@
 #include "shared/forms/GKInputUnit.h"
 #include "shared/forms/IntervalDlg.h"
 #include "shared/forms/KLUnit.h"
+#include "shared/forms/WaitWindow.h"
 #include "shared/grids/FitGridColumns.h"
+#include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
 #include "shared/nav/RFormObj.h"
 
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
+#include "platform/text/Convert.h"
 #include "platform/text/Format.h"
 #include "platform/text/PeriodCalendar.h"
 #include "platform/ui/MessageBoxes.h"
@@ -32,10 +35,13 @@
 #include <QDate>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTableWidget>
@@ -127,7 +133,8 @@ TFWPrJUW::TFWPrJUW(QObject* caller) : TVestraForm(caller)
     QToolBar* pointBar = Bar(pointPanel, "PointBar");
     PointInsertButton = AddBarButton(pointBar, "PointInsertButton", QStringLiteral("Ввод"));
     PointDeleteButton = AddBarButton(pointBar, "PointDeleteButton", QStringLiteral("Удалить"));
-    QToolButton* coordinates = AddBarButton(pointBar, "CoordinatesButton", QStringLiteral("Координаты"));
+    PointKlassButton = AddBarButton(pointBar, "PointKlassButton", QStringLiteral("Классификатор"));
+    PointFindButton = AddBarButton(pointBar, "PointFindButton", QStringLiteral("Поиск"));
     SummaryButton = AddBarButton(pointBar, "SummaryButton", QStringLiteral("Суммарный отчет"));
     SummaryButton->setCheckable(true);
     pointLayout->addWidget(pointBar);
@@ -139,6 +146,8 @@ TFWPrJUW::TFWPrJUW(QObject* caller) : TVestraForm(caller)
     AddGridColumn(PointGrid, QStringLiteral("KOBJ"), QStringLiteral("участок"))->SetWidth(60);
     AddGridColumn(PointGrid, QStringLiteral("NAME"), QStringLiteral("Наименование"))->SetWidth(160);
     AddGridColumn(PointGrid, QStringLiteral("COORDS"), QStringLiteral("Координаты"), QString(), true)->SetWidth(200);
+    PointHeader = NewGroupedHeaderOver(PointGrid, {{QStringLiteral("Пункт учета воды"), 3, 2}});
+    pointLayout->addWidget(PointHeader);
     pointLayout->addWidget(PointGrid, 1);
     pointLayout->addWidget(StatusLine(pointPanel, "PointStatus", PointStatusWhat, PointStatusValue));
 
@@ -147,6 +156,8 @@ TFWPrJUW::TFWPrJUW(QObject* caller) : TVestraForm(caller)
     QToolBar* journalBar = Bar(journalPanel, "JournalBar");
     JournalInsertButton = AddBarButton(journalBar, "JournalInsertButton", QStringLiteral("Ввод"));
     JournalDeleteButton = AddBarButton(journalBar, "JournalDeleteButton", QStringLiteral("Удалить"));
+    JournalKlassButton = AddBarButton(journalBar, "JournalKlassButton", QStringLiteral("Классификатор"));
+    JournalFindButton = AddBarButton(journalBar, "JournalFindButton", QStringLiteral("Поиск"));
     JournalPrintButton = AddBarButton(journalBar, "JournalPrintButton", QStringLiteral("Печать"));
     PrintMenu = new QMenu(this);
     PrintMenu->setObjectName(QStringLiteral("PrintMenu"));
@@ -184,12 +195,14 @@ TFWPrJUW::TFWPrJUW(QObject* caller) : TVestraForm(caller)
     JournalGrid = new TKVGrid(journalPanel);
     JournalGrid->setObjectName(QStringLiteral("JournalGrid"));
     JournalGrid->SetDataSource(journalSource_);
-    AddGridColumn(JournalGrid, QStringLiteral("DATEJ"), QStringLiteral("Дата начала журнала"))->SetWidth(90);
+    AddGridColumn(JournalGrid, QStringLiteral("DATEJ"), QStringLiteral("Дата начала\nжурнала"))->SetWidth(90);
     AddGridColumn(JournalGrid, QStringLiteral("TYPJ"), QStringLiteral("Тип учета"), QString(), true)->SetWidth(200);
-    AddGridColumn(JournalGrid, QStringLiteral("VIDOB"), QStringLiteral("Наименование устройства"))->SetWidth(140);
+    AddGridColumn(JournalGrid, QStringLiteral("VIDOB"), QStringLiteral("Наименование\nустройства"))->SetWidth(140);
     AddGridColumn(JournalGrid, QStringLiteral("MAR"), QStringLiteral("Тип, марка"))->SetWidth(100);
-    AddGridColumn(JournalGrid, QStringLiteral("DATAT"), QStringLiteral("Дата поверки"))->SetWidth(90);
-    AddGridColumn(JournalGrid, QStringLiteral("STRPOV"), QStringLiteral("Период поверки"), QString(), true)->SetWidth(100);
+    AddGridColumn(JournalGrid, QStringLiteral("DATAT"), QStringLiteral("Дата\nповерки"))->SetWidth(90);
+    AddGridColumn(JournalGrid, QStringLiteral("STRPOV"), QStringLiteral("Период\nповерки"), QString(), true)->SetWidth(100);
+    JournalHeader = NewGroupedHeaderOver(JournalGrid, {});
+    journalLayout->addWidget(JournalHeader);
     journalLayout->addWidget(JournalGrid, 1);
     journalLayout->addWidget(StatusLine(journalPanel, "JournalStatus", JournalStatusWhat, JournalStatusValue));
     buildListActions();
@@ -255,6 +268,7 @@ TFWPrJUW::TFWPrJUW(QObject* caller) : TVestraForm(caller)
     for (const auto& [field, title] : readingColumns)
         AddGridColumn(ReadingGrid, QString::fromLatin1(field), QString::fromUtf8(title))->SetWidth(112);
     ReadingGrid->viewport()->installEventFilter(this);
+    JournalGrid->installEventFilter(this);
     ReadingGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ReadingGrid, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { ReadingMenu->popup(ReadingGrid->mapToGlobal(at)); });
@@ -287,6 +301,17 @@ TFWPrJUW::TFWPrJUW(QObject* caller) : TVestraForm(caller)
     }
     legendLayout->addStretch(1);
     readingLayout->addWidget(Legend);
+
+    // journals aqua, those of kinds from 40 lime; a point's calculated coordinates light grey
+    JournalGrid->OnGetCellParams = [this](QObject*, TField*, QFont&, QColor&, QColor& background, bool highlight) {
+        if (!highlight)
+            background = JournalSet->FieldByName(QStringLiteral("VIKV"))->AsInteger() >= 40 ? QColor(Qt::green)
+                                                                                             : QColor(Qt::cyan);
+    };
+    PointGrid->OnGetCellParams = [this](QObject*, TField* field, QFont&, QColor&, QColor& background, bool highlight) {
+        if (!highlight && field && field->FieldName == QLatin1String("COORDS"))
+            background = palette().color(QPalette::Light);
+    };
 
     // a reading lower than the one before is drawn red, one that other journals of the point have on
     // its date too yellow, a boundary reading of the view grey; the comment column is light grey
@@ -355,8 +380,18 @@ TFWPrJUW::TFWPrJUW(QObject* caller) : TVestraForm(caller)
             InsertPoints(chosen.split(QLatin1Char('\n'), Qt::SkipEmptyParts));
     });
     connect(PointDeleteButton, &QToolButton::clicked, this, [this] { ConfirmAndDelete(*Points); });
-    connect(coordinates, &QToolButton::clicked, this, [this] { EditPointCoordinates(); });
+    connect(PointKlassButton, &QToolButton::clicked, this,
+            ShowingErrors(this, [this] { PointEllipsis(PointGrid->SelectedIndex()); }));
+    connect(JournalKlassButton, &QToolButton::clicked, this,
+            ShowingErrors(this, [this] { JournalEllipsis(JournalGrid->SelectedIndex()); }));
+    for (QToolButton* find : {PointFindButton, JournalFindButton})
+        connect(find, &QToolButton::clicked, this, ShowingErrors(this, [this, find] { FindInFocusedList(find); }));
+    // the buttons follow the rows and the column chosen whenever the window is idle
+    auto* idle = new QTimer(this);
+    connect(idle, &QTimer::timeout, this, [this] { UpdateActions(); });
+    idle->start(250);
     connect(SummaryButton, &QToolButton::clicked, this, [this] { ToggleSummary(); });
+    connect(SummaryGrid, &QTableWidget::currentCellChanged, this, ShowingErrors(this, [this] { summaryRowChanged(); }));
     connect(JournalInsertButton, &QToolButton::clicked, this, [this] {
         const QString kind = klunit::SelectClassifierCode(
             Order205 ? QStringLiteral("klikw_JU") : QStringLiteral("klikw"), QString(),
@@ -442,8 +477,9 @@ void TFWPrJUW::ApplyTask(int task, const QString& pointNumber)
     Tabs->setVisible(tabsShown);
     Tabs->setTabVisible(2, task < 100);
     Tabs->setTabVisible(3, task < 100);
-    JournalGrid->Columns()[4]->SetTitle(Order205 ? QStringLiteral("Дата поверки") : QStringLiteral("Дата аттестации"));
+    JournalGrid->Columns()[4]->SetTitle(Order205 ? QStringLiteral("Дата\nповерки") : QStringLiteral("Дата\nаттестации"));
     JournalGrid->Columns()[5]->SetVisible(Order205);
+    RefreshHeaderColumns(JournalHeader, JournalGrid);
     SetLegendTexts();
     Tab = first;
     if (first > 0)
@@ -463,6 +499,7 @@ void TFWPrJUW::TabChange(int tab)
     CloseJournalData();
     Tab = tab;
     PointGrid->Columns()[0]->SetTitle(NumberTitles.value(tab - 1));
+    RefreshHeaderColumns(PointHeader, PointGrid);
     SchemaSync();
 }
 
@@ -659,8 +696,9 @@ void TFWPrJUW::showTotals()
                                        "с начала года, тыс.м3: 0"));
         return;
     }
-    const TDateTime date =
-        summary ? ReadingStart : DateOf(Readings->FieldByName(QStringLiteral("DATIZM"))->AsDateTime());
+    const int summaryRow = summary ? qBound(0, SummaryGrid->currentRow(), int(summaryRows_.size()) - 1) : 0;
+    const TDateTime date = summary ? StrToDate(summaryRows_.at(summaryRow).Date)
+                                   : DateOf(Readings->FieldByName(QStringLiteral("DATIZM"))->AsDateTime());
     const QString id = summary ? Points->FieldByName(QStringLiteral("ID"))->AsString()
                                : JournalSet->FieldByName(QStringLiteral("ID"))->AsString();
     const int scope = summary ? 0 : 1;
@@ -686,6 +724,28 @@ void TFWPrJUW::UpdateActions()
     ReadingInsertButton->setEnabled(journals && !KODP().isEmpty() && IsFullRegion(region_) && !summaryOn_);
     ReadingPeriodButton->setEnabled(RecordView != ERecordView::All);
     ReadingGrid->setEnabled(journals);
+    JournalGrid->Columns()[0]->ButtonStyle = journals ? cbsEllipsis : cbsAuto;
+    PointFindButton->setEnabled(points);
+    JournalFindButton->setEnabled(journals);
+    PointKlassButton->setEnabled(points && SelectedColumnHasEllipsis(PointGrid));
+    JournalKlassButton->setEnabled(journals && SelectedColumnHasEllipsis(JournalGrid));
+}
+
+bool TFWPrJUW::SelectedColumnHasEllipsis(TKVGrid* grid)
+{
+    const int column = grid->SelectedIndex();
+    return column >= 0 && column < grid->Columns().Count() && grid->Columns()[column]->ButtonStyle == cbsEllipsis;
+}
+
+void TFWPrJUW::FindInFocusedList(QToolButton* button)
+{
+    // the list that has the focus, else the button's own
+    TKVGrid* grid = JournalGrid->hasFocus() ? JournalGrid
+                    : PointGrid->hasFocus() ? PointGrid
+                    : button == JournalFindButton ? JournalGrid
+                                                  : PointGrid;
+    if (grid->DataSource()->DataSet()->Active() && !grid->DataSource()->DataSet()->IsEmpty())
+        grid->ShowFindDialog();
 }
 
 void TFWPrJUW::UpdatePrintMenu()
@@ -772,7 +832,11 @@ void TFWPrJUW::showSummary()
 {
     const QString point = Points->Active() && !Points->IsEmpty() ? Points->FieldByName(QStringLiteral("ID"))->AsString()
                                                                  : QString();
-    const QList<TSummaryRow> rows = BuildSummary(KODP(), region_, point, ReadingStart, ReadingEnd, false);
+    summaryRows_ = WithWaitWindow(ReadingDataText, [&] {
+        return BuildSummary(KODP(), region_, point, ReadingStart, ReadingEnd, RecordView == ERecordView::All);
+    });
+    const QList<TSummaryRow>& rows = summaryRows_;
+    const QSignalBlocker quiet(SummaryGrid);
     SummaryGrid->setRowCount(int(rows.size()));
     for (int row = 0; row < rows.size(); ++row) {
         const TSummaryRow& line = rows.at(row);
@@ -783,6 +847,23 @@ void TFWPrJUW::showSummary()
             item->setBackground(background);
             SummaryGrid->setItem(row, column, item);
         }
+    }
+    SummaryGrid->setCurrentCell(rows.isEmpty() ? -1 : 0, 0);
+    summaryRowChanged();
+}
+
+void TFWPrJUW::summaryRowChanged()
+{
+    showTotals();
+    // the journal list follows the summary row's journal
+    const int row = SummaryGrid->currentRow();
+    if (row < 0 || row >= summaryRows_.size() || !JournalSet->Active())
+        return;
+    const QString journal = summaryRows_.at(row).JournalId;
+    if (JournalSet->FieldByName(QStringLiteral("ID"))->AsString() != journal) {
+        JournalSet->DisableControls();
+        const auto thaw = qScopeGuard([this] { JournalSet->EnableControls(); });
+        JournalSet->Locate(QStringLiteral("ID"), journal, {});
     }
 }
 
@@ -847,8 +928,14 @@ void TFWPrJUW::layOutReadings(int kind)
 
 bool TFWPrJUW::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ReadingGrid->viewport() && event->type() == QEvent::Resize)
+    // (the grids are compared, not asked: the events of their destruction come here too)
+    if (event->type() == QEvent::Resize && watched->parent() == ReadingGrid)
         fitReadingColumns();
+    // Enter in the journal's kind shows the readings of the journal as it now stands
+    if (event->type() == QEvent::KeyPress && watched == JournalGrid &&
+        (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return || static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter) &&
+        JournalGrid->SelectedIndex() == 1)
+        ShowingErrors(this, [this] { ShowJournal(); })();
     return TVestraForm::eventFilter(watched, event);
 }
 

@@ -101,14 +101,23 @@ public:
     QTableWidget* SummaryGrid;
     QToolButton* PointInsertButton;
     QToolButton* PointDeleteButton;
+    QToolButton* PointKlassButton;   // the selected column's ellipsis action
+    QToolButton* PointFindButton;
     QToolButton* SummaryButton;    // "Суммарный отчет" / "Данные журналов"
     QToolButton* JournalInsertButton;
     QToolButton* JournalDeleteButton;
+    QToolButton* JournalKlassButton;
+    QToolButton* JournalFindButton;
+    QWidget* PointHeader;     // the lists' title panels
+    QWidget* JournalHeader;
     QToolButton* JournalPrintButton;
     // "Печать": the journal's forms of the mode and the quarterly forms, shown and enabled by the
     // mode, the tab and the current journal's kind when the menu opens.
     QMenu* PrintMenu;
     void UpdatePrintMenu();
+    // The search window of the list that has the focus, else of the button's list, over its rows.
+    void FindInFocusedList(QToolButton* button);
+    static bool SelectedColumnHasEllipsis(TKVGrid* grid);
     QToolButton* ReadingInsertButton;
     QToolButton* ReadingDeleteButton;
     QToolButton* ReadingPeriodButton;
@@ -151,10 +160,12 @@ private:
     void openJournals();
     void showTotals();
     void showSummary();
+    void summaryRowChanged();   // the totals and the journal list follow the summary row
     QString journalKindExpression() const;
     QString readingComment(const QString& readingId);
     QHash<QString, QString> comments_;   // the comment column's texts by reading, until the next reading
     bool summaryOn_ = false;
+    QList<TSummaryRow> summaryRows_;   // the rows the summary grid shows
     bool changedPoints_ = false, changedJournals_ = false, changedReadings_ = false;
     QString region_;
     TDataSource* pointSource_;

@@ -5,7 +5,6 @@
 #include "modules/water/core/JournalPrints.h"
 #include "modules/water/core/SystemKinds.h"
 #include "modules/water/ui/EquipInfo.h"
-#include "modules/water/ui/GroupedGridHeader.h"
 #include "modules/water/ui/HydroShow.h"
 #include "modules/water/ui/JournalPrints.h"
 #include "modules/water/ui/NewJournalRecord.h"
@@ -24,6 +23,7 @@
 #include "shared/forms/KLUnit.h"
 #include "shared/forms/PeriodPoverokUnit.h"
 #include "shared/grids/FitGridColumns.h"
+#include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
 #include "shared/nav/RFormObj.h"
 

@@ -3,7 +3,6 @@
 #include "modules/water/core/HydroState.h"
 #include "modules/water/core/NullableNumbers.h"
 #include "modules/water/core/WaterUseEnterprise.h"
-#include "modules/water/ui/GroupedGridHeader.h"
 #include "modules/water/ui/HydroShow.h"
 #include "modules/water/ui/PickerColumns.h"
 #include "modules/water/ui/WaterNavigator.h"
@@ -332,6 +331,34 @@ void TFWPrM::addConsumerPage(const QString& caption, const QList<QPair<int, TkvI
     auto* panel = new QWidget(PageControl1);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
+    // the permitted and actual figures of a data set's rows, the grids one above the other
+    const auto figureGrid = [&](TDataSource* source, bool norm, const QString& prefix = {}) {
+        auto* grid = new TKVGrid(panel);
+        grid->setObjectName(prefix + (norm ? QStringLiteral("NormGrid") : QStringLiteral("FactGrid")));
+        grid->SetDataSource(source);
+        for (const TFigureColumn& column : FigureColumns[Pages.size()])
+            AddGridColumn(grid, QString::fromLatin1(norm ? column.Norm : column.Fact), QString::fromUtf8(column.Title),
+                          QString(), QByteArray(column.Fact) == "FPOT");
+        grid->viewport()->installEventFilter(this);
+        grid->installEventFilter(this);
+        auto* side = new QWidget(panel);
+        auto* sideLayout = new QHBoxLayout(side);
+        sideLayout->setContentsMargins(0, 0, 0, 0);
+        auto* label = new QLabel(side);
+        label->setObjectName(norm ? QStringLiteral("NormLabel") : QStringLiteral("FactLabel"));
+        label->setAlignment(Qt::AlignCenter);
+        label->setFixedWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("шен")) + 6);
+        label->installEventFilter(this);
+        sideLabels_[label] = norm;
+        sideLayout->addWidget(label);
+        auto* gridColumn = new QVBoxLayout;
+        gridColumn->addWidget(NewGroupedHeaderOver(grid, FigureHeaderGroups(TWaterUsePage(Pages.size()))));
+        gridColumn->addWidget(grid, 1);
+        sideLayout->addLayout(gridColumn, 1);
+        layout->addWidget(side, 1);
+        return grid;
+    };
+    TConsumerPage page{figures, nullptr, nullptr};
     for (const auto& [pageTag, dataSet] : primary) {
         const int tag = pageTag;
         auto* bar = new QToolBar(panel);
@@ -374,37 +401,16 @@ void TFWPrM::addConsumerPage(const QString& caption, const QList<QPair<int, TkvI
                 form->addRow(QString::fromUtf8(caption), BoundEdit(panel, primarySource, QString::fromLatin1(field)));
             layout->addLayout(form);
         }
+        // a group above its consumers has figures of its own
+        if (dataSet != figures) {
+            page.GroupNormGrid = figureGrid(primarySource, true, QStringLiteral("Group"));
+            page.GroupFactGrid = figureGrid(primarySource, false, QStringLiteral("Group"));
+        }
     }
     auto* source = new TDataSource(figures);
-    const auto figureGrid = [&](bool norm) {
-        auto* grid = new TKVGrid(panel);
-        grid->setObjectName(norm ? QStringLiteral("NormGrid") : QStringLiteral("FactGrid"));
-        grid->SetDataSource(source);
-        for (const TFigureColumn& column : FigureColumns[Pages.size()])
-            AddGridColumn(grid, QString::fromLatin1(norm ? column.Norm : column.Fact), QString::fromUtf8(column.Title),
-                          QString(), QByteArray(column.Fact) == "FPOT");
-        grid->viewport()->installEventFilter(this);
-        grid->installEventFilter(this);
-        auto* side = new QWidget(panel);
-        auto* sideLayout = new QHBoxLayout(side);
-        sideLayout->setContentsMargins(0, 0, 0, 0);
-        auto* label = new QLabel(side);
-        label->setObjectName(norm ? QStringLiteral("NormLabel") : QStringLiteral("FactLabel"));
-        label->setAlignment(Qt::AlignCenter);
-        label->setFixedWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("шен")) + 6);
-        label->installEventFilter(this);
-        sideLabels_[label] = norm;
-        sideLayout->addWidget(label);
-        auto* gridColumn = new QVBoxLayout;
-        gridColumn->addWidget(NewGroupedHeaderOver(grid, FigureHeaderGroups(TWaterUsePage(Pages.size()))));
-        gridColumn->addWidget(grid, 1);
-        sideLayout->addLayout(gridColumn, 1);
-        layout->addWidget(side, 1);
-        return grid;
-    };
-    TKVGrid* normGrid = figureGrid(true);
-    TKVGrid* factGrid = figureGrid(false);
-    Pages << TConsumerPage{figures, normGrid, factGrid};
+    page.NormGrid = figureGrid(source, true);
+    page.FactGrid = figureGrid(source, false);
+    Pages << page;
     PageControl1->addTab(panel, caption);
 }
 
@@ -590,13 +596,13 @@ bool TFWPrM::eventFilter(QObject* watched, QEvent* event)
             if (watched == PrimaryGrids.value(3))
                 equipment->setVisible(true);
             for (const TConsumerPage& page : Pages)
-                if (watched == page.NormGrid || watched == page.FactGrid)
+                if (page.FigureGrids().contains(qobject_cast<TKVGrid*>(watched)))
                     equipment->setVisible(false);
         }
     }
     if (event->type() == QEvent::MouseButtonRelease)
         for (const TConsumerPage& page : Pages)
-            for (TKVGrid* grid : {page.NormGrid, page.FactGrid})
+            for (TKVGrid* grid : page.FigureGrids())
                 if (watched == grid->viewport()) {
                     auto* mouse = static_cast<QMouseEvent*>(event);
                     T3NormGridMouseUp(grid, mouse->button(), mouse->globalPosition().toPoint());

@@ -178,12 +178,22 @@ public:
     QList<QToolButton*> PollutantInputs;
     QToolButton *PollutantDelete, *RunoffClassifier;
     QLabel* RunoffStatus;
-    // Per consumer page: the data set whose figures its norm and fact grids show, and the grids.
+    // Per consumer page: the data set whose figures its norm and fact grids show, and the grids; a
+    // page of groups and their consumers has the groups' norm and fact grids as well.
     struct TConsumerPage
     {
         TkvIBDataSet* Figures;
         TKVGrid* NormGrid;
         TKVGrid* FactGrid;
+        TKVGrid* GroupNormGrid = nullptr;
+        TKVGrid* GroupFactGrid = nullptr;
+        QList<TKVGrid*> FigureGrids() const
+        {
+            QList<TKVGrid*> grids{NormGrid, FactGrid};
+            if (GroupNormGrid)
+                grids << GroupNormGrid << GroupFactGrid;
+            return grids;
+        }
     };
     QList<TConsumerPage> Pages;
 

@@ -2,7 +2,6 @@
 
 #include "modules/water/core/StructureRecords.h"
 #include "modules/water/core/NullableNumbers.h"
-#include "modules/water/ui/GroupedGridHeader.h"
 #include "modules/water/ui/HydroShow.h"
 #include "modules/water/ui/WPrS.h"
 #include "modules/water/ui/WaterNavigator.h"
@@ -177,9 +176,13 @@ TWPrMain::TWPrMain(QObject* caller) : TVestraForm(caller)
     ObjGrid->SetDataSource(objSource_);
     AddGridColumn(ObjGrid, QStringLiteral("ObjName"), QStringLiteral("Объект"))->SetWidth(200);
     AddGridColumn(ObjGrid, QStringLiteral("TypeName"), QStringLiteral("Тип объекта"))->SetWidth(119);
+    for (const char* title : {"Фактическое", "Разрешенное", "Фактическое", "Разрешение"})
+        AddGridColumn(ObjGrid, QString(), QString::fromUtf8(title))->SetWidth(90);
+    // the titles are panels: the amounts' two groups over their actual and permitted columns
+    // rows high enough for a group caption on two lines over its two columns
+    ObjGridHeader = NewGroupedHeaderOver(ObjGrid, {{QString(), 2, 2}, {QString(), 4, 2}}, 0, 120, 30);
+    objLayout->addWidget(ObjGridHeader);
     objLayout->addWidget(ObjGrid, 1);
-    for (int i = 0; i < 4; ++i)
-        AddGridColumn(ObjGrid, QString::fromLatin1(AmountFieldsAnnual[i]), QString())->SetWidth(90);
     showAmountColumns();
     ObjGrid->OnGetCellParams = [this](QObject*, TField*, QFont& font, QColor&, QColor&, bool) {
         font.setBold(ObjList->FieldByName(QStringLiteral("ChildCount"))->AsInteger() != 0 ||
@@ -376,6 +379,12 @@ void TWPrMain::SchemaSync()
     FillPtrTree();
 }
 
+void TWPrMain::OpenEnterprise(const QString& kodp, const QString& region)
+{
+    SetWorkContext(kodp, region, Year());
+    SchemaSync();
+}
+
 void TWPrMain::FillPtrTree()
 {
     QString remembered;
@@ -487,13 +496,11 @@ void TWPrMain::showAmountColumns()
     AnnualButton->setChecked(!annual_);
     const QString consumption = annual_ ? QStringLiteral("Водопотребление, тыс.м3/год") : QStringLiteral("Водопотребление, м3/сут");
     const QString discharge = annual_ ? QStringLiteral("Водоотведение, тыс.м3/год") : QStringLiteral("Водоотведение, м3/сут");
-    const QString titles[] = {consumption + QStringLiteral("\nФактическое"), consumption + QStringLiteral("\nРазрешенное"),
-                              discharge + QStringLiteral("\nФактическое"), discharge + QStringLiteral("\nРазрешение")};
-    for (int i = 0; i < 4; ++i) {
-        TColumn* column = ObjGrid->Columns()[i + 2];
-        column->SetFieldName(QString::fromLatin1(annual_ ? AmountFieldsAnnual[i] : AmountFieldsDaily[i]));
-        column->SetTitle(titles[i]);
-    }
+    for (int i = 0; i < 4; ++i)
+        ObjGrid->Columns()[i + 2]->SetFieldName(QString::fromLatin1(annual_ ? AmountFieldsAnnual[i] : AmountFieldsDaily[i]));
+    const QList<QLabel*> captions = GroupCaptionsOf(ObjGridHeader);
+    captions.at(0)->setText(consumption);
+    captions.at(1)->setText(discharge);
 }
 
 void TWPrMain::AddObject(int type, const QString& name)
@@ -778,6 +785,7 @@ void TWPrMain::ObjGridDblClick()
 void TWPrMain::ResizeColumns()
 {
     FitColumnToGrid(ObjGrid, 0, 120);
+    LayOutGroupedHeader(ObjGridHeader, ObjGrid);
     FitGridColumns(ObjTab, {2, 4, 4, 4, 2, 2, 1, 2, 1, 2, 2, 1, 2, 2});
     for (TKVGrid* grid : {NormGrid, FactGrid}) {
         ShareGridColumns(grid, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
@@ -799,7 +807,8 @@ void ShowPrMain(const QString& enterprise, const QString& region, int year)
     window->SetWorkContext(enterprise, region, year);
     window->SchemaSync();
     QPointer<TWPrMain> docked = window;
-    TRFormObj& navigator = NewDockingNavigator(window, &mdm::DM->MainTR);
+    // the structure shown follows the enterprise chosen in the navigator
+    TRFormObj& navigator = DockingNavigator(window);
     navigator.Execute();
     delete docked.data();
     TraceLog(QStringLiteral("ShowPrMain end"));

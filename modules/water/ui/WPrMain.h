@@ -35,6 +35,8 @@ public:
 
     // Rebuilds the tree, keeping the selected node when it is still there.
     void SchemaSync() override;
+    // The structure of the enterprise chosen in the navigator the window is docked in.
+    void OpenEnterprise(const QString& kodp, const QString& region);
     void FillPtrTree();
     // The ID in the selected node's record (empty for the root); unchanged without a selection.
     void GetPbjID(QString& id) const;
@@ -63,6 +65,7 @@ public:
     TDataTree* PR;
     QListWidget* PathList;
     TKVGrid* ObjGrid;
+    QWidget* ObjGridHeader;   // the object grid's title panels
     TkvMemoryData* ObjList;
     QToolButton* InsertButton;
     QToolButton* AnnualButton;

@@ -13,6 +13,8 @@
 #include "shared/data/kvMemoryData.h"
 #include "shared/forms/FormControls.h"
 #include "shared/forms/KLUnit.h"
+#include "shared/grids/FitGridColumns.h"
+#include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
 #include "shared/nav/RFormObj.h"
 
@@ -158,6 +160,9 @@ TFWPrV::TFWPrV(QObject* caller) : TVestraForm(caller)
     AddGridColumn(IndicatorGrid, QStringLiteral("NKEI"), QStringLiteral("Ед.изм."), QString(), true)->SetWidth(60);
     AddGridColumn(IndicatorGrid, QStringLiteral("POK"), QStringLiteral("Значение"))->SetWidth(80);
     bathLayout->addWidget(IndicatorGrid, 1);
+    // the second column of each grid takes what the others leave, at least 100
+    for (TKVGrid* grid : {BathGrid, IndicatorGrid})
+        RefitOnResize(grid, [grid] { FitColumnToGrid(grid, 1, 100); });
 
     Workshops->OnNewRecord = [this](TDataSet*) {
         Workshops->FieldByName(QStringLiteral("ID"))->SetAsString(mdm::DM->NewId());
@@ -172,7 +177,11 @@ TFWPrV::TFWPrV(QObject* caller) : TVestraForm(caller)
         ApplyBathLists();
     };
     Baths->AfterPost = [](TDataSet*) { mdm::DM->MainTR.CommitRetaining(); };
-    Indicators->AfterPost = [](TDataSet*) { mdm::DM->MainTR.CommitRetaining(); };
+    Indicators->AfterPost = [this](TDataSet*) {
+        mdm::DM->MainTR.CommitRetaining();
+        FitColumnToGrid(IndicatorGrid, 1, 100);
+    };
+    Indicators->AfterDelete = [this](TDataSet*) { FitColumnToGrid(IndicatorGrid, 1, 100); };
 
     connect(WorkshopInsertButton, &QToolButton::clicked, this, ShowingErrors(this, [this] { InsertWorkshop(); }));
     connect(workshopDelete, &QToolButton::clicked, this, ShowingErrors(this, [this] { ConfirmAndDelete(*Workshops); }));
@@ -278,6 +287,7 @@ void TFWPrV::openIndicators()
     Indicators->Params().ParamByName(QStringLiteral("ID1")).SetAsString(Listed(Baths) ? Value(Baths, "ID") : QString());
     Indicators->Open();
     Indicators->FetchAll();
+    FitColumnToGrid(IndicatorGrid, 1, 100);
 }
 
 void TFWPrV::ApplyBathLists()

@@ -134,10 +134,12 @@ void TFWPrM::installPageRules()
             else
                 grid->Columns()[0]->SetReadOnly(locked);
         };
-        grid->OnGetCellParams = [rows, face](QObject*, TField*, QFont&, QColor&, QColor& background, bool highlight) {
-            if (!highlight && rows->FieldByName(QStringLiteral("CANED"))->AsInteger() > 0)
-                background = face;
-        };
+        const TConsumerPage& page = Pages[tag == 1 ? WaterUseConsumers : WaterUsePopulation];
+        for (TKVGrid* shown : {grid, page.GroupNormGrid, page.GroupFactGrid})
+            shown->OnGetCellParams = [rows, face](QObject*, TField*, QFont&, QColor&, QColor& background, bool highlight) {
+                if (!highlight && rows->FieldByName(QStringLiteral("CANED"))->AsInteger() > 0)
+                    background = face;
+            };
     }
     DrOrg->BeforePost = [this](TDataSet*) {
         if (ReportsIn2TP(DrOrg))

@@ -4,12 +4,12 @@
 
 #include "modules/water/core/NullableNumbers.h"
 #include "modules/water/core/WaterUseSummary.h"
-#include "modules/water/ui/GroupedGridHeader.h"
 #include "modules/water/ui/WPrM.h"
 
 #include "shared/data/MDM.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
+#include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
