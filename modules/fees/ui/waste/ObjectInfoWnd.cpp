@@ -22,6 +22,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QToolBar>
 #include <QLineEdit>
 #include <QStatusBar>
@@ -96,9 +97,17 @@ TObjectInfoWnd::TObjectInfoWnd(QWidget* owner, int selectMode, const QString& pe
         set->FieldByName(QStringLiteral("REG"))->SetAsString(Objects.Region);
         set->FieldByName(QStringLiteral("YEAR_"))->SetAsString(QString::number(Objects.Year));
     };
-    List->AfterPost = List->AfterDelete = [this](TDataSet*) {
+    List->AfterPost = [this](TDataSet*) {
         DM->MainTR.CommitRetaining();
         showCount();
+        if (List->RecordCount() == 2)
+            ResizeColumns();
+    };
+    List->AfterDelete = [this](TDataSet*) {
+        DM->MainTR.CommitRetaining();
+        showCount();
+        if (List->RecordCount() <= 1)
+            ResizeColumns();
     };
     List->AfterOpen = List->AfterClose = [this](TDataSet*) { showCount(); };
     List->AfterScroll = [this](TDataSet*) { showFlags(); };
@@ -315,6 +324,18 @@ void TObjectInfoWnd::Choose()
         return;
     Result = List->FieldByName(QStringLiteral("OKTMO"))->AsString();
     close();
+}
+
+void TObjectInfoWnd::ResizeColumns()
+{
+    const int others = Grid->Column(0)->Width() + Grid->Column(2)->Width() + Grid->Column(3)->Width();
+    Grid->Column(1)->SetWidth(std::max(40, Grid->viewport()->width() - others - 18));
+}
+
+void TObjectInfoWnd::resizeEvent(QResizeEvent* event)
+{
+    TVestraForm::resizeEvent(event);
+    ResizeColumns();
 }
 
 void TObjectInfoWnd::closeEvent(QCloseEvent* event)
