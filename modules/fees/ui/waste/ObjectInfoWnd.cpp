@@ -8,6 +8,7 @@
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
 #include "shared/forms/OpenerTable.h"
+#include "shared/grids/FitGridColumns.h"
 #include "shared/grids/GridColumnSpecs.h"
 #include "shared/grids/KVGrid.h"
 
@@ -22,7 +23,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QResizeEvent>
 #include <QToolBar>
 #include <QLineEdit>
 #include <QStatusBar>
@@ -128,6 +128,7 @@ TObjectInfoWnd::TObjectInfoWnd(QWidget* owner, int selectMode, const QString& pe
             ShowingErrors(this, [this] { ChooseOktmo(); })();
     };
     layout->addWidget(Grid, 1);
+    RefitOnResize(Grid, [this] { ResizeColumns(); });
 
     auto* details = new QFormLayout;
     const auto edit = [&](const char* field, const char* caption, bool readOnly = false) {
@@ -328,14 +329,7 @@ void TObjectInfoWnd::Choose()
 
 void TObjectInfoWnd::ResizeColumns()
 {
-    const int others = Grid->Column(0)->Width() + Grid->Column(2)->Width() + Grid->Column(3)->Width();
-    Grid->Column(1)->SetWidth(std::max(40, Grid->viewport()->width() - others - 18));
-}
-
-void TObjectInfoWnd::resizeEvent(QResizeEvent* event)
-{
-    TVestraForm::resizeEvent(event);
-    ResizeColumns();
+    FitFieldColumn(Grid, QStringLiteral("NAME"), 18, 40);
 }
 
 void TObjectInfoWnd::closeEvent(QCloseEvent* event)

@@ -9,6 +9,7 @@
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
 #include "shared/forms/ShowHelp.h"
+#include "shared/grids/FitGridColumns.h"
 #include "shared/grids/GridColumnSpecs.h"
 #include "shared/grids/KVGrid.h"
 
@@ -245,6 +246,8 @@ TPermissionsWnd::TPermissionsWnd(QWidget* owner, const QString& region, int year
     okatoLayout->addWidget(OkatoGrid);
     OkatoPanel->setVisible(Mode == 1);
     layout->addWidget(Legend);
+    for (QWidget* grid : {static_cast<QWidget*>(PermitGrid), static_cast<QWidget*>(WasteGrid), static_cast<QWidget*>(OkatoGrid)})
+        RefitOnResize(grid, [this] { ResizeColumns(); });
 
     auto* status = new QStatusBar(this);
     status->setSizeGripEnabled(false);
@@ -426,28 +429,13 @@ void TPermissionsWnd::UpdateStatus()
 
 void TPermissionsWnd::ResizeColumns()
 {
-    const auto others = [](TKVGrid* grid, const QList<int>& columns) {
-        int width = 0;
-        for (int column : columns)
-            width += grid->Column(column)->Width();
-        return width;
-    };
-    const int last = PermitGrid->Columns().Count() - 1;
-    QList<int> before;
-    for (int column = 0; column < last; ++column)
-        before << column;
-    PermitGrid->Column(last)->SetWidth(std::max(40, PermitGrid->viewport()->width() - others(PermitGrid, before) - 20));
-    // the name beside the codes, the class and the three amounts
+    FitFieldColumn(PermitGrid, QStringLiteral("NOTE"), 20, 40);
+    // the name beside the codes, the class and the three amounts (as wide as the generation's)
     WasteGrid->Column(2)->SetTitle(width() <= 700 ? QStringLiteral("Наименование") : QStringLiteral("Наименование по РККО"));
-    WasteGrid->Column(2)->SetWidth(
-        std::max(40, WasteGrid->viewport()->width() - others(WasteGrid, {0, 1, 3}) - 3 * WasteGrid->Column(4)->Width() - 20));
-    OkatoGrid->Column(1)->SetWidth(std::max(40, OkatoGrid->viewport()->width() - OkatoGrid->Column(0)->Width() - 15));
-}
-
-void TPermissionsWnd::resizeEvent(QResizeEvent* event)
-{
-    TVestraForm::resizeEvent(event);
-    ResizeColumns();
+    const int others = WasteGrid->Column(0)->Width() + WasteGrid->Column(1)->Width() + WasteGrid->Column(3)->Width()
+                       + 3 * WasteGrid->Column(4)->Width();
+    WasteGrid->Column(2)->SetWidth(std::max(40, WasteGrid->viewport()->width() - others - 20));
+    FitFieldColumn(OkatoGrid, QStringLiteral("NAME"), 15, 40);
 }
 
 void TPermissionsWnd::AddPermit()

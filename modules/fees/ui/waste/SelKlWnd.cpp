@@ -11,6 +11,7 @@
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
 #include "shared/forms/OpenerTable.h"
+#include "shared/grids/FitGridColumns.h"
 #include "shared/grids/GridColumnSpecs.h"
 #include "shared/grids/KVGrid.h"
 
@@ -27,7 +28,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QResizeEvent>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -158,6 +158,7 @@ TSelKlWnd::TSelKlWnd(QWidget* owner, const QString& tableName, bool editMode, bo
         })();
     };
     layout->addWidget(Grid, 1);
+    RefitOnResize(Grid, [this] { ResizeColumns(); });
 
     auto* below = new QFormLayout;
     NameEdit = ReadOnlyEdit(this, "NameEdit");
@@ -297,11 +298,6 @@ void TSelKlWnd::ResizeColumns()
     Grid->Column(SourceNameColumn)->SetWidth(std::max(40, client - firstFive - dates - 22));
 }
 
-void TSelKlWnd::resizeEvent(QResizeEvent* event)
-{
-    TVestraForm::resizeEvent(event);
-    ResizeColumns();
-}
 
 void TSelKlWnd::ToggleMark()
 {
