@@ -11,6 +11,7 @@
 #include "modules/fees/ui/FeeWait.h"
 #include "modules/fees/ui/SiblingLibraries.h"
 #include "modules/fees/ui/declaration/TitleCheck.h"
+#include "modules/fees/ui/waste/OtxPlata.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
@@ -1107,6 +1108,13 @@ void TPaymentTitleWnd::SelOrgActExecute()
 void TPaymentTitleWnd::GeneralInfoActExecute()
 {
     ShowGeneralInformation(Kodp);
+    // over a production structure the sheet belongs in the structure window's panel
+    if (TOtxPlata* host = OtxPlataWindow()) {
+        if (!Docked)
+            Dock(host->PDVPanel);
+        host->raise();
+        return;
+    }
     raise();
     readCard();
     UpdateOKATOCombo(Kodp, {});
