@@ -7,6 +7,7 @@
 #include "modules/fees/ui/SiblingLibraries.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/forms/ColumnStatusBar.h"
 #include "shared/forms/FormControls.h"
 #include "shared/forms/ShowHelp.h"
 #include "shared/grids/FitGridColumns.h"
@@ -22,12 +23,10 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QSplitter>
-#include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -249,19 +248,7 @@ TPermissionsWnd::TPermissionsWnd(QWidget* owner, const QString& region, int year
     for (QWidget* grid : {static_cast<QWidget*>(PermitGrid), static_cast<QWidget*>(WasteGrid), static_cast<QWidget*>(OkatoGrid)})
         RefitOnResize(grid, [this] { ResizeColumns(); });
 
-    auto* status = new QStatusBar(this);
-    status->setSizeGripEnabled(false);
-    status->addWidget(new QLabel(QStringLiteral("Наименование графы:"), status));
-    StatusText = new QLineEdit(status);
-    StatusText->setObjectName(QStringLiteral("StatusText"));
-    StatusText->setReadOnly(true);
-    StatusText->setFrame(false);
-    status->addWidget(StatusText, 1);
-    StatusCount = new QLabel(status);
-    StatusCount->setObjectName(QStringLiteral("StatusCount"));
-    StatusCount->setMinimumWidth(60);
-    status->addWidget(StatusCount);
-    layout->addWidget(status);
+    layout->addWidget(NewColumnStatusBar(this, StatusText, &StatusCount));
     auto* idle = new QTimer(this);
     connect(idle, &QTimer::timeout, this, [this] { UpdateStatus(); });
     idle->start(300);
@@ -401,22 +388,14 @@ void TPermissionsWnd::openDocument()
 
 void TPermissionsWnd::UpdateStatus()
 {
-    QWidget* focus = focusWidget();
-    auto* grid = qobject_cast<TKVGrid*>(focus);
+    auto* grid = qobject_cast<TKVGrid*>(focusWidget());
     try {
-        if (grid) {
-            auto* column = dynamic_cast<TkvColumn*>(grid->SelectedColumn());
-            StatusText->setText(column ? column->FullName : QString());
-            TDataSet* rows = grid == PermitGrid ? static_cast<TDataSet*>(Permits)
-                             : grid == WasteGrid ? static_cast<TDataSet*>(Wastes)
-                                                 : static_cast<TDataSet*>(Okatos);
-            StatusCount->setText(rows->Active() ? QString::number(rows->RecordCount()) : QString());
-        } else {
-            StatusText->setText(focus ? focus->toolTip() : QString());
-            StatusCount->clear();
-        }
+        TDataSet* rows = grid == PermitGrid ? static_cast<TDataSet*>(Permits)
+                         : grid == WasteGrid ? static_cast<TDataSet*>(Wastes)
+                         : grid == OkatoGrid ? static_cast<TDataSet*>(Okatos)
+                                             : nullptr;
+        StatusCount->setText(rows && rows->Active() ? QString::number(rows->RecordCount()) : QString());
     } catch (const std::exception&) {
-        StatusText->clear();
         StatusCount->clear();
     }
     const bool writable = !FS.ReadOnly;

@@ -10,7 +10,6 @@
 class QAction;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QToolButton;
 class TDataSource;
 class TKVGrid;
@@ -51,8 +50,8 @@ public:
     QList<QAction*> FilterItems;
     QLabel* Legend;
     QLabel* YearPanel;
-    QLineEdit* StatusText;
-    QLabel* StatusCount;
+    QLabel* StatusText;    // the focused grid's column by its long name, another control's hint
+    QLabel* StatusCount;   // the focused grid's rows
 
     // A new permit from the day after the latest period for 1825 days.
     void AddPermit();
@@ -67,8 +66,8 @@ public:
     // Ticks the filter item alone and reads the wastes again.
     void SetWasteFilter(int item);
     int WasteFilter() const;
-    // The status bar (the focused grid's column and rows, another control's hint) and the actions
-    // that follow the focus; run while the window idles.
+    // The focused grid's number of rows and the actions that follow the focus; run while the
+    // window idles.
     void UpdateStatus();
     void ResizeColumns();
 
