@@ -36,6 +36,9 @@ public:
     std::function<QString(const QString&)> Bridge;
     // A message for the user: its text and title.
     std::function<void(const QString&, const QString&)> Message;
+    // The progress for the window over a production structure: the text of the current step and,
+    // with a Count above 0, the position among the Count steps of a pass.
+    std::function<void(const QString& text, int position, int count)> Progress;
 
     bool ExportFailed = false;
     bool InvertLines130And150 = false;
@@ -70,6 +73,7 @@ private:
     int year() const;
     QString region() const;
     void message(const QString& text, const QString& title) const;
+    void progress(const QString& text, int position, int count) const;
     // "Необходимо ОКТМО в разделе "Фактический адрес" в карточке " with the code and short name; 1.
     int noActualOktmo(const QString& code);
     // Appends the bridge's block for the nature user (an "E" answer is a warning, nothing appended).

@@ -1181,7 +1181,12 @@ void TPaymentTitleWnd::TotallDownload(const QString& code, const QStringList& su
     xml.Bridge = MPXml;
     xml.Message = [this](const QString& text, const QString& title) { Show(this, QMessageBox::Information, title, text); };
     xml.InvertLines130And150 = InvertLines130And150;
+    TOtxPlata* host = OtxPlataWindow();
+    if (host)
+        xml.Progress = [host](const QString& text, int position, int count) { host->ShowProgress(text, position, count); };
     xml.TotallDownload(code, subdivisions, folder, QDateTime::currentDateTime());
+    if (host)
+        host->raise();
 }
 
 void TPaymentTitleWnd::Dock(QWidget* panel)
