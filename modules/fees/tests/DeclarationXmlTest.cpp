@@ -493,6 +493,13 @@ TEST_F(DeclarationXmlTest, ReportWithoutDateLeavesTheDateOutAndNoAddressOktmoFai
     EXPECT_EQ(messages, QStringList{QStringLiteral(
                             "Необходимо ОКТМО в разделе \"Фактический адрес\" в карточке 0000099 неизвестное предприятие")});
     EXPECT_TRUE(lines.isEmpty());
+    // over a production structure only the water users listed there have outlets written
+    const QStringList waterUsers{QStringLiteral("0000086")};
+    xml.WaterUsers = &waterUsers;
+    messages.clear();
+    EXPECT_EQ(xml.Save_WATER_OBJECT(lines, QStringLiteral("0000099")), 0);
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(lines.isEmpty());
 }
 
 }   // namespace

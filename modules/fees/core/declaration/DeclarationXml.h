@@ -40,6 +40,9 @@ public:
     // with a Count above 0, the position among the Count steps of a pass.
     std::function<void(const QString& text, int position, int count)> Progress;
 
+    // The water users of the window over a production structure while it is open: then only their
+    // outlets are written; none: every nature user's.
+    const QStringList* WaterUsers = nullptr;
     bool ExportFailed = false;
     bool InvertLines130And150 = false;
     QList<TExternalStorage> ExternalStorageMD;

@@ -1182,8 +1182,10 @@ void TPaymentTitleWnd::TotallDownload(const QString& code, const QStringList& su
     xml.Message = [this](const QString& text, const QString& title) { Show(this, QMessageBox::Information, title, text); };
     xml.InvertLines130And150 = InvertLines130And150;
     TOtxPlata* host = OtxPlataWindow();
-    if (host)
+    if (host) {
         xml.Progress = [host](const QString& text, int position, int count) { host->ShowProgress(text, position, count); };
+        xml.WaterUsers = &host->water_list;
+    }
     xml.TotallDownload(code, subdivisions, folder, QDateTime::currentDateTime());
     if (host)
         host->raise();
