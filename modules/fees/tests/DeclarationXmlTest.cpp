@@ -249,7 +249,13 @@ TEST_F(DeclarationXmlTest, DeclarationOfTheYearIsByteExact)
                            "0000086 ООО Север Разрешение на выброс ЗВ... 0/0", "Разрешения на выброс... 1/1",
                            "Разрешения на сброс... 0/1"}));
     EXPECT_TRUE(progress.contains(QStringLiteral("Объекты размещения отходов ... 1/1"))) << qPrintable(progress.join('\n'));
-    EXPECT_TRUE(progress.last().startsWith(QStringLiteral("Заполнение платежей по ОКТМО "))) << qPrintable(progress.last());
+    // each territory, and in it each nature user's air, gas and water parts
+    const QStringList territory = progress.mid(progress.indexOf(QStringLiteral("Расчет платы ... 0/1")) + 1);
+    ASSERT_EQ(territory.size(), 4) << qPrintable(progress.join('\n'));
+    EXPECT_TRUE(territory[0].startsWith(QStringLiteral("Заполнение платежей по ОКТМО "))) << qPrintable(territory[0]);
+    EXPECT_EQ(territory.mid(1), QStringList({"0000086 ООО Север Расчет платы за выбросы... 1/2",
+                                             "0000086 ООО Север Расчет платы за сжигание ПНГ... 1/2",
+                                             "Выгрузка расчета суммы платы за сбросы ЗВ в водные объекты 1/2"}));
     EXPECT_TRUE(requests.contains(QStringLiteral(
         "KODP=0000086;TASK=PNGCALC;YEAR=2019;PERIOD=0;REGION=86;BLOCK=INFO;SUFFICS=\\n")));
 }

@@ -82,6 +82,15 @@ void TDeclarationXml::progress(const QString& text, int position, int count) con
         Progress(text, position, count);
 }
 
+QString TDeclarationXml::stepOf(const QString& code, const QString& step)
+{
+    if (!Progress)
+        return {};
+    const QString shortName =
+        SelectRows(query_, QStringLiteral("select SNAZ from B0002 where KOD = :KOD"), {code}).value(0).value(QStringLiteral("SNAZ")).toString();
+    return code + QLatin1Char(' ') + shortName + step;
+}
+
 void TDeclarationXml::message(const QString& text, const QString& title) const
 {
     if (Message)
@@ -341,11 +350,7 @@ QString TDeclarationXml::TotallDownload(const QString& code, const QStringList& 
         {"Разрешения на выброс...",
          [&](const QString& sub) {
              Save_EMISSION_DOC(lines, sub);
-             const QString shortName = SelectRows(query_, QStringLiteral("select SNAZ from B0002 where KOD = :KOD"), {sub})
-                                           .value(0)
-                                           .value(QStringLiteral("SNAZ"))
-                                           .toString();
-             progress(sub + QLatin1Char(' ') + shortName + QStringLiteral(" Разрешение на выброс ЗВ..."), 0, 0);
+             progress(stepOf(sub, QStringLiteral(" Разрешение на выброс ЗВ...")), 0, 0);
              return 0;
          }},
         {"Разрешения на сброс...", [&](const QString& sub) { return Save_WATER_DOC(lines, sub), 0; }},

@@ -77,6 +77,8 @@ private:
     QString region() const;
     void message(const QString& text, const QString& title) const;
     void progress(const QString& text, int position, int count) const;
+    // The code, a blank, the nature user's short name and the step, for the progress.
+    QString stepOf(const QString& code, const QString& step);
     // "Необходимо ОКТМО в разделе "Фактический адрес" в карточке " with the code and short name; 1.
     int noActualOktmo(const QString& code);
     // Appends the bridge's block for the nature user (an "E" answer is a warning, nothing appended).
