@@ -96,6 +96,15 @@ TSelKlWnd::TSelKlWnd(QWidget* owner, const QString& tableName, bool editMode, bo
     FindAct = action("FindAct", QStringLiteral("Поиск"), QKeySequence(Qt::CTRL | Qt::Key_F), true);
     CloseAct = action("CloseAct", selectMode_ ? QStringLiteral("Назад") : QStringLiteral("Выход"),
                       QKeySequence(Qt::ALT | Qt::Key_F4), true);
+    if (!selectMode_) {
+        // outside the choice the window is left from its top bar
+        bar->removeAction(CloseAct);
+        auto* top = new QToolBar(this);
+        top->setObjectName(QStringLiteral("TopBar"));
+        top->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        top->addAction(CloseAct);
+        layout->insertWidget(0, top);
+    }
 
     List = CreateDataSet();
     List->Name = table_;
