@@ -11,8 +11,8 @@ namespace {
 class THandColumns : public QObject
 {
 public:
-    THandColumns(TDBGrid* grid, std::initializer_list<int> columns, std::function<bool()> when)
-        : QObject(grid), grid_(grid), columns_(columns), when_(std::move(when))
+    THandColumns(TDBGrid* grid, std::function<bool(int, const QPoint&)> hand)
+        : QObject(grid), grid_(grid), hand_(std::move(hand))
     {
     }
 
@@ -20,8 +20,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::MouseMove) {
-            const int x = static_cast<QMouseEvent*>(event)->position().toPoint().x();
-            const bool hand = columns_.contains(grid_->DataColumnAt(x)) && (!when_ || when_());
+            const QPoint position = static_cast<QMouseEvent*>(event)->position().toPoint();
+            const bool hand = hand_(grid_->DataColumnAt(position.x()), position);
             grid_->viewport()->setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
         }
         return QObject::eventFilter(watched, event);
@@ -29,14 +29,20 @@ protected:
 
 private:
     TDBGrid* grid_;
-    QList<int> columns_;
-    std::function<bool()> when_;
+    std::function<bool(int, const QPoint&)> hand_;
 };
 
 }   // namespace
 
-void ShowHandOverColumns(TDBGrid* grid, std::initializer_list<int> columns, std::function<bool()> when)
+void ShowHandWhere(TDBGrid* grid, std::function<bool(int dataColumn, const QPoint& position)> hand)
 {
     grid->viewport()->setMouseTracking(true);
-    grid->viewport()->installEventFilter(new THandColumns(grid, columns, std::move(when)));
+    grid->viewport()->installEventFilter(new THandColumns(grid, std::move(hand)));
+}
+
+void ShowHandOverColumns(TDBGrid* grid, std::initializer_list<int> columns, std::function<bool()> when)
+{
+    ShowHandWhere(grid, [columns = QList<int>(columns), when = std::move(when)](int column, const QPoint&) {
+        return columns.contains(column) && (!when || when());
+    });
 }

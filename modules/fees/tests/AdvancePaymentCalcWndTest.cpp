@@ -10,7 +10,9 @@
 #include "platform/testing/TestPaths.h"
 #include "platform/ui/testing/ModalWindows.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -69,6 +71,18 @@ TEST_F(AdvancePaymentCalcWndTest, WithoutARowEveryKindShowsTheSecondMethodAndIts
     const auto older = Open();
     EXPECT_EQ(older->BaseEdits[3][0]->text(), QStringLiteral("55.00"));
     EXPECT_EQ(older->BaseEdits[4][0]->text(), QStringLiteral("55.00"));
+}
+
+TEST_F(AdvancePaymentCalcWndTest, TheStatusBarNamesTheFocusedControl)
+{
+    const auto window = Open();
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    window->CalcButtons[4]->setFocus();
+    QApplication::processEvents();
+    const auto* hint = window->findChild<QLabel*>(QStringLiteral("HintLabel"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->text(), QStringLiteral("Расчет"));
 }
 
 TEST_F(AdvancePaymentCalcWndTest, TheQuartersButtonsOpenTheCalculationOfTheMethod)

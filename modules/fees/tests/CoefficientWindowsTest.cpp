@@ -7,11 +7,13 @@
 #include "modules/fees/ui/waste/PlataKoef.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
 #include "platform/ui/DBEdit.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -76,6 +78,12 @@ TEST_F(CoefficientWindowsTest, TheIndexationListStandsOnTheYearsDocument)
     EXPECT_EQ(window.Docs->FieldByName(QStringLiteral("IDNMD"))->AsInteger(), 1020400000);
     EXPECT_DOUBLE_EQ(window.Kinds->FieldByName(QStringLiteral("KIND"))->AsFloat(), 2.33);
     EXPECT_EQ(TKINDFORM::DocumentOfYear(2017), 1020400111);
+    // the document's name and the coefficient take what the other column of their grid leaves
+    window.resize(700, 400);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_EQ(window.DocGrid->Column(0)->Width(), window.DocGrid->viewport()->width() - 80 - 2);
+    EXPECT_EQ(window.KindGrid->Column(1)->Width(), window.KindGrid->viewport()->width() - 50 - 2);
 }
 
 TEST_F(CoefficientWindowsTest, ExtraValuesShowTheKindsEdits)

@@ -168,6 +168,9 @@ public:
         TTitleSheet sheet(query, Context(period));
         TDeclarationXml xml(query, sheet);
         xml.Message = [&](const QString& text, const QString&) { messages << text; };
+        xml.Progress = [&](const QString& text, int position, int count) {
+            progress << QStringLiteral("%1 %2/%3").arg(text).arg(position).arg(count);
+        };
         xml.Bridge = [&](const QString& request) {
             requests << request;
             return request.contains(QStringLiteral("TASK=EMISS;")) ? QStringLiteral("<EMISS_OBJECT></EMISS_OBJECT>")
@@ -188,6 +191,7 @@ public:
     QTemporaryDir folder;
     QStringList messages;
     QStringList requests;
+    QStringList progress;
     static TempDatabase* Database;
 };
 
@@ -238,6 +242,20 @@ TEST_F(DeclarationXmlTest, DeclarationOfTheYearIsByteExact)
     EXPECT_TRUE(first.contains(" RPT_PERIOD=\"0\" CALC_TYPE=\"2\" NUMB_COR_RPT=\"3\" "));
     EXPECT_TRUE(bytes.contains(QStringLiteral("<FNAME>Смит &amp; Сын &lt;Север&gt;</FNAME>").toUtf8()));
     EXPECT_EQ(messages, QStringList{QStringLiteral("Выгрузка произведена успешно")});
+    // the steps the window over a production structure shows: the card, each pass over the one
+    // subdivision, then the territories
+    EXPECT_EQ(progress.mid(0, 5),
+              QStringList({"Заполнение сведений о предприятии... 0/0", "Разрешения на выброс... 0/1",
+                           "0000086 ООО Север Разрешение на выброс ЗВ... 0/0", "Разрешения на выброс... 1/1",
+                           "Разрешения на сброс... 0/1"}));
+    EXPECT_TRUE(progress.contains(QStringLiteral("Объекты размещения отходов ... 1/1"))) << qPrintable(progress.join('\n'));
+    // each territory, and in it each nature user's air, gas and water parts
+    const QStringList territory = progress.mid(progress.indexOf(QStringLiteral("Расчет платы ... 0/1")) + 1);
+    ASSERT_EQ(territory.size(), 4) << qPrintable(progress.join('\n'));
+    EXPECT_TRUE(territory[0].startsWith(QStringLiteral("Заполнение платежей по ОКТМО "))) << qPrintable(territory[0]);
+    EXPECT_EQ(territory.mid(1), QStringList({"0000086 ООО Север Расчет платы за выбросы... 1/2",
+                                             "0000086 ООО Север Расчет платы за сжигание ПНГ... 1/2",
+                                             "Выгрузка расчета суммы платы за сбросы ЗВ в водные объекты 1/2"}));
     EXPECT_TRUE(requests.contains(QStringLiteral(
         "KODP=0000086;TASK=PNGCALC;YEAR=2019;PERIOD=0;REGION=86;BLOCK=INFO;SUFFICS=\\n")));
 }
@@ -480,6 +498,13 @@ TEST_F(DeclarationXmlTest, ReportWithoutDateLeavesTheDateOutAndNoAddressOktmoFai
     EXPECT_EQ(xml.Save_WATER_OBJECT(lines, QStringLiteral("0000099")), 1);
     EXPECT_EQ(messages, QStringList{QStringLiteral(
                             "Необходимо ОКТМО в разделе \"Фактический адрес\" в карточке 0000099 неизвестное предприятие")});
+    EXPECT_TRUE(lines.isEmpty());
+    // over a production structure only the water users listed there have outlets written
+    const QStringList waterUsers{QStringLiteral("0000086")};
+    xml.WaterUsers = &waterUsers;
+    messages.clear();
+    EXPECT_EQ(xml.Save_WATER_OBJECT(lines, QStringLiteral("0000099")), 0);
+    EXPECT_TRUE(messages.isEmpty());
     EXPECT_TRUE(lines.isEmpty());
 }
 

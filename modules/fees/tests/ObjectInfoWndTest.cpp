@@ -7,11 +7,13 @@
 #include "modules/fees/ui/waste/ObjectInfoWnd.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/grids/KVGrid.h"
 
 #include "platform/data/Field.h"
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 
@@ -62,6 +64,10 @@ TEST_F(ObjectInfoWndTest, SelectModeReturnsTheChosenObjectsOktmo)
                   // The status bar counts the rows; "Поиск" is Ctrl+F.
                   EXPECT_EQ(w->CountLabel->text(), QStringLiteral("2"));
                   EXPECT_EQ(w->FindAct->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
+                  // the name takes what the number, OKTMO and INN leave, less 18
+                  w->resize(900, 600);
+                  QApplication::processEvents();
+                  EXPECT_EQ(w->Grid->Column(1)->Width(), w->Grid->viewport()->width() - 150 - 90 - 90 - 18);
                   w->BackAct->trigger();
               }),
               QString());

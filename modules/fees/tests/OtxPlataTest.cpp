@@ -45,6 +45,8 @@
 #include <QToolButton>
 #include <QTreeWidgetItem>
 
+#include <memory>
+
 using namespace feecalc;
 
 namespace {
@@ -402,6 +404,20 @@ TEST_F(DockedFeeWindowTest, TheFeeWindowTakesTheRegionPicked)
     EXPECT_EQ(window.FeeWindow->RegionCodes, QStringList{QStringLiteral("46203")});
     EXPECT_EQ(window.FeeWindow->RegionKoef->Params().ParamByName(QStringLiteral("pREG")).AsString(),
               QStringLiteral("46203"));
+}
+
+// After the general information a title sheet opened beside the structure window joins its panel.
+TEST_F(OtxPlataTest, TheGeneralInformationDocksATitleSheetIntoTheStructure)
+{
+    TOtxPlata window(3);
+    auto title = std::make_unique<TPaymentTitleWnd>(nullptr, 1);
+    {
+        MessageBoxWatch watch(QMessageBox::Ok, true);   // basicinfo is not beside the tests
+        title->GeneralInfoActExecute();
+    }
+    EXPECT_TRUE(title->Docked);
+    EXPECT_EQ(title->parentWidget(), window.PDVPanel);
+    title.reset();
 }
 
 TEST_F(OtxPlataTest, CollectingWantsABranch)

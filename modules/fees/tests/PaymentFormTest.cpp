@@ -26,9 +26,11 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -324,6 +326,54 @@ TEST_F(PaymentFormTest, TheRowsCellsSetKindMarkAndRate)
     ASSERT_TRUE(form.Payments->Locate(QStringLiteral("ID"), 82, {}));
     form.SetClassFourRate(false);
     EXPECT_EQ(row(82), QStringLiteral("0 0 663.20 904"));
+}
+
+// The columns follow the window's width; the hand shows over the cells that pick (a kind only on a
+// class V row).
+TEST_F(PaymentFormTest, TheWasteGridFollowsTheWidthAndShowsTheHandOverPickingCells)
+{
+    DM->ExecSqlText(QStringLiteral("delete from WASTE_PAYMENT"));
+    for (const char* statement : {
+             "insert into WASTE_PAYMENT (ID, IDM, KODP, REG, YEAR_, KL_OP, WTYPE, KTV, NKTV, KTV786) select 81, ID, "
+             "'0000002', '46', 2019, 5, 0, '001', 'Лом', '1' from WASTE_PMAIN",
+             "insert into WASTE_PAYMENT (ID, IDM, KODP, REG, YEAR_, KL_OP, WTYPE, KTV, NKTV, KTV786) select 82, ID, "
+             "'0000002', '46', 2019, 4, 0, '002', 'Мусор', '2' from WASTE_PMAIN",
+         })
+        DM->ExecSqlText(QString::fromUtf8(statement));
+    TPaymentForm form(nullptr, 0, 5);
+    // the movement and totals panels side by side keep the window wider than the narrow layouts
+    form.layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    form.setMinimumSize(0, 0);
+    form.show();
+    const struct
+    {
+        int Width;
+        const char* Name;
+        bool Kind;
+    } widths[] = {{650, "Наименование", false}, {800, "Наименование отхода по исходным данным", false},
+                  {1100, "Наименование отхода по исходным данным", true}};
+    for (const auto& w : widths) {
+        form.resize(w.Width, 700);
+        QApplication::processEvents();
+        EXPECT_EQ(form.WasteGrid->Column(2)->Title(), QString::fromUtf8(w.Name)) << w.Width;
+        EXPECT_EQ(form.WasteGrid->Column(4)->Visible(), w.Kind) << w.Width;
+    }
+    TKVGrid* grid = form.WasteGrid;
+    const auto cursorOver = [grid](int column, int row) {
+        int x = 0;
+        while (x < grid->viewport()->width() && grid->DataColumnAt(x) != column)
+            ++x;
+        const QPoint at(x + 3, grid->rowViewportPosition(row) + 3);
+        QMouseEvent move(QEvent::MouseMove, at, grid->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &move);
+        return grid->viewport()->cursor().shape();
+    };
+    EXPECT_EQ(cursorOver(0, 0), Qt::PointingHandCursor);   // the code
+    EXPECT_EQ(cursorOver(4, 0), Qt::PointingHandCursor);   // the kind of the class V row
+    EXPECT_EQ(cursorOver(4, 1), Qt::ArrowCursor);          // a class IV row has none
+    EXPECT_EQ(cursorOver(7, 0), Qt::ArrowCursor);          // the rate
+    form.close();
 }
 
 TEST_F(PaymentFormTest, ClearingTheYearAsksAndDeletesItsRows)

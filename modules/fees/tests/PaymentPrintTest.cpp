@@ -89,14 +89,34 @@ TEST_F(PaymentPrintTest, SeveralTerritoriesBecomeSubItems)
     AddRow(71, "46704000", 1);
     AddRow(72, "46704501", 2);
     AddRow(73, "45000000", 3);
-    TPaymentForm form(nullptr, 0, 5);
-    form.RebuildPrintMenu();
-    for (const int tag : {5, 7, 8, 9}) {
-        EXPECT_FALSE(form.PrintItems.value(tag)->isVisible()) << tag;
-        QMenu* sub = form.PrintSubMenus.value(tag);
-        EXPECT_TRUE(sub->menuAction()->isVisible()) << tag;
-        ASSERT_EQ(sub->actions().size(), 3) << tag;
-        EXPECT_TRUE(sub->actions().front()->text().startsWith(QStringLiteral("Код ОКТМО: "))) << tag;
+    // the calculation prints the orders' forms and the detail, the declaration its sections, named
+    // after the order of the module's year
+    const struct
+    {
+        int Mode;
+        const char* Year;
+        const char* Section;
+    } cases[] = {{0, "2019", nullptr}, {2, "2019", "Раздел 3 Приказа № 3 от 09.01.2017."},
+                 {3, "2021", "Раздел 3 Приказа № 1043 от 10.12.2020."}};
+    for (const auto& c : cases) {
+        FS.Year = QLatin1String(c.Year);
+        TPaymentForm form(nullptr, c.Mode, 5);
+        form.RebuildPrintMenu();
+        EXPECT_EQ(form.DetailAct->isVisible(), c.Mode <= 1) << c.Mode;
+        if (c.Section)
+            EXPECT_TRUE(form.PrintItems.value(8)->text().startsWith(QString::fromUtf8(c.Section)))
+                << qPrintable(form.PrintItems.value(8)->text());
+        if (form.Calc.Year != 2019)
+            continue;   // the permit's rows are of 2019
+        for (const int tag : {5, 7, 8, 9}) {
+            const bool declarationSection = tag >= 8;
+            EXPECT_FALSE(form.PrintItems.value(tag)->isVisible()) << tag;
+            QMenu* sub = form.PrintSubMenus.value(tag);
+            EXPECT_EQ(sub->menuAction()->isVisible(), declarationSection == (c.Mode >= 2)) << c.Mode << " " << tag;
+            ASSERT_EQ(sub->actions().size(), 3) << tag;
+            EXPECT_TRUE(sub->actions().front()->text().startsWith(QStringLiteral("Код ОКТМО: "))) << tag;
+        }
+        EXPECT_EQ(form.PrintSubMenus.value(8)->title(), form.PrintItems.value(8)->text());
     }
 }
 

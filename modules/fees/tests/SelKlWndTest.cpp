@@ -14,6 +14,8 @@
 #include "platform/ui/testing/ModalWindows.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <cstring>
@@ -135,6 +137,37 @@ TEST_F(SelKlWndTest, WastesComeFromTheRegionalClassifier)
     window.AddAct->trigger();
     EXPECT_EQ(window.List->RecordCount(), 5);
     EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select count(*) from KLOTX")), QStringLiteral("6"));
+}
+
+}   // namespace
+
+namespace {
+
+// The list's count, its one editable column and the names that share the width the others leave.
+TEST_F(SelKlWndTest, TheListCountsItsRowsEditsTheClassOnlyAndFitsTheNames)
+{
+    TSelKlWnd window(nullptr, QStringLiteral("klotx"), true, false, false, QStringLiteral("0000001"));
+    window.resize(1000, 700);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_EQ(window.CountLabel->text(), QStringLiteral("3"));
+    for (int i = 0; i < window.Grid->Columns().Count(); ++i)
+        EXPECT_EQ(window.Grid->Column(i)->ReadOnly(), window.Grid->Column(i)->FieldName() != QLatin1String("KL_OP")) << i;
+
+    // without marks: the federal name half of what the codes, the class and the dates leave, less 11;
+    // the source-data name what the first five and the dates leave, less 22
+    const int client = window.Grid->viewport()->width();
+    EXPECT_EQ(window.Grid->Column(2)->Width(), qRound((client - 110 - 30 - 110 - 80 - 80 - 11) / 2.0));
+    EXPECT_EQ(window.Grid->Column(5)->Width(), client - (110 + window.Grid->Column(2)->Width() + 30 + 110) - 80 - 80 - 22);
+    EXPECT_EQ(window.Grid->Column(5)->Title(), QStringLiteral("Наименование отхода по исходным данным об отходе"));
+    window.resize(650, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(window.Grid->Column(5)->Title(), QStringLiteral("Наименование отхода по исх. данн."));
+
+    window.List->Last();
+    window.List->Delete();
+    EXPECT_EQ(window.CountLabel->text(), QStringLiteral("2"));
+    window.close();
 }
 
 }   // namespace

@@ -76,6 +76,21 @@ QString TDeclarationXml::region() const
     return sheet_.Context.Region;
 }
 
+void TDeclarationXml::progress(const QString& text, int position, int count) const
+{
+    if (Progress)
+        Progress(text, position, count);
+}
+
+QString TDeclarationXml::stepOf(const QString& code, const QString& step)
+{
+    if (!Progress)
+        return {};
+    const QString shortName =
+        SelectRows(query_, QStringLiteral("select SNAZ from B0002 where KOD = :KOD"), {code}).value(0).value(QStringLiteral("SNAZ")).toString();
+    return code + QLatin1Char(' ') + shortName + step;
+}
+
 void TDeclarationXml::message(const QString& text, const QString& title) const
 {
     if (Message)
@@ -270,6 +285,7 @@ QString TDeclarationXml::TotallDownload(const QString& code, const QStringList& 
         return {};
     ExternalStorageMD.clear();
     ExportFailed = false;
+    progress(QStringLiteral("Заполнение сведений о предприятии..."), 0, 0);
     const TRowValues card =
         SelectRows(query_,
                    QStringLiteral("select KOD, SNAZ, PNAZ, INN, KPP, REGR, DATEREGINN, RSCH, NAB, BIK, KOR, OKPO, OK29 "
@@ -329,23 +345,30 @@ QString TDeclarationXml::TotallDownload(const QString& code, const QStringList& 
         return {};
     }
 
-    for (const QString& sub : subdivisions)
-        Save_EMISSION_DOC(lines, sub);
-    for (const QString& sub : subdivisions)
-        Save_WATER_DOC(lines, sub);
-    for (const QString& sub : subdivisions)
-        Save_WASTE_DOC(lines, sub);
-    for (const QString& sub : subdivisions)
-        if (Save_DOC_TECH_RPT(lines, sub) > 0)
-            return ExportFailed = true, QString();
-    for (const QString& sub : subdivisions)
-        if (Save_EMISS_OBJECT(lines, sub) > 0)
-            return ExportFailed = true, QString();
-    for (const QString& sub : subdivisions)
-        if (Save_WATER_OBJECT(lines, sub) > 0)
-            return ExportFailed = true, QString();
-    for (const QString& sub : subdivisions)
-        Save_WASTE_OBJECT(lines, sub);
+    // the seven passes over the subdivisions, in the document's order; a result above 0 ends the export
+    const std::pair<const char*, std::function<int(const QString&)>> passes[] = {
+        {"Разрешения на выброс...",
+         [&](const QString& sub) {
+             Save_EMISSION_DOC(lines, sub);
+             progress(stepOf(sub, QStringLiteral(" Разрешение на выброс ЗВ...")), 0, 0);
+             return 0;
+         }},
+        {"Разрешения на сброс...", [&](const QString& sub) { return Save_WATER_DOC(lines, sub), 0; }},
+        {"Лимиты на размещение отходов...", [&](const QString& sub) { return Save_WASTE_DOC(lines, sub), 0; }},
+        {"Технический отчет ...", [&](const QString& sub) { return Save_DOC_TECH_RPT(lines, sub); }},
+        {"Производственные территории ...", [&](const QString& sub) { return Save_EMISS_OBJECT(lines, sub); }},
+        {"Выпуски ...", [&](const QString& sub) { return Save_WATER_OBJECT(lines, sub); }},
+        {"Объекты размещения отходов ...", [&](const QString& sub) { return Save_WASTE_OBJECT(lines, sub), 0; }},
+    };
+    for (const auto& [status, write] : passes) {
+        const QString text = QString::fromUtf8(status);
+        progress(text, 0, int(subdivisions.size()));
+        for (int i = 0; i < subdivisions.size(); ++i) {
+            if (write(subdivisions[i]) > 0)
+                return ExportFailed = true, QString();
+            progress(text, i + 1, int(subdivisions.size()));
+        }
+    }
 
     if (address(code, 2).value(QStringLiteral("OKTMO")).toString().trimmed().isEmpty()) {
         noActualOktmo(code);
@@ -353,7 +376,11 @@ QString TDeclarationXml::TotallDownload(const QString& code, const QStringList& 
         return {};
     }
     calcPaymentHead(lines, card, title, code);
-    for (const QString& oktmo : QStringList(sheet_.OktmoList)) {
+    const QStringList territories = sheet_.OktmoList;
+    progress(QStringLiteral("Расчет платы ..."), 0, int(territories.size()));
+    int done = 0;
+    for (const QString& oktmo : territories) {
+        progress(QStringLiteral("Заполнение платежей по ОКТМО ") + oktmo, done++, int(territories.size()));
         sheet_.Context.Oktmo = oktmo;
         QStringList block;
         try {

@@ -36,7 +36,13 @@ public:
     std::function<QString(const QString&)> Bridge;
     // A message for the user: its text and title.
     std::function<void(const QString&, const QString&)> Message;
+    // The progress for the window over a production structure: the text of the current step and,
+    // with a Count above 0, the position among the Count steps of a pass.
+    std::function<void(const QString& text, int position, int count)> Progress;
 
+    // The water users of the window over a production structure while it is open: then only their
+    // outlets are written; none: every nature user's.
+    const QStringList* WaterUsers = nullptr;
     bool ExportFailed = false;
     bool InvertLines130And150 = false;
     QList<TExternalStorage> ExternalStorageMD;
@@ -70,6 +76,9 @@ private:
     int year() const;
     QString region() const;
     void message(const QString& text, const QString& title) const;
+    void progress(const QString& text, int position, int count) const;
+    // The code, a blank, the nature user's short name and the step, for the progress.
+    QString stepOf(const QString& code, const QString& step);
     // "Необходимо ОКТМО в разделе "Фактический адрес" в карточке " with the code and short name; 1.
     int noActualOktmo(const QString& code);
     // Appends the bridge's block for the nature user (an "E" answer is a warning, nothing appended).

@@ -84,8 +84,11 @@ int TDeclarationXml::Save_CALC_PAYMENT(QStringList& list, const QString& oktmo)
         }
     }
     for (const QString& kodp : users) {
+        progress(stepOf(kodp, QStringLiteral(" Расчет платы за выбросы...")), 1, 2);
         bridgeBlock(list, kodp, QStringLiteral("AIRCALC"), QStringLiteral("0"));
+        progress(stepOf(kodp, QStringLiteral(" Расчет платы за сжигание ПНГ...")), 1, 2);
         bridgeBlock(list, kodp, QStringLiteral("PNGCALC"), QStringLiteral("1"));
+        progress(QStringLiteral("Выгрузка расчета суммы платы за сбросы ЗВ в водные объекты"), 1, 2);
         waterPayments(list, kodp);
         wastePayment(list, kodp, oktmo);
     }

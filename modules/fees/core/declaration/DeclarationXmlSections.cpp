@@ -212,6 +212,8 @@ int TDeclarationXml::Save_DOC_TECH_RPT(QStringList& list, const QString& code)
 
 int TDeclarationXml::Save_WATER_OBJECT(QStringList& list, const QString& code)
 {
+    if (WaterUsers && !WaterUsers->contains(code))
+        return 0;
     const TRowValues actual = address(code, 2);
     if (RowText(actual, "OKTMO").trimmed().isEmpty()) {
         return noActualOktmo(code);

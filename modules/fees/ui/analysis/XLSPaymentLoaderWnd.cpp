@@ -202,19 +202,11 @@ TXLSPaymentLoaderWnd::TXLSPaymentLoaderWnd(int mode)
     }
     lines->setColumnStretch(1, 1);
     layout->addWidget(calc, 1);
-    auto* status = new QStatusBar(this);
-    status->addWidget(new QLabel(QStringLiteral("Наименование графы:"), this));
-    auto* hint = Named(new QLabel(this), "HintLabel");
-    status->addWidget(hint, 1);
-    layout->addWidget(status);
+    AddHintStatusBar(this, layout);
     // the import writes the ledger and the register: not in the read-only mode
     ImportAct->setEnabled(!FS.ReadOnly);
     for (TDBEdit* edit : findChildren<TDBEdit*>())
         edit->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, hint, [this, hint](QWidget*, QWidget* now) {
-        if (now && isAncestorOf(now))
-            hint->setText(now->toolTip());
-    });
 
     const auto run = [this](QAction* act, const std::function<void()>& body) {
         connect(act, &QAction::triggered, this, ShowingErrors(this, body));

@@ -7,6 +7,7 @@
 #include "modules/fees/ui/FeeOpeners.h"
 #include "modules/fees/ui/FeeWait.h"
 #include "modules/fees/ui/SiblingLibraries.h"
+#include "modules/fees/ui/payments/PaymentWindowParts.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
@@ -141,6 +142,7 @@ TAdvancePaymentCalcWnd::TAdvancePaymentCalcWnd(QWidget* owner) : TVestraForm(own
     }
     layout->addWidget(sums);
     layout->addStretch(1);
+    AddHintStatusBar(this, layout);
     connect(YearEdit, &QLineEdit::editingFinished, this, ShowingErrors(this, [this] {
                 FS.Year = YearEdit->text().trimmed();
                 UpdateData();

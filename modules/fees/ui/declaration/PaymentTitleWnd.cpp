@@ -11,6 +11,7 @@
 #include "modules/fees/ui/FeeWait.h"
 #include "modules/fees/ui/SiblingLibraries.h"
 #include "modules/fees/ui/declaration/TitleCheck.h"
+#include "modules/fees/ui/waste/OtxPlata.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
@@ -1107,6 +1108,13 @@ void TPaymentTitleWnd::SelOrgActExecute()
 void TPaymentTitleWnd::GeneralInfoActExecute()
 {
     ShowGeneralInformation(Kodp);
+    // over a production structure the sheet belongs in the structure window's panel
+    if (TOtxPlata* host = OtxPlataWindow()) {
+        if (!Docked)
+            Dock(host->PDVPanel);
+        host->raise();
+        return;
+    }
     raise();
     readCard();
     UpdateOKATOCombo(Kodp, {});
@@ -1173,7 +1181,14 @@ void TPaymentTitleWnd::TotallDownload(const QString& code, const QStringList& su
     xml.Bridge = MPXml;
     xml.Message = [this](const QString& text, const QString& title) { Show(this, QMessageBox::Information, title, text); };
     xml.InvertLines130And150 = InvertLines130And150;
+    TOtxPlata* host = OtxPlataWindow();
+    if (host) {
+        xml.Progress = [host](const QString& text, int position, int count) { host->ShowProgress(text, position, count); };
+        xml.WaterUsers = &host->water_list;
+    }
     xml.TotallDownload(code, subdivisions, folder, QDateTime::currentDateTime());
+    if (host)
+        host->raise();
 }
 
 void TPaymentTitleWnd::Dock(QWidget* panel)

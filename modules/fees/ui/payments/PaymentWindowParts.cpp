@@ -114,6 +114,20 @@ TListStatusBar AddListStatusBar(QWidget* form, QVBoxLayout* layout, TKVGrid* gri
     return bar;
 }
 
+QLabel* AddHintStatusBar(QWidget* form, QVBoxLayout* layout)
+{
+    auto* status = new QStatusBar(form);
+    status->addWidget(new QLabel(QStringLiteral("Наименование графы:"), form));
+    auto* hint = Named(new QLabel(form), "HintLabel");
+    status->addWidget(hint, 1);
+    layout->addWidget(status);
+    QObject::connect(qApp, &QApplication::focusChanged, hint, [form, hint](QWidget*, QWidget* now) {
+        if (now && form->isAncestorOf(now))
+            hint->setText(now->toolTip());
+    });
+    return hint;
+}
+
 TPaymentKindRows AddPaymentKindRows(QWidget* form, QGridLayout* grid, TDataSource* source)
 {
     const auto edit = [form, source](const char* field, bool readOnly = false) {

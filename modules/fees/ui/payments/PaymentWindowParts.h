@@ -45,6 +45,9 @@ struct TListStatusBar
     QLabel* SumLabel;
 };
 TListStatusBar AddListStatusBar(QWidget* form, QVBoxLayout* layout, TKVGrid* grid, bool withSum = true);
+// The status bar of a window without a list: "Наименование графы:" with the hint of the focused
+// control.
+QLabel* AddHintStatusBar(QWidget* form, QVBoxLayout* layout);
 // The rows "Сумма:" and "Платеж за:", "квартал:" with the year and "г." of a payment's detail
 // page, in rows 0 and 1 of the grid.
 struct TPaymentKindRows

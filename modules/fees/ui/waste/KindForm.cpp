@@ -6,6 +6,7 @@
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/OpenerTable.h"
 #include "shared/forms/ShowHelp.h"
+#include "shared/grids/FitGridColumns.h"
 #include "shared/grids/GridColumnSpecs.h"
 #include "shared/grids/KVGrid.h"
 
@@ -79,6 +80,7 @@ TKINDFORM::TKINDFORM(QWidget* owner) : TVestraForm(owner)
     layout->addLayout(buttons);
     Docs->AfterScroll = [this](TDataSet* set) {
         UpdateBox->setChecked(!set->IsEmpty() && set->FieldByName(QStringLiteral("UPD"))->AsInteger() > 0);
+        FitColumns();
     };
     connect(UpdateBox, &QCheckBox::clicked, this, [this] {
         UpdateBox->setChecked(!Docs->IsEmpty() && Docs->FieldByName(QStringLiteral("UPD"))->AsInteger() > 0);
@@ -89,6 +91,8 @@ TKINDFORM::TKINDFORM(QWidget* owner) : TVestraForm(owner)
                      year > 2006 ? QStringLiteral("n2007.htm") : QStringLiteral("n2006.htm"));
     });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    for (QWidget* grid : {static_cast<QWidget*>(DocGrid), static_cast<QWidget*>(KindGrid)})
+        RefitOnResize(grid, [this] { FitColumns(); });
 
     bool number = false;
     int year = FS.Year.toInt(&number);
@@ -97,6 +101,12 @@ TKINDFORM::TKINDFORM(QWidget* owner) : TVestraForm(owner)
     Docs->Open();
     Kinds->Open();
     Docs->Locate(QStringLiteral("IDNMD"), DocumentOfYear(year), TLocateOptions());
+}
+
+void TKINDFORM::FitColumns()
+{
+    FitFieldColumn(DocGrid, QStringLiteral("DOC"), 2, 40);
+    FitFieldColumn(KindGrid, QStringLiteral("KIND"), 2, 40);
 }
 
 void RegisterIndexationWindow(TOpenerTable& openers)

@@ -25,6 +25,9 @@ public:
     TKVGrid* KindGrid;
     QCheckBox* UpdateBox;
 
+    // The document's name and the coefficient take the width the other column of their grid leaves.
+    void FitColumns();
+
     // The document of the year: 1020400110 for 2016, 1020400111 for 2017, 1020400112 for 2018,
     // 1020400000 for any other year.
     static int DocumentOfYear(int year);

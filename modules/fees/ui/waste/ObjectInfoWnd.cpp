@@ -8,6 +8,7 @@
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
 #include "shared/forms/OpenerTable.h"
+#include "shared/grids/FitGridColumns.h"
 #include "shared/grids/GridColumnSpecs.h"
 #include "shared/grids/KVGrid.h"
 
@@ -96,9 +97,17 @@ TObjectInfoWnd::TObjectInfoWnd(QWidget* owner, int selectMode, const QString& pe
         set->FieldByName(QStringLiteral("REG"))->SetAsString(Objects.Region);
         set->FieldByName(QStringLiteral("YEAR_"))->SetAsString(QString::number(Objects.Year));
     };
-    List->AfterPost = List->AfterDelete = [this](TDataSet*) {
+    List->AfterPost = [this](TDataSet*) {
         DM->MainTR.CommitRetaining();
         showCount();
+        if (List->RecordCount() == 2)
+            ResizeColumns();
+    };
+    List->AfterDelete = [this](TDataSet*) {
+        DM->MainTR.CommitRetaining();
+        showCount();
+        if (List->RecordCount() <= 1)
+            ResizeColumns();
     };
     List->AfterOpen = List->AfterClose = [this](TDataSet*) { showCount(); };
     List->AfterScroll = [this](TDataSet*) { showFlags(); };
@@ -119,6 +128,7 @@ TObjectInfoWnd::TObjectInfoWnd(QWidget* owner, int selectMode, const QString& pe
             ShowingErrors(this, [this] { ChooseOktmo(); })();
     };
     layout->addWidget(Grid, 1);
+    RefitOnResize(Grid, [this] { ResizeColumns(); });
 
     auto* details = new QFormLayout;
     const auto edit = [&](const char* field, const char* caption, bool readOnly = false) {
@@ -315,6 +325,11 @@ void TObjectInfoWnd::Choose()
         return;
     Result = List->FieldByName(QStringLiteral("OKTMO"))->AsString();
     close();
+}
+
+void TObjectInfoWnd::ResizeColumns()
+{
+    FitFieldColumn(Grid, QStringLiteral("NAME"), 18, 40);
 }
 
 void TObjectInfoWnd::closeEvent(QCloseEvent* event)

@@ -53,6 +53,8 @@ public:
     void Fill();
     void DeleteRow();
     void Choose();
+    // The name takes the width the number, OKTMO and INN columns leave.
+    void ResizeColumns();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

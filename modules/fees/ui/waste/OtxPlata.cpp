@@ -309,7 +309,8 @@ TOtxPlata::TOtxPlata(int mode) : TVestraForm(nullptr), Mode(mode)
     StatusBar = new QStatusBar(this);
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     auto* columnCaption = new QLabel(QStringLiteral("Наименование графы:"), StatusBar);
-    auto* columnText = new QLabel(StatusBar);
+    StatusText = new QLabel(StatusBar);
+    QLabel* columnText = StatusText;
     columnText->setObjectName(QStringLiteral("StatusText"));
     StatusBar->addWidget(columnCaption);
     StatusBar->addWidget(columnText, 1);
@@ -737,6 +738,17 @@ void TOtxPlata::SummPayment(const QStringList& list, int kind)
     TitleWindow->ShowDeclarationValues();
     ProgressLabel->clear();
     ProgressStrip->hide();
+}
+
+void TOtxPlata::ShowProgress(const QString& text, int position, int count)
+{
+    StatusText->setText(text);
+    if (count > 0) {
+        ProgressBar->setRange(1, count);
+        ProgressBar->setValue(std::clamp(position, 1, count));
+    }
+    raise();
+    repaint();
 }
 
 void TOtxPlata::SaveAsOneActExecute(int itemTag)

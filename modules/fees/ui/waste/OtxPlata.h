@@ -73,6 +73,7 @@ public:
     QLabel* ProgressLabel;
     QProgressBar* ProgressBar;
     QStatusBar* StatusBar;
+    QLabel* StatusText;   // the second panel: a name, a hint, or the step of an export
     QToolButton* ExportButton;
     QMenu* ExportMenu;
     QAction* ExportDescribedItem;   // the first item
@@ -102,6 +103,9 @@ public:
     void GetChecked(QStringList& list, QTreeWidgetItem* node, int depth) const;
     void SummPayment(const QStringList& list, int kind);
     void SaveAsOneActExecute(int itemTag);
+    // The declaration export's step in the status bar and, with a Count above 0, its position on the
+    // progress bar; the window comes to the front, repainted.
+    void ShowProgress(const QString& text, int position, int count);
     void CollectFee();
     void PrepareBases();
     void CheckSelected();

@@ -19,7 +19,9 @@
 #include "shared/forms/FormControls.h"
 #include "shared/forms/Vubor.h"
 #include "shared/forms/ShowHelp.h"
+#include "shared/grids/FitGridColumns.h"
 #include "shared/grids/GridColumnSpecs.h"
+#include "shared/grids/HandColumns.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/DataSource.h"
@@ -79,6 +81,9 @@ void ShowWhileAvailable(QAction* action, bool available)
     action->setEnabled(available);
     action->setVisible(available);
 }
+
+// data columns of the waste grid
+enum { NameColumn = 2, KindColumn = 4, PlacementColumn = 10 };
 
 int ModuleYear()
 {
@@ -354,6 +359,16 @@ void TPaymentForm::buildWindow()
         {"OKATO", "ОКТМО", "Код ОКТМО места размещения", 90},
     });
     WasteGrid->SetDataSource(PaymentSource);
+    // the hand over the cells that pick: the codes, the name, the placement object, a class V row's kind
+    ShowHandWhere(WasteGrid, [this](int column, const QPoint& position) {
+        if (column == KindColumn) {
+            const QModelIndex cell = WasteGrid->indexAt(position);
+            return cell.isValid() && cell.siblingAtColumn(cell.column() - 1).data().toString().trimmed() == QLatin1String("5");
+        }
+        return column <= NameColumn || column == PlacementColumn;
+    });
+    for (QWidget* grid : {static_cast<QWidget*>(PermitGrid), static_cast<QWidget*>(WasteGrid)})
+        RefitOnResize(grid, [this] { FormResize(); });
 
     Facts = feeDataSet(QStringLiteral("WASTE_FACT"));
     Facts->SelectSQL().SetText(QStringLiteral("select * from WASTE_FACT where IDM = :pIDM and PQ = :pPQ"));
@@ -1070,6 +1085,16 @@ void TPaymentForm::UpdateStatus()
     ShowWhileAvailable(DelAct, !Docked && !Calc.ReadOnly && onGrid && Payments->Active() && !Payments->IsEmpty());
     ShowWhileAvailable(ChooseAct, onGrid && CanChooseInColumn());
     ExemptionsAct->setEnabled(onGrid && !Calc.RowId.isEmpty());
+}
+
+void TPaymentForm::FormResize()
+{
+    const int client = width();
+    WasteGrid->Column(NameColumn)->SetTitle(client < 701 ? QStringLiteral("Наименование")
+                                                         : QStringLiteral("Наименование отхода по исходным данным"));
+    WasteGrid->Column(KindColumn)->SetVisible(client > 900);
+    FitFieldColumn(PermitGrid, QStringLiteral("NOTE"), 20, 60);
+    FitFieldColumn(WasteGrid, QStringLiteral("NKTV"), 24, 60);
 }
 
 QString TPaymentForm::SelectedField() const

@@ -146,6 +146,9 @@ public:
     // The status bar (the column's long name or the waste's, the number of rows) and the actions
     // that follow the focus; run while the window idles.
     void UpdateStatus();
+    // By the window's width: the waste name's caption, the kind column (above 900 pixels), and the
+    // permits' note and the waste name taking the width the other columns leave.
+    void FormResize();
     // The limits (LIMIT*) or the remainders carried over (PLIMIT*, the start balance PBEGIN) in
     // the limits panel.
     void SetRemaindersView(bool remainders);

@@ -14,6 +14,7 @@
 #include "shared/data/kvIBDataSet.h"
 
 #include "platform/data/Field.h"
+#include "platform/text/Convert.h"
 #include "platform/text/Exception.h"
 #include "platform/text/PeriodCalendar.h"
 #include "platform/ui/MessageBoxes.h"
@@ -41,6 +42,18 @@ const QMap<int, std::pair<const char*, const char*>> PrintTemplates = {
 // The items whose territories become sub-items.
 const int TerritoryTags[] = {5, 7, 8, 9};
 
+// The calculation and its correction print the forms of the orders № 459, № 204 and № 182 and the
+// detail; the declaration's modes print its sections 3 and 3.1 instead.
+bool ShowsOrderPrints(int mode)
+{
+    return mode == 0 || mode == 1;
+}
+
+bool ShowsItem(int tag, int mode)
+{
+    return tag == 8 || tag == 9 ? !ShowsOrderPrints(mode) : ShowsOrderPrints(mode);
+}
+
 bool IsTerritory(const QString& hint)
 {
     return !hint.isEmpty() && hint.front().isDigit();
@@ -60,7 +73,7 @@ void TPaymentForm::buildPrintMenu()
     const auto item = [this](int tag, const QString& caption, bool shown) {
         QAction* action = PrintMenu->addAction(caption);
         action->setProperty("tag", tag);
-        action->setVisible(shown);
+        action->setVisible(shown && ShowsItem(tag, Mode));
         connect(action, &QAction::triggered, this, ShowingErrors(this, [this, action] {
                     PrintItemClick(action->property("tag").toInt(), action->data().toString());
                 }));
@@ -87,11 +100,19 @@ void TPaymentForm::buildPrintMenu()
     item(7, QStringLiteral("Расчет платы по списку отходов (форма по приказу № 182 от 27.03.08) по текущему лимиту"), true);
     item(6, QStringLiteral("Расчет платы по текущему отходу (форма по приказу № 204 от 05.04.07) по текущему лимиту"),
          false);
-    item(8, QStringLiteral("Раздел 3 Приказа № 3 от 09.01.2017. \"Размещение отходов производства и потребления\""),
+    // the declaration's sections are those of the order in force in the module's year
+    const bool order1043 = StrToIntDef(FS.Year, 2020) >= 2020;
+    item(8, order1043 ? QStringLiteral("Раздел 3 Приказа № 1043 от 10.12.2020. \"Размещение отходов производства и "
+                                       "потребления\"")
+                      : QStringLiteral("Раздел 3 Приказа № 3 от 09.01.2017. \"Размещение отходов производства и "
+                                       "потребления\""),
          true);
-    item(9, QStringLiteral("Раздел 3.1 Приказа № 3 от 09.01.2017 \"Расчет суммы платы при размещении твердых "
-                           "коммунальных отходов\""),
+    item(9, order1043 ? QStringLiteral("Раздел 3.1 Приказа № 1043 от 10.12.2020 \"Расчет суммы платы при размещении "
+                                       "твердых коммунальных отходов\"")
+                      : QStringLiteral("Раздел 3.1 Приказа № 3 от 09.01.2017 \"Расчет суммы платы при размещении "
+                                       "твердых коммунальных отходов\""),
          true);
+    DetailAct->setVisible(ShowsOrderPrints(Mode));
 }
 
 void TPaymentForm::RebuildPrintMenu()
@@ -106,9 +127,10 @@ void TPaymentForm::RebuildPrintMenu()
         QMenu* sub = PrintSubMenus.value(tag);
         sub->clear();
         const bool several = codes.size() >= 2;
-        action->setVisible(!several);
+        const bool shown = ShowsItem(tag, Mode);
+        action->setVisible(shown && !several);
         action->setData(codes.size() == 1 ? codes.front() : QString());
-        sub->menuAction()->setVisible(several);
+        sub->menuAction()->setVisible(shown && several);
         if (!several)
             continue;
         for (const QString& code : codes) {

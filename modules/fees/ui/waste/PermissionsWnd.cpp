@@ -4,10 +4,13 @@
 #include "modules/fees/core/FeeState.h"
 #include "modules/fees/ui/FeeOpeners.h"
 #include "modules/fees/ui/FeeWait.h"
+#include "modules/fees/ui/SiblingLibraries.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/forms/ColumnStatusBar.h"
 #include "shared/forms/FormControls.h"
 #include "shared/forms/ShowHelp.h"
+#include "shared/grids/FitGridColumns.h"
 #include "shared/grids/GridColumnSpecs.h"
 #include "shared/grids/KVGrid.h"
 
@@ -15,11 +18,18 @@
 #include "platform/data/Field.h"
 #include "platform/ui/MessageBoxes.h"
 
+#include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QSplitter>
+#include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace feecalc {
@@ -38,6 +48,21 @@ void Warn(QWidget* parent, const QString& caption, const QString& text)
 QString DateText(const TField* field)
 {
     return field->AsVariant().toDate().toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+// The waste's place of placement has the OKATO code and the permit places the waste there.
+const QString PlacedUnderOkato = QStringLiteral(
+    "exists (select 1 from POLIGONS P where P.OKATON = :pOKATO and (exists (select 1 from WASTE_SUPPLIERS S where "
+    "S.ID_POLIG = P.ID and S.ID_LIMIT = L.ID_LIMIT and S.IDM = L.ID_WASTE) or exists (select 1 from WASTE_ACCOMODATION "
+    "A where A.ID_POLIG = P.ID and A.ID_LIMIT = L.ID_LIMIT and A.IDM = L.ID_WASTE)))");
+const QString PlacedNowhere = QStringLiteral(
+    "not exists (select 1 from WASTE_SUPPLIERS S where S.ID_LIMIT = L.ID_LIMIT and S.IDM = L.ID_WASTE) and not exists "
+    "(select 1 from WASTE_ACCOMODATION A where A.ID_LIMIT = L.ID_LIMIT and A.IDM = L.ID_WASTE)");
+enum { AllWastes, WastesUnderOkato, WastesUnderOkatoOrNowhere };
+
+bool HasId(TkvIBDataSet* set)
+{
+    return set->Active() && !set->IsEmpty() && !set->FieldByName(QStringLiteral("ID"))->AsString().isEmpty();
 }
 
 }   // namespace
@@ -62,10 +87,33 @@ TPermissionsWnd::TPermissionsWnd(QWidget* owner, const QString& region, int year
     DelAct = action("DelAct", QStringLiteral("Удалить"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
     NoLimitAct = action("NoLimitAct", QStringLiteral("Без разр. док."), QKeySequence(),
                         QStringLiteral("Отметить период как период без разрешающих документов \r\nили снять отметку"));
+    FindAct = action("FindAct", QStringLiteral("Поиск"), QKeySequence(Qt::CTRL | Qt::Key_F));
+    DocumentAct = action("DocumentAct", QStringLiteral("Разр. док."), QKeySequence(),
+                         QStringLiteral("Просмотр и редактирование разоешающего документа на размещение отходов"));
+    DocumentAct->setVisible(SiblingLibraryPresent(QStringLiteral("limit.dll")));
+    FilterButton = new QToolButton(bar);
+    FilterButton->setObjectName(QStringLiteral("FilterButton"));
+    FilterButton->setText(QStringLiteral("Отбор"));
+    FilterButton->setPopupMode(QToolButton::InstantPopup);
+    auto* filterMenu = new QMenu(FilterButton);
+    auto* filterGroup = new QActionGroup(filterMenu);
+    for (const char* caption : {"Показывать все отходы данного лимита", "Показывать отходы размещаемые по выбранному ОКАТО",
+                                "Показывать отходы размещаемые по выбранному ОКАТО и без ОКАТО места размещения"}) {
+        QAction* item = filterMenu->addAction(QString::fromUtf8(caption));
+        item->setCheckable(true);
+        filterGroup->addAction(item);
+        FilterItems << item;
+    }
+    FilterItems.front()->setChecked(true);
+    FilterButton->setMenu(filterMenu);
+    bar->addWidget(FilterButton)->setVisible(mode == 1);
     HelpAct = action("HelpAct", QStringLiteral("Помощь"), QKeySequence(Qt::Key_F1));
     BackAct = action("BackAct", QStringLiteral("Назад"), QKeySequence(Qt::ALT | Qt::Key_F4));
     for (QAction* change : {AddAct, DelAct, NoLimitAct})
         change->setEnabled(writable);
+    YearPanel = new QLabel(DM->GetDataCaption(), this);
+    YearPanel->setObjectName(QStringLiteral("YearPanel"));
+    layout->addWidget(YearPanel);
 
     auto* splitter = new QSplitter(Qt::Vertical, this);
     layout->addWidget(splitter, 1);
@@ -95,8 +143,16 @@ TPermissionsWnd::TPermissionsWnd(QWidget* owner, const QString& region, int year
         }
     };
     Permits->BeforePost = [this](TDataSet*) { beforePost(); };
-    Permits->AfterPost = [](TDataSet*) { DM->MainTR.CommitRetaining(); };
-    Permits->AfterDelete = [](TDataSet*) { DM->MainTR.CommitRetaining(); };
+    Permits->AfterPost = [this](TDataSet*) {
+        DM->MainTR.CommitRetaining();
+        if (Permits->RecordCount() == 2)
+            ResizeColumns();
+    };
+    Permits->AfterDelete = [this](TDataSet*) {
+        DM->MainTR.CommitRetaining();
+        if (Permits->RecordCount() <= 1)
+            ResizeColumns();
+    };
     Permits->AfterScroll = [this](TDataSet*) {
         PermitGrid->ReadOnly = FS.ReadOnly || Permits->FieldByName(QStringLiteral("NOLIMIT"))->AsInteger() == 1;
         ShowingErrors(this, [this] { ShowWaste(); })();
@@ -116,14 +172,16 @@ TPermissionsWnd::TPermissionsWnd(QWidget* owner, const QString& region, int year
     });
     PermitGrid->Column(5)->SetReadOnly(true);
     PermitGrid->SetDataSource(PermitSource);
+    // periods without permit documents and permits loaded in electronic form stand out
+    PermitGrid->OnGetCellParams = [this](QObject*, TField*, QFont&, QColor& fontColor, QColor&, bool highlight) {
+        const int kind = Permits->FieldByName(QStringLiteral("NOLIMIT"))->AsInteger();
+        if (!highlight && kind == 1)
+            fontColor = palette().color(QPalette::Link);
+        else if (!highlight && kind == 2)
+            fontColor = Qt::red;
+    };
 
     Wastes = dataSet(QStringLiteral("LIMIT_PHSV"));
-    Wastes->SelectSQL().SetText(QStringLiteral(
-        "select L.*, coalesce(L.NORML, 0) + coalesce(L.NORMLS, 0) SUMMNORM, "
-        "coalesce(nullif((select sum(S.FACT) from WASTE_SUPPLIERS S where S.IDM = L.ID_WASTE and S.ID_LIMIT = "
-        "L.ID_LIMIT), 0), L.NORMB, 0) + coalesce((select sum(A.FACT) from WASTE_ACCOMODATION A where A.PLACE = 2 "
-        "and A.YEAR_ = 0 and A.IDM = L.ID_WASTE and A.ID_LIMIT = L.ID_LIMIT), 0) PLACEMENT "
-        "from LIMIT_PHSV L where L.ID_LIMIT = :pID order by L.KTV"));
     WasteSource = new TDataSource(Wastes);
     WasteGrid = new TKVGrid(splitter);
     WasteGrid->setObjectName(QStringLiteral("WasteGrid"));
@@ -138,11 +196,46 @@ TPermissionsWnd::TPermissionsWnd(QWidget* owner, const QString& region, int year
         {"PLACEMENT", "Размещение, т", "Лимит размещения, т", 90},
     });
     WasteGrid->SetDataSource(WasteSource);
+    // with the wastes placed nowhere shown too, those the permit has no recipient for stand out
+    WasteGrid->OnGetCellParams = [this](QObject*, TField*, QFont&, QColor& fontColor, QColor&, bool highlight) {
+        if (!highlight && WasteFilter() == WastesUnderOkatoOrNowhere && !Wastes->IsEmpty()
+            && Wastes->FieldByName(QStringLiteral("SUPPLIERS"))->AsInteger() == 0)
+            fontColor = Qt::red;
+    };
+    Legend = new QLabel(QStringLiteral("Легенда:<br>- разрешающие документы, введенные в блоке расчета платы<br>"
+                                       "<font color=red>- разрешающие документы, загруженные в электронном виде</font><br>"
+                                       "<font color=teal>- период без разрешающих документов</font>"),
+                        this);
+    Legend->setObjectName(QStringLiteral("Legend"));
+    Legend->hide();
 
     OkatoPanel = new QGroupBox(QStringLiteral("Коды ОКАТО мест размещения отходов"), splitter);
     auto* okatoLayout = new QVBoxLayout(OkatoPanel);
     Okatos = dataSet(QStringLiteral("WASTE_OKATO_LIST"));
     Okatos->SelectSQL().SetText(QStringLiteral("select * from WASTE_OKATO_LIST where IDM = :pID"));
+    Okatos->InsertSQL().SetText(QStringLiteral("insert into WASTE_OKATO_LIST (ID, IDM, OKATO, NAME) values (:ID, :IDM, "
+                                               ":OKATO, :NAME)"));
+    Okatos->DeleteSQL().SetText(QStringLiteral("delete from WASTE_OKATO_LIST where ID = :OLD_ID"));
+    Okatos->CanEdit = Okatos->CanInsert = Okatos->CanDelete = writable;
+    Okatos->BeforePost = [this](TDataSet* set) {
+        if (set->FieldByName(QStringLiteral("ID"))->AsString().isEmpty()) {
+            set->FieldByName(QStringLiteral("ID"))->SetAsString(DM->NewId());
+            set->FieldByName(QStringLiteral("IDM"))->SetAsVariant(Permits->FieldByName(QStringLiteral("ID"))->AsVariant());
+        }
+    };
+    Okatos->AfterPost = Okatos->AfterDelete = [this](TDataSet*) {
+        DM->MainTR.CommitRetaining();
+        ResizeColumns();
+    };
+    // the wastes under the current code follow it
+    Okatos->AfterScroll = [this](TDataSet*) {
+        if (WasteFilter() != AllWastes)
+            ShowingErrors(this, [this] {
+                ShowWaitWindow();
+                const auto hide = qScopeGuard([] { HideWaitWindow(); });
+                ShowWaste();
+            })();
+    };
     OkatoSource = new TDataSource(Okatos);
     OkatoGrid = new TKVGrid(OkatoPanel);
     OkatoGrid->setObjectName(QStringLiteral("OkatoGrid"));
@@ -151,16 +244,32 @@ TPermissionsWnd::TPermissionsWnd(QWidget* owner, const QString& region, int year
     OkatoGrid->SetDataSource(OkatoSource);
     okatoLayout->addWidget(OkatoGrid);
     OkatoPanel->setVisible(Mode == 1);
+    layout->addWidget(Legend);
+    for (QWidget* grid : {static_cast<QWidget*>(PermitGrid), static_cast<QWidget*>(WasteGrid), static_cast<QWidget*>(OkatoGrid)})
+        RefitOnResize(grid, [this] { ResizeColumns(); });
+
+    layout->addWidget(NewColumnStatusBar(this, StatusText, &StatusCount));
+    auto* idle = new QTimer(this);
+    connect(idle, &QTimer::timeout, this, [this] { UpdateStatus(); });
+    idle->start(300);
 
     const auto guarded = [this](auto body) { return ShowingErrors(this, body); };
-    connect(AddAct, &QAction::triggered, this, guarded([this] { AddPermit(); }));
-    connect(DelAct, &QAction::triggered, this, guarded([this] { DeletePermit(); }));
+    connect(AddAct, &QAction::triggered, this, guarded([this] { AddActExecute(); }));
+    connect(DelAct, &QAction::triggered, this, guarded([this] { DeleteActExecute(); }));
+    connect(FindAct, &QAction::triggered, this, [this] {
+        TKVGrid* grid = qobject_cast<TKVGrid*>(focusWidget());
+        (grid ? grid : PermitGrid)->ShowFindDialog(QStringLiteral("Поиск..."));
+    });
+    connect(DocumentAct, &QAction::triggered, this, guarded([this] { openDocument(); }));
+    for (int item = 0; item < FilterItems.size(); ++item)
+        connect(FilterItems[item], &QAction::triggered, this, guarded([this, item] { SetWasteFilter(item); }));
     connect(NoLimitAct, &QAction::triggered, this, guarded([this] { ToggleNoLimit(); }));
     connect(BackAct, &QAction::triggered, this, &QWidget::close);
     connect(HelpAct, &QAction::triggered, this, [] {
         OpenHelpFile(FS.HelpFolder + QStringLiteral("help/waste_payment.chm"), QStringLiteral("p04.htm#L01"));
     });
     reopen(limitId);
+    UpdateStatus();
 }
 
 void TPermissionsWnd::reopen(const QString& id)
@@ -169,6 +278,11 @@ void TPermissionsWnd::reopen(const QString& id)
     Permits->Params().ParamByName(QStringLiteral("pKODP")).SetValue(Scope.Kodp);
     Permits->Params().ParamByName(QStringLiteral("pREG")).SetValue(Scope.Region);
     Permits->Open();
+    for (const char* date : {"LIMD1", "LIMD2"}) {
+        TField* field = Permits->FieldByName(QLatin1String(date));
+        field->DisplayFormat = QStringLiteral("dd.MM.yyyy");
+        field->EditMask = QStringLiteral("00/00/0000;1; ");
+    }
     if (!id.isEmpty())
         Permits->Locate(QStringLiteral("ID"), id, TLocateOptions());
     ShowWaste();
@@ -177,11 +291,130 @@ void TPermissionsWnd::reopen(const QString& id)
 void TPermissionsWnd::ShowWaste()
 {
     const QVariant id = Permits->IsEmpty() ? QVariant(QStringLiteral("0")) : Permits->FieldByName(QStringLiteral("ID"))->AsVariant();
-    for (TkvIBDataSet* set : {Wastes, Okatos}) {
-        set->Close();
-        set->Params().ParamByName(QStringLiteral("pID")).SetValue(id);
-        set->Open();
+    if (!Okatos->Active() || Okatos->Params().ParamByName(QStringLiteral("pID")).AsString() != id.toString()) {
+        Okatos->Close();
+        Okatos->Params().ParamByName(QStringLiteral("pID")).SetValue(id);
+        Okatos->Open();
     }
+    QString sql = QStringLiteral(
+        "select L.*, coalesce(L.NORML, 0) + coalesce(L.NORMLS, 0) SUMMNORM, "
+        "coalesce(nullif((select sum(S.FACT) from WASTE_SUPPLIERS S where S.IDM = L.ID_WASTE and S.ID_LIMIT = "
+        "L.ID_LIMIT), 0), L.NORMB, 0) + coalesce((select sum(A.FACT) from WASTE_ACCOMODATION A where A.PLACE = 2 "
+        "and A.YEAR_ = 0 and A.IDM = L.ID_WASTE and A.ID_LIMIT = L.ID_LIMIT), 0) PLACEMENT, "
+        "(select count(*) from WASTE_SUPPLIERS S where S.ID_LIMIT = L.ID_LIMIT and S.IDM = L.ID_WASTE) SUPPLIERS "
+        "from LIMIT_PHSV L where L.ID_LIMIT = :pID");
+    const int filter = Okatos->IsEmpty() ? AllWastes : WasteFilter();
+    if (filter == WastesUnderOkato)
+        sql += QStringLiteral(" and ") + PlacedUnderOkato;
+    else if (filter == WastesUnderOkatoOrNowhere)
+        sql += QStringLiteral(" and (") + PlacedUnderOkato + QStringLiteral(" or (") + PlacedNowhere + QStringLiteral("))");
+    Wastes->Close();
+    Wastes->SelectSQL().SetText(sql + QStringLiteral(" order by L.KTV"));
+    Wastes->Params().ParamByName(QStringLiteral("pID")).SetValue(id);
+    if (filter != AllWastes)
+        Wastes->Params().ParamByName(QStringLiteral("pOKATO")).SetValue(Okatos->FieldByName(QStringLiteral("OKATO"))->AsVariant());
+    Wastes->Open();
+}
+
+int TPermissionsWnd::WasteFilter() const
+{
+    for (int item = 0; item < FilterItems.size(); ++item)
+        if (FilterItems[item]->isChecked())
+            return item;
+    return AllWastes;
+}
+
+void TPermissionsWnd::SetWasteFilter(int item)
+{
+    FilterItems.value(item, FilterItems.front())->setChecked(true);
+    ShowWaitWindow();
+    const auto hide = qScopeGuard([] { HideWaitWindow(); });
+    ShowWaste();
+    ResizeColumns();
+    Legend->setVisible(WasteFilter() == WastesUnderOkatoOrNowhere);
+}
+
+void TPermissionsWnd::AddActExecute()
+{
+    if (focusWidget() == OkatoGrid)
+        addOkato();
+    else
+        AddPermit();
+}
+
+void TPermissionsWnd::addOkato()
+{
+    if (!HasId(Permits))
+        return;
+    const QString code = PickFromClassifier(QStringLiteral("klokato"));
+    CloseClassifier();
+    if (code.isEmpty()
+        || DM->QueryFirstValue(QStringLiteral("select count(*) from WASTE_OKATO_LIST where OKATO = :pOKATO and IDM = :pIDM"),
+                               {code, Permits->FieldByName(QStringLiteral("ID"))->AsVariant()})
+                   .toInt()
+               != 0)
+        return;
+    Okatos->Append();
+    Okatos->FieldByName(QStringLiteral("OKATO"))->SetAsString(code);
+    Okatos->Post();
+    Okatos->ReQueryAndRelocate(QStringLiteral("ID"));
+}
+
+void TPermissionsWnd::DeleteActExecute()
+{
+    if (focusWidget() != OkatoGrid) {
+        DeletePermit();
+        return;
+    }
+    if (!HasId(Okatos))
+        return;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Внимание"),
+                    QStringLiteral("Удалить ") + Okatos->FieldByName(QStringLiteral("OKATO"))->AsString() + QLatin1Char(' ')
+                        + Okatos->FieldByName(QStringLiteral("NAME"))->AsString() + QLatin1Char('?'),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+    if (box.exec() == QMessageBox::Yes)
+        Okatos->Delete();
+}
+
+void TPermissionsWnd::openDocument()
+{
+    if (!HasId(Permits))
+        return;
+    const QString id = Permits->FieldByName(QStringLiteral("ID"))->AsString();
+    ShowOtherModuleTask(FS.ConnectUser, FS.ConnectPassword, FS.ConnectDatabase, Scope.Kodp, QStringLiteral("0000"),
+                        Scope.Region, QStringLiteral("5447;%1;;;%2").arg(FS.AppType).arg(id), QStringLiteral("limit.dll"));
+    reopen(id);
+}
+
+void TPermissionsWnd::UpdateStatus()
+{
+    auto* grid = qobject_cast<TKVGrid*>(focusWidget());
+    try {
+        TDataSet* rows = grid == PermitGrid ? static_cast<TDataSet*>(Permits)
+                         : grid == WasteGrid ? static_cast<TDataSet*>(Wastes)
+                         : grid == OkatoGrid ? static_cast<TDataSet*>(Okatos)
+                                             : nullptr;
+        StatusCount->setText(rows && rows->Active() ? QString::number(rows->RecordCount()) : QString());
+    } catch (const std::exception&) {
+        StatusCount->clear();
+    }
+    const bool writable = !FS.ReadOnly;
+    const bool permit = HasId(Permits);
+    AddAct->setEnabled(writable && (grid != OkatoGrid || permit));
+    DelAct->setEnabled(writable && ((grid == OkatoGrid && HasId(Okatos)) || (grid != OkatoGrid && permit)));
+    DocumentAct->setEnabled(writable && permit && Permits->FieldByName(QStringLiteral("NOLIMIT"))->AsInteger() != 1);
+    FilterButton->setEnabled(Okatos->Active() && !Okatos->IsEmpty());
+}
+
+void TPermissionsWnd::ResizeColumns()
+{
+    FitFieldColumn(PermitGrid, QStringLiteral("NOTE"), 20, 40);
+    // the name beside the codes, the class and the three amounts (as wide as the generation's)
+    WasteGrid->Column(2)->SetTitle(width() <= 700 ? QStringLiteral("Наименование") : QStringLiteral("Наименование по РККО"));
+    const int others = WasteGrid->Column(0)->Width() + WasteGrid->Column(1)->Width() + WasteGrid->Column(3)->Width()
+                       + 3 * WasteGrid->Column(4)->Width();
+    WasteGrid->Column(2)->SetWidth(std::max(40, WasteGrid->viewport()->width() - others - 20));
+    FitFieldColumn(OkatoGrid, QStringLiteral("NAME"), 15, 40);
 }
 
 void TPermissionsWnd::AddPermit()
@@ -277,6 +510,7 @@ void TPermissionsWnd::closeEvent(QCloseEvent* event)
 {
     bool closing = false;   // a refused post keeps the window open
     ShowingErrors(this, [this, &closing] {
+        FilterItems.front()->setChecked(true);
         for (TkvIBDataSet* set : {Okatos, Permits})
             if (set->Active() && (set->State() == dsEdit || set->State() == dsInsert))
                 set->Post();

@@ -9,6 +9,8 @@
 
 class QAction;
 class QGroupBox;
+class QLabel;
+class QToolButton;
 class TDataSource;
 class TKVGrid;
 class TkvIBDataSet;
@@ -41,13 +43,33 @@ public:
     QAction* NoLimitAct;
     QAction* BackAct;
     QAction* HelpAct;
+    QAction* FindAct;
+    QAction* DocumentAct;    // "Разр. док.": the permit document in the waste module
+    QToolButton* FilterButton;   // "Отбор", mode 1
+    // "Показывать все отходы данного лимита", "... по выбранному ОКАТО", "... и без ОКАТО места размещения"
+    QList<QAction*> FilterItems;
+    QLabel* Legend;
+    QLabel* YearPanel;
+    QLabel* StatusText;    // the focused grid's column by its long name, another control's hint
+    QLabel* StatusCount;   // the focused grid's rows
 
     // A new permit from the day after the latest period for 1825 days.
     void AddPermit();
     // Marks the current period as one without permit documents, or clears the mark.
     void ToggleNoLimit();
+    // With the OKATO grid focused the place's code from the territory classifier, else a permit.
+    void AddActExecute();
+    // The permit, or with the OKATO grid focused the place's code, after a question.
+    void DeleteActExecute();
     void DeletePermit();
     void ShowWaste();
+    // Ticks the filter item alone and reads the wastes again.
+    void SetWasteFilter(int item);
+    int WasteFilter() const;
+    // The focused grid's number of rows and the actions that follow the focus; run while the
+    // window idles.
+    void UpdateStatus();
+    void ResizeColumns();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -55,6 +77,8 @@ protected:
 private:
     void beforePost();
     void reopen(const QString& id);
+    void addOkato();
+    void openDocument();
 };
 
 void ShowPermissionsWindow(const QString& region, int year, int mode, const QString& limitId);

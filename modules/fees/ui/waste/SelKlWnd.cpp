@@ -5,11 +5,13 @@
 #include "modules/fees/ui/FeeMessages.h"
 #include "modules/fees/ui/FeeWait.h"
 #include "modules/fees/ui/SiblingLibraries.h"
+#include "modules/fees/ui/payments/PaymentWindowParts.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/FormControls.h"
 #include "shared/forms/OpenerTable.h"
+#include "shared/grids/FitGridColumns.h"
 #include "shared/grids/GridColumnSpecs.h"
 #include "shared/grids/KVGrid.h"
 
@@ -38,6 +40,10 @@ namespace {
 const QStringList ChoiceColumns = {QStringLiteral("ktv"), QStringLiteral("ktv786"), QStringLiteral("name"),
                                    QStringLiteral("name786"), QStringLiteral("kl_op")};
 const QString GroupFilter = QStringLiteral("group:");
+// grid columns: the mark, the federal code and name, the class, the regional code, the source-data
+// name, the two dates
+enum { MarkColumn, FederalCodeColumn, FederalNameColumn, ClassColumn, RegionalCodeColumn, SourceNameColumn,
+       FromColumn, ToColumn };
 
 QLineEdit* ReadOnlyEdit(QWidget* parent, const char* name)
 {
@@ -87,21 +93,34 @@ TSelKlWnd::TSelKlWnd(QWidget* owner, const QString& tableName, bool editMode, bo
     MarkAllAct = action("MarkAllAct", QStringLiteral("Выбрать все"), QKeySequence(), multiSelect_);
     SourcesAct = action("SourcesAct", QStringLiteral("Источники"), QKeySequence(), true);
     SourcesAct->setToolTip(QStringLiteral("Использованные источники"));
+    FindAct = action("FindAct", QStringLiteral("Поиск"), QKeySequence(Qt::CTRL | Qt::Key_F), true);
     CloseAct = action("CloseAct", selectMode_ ? QStringLiteral("Назад") : QStringLiteral("Выход"),
                       QKeySequence(Qt::ALT | Qt::Key_F4), true);
+    if (!selectMode_) {
+        // outside the choice the window is left from its top bar
+        bar->removeAction(CloseAct);
+        auto* top = new QToolBar(this);
+        top->setObjectName(QStringLiteral("TopBar"));
+        top->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        top->addAction(CloseAct);
+        layout->insertWidget(0, top);
+    }
 
     List = CreateDataSet();
     List->Name = table_;
     List->SetDatabase(&DM->MainDB);
     List->SetTransaction(&DM->MainTR);
     List->CanEdit = List->CanInsert = List->CanDelete = writable;
-    List->BeforePost = [this, klotx](TDataSet* set) {
+    List->BeforePost = [klotx](TDataSet* set) {
         if (set->FieldByName(QStringLiteral("ID"))->AsString().isEmpty())
             set->FieldByName(QStringLiteral("ID"))->SetAsString(DM->NewId());
         if (klotx && set->FieldByName(QStringLiteral("KODP"))->IsNull())
             set->FieldByName(QStringLiteral("KODP"))->SetAsString(FS.Kodp);
     };
-    List->AfterPost = List->AfterDelete = [](TDataSet*) { DM->MainTR.CommitRetaining(); };
+    List->AfterPost = List->AfterDelete = [this](TDataSet*) {
+        DM->MainTR.CommitRetaining();
+        listChanged();
+    };
     List->AfterScroll = [this](TDataSet*) { ShowingErrors(this, [this] { ShowCodeParts(); })(); };
     ListSource = new TDataSource(List);
 
@@ -119,7 +138,10 @@ TSelKlWnd::TSelKlWnd(QWidget* owner, const QString& tableName, bool editMode, bo
         {"DATEN", "Обращение с", "Дата начала обращения с отходом на предприятии", 80},
         {"DATEK", "Обращение по", "Дата окончания обращения с отходом на предприятии", 80},
     });
-    Grid->Column(0)->SetVisible(multiSelect_);
+    Grid->Column(MarkColumn)->SetVisible(multiSelect_);
+    // the list's own edits are of the hazard class only
+    for (int i = 0; i < Grid->Columns().Count(); ++i)
+        Grid->Column(i)->SetReadOnly(i != ClassColumn);
     Grid->SetDataSource(ListSource);
     Grid->OnDrawColumnCell = [this](QObject*, QPainter& painter, const QRect& rect, int dataCol, TColumn*,
                                     TGridDrawState) {
@@ -145,6 +167,7 @@ TSelKlWnd::TSelKlWnd(QWidget* owner, const QString& tableName, bool editMode, bo
         })();
     };
     layout->addWidget(Grid, 1);
+    RefitOnResize(Grid, [this] { ResizeColumns(); });
 
     auto* below = new QFormLayout;
     NameEdit = ReadOnlyEdit(this, "NameEdit");
@@ -177,7 +200,8 @@ TSelKlWnd::TSelKlWnd(QWidget* owner, const QString& tableName, bool editMode, bo
     KindBox->setObjectName(QStringLiteral("KindBox"));
     KindBox->addItems({QStringLiteral("добывающая промышленность"), QStringLiteral("перерабатывающая промышленность"),
                        QStringLiteral("прочие")});
-    wasteLayout->addRow(QStringLiteral("принадлежность:"), KindBox);
+    kindLabel_ = new QLabel(QStringLiteral("принадлежность:"), wasteGroup);
+    wasteLayout->addRow(kindLabel_, KindBox);
     Name786Edit = ReadOnlyEdit(wasteGroup, "Name786Edit");
     wasteLayout->addRow(QStringLiteral("наименование"), Name786Edit);
     codeLayout->addRow(wasteGroup);
@@ -186,6 +210,7 @@ TSelKlWnd::TSelKlWnd(QWidget* owner, const QString& tableName, bool editMode, bo
     StateEdit = ReadOnlyEdit(codeGroup, "StateEdit");
     codeLayout->addRow(QStringLiteral("Агрегатное состояние и физическая форма отхода :"), StateEdit);
     layout->addWidget(codeGroup);
+    CountLabel = AddListStatusBar(this, layout, Grid, false).CountLabel;
 
     const auto guarded = [this](auto body) { return ShowingErrors(this, body); };
     connect(AddAct, &QAction::triggered, this, guarded([this, klotx] {
@@ -207,6 +232,7 @@ TSelKlWnd::TSelKlWnd(QWidget* owner, const QString& tableName, bool editMode, bo
                 Siblings.CatShowIST(result, ToWin1251(DBUser).constData(), ToWin1251(DBPassword).constData(),
                                     ToWin1251(DBName).constData(), ToWin1251(table_).constData(), 1, 0, nullptr);
             }));
+    connect(FindAct, &QAction::triggered, this, [this] { Grid->ShowFindDialog(QStringLiteral("Поиск...")); });
     connect(CloseAct, &QAction::triggered, this, &QWidget::close);
     connect(otherCode, &QToolButton::clicked, this, guarded([this] { ChooseFederalCode(); }));
     connect(regionalCode, &QToolButton::clicked, this, guarded([this] { TakeRegionalCode(); }));
@@ -250,8 +276,37 @@ void TSelKlWnd::SetUpTable(const QString& orderField, bool descending)
     shownMarks_.clear();
     List->Open();
     List->FetchAll();
-    ShowCodeParts();
+    listChanged();
 }
+
+void TSelKlWnd::listChanged()
+{
+    CountLabel->setText(List->Active() ? QString::number(List->RecordCount()) : QString());
+    ShowCodeParts();
+    if (List->Active() && List->RecordCount() <= 2)
+        ResizeColumns();
+}
+
+void TSelKlWnd::ResizeColumns()
+{
+    Grid->Column(SourceNameColumn)
+        ->SetTitle(width() <= 700 ? QStringLiteral("Наименование отхода по исх. данн.")
+                                  : Grid->Column(SourceNameColumn)->FullName);
+    Grid->Column(MarkColumn)->SetVisible(multiSelect_);
+    const auto shownWidth = [this](int column) {
+        return Grid->Column(column)->Visible() ? Grid->Column(column)->Width() : 0;
+    };
+    const int client = Grid->viewport()->width();
+    const int dates = shownWidth(FromColumn) + shownWidth(ToColumn);
+    const int federalName = qRound((client - shownWidth(MarkColumn) - shownWidth(FederalCodeColumn)
+                                    - shownWidth(ClassColumn) - shownWidth(RegionalCodeColumn) - dates - 11) / 2.0);
+    Grid->Column(FederalNameColumn)->SetWidth(std::max(40, federalName));
+    int firstFive = 0;
+    for (int column = MarkColumn; column <= RegionalCodeColumn; ++column)
+        firstFive += shownWidth(column);
+    Grid->Column(SourceNameColumn)->SetWidth(std::max(40, client - firstFive - dates - 22));
+}
+
 
 void TSelKlWnd::ToggleMark()
 {
@@ -308,6 +363,7 @@ void TSelKlWnd::ShowCodeParts()
     Name786Edit->setText(text("NAME786"));
     const bool kinds = hasColumn(QStringLiteral("WTYPE"));
     KindBox->setVisible(!kinds);
+    kindLabel_->setVisible(!kinds);
     if (kinds)
         KindBox->setCurrentIndex(List->FieldByName(QStringLiteral("WTYPE"))->AsInteger());
     const QString code = text("KTV786").trimmed();

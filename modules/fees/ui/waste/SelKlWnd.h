@@ -10,6 +10,7 @@
 
 class QAction;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class TDataSource;
 class TKVGrid;
@@ -36,6 +37,7 @@ public:
     QAction* ChooseAct;
     QAction* MarkAllAct;
     QAction* SourcesAct;
+    QAction* FindAct;
     QAction* CloseAct;
     QLineEdit* NameEdit;
     QLineEdit* FactoryEdit;
@@ -45,6 +47,7 @@ public:
     QLineEdit* Name786Edit;
     QLineEdit* PropertiesEdit;
     QLineEdit* StateEdit;
+    QLabel* CountLabel;   // the number of rows in the status bar
 
     // The federal code chosen with "Выбор"; empty when the window was left otherwise.
     QString Result;
@@ -68,6 +71,9 @@ public:
     void TakeRegionalCode();
     void DeleteRow();
     void Choose();
+    // The names take the width the other columns leave; the source-data name is shortened in a
+    // narrow window.
+    void ResizeColumns();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -75,6 +81,9 @@ protected:
 private:
     bool hasColumn(const QString& name) const;
     void fillSelectedValues();
+    // After a post or a delete and after reading: the count, the code parts, the columns of a short list.
+    void listChanged();
+    QLabel* kindLabel_;
     QString table_;
     bool editMode_, selectMode_, multiSelect_;
     QString filter_;
