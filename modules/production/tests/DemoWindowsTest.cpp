@@ -238,7 +238,7 @@ TEST_F(DemoWindows, StructureShowsTheStripsOfAUnitAndTheirSumsAtTheShop)
         auto* window = Find<TFProdrefSt>();
         ASSERT_NE(window, nullptr);
         EXPECT_TRUE(navigator->isAncestorOf(window->TR));
-        ASSERT_EQ(window->TR->Count(), 10);
+        ASSERT_EQ(window->TR->Count(), 11);   // the enterprise and its ten nodes
         for (int i = 0; i < window->TR->Count(); ++i) {   // every kind's page and the strips open
             window->SelectIndex(i);
             EXPECT_TRUE(window->sr->Active() && window->pr->Active()) << i;

@@ -20,6 +20,7 @@
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
 #include "platform/data/FieldClasses.h"
+#include "platform/db/FilterCondition.h"
 #include "platform/text/TextRoutines.h"
 #include "platform/ui/MessageBoxes.h"
 
@@ -272,6 +273,31 @@ void TFProdrefO::afterScroll()
     MarkAct->setEnabled(choosable);
     if (HazardWindow)
         HazardWindow->OpenForUnit();
+}
+
+void TFProdrefO::OpenForFactory()
+{
+    QString filter = Restriction;
+    QVariantMap params = RestrictionParams;
+    if (MS.CanSelect && !DispatchFilter.trimmed().isEmpty()) {
+        // Another module's condition on sprinv's columns, read with its names checked and its values bound.
+        TFilterNames names = TableFilterNames(DM->MainDB, QStringLiteral("SPRINV"));
+        names.ParamPrefix = QStringLiteral("CALLER");
+        QString condition;
+        try {
+            const TFilterCondition parsed = ParseFilterCondition(DispatchFilter, names);
+            condition = parsed.Sql;
+            for (const auto& [name, value] : parsed.Values)
+                params.insert(name, value);
+        } catch (const EFilterConditionError& error) {
+            ShowError(QStringLiteral("Условие отбора оборудования не распознано, оборудование не показано:\n") +
+                      error.Message, this);
+            condition = QStringLiteral("1=0");
+        }
+        if (!condition.isEmpty())
+            filter = filter.isEmpty() ? condition : QLatin1Char('(') + filter + QStringLiteral(") and (") + condition + QLatin1Char(')');
+    }
+    OpenEquipmentList(filter, params);
 }
 
 void TFProdrefO::OpenEquipmentList(const QString& filter, const QVariantMap& params)

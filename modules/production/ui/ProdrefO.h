@@ -65,7 +65,8 @@ public:
     QString Restriction;
     QVariantMap RestrictionParams;
 
-    void OpenForFactory() override { OpenEquipmentList(Restriction, RestrictionParams); }
+    // The calling window's units; a picker also keeps to the condition its caller gave the dispatcher.
+    void OpenForFactory() override;
     void RFOpenBase() override;
     bool HasData(const QString& factory) override;
     QString HelpTopic() const override { return QStringLiteral("oborud.htm"); }
