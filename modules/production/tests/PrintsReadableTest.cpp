@@ -7,6 +7,7 @@
 #include "modules/production/core/ProdrefState.h"
 #include "modules/production/ui/ProdrefB.h"
 #include "modules/production/ui/ProdrefSt.h"
+#include "modules/production/ui/ProdrefSr.h"
 #include "modules/production/ui/ProdrefStR.h"
 #include "modules/production/ui/SubstanceLibraries.h"
 
@@ -98,6 +99,15 @@ TEST_F(ProdrefPrints, EveryPrintOfTheStructureAndTheBalanceIsReadable)
         EXPECT_TRUE(Readable(faults(empty ? nullptr : tables[i], [print] { print->trigger(); },
                                     i == 4 ? QStringLiteral("print-prodref-products.png") : QString())))
             << tables[i] << ' ' << qPrintable(print->text());
+        MS.Factory = factory;
+    }
+    {   // the plant with its shops prints the applicability of the raw materials its summary lists;
+        // a summary row stands for no one raw material, so its places and composition stay empty
+        const QString factory = MS.Factory;
+        MS.Factory = QStringLiteral("0000001");
+        TFProdrefSr group;
+        group.OpenForFactory();
+        EXPECT_TRUE(Readable(faults(nullptr, [&group] { EXPECT_NO_THROW(group.ToolButton9Click()); })));
         MS.Factory = factory;
     }
     // the pictures printed whole: the slicer's dialog of sheets is left out
