@@ -342,7 +342,9 @@ TEST_F(EquipmentWindowTest, MarkedRawMaterialsThatAreHazardousBecomeTheUnitsMate
     window.ob->Locate(QStringLiteral("IN_"), QStringLiteral("И-3"), {});
     EXPECT_TRUE(window.HazardWindow->vv->IsEmpty());
     QTest::mouseClick(window.ToolBar->widgetForAction(window.MaterialsAct), Qt::LeftButton);
-    EXPECT_EQ(window.HazardWindow, nullptr);
+    EXPECT_EQ(window.HazardWindow, nullptr);   // the group data next, then the panel goes
+    EXPECT_EQ(window.MaterialsAct->text(), QStringLiteral("Кратко"));
+    QTest::mouseClick(window.ToolBar->widgetForAction(window.MaterialsAct), Qt::LeftButton);
     EXPECT_FALSE(window.LowerPanel->isVisible());
     DM->ExecSQL(QStringLiteral("delete from sprrsy where id in (select id from sprinvps where in_='И-2')"));
     DM->ExecSQL(QStringLiteral("delete from sprinvps where in_='И-2'"));
