@@ -1,5 +1,10 @@
 -- The kinds of equipment of the demo enterprise's ammonia shop and acid shop, by their position
--- numbers on each shop's equipment scheme.
+-- numbers on each shop's equipment scheme, with the names of their OKPD2 codes.
+
+INSERT INTO KLOK034 (KOD, NAME) VALUES ('28.29.12.110', 'Оборудование и установки для фильтрования или очистки газов');
+INSERT INTO KLOK034 (KOD, NAME) VALUES ('28.13.28.000', 'Компрессоры прочие');
+INSERT INTO KLOK034 (KOD, NAME) VALUES ('28.13.14.110', 'Насосы центробежные для перекачки жидкостей');
+INSERT INTO KLOK034 (KOD, NAME) VALUES ('28.25.20.000', 'Вентиляторы промышленные');
 
 INSERT INTO KLOBOB (KODP, KOB, NAME, MAR, KOD34, PROIZV, KEI, NAMEORG, NAZN, OBL)
   VALUES ('0000001001', 1, 'Колонна синтеза аммиака', 'КС-1360', '28.29.12.110', 1360, 168, 'АО "Уралхиммаш"',

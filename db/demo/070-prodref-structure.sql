@@ -1,7 +1,7 @@
 -- The object structure of the demo nitric acid shop: its site, the nitric acid production, the
--- shop with its conversion and absorption sections and the oxidation process, the equipment units
--- placed there with the raw materials they use and the product they put out, and the quantities of
--- the current and the project year.
+-- shop with its conversion and absorption sections and the oxidation process with its mixing
+-- operation, the equipment units placed there with the raw materials they use and the product they
+-- put out, and the quantities of the current and the project year.
 
 INSERT INTO LIM_PROM (ID, KODP, NUMBER, NAME, ADR, LANDUSE, SZZ, NORTH, EAST, SOUTH, WEST)
   VALUES (907001, '0000001002', 1, 'Основная промплощадка', 'г. Дзержинский, ул. Заводская, д. 1', 12.5, 1000,
@@ -11,6 +11,8 @@ INSERT INTO KLOBJ (KOBJ, KODP, NAME, PNAME) VALUES (1, '0000001002', 'Конве
 INSERT INTO KLOBJ (KOBJ, KODP, NAME, PNAME) VALUES (2, '0000001002', 'Абсорбция', 'Отделение абсорбции оксидов азота');
 INSERT INTO KLTO (KTP, NAME) VALUES ('907101', 'Каталитическое окисление аммиака');
 INSERT INTO SPRTPRIO (ID, KODP, KTP) VALUES (907101, '0000001002', '907101');
+INSERT INTO KLTO (KTP, NAME) VALUES ('907102', 'Смешение аммиака с воздухом');
+INSERT INTO SPRTPRIO (ID, KODP, KTP) VALUES (907102, '0000001002', '907102');
 
 INSERT INTO SPRINV (KODP, IN_, KOB, IDPP, KPP, NZ, KOBJ, IDKTP, VRS, VRG)
   VALUES ('0000001002', '1002-01', 1, 907001, '2016', '5', 1, 907101, 24, 330);
@@ -25,6 +27,7 @@ INSERT INTO SPRSTRUC (ID, KODP, IDP, TYP, KOD, NUM) VALUES (907013, '0000001002'
 INSERT INTO SPRSTRUC (ID, KODP, IDP, TYP, KOD, NUM) VALUES (907014, '0000001002', 907013, 4, '1', 0);
 INSERT INTO SPRSTRUC (ID, KODP, IDP, TYP, KOD, NUM) VALUES (907015, '0000001002', 907014, 5, '907101', 0);
 INSERT INTO SPRSTRUC (ID, KODP, IDP, TYP, KOD, NUM) VALUES (907016, '0000001002', 907015, 6, '1002-01', 0);
+INSERT INTO SPRSTRUC (ID, KODP, IDP, TYP, KOD, NUM) VALUES (907020, '0000001002', 907015, 7, '907102', 1);
 INSERT INTO SPRSTRUC (ID, KODP, IDP, TYP, KOD, NUM) VALUES (907017, '0000001002', 907013, 4, '2', 1);
 INSERT INTO SPRSTRUC (ID, KODP, IDP, TYP, KOD, NUM) VALUES (907018, '0000001002', 907017, 6, '1002-02', 0);
 INSERT INTO SPRSTRUC (ID, KODP, IDP, TYP, KOD, NUM) VALUES (907019, '0000001002', 907017, 6, '1002-03', 1);

@@ -63,7 +63,7 @@ PRODREF_EXPORT void SetUser(const char* userName)
 
 PRODREF_EXPORT void SetFactory(const char* code)
 {
-    GuardedExport([&] { EnsureStarted(); MS.Factory = ExportText(code); return 0; }, 0);
+    GuardedExport([&] { EnsureStarted(); SetModuleFactory(ExportText(code)); return 0; }, 0);
 }
 
 PRODREF_EXPORT void SetParam(const char* name, const char* value)

@@ -1,5 +1,7 @@
 #include "outside/jbridge/EngineReport.h"
 
+#include "outside/jbridge/TemplateQuery.h"
+
 #include "report/form/DocRepForm.h"
 #include "report/form/RepcoreGrid.h"
 
@@ -92,9 +94,12 @@ std::unique_ptr<TDocRepForm> BuildEngineReport(const QString& templateName, cons
     for (const auto& [name, value] : ReportParameters(params))
         report->AddVar(FromWin1251(name), FromWin1251(value));
     TDocRepForm* form = report.get();
-    report->QueryCallback = [form, &tables](const QString& query, int id, int) {
+    const QList<QPair<QByteArray, QByteArray>> parameters = ReportParameters(params);
+    report->QueryCallback = [form, &tables, &parameters](const QString& query, int id, int) {
         if (const TBridgeTable* table = FindTable(tables, query.trimmed()))
             form->AddDataSet(std::make_unique<TCoverDataSet>(MemoryTable(*table), id, true));
+        else if (IsTemplateQuery(query))
+            form->AddDataSet(std::make_unique<TCoverDataSet>(MemoryTable(RunTemplateQuery(query, parameters)), id, true));
     };
     report->LoadFile(engineTemplate, -1);
     report->QueryCallback = nullptr;

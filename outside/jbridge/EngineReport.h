@@ -2,7 +2,7 @@
 // The stand-in lays out a Java report with the suite's report engine: the engine template of the Java
 // template (FindEngineTemplate) is loaded, the report's parameters become report variables and each
 // data set of the template is the module's registered data set whose name the data set's query text
-// holds. The built report is shown in the engine's viewer or printed into a PDF file.
+// holds, or else the rows of the template's own select (TemplateQuery). The built report is shown in the engine's viewer or printed into a PDF file.
 
 #include "outside/jbridge/BridgeReport.h"
 

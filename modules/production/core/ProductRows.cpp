@@ -4,6 +4,7 @@
 
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
+#include "platform/text/Format.h"
 
 #include <algorithm>
 
@@ -16,6 +17,12 @@ const QString ProductsOfFactory = QStringLiteral("select id from sprppr where ko
 QString NumberText(const QVariant& value)
 {
     return value.isNull() ? QString() : QString::number(value.toDouble(), 'g', 15);
+}
+
+// The planned and actual sums of output, in roubles as the reports print money.
+QString AmountText(const QVariant& value)
+{
+    return value.isNull() ? QString() : FormatFloat(QStringLiteral("### ### ###.00"), value.toDouble()).trimmed();
 }
 
 }   // namespace
@@ -116,7 +123,7 @@ QList<QStringList> ProductReportRows(TDM& dm, const QString& factory, const QLis
             if (output.empty())
                 continue;
             for (int j = 0; j < 4; ++j)
-                row[5 + 4 * k + j] = NumberText(output.front().value(j));
+                row[5 + 4 * k + j] = j % 2 == 1 ? AmountText(output.front().value(j)) : NumberText(output.front().value(j));
         }
         rows << row;
     }

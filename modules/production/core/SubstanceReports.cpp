@@ -46,12 +46,16 @@ QString QuantityText(double value)
 QList<QStringList> ApplicabilityRows(TDM& dm, const QString& enterprise, const QString& rawMaterialId,
                                      const QStringList& own)
 {
-    const auto places = dm.QueryRows(
-        QStringLiteral("select distinct i.nz, i.kpp, i.nkpp from sprinv i where i.kodp=? and i.in_ in "
-                       "(select p.in_ from sprinvps p where p.ids=?) order by i.nz, i.kpp"),
-        {enterprise, rawMaterialId});
-    const auto parts =
-        dm.QueryRows(QStringLiteral("select name, proc from sprpsrs where id1=? order by id"), {rawMaterialId});
+    // a group's summary row stands for no one raw material: it has neither places nor composition
+    const bool single = !rawMaterialId.isEmpty();
+    const auto places = single ? dm.QueryRows(QStringLiteral("select distinct i.nz, i.kpp, i.nkpp from sprinv i where "
+                                                             "i.kodp=? and i.in_ in (select p.in_ from sprinvps p "
+                                                             "where p.ids=?) order by i.nz, i.kpp"),
+                                              {enterprise, rawMaterialId})
+                               : std::vector<QVariantList>{};
+    const auto parts = single ? dm.QueryRows(QStringLiteral("select name, proc from sprpsrs where id1=? order by id"),
+                                             {rawMaterialId})
+                              : std::vector<QVariantList>{};
     QList<QStringList> rows;
     const size_t count = std::max<size_t>({places.size(), parts.size(), 1});
     for (size_t i = 0; i < count; ++i) {

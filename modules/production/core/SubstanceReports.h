@@ -19,7 +19,8 @@ QString QuantityText(double value);
 
 // Table 4.5 for one raw material: the distinct (workshop, production code, production name) of the
 // enterprise's equipment that holds it beside its composition (name, content), at least one row;
-// the first row also carries Own, the raw material's texts for P4 to P13.
+// the first row also carries Own, the raw material's texts for P4 to P13. An empty id (a group's
+// summary row) gives that one row alone.
 QList<QStringList> ApplicabilityRows(TDM& dm, const QString& enterprise, const QString& rawMaterialId,
                                      const QStringList& own);
 

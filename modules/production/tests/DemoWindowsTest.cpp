@@ -13,6 +13,7 @@
 #include "modules/production/ui/ProdrefVV.h"
 #include "modules/production/ui/ProdrefPr.h"
 #include "modules/production/ui/ProdrefSt.h"
+#include "modules/production/ui/ProdrefStD.h"
 #include "modules/production/ui/ProdrefStR.h"
 #include "modules/production/ui/ReferenceDispatch.h"
 
@@ -28,6 +29,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -156,6 +158,44 @@ TEST_F(DemoWindows, EquipmentShowsTheHazardousMaterialsOfAUnit)
     EXPECT_TRUE(visited);
 }
 
+// The equipment window's lower panel cycles through the hazardous materials and the group data of
+// the current unit; the group data follow the unit the list moves to.
+TEST_F(DemoWindows, EquipmentGroupDataFollowTheCurrentUnit)
+{
+    MS.Factory = QStringLiteral("0000001002");
+    TFProdrefO window;
+    window.OpenForFactory();
+    const auto ids = [&window](int list) {
+        QStringList rows;
+        TkvIBDataSet& data = *window.GroupWindow->Blocks[list]->Data;
+        for (data.First(); !data.Eof(); data.Next())
+            rows << data.FieldByName(QStringLiteral("ID"))->AsString();
+        return rows;
+    };
+    ASSERT_TRUE(window.ob->Locate(QStringLiteral("IN_"), QStringLiteral("1002-02"), {}));
+    window.MaterialsAct->trigger();
+    ASSERT_NE(window.HazardWindow, nullptr);
+    window.MaterialsAct->trigger();
+    EXPECT_EQ(window.HazardWindow, nullptr);
+    EXPECT_EQ(window.MaterialsAct->text(), QStringLiteral("Кратко"));
+    ASSERT_NE(window.GroupWindow, nullptr);
+    EXPECT_TRUE(window.LowerPanel->isAncestorOf(window.GroupWindow->RawGrid));
+    EXPECT_EQ(window.GroupWindow->ListBox1->item(0)->text(), QStringLiteral("1002-02"));
+    EXPECT_EQ(ids(flPartsIn), QStringList{"907412"});   // sent by the converter
+    EXPECT_EQ(ids(flWasteOut), QStringList{"907451"});
+    // the host's row moves to the converter: the group data are its own
+    ASSERT_TRUE(window.ob->Locate(QStringLiteral("IN_"), QStringLiteral("1002-01"), {}));
+    ASSERT_NE(window.GroupWindow, nullptr);
+    EXPECT_EQ(window.GroupWindow->ListBox1->item(0)->text(), QStringLiteral("1002-01"));
+    EXPECT_EQ(ids(flPartsIn), QStringList{"907411"});
+    EXPECT_EQ(ids(flPartsOut), QStringList{"907412"});
+    EXPECT_EQ(ids(flEmissionsOut), QStringList{"907431"});
+    window.MaterialsAct->trigger();
+    EXPECT_EQ(window.GroupWindow, nullptr);
+    EXPECT_FALSE(window.LowerPanel->isVisibleTo(&window));
+    EXPECT_EQ(window.MaterialsAct->text(), QStringLiteral("Сырье,материалы"));
+}
+
 TEST_F(DemoWindows, BalanceShowsWhatTheAbsorptionColumnTakesInAndPutsOut)
 {
     MS.Factory = QStringLiteral("0000001002");
@@ -238,7 +278,7 @@ TEST_F(DemoWindows, StructureShowsTheStripsOfAUnitAndTheirSumsAtTheShop)
         auto* window = Find<TFProdrefSt>();
         ASSERT_NE(window, nullptr);
         EXPECT_TRUE(navigator->isAncestorOf(window->TR));
-        ASSERT_EQ(window->TR->Count(), 10);
+        ASSERT_EQ(window->TR->Count(), 11);   // the enterprise and its ten nodes
         for (int i = 0; i < window->TR->Count(); ++i) {   // every kind's page and the strips open
             window->SelectIndex(i);
             EXPECT_TRUE(window->sr->Active() && window->pr->Active()) << i;

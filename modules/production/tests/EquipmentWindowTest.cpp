@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -341,7 +342,9 @@ TEST_F(EquipmentWindowTest, MarkedRawMaterialsThatAreHazardousBecomeTheUnitsMate
     window.ob->Locate(QStringLiteral("IN_"), QStringLiteral("И-3"), {});
     EXPECT_TRUE(window.HazardWindow->vv->IsEmpty());
     QTest::mouseClick(window.ToolBar->widgetForAction(window.MaterialsAct), Qt::LeftButton);
-    EXPECT_EQ(window.HazardWindow, nullptr);
+    EXPECT_EQ(window.HazardWindow, nullptr);   // the group data next, then the panel goes
+    EXPECT_EQ(window.MaterialsAct->text(), QStringLiteral("Кратко"));
+    QTest::mouseClick(window.ToolBar->widgetForAction(window.MaterialsAct), Qt::LeftButton);
     EXPECT_FALSE(window.LowerPanel->isVisible());
     DM->ExecSQL(QStringLiteral("delete from sprrsy where id in (select id from sprinvps where in_='И-2')"));
     DM->ExecSQL(QStringLiteral("delete from sprinvps where in_='И-2'"));
@@ -382,6 +385,48 @@ TEST_F(EquipmentWindowTest, TheDispatcherOpensRawMaterialsAndEquipmentAsPickers)
         ASSERT_NE(form, nullptr) << c.table;
         EXPECT_EQ(form->Choices, QStringList{QString::fromUtf8(c.key)}) << c.table;
         delete form;
+    }
+}
+
+// Another module's condition for the equipment picker: its names checked against sprinv and its
+// values bound; a text that is no such condition shows nothing and says why.
+TEST_F(EquipmentWindowTest, ThePickerKeepsToTheCallersConditionReadSafely)
+{
+    const struct
+    {
+        const char* filter;
+        QStringList units;
+        bool refused;
+    } cases[] = {
+        {"kodp='0000001001' and NZ='2'", {"И-2"}, false},
+        {"(NZ='1' or NZ is null or NZ='') and IN_<>''", {"И-1", "И-3"}, false},
+        {"NZ='1' or 1=1); delete from SPRINV --", {}, true},
+        {"NOSUCH='1'", {}, true},
+    };
+    for (const auto& c : cases) {
+        MS.CanSelect = true;
+        QStringList shown;
+        TMessageBoxSeen seen;
+        const auto listUnits = [&shown] {
+            WhenModal([&shown](QWidget*) {
+                auto* window = Find<TFProdrefO>();
+                ASSERT_NE(window, nullptr);
+                shown = Units(*window->ob);
+                window->ToolButton4Click();
+            });
+        };
+        if (c.refused)
+            WhenModal([&](QWidget* box) {
+                seen.Text = qobject_cast<QMessageBox*>(box)->text();
+                listUnits();
+                box->close();
+            });
+        else
+            listUnits();
+        delete OpenReferenceForm(QStringLiteral("SPRINV"), QString::fromUtf8(c.filter), QString(), false, false);
+        EXPECT_EQ(shown, c.units) << c.filter;
+        EXPECT_EQ(seen.Text.startsWith(QStringLiteral("Условие отбора оборудования не распознано")), c.refused) << c.filter;
+        EXPECT_EQ(Database->FirstValue(QStringLiteral("select count(*) from SPRINV")), QStringLiteral("5"));
     }
 }
 

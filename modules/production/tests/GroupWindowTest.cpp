@@ -143,6 +143,18 @@ TEST_F(GroupWindowTest, PodrobnoDocksTheFlowsOnTheSecondPageAndKratkoReturns)
         next.SelectIndex(4);
         EXPECT_EQ(next.RightSide->currentIndex(), 1);
     }
+    // the structure window's year: the docked lists show the project year's quantities
+    const int year = MS.Year;
+    structure.SetWorkingYear(0);
+    EXPECT_EQ(structure.OwnGroupWindow->YearLabel->text(), QStringLiteral("Данные по фактическому количеству за проектный год"));
+    TkvIBDataSet& emissions = *structure.OwnGroupWindow->Blocks[flEmissionsOut]->Data;
+    ASSERT_TRUE(emissions.Locate(QStringLiteral("ID"), QStringLiteral("9521"), {}));
+    EXPECT_EQ(emissions.FieldByName(QStringLiteral("KOLT"))->AsFloat(), 2);
+    structure.SetWorkingYear(2024);   // a reporting year without quantities
+    EXPECT_EQ(structure.OwnGroupWindow->YearLabel->text(), QStringLiteral("Данные по фактическому количеству за 2024 год"));
+    ASSERT_TRUE(emissions.Locate(QStringLiteral("ID"), QStringLiteral("9521"), {}));
+    EXPECT_TRUE(emissions.FieldByName(QStringLiteral("KOLT"))->IsNull());
+    structure.SetWorkingYear(year);
     ClickItem(structure, 5);   // unit 13 follows
     EXPECT_EQ(structure.OwnGroupWindow->ListBox1->item(0)->text(), QStringLiteral("13"));
     EXPECT_EQ(structure.OwnGroupWindow->Blocks[flEmissionsOut]->Data->RecordCount(), 0);

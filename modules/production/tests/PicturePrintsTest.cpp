@@ -150,7 +150,7 @@ TEST_F(PicturePrintsTest, TheStructureChartShowsFromThePrintMenuAndPrintsItsShee
               QStringLiteral("P1=ОНВ: Комбинат~reportCaption=Организационно-технологическая структура объекта"));
     EXPECT_TRUE(bridged.contains(QStringLiteral("[DS4]"))) << bridged.toStdString();
     EXPECT_TRUE(bridged.contains(QStringLiteral("vestra-sheet2.png")));
-    EXPECT_TRUE(LastSliced.endsWith(QStringLiteral("temp1.png")));
+    EXPECT_TRUE(LastSliced.endsWith(QStringLiteral("temp1.jpg")));
     EXPECT_TRUE(uncut.contains(LastSliced)) << uncut.toStdString();
     EXPECT_EQ(sheetImages, 2);   // the sheets print as pictures, not as their file names
     EXPECT_EQ(pictureImages, 1);
@@ -195,7 +195,7 @@ TEST_F(PicturePrintsTest, TheBalanceSchemeFollowsTheUnitAndPrintsWithTheStructur
     EXPECT_TRUE(single.contains(QStringLiteral("zag=Предприятие: Комбинат\r\nПромплощадка: Площадка 1\r\n"
                                                "Производство: Производство аммиака\r\nЦех: Цех синтеза")))
         << single.toStdString();
-    EXPECT_TRUE(single.contains(QStringLiteral("risbal.png"))) << single.toStdString();
+    EXPECT_TRUE(single.contains(QStringLiteral("risbal.jpg"))) << single.toStdString();
     EXPECT_FALSE(single.contains(QStringLiteral("vestra-sheet1.png")));
     EXPECT_FALSE(QFile::exists(LastSliced));
 

@@ -7,6 +7,7 @@
 #include "modules/production/core/ProdrefState.h"
 #include "modules/production/ui/ProdrefB.h"
 #include "modules/production/ui/ProdrefSt.h"
+#include "modules/production/ui/ProdrefSr.h"
 #include "modules/production/ui/ProdrefStR.h"
 #include "modules/production/ui/SubstanceLibraries.h"
 
@@ -19,7 +20,9 @@
 
 #include <QAction>
 #include <QDate>
+#include <QDir>
 #include <QMenu>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <functional>
 #include <map>
@@ -34,6 +37,11 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(ConnectToDemoCopy(folder), QString());
+        // the bridge runs the templates' own selects on the host's database: a demo copy of its own
+        qputenv("XDG_DATA_HOME", folder.filePath(QStringLiteral("data")).toLocal8Bit());
+        const QString hostDemo = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        ASSERT_TRUE(QDir().mkpath(hostDemo));
+        ASSERT_EQ(CopyDemoDatabase(hostDemo + QStringLiteral("/vestra-demo.fdb")), QString());
         MS = TModuleState();
         MS.Factory = QStringLiteral("0000001001");   // the demo's ammonia shop, where its productions are
         MS.Region = QStringLiteral("50");
@@ -71,15 +79,8 @@ TEST_F(ProdrefPrints, EveryPrintOfTheStructureAndTheBalanceIsReadable)
                                   "EP_T45.dbr",  "XP_T67.dbr",  "XP_T611.dbr", "XP_T68.dbr",  "EP_T43.dbr",
                                   "XP_T69.dbr",  "XP_T610.dbr"};
     // Tables whose columns the demo leaves empty: their rows print, their values are not checked.
-    // Tables 4.1, 4.3 and 6.9 select their rows by their own query, which the bridge here does not run:
-    // their headings print alone.
     const std::map<QString, const char*> emptyOnTheDemo = {
-        {QStringLiteral("EP_T41.dbr"), "its rows come from its own query"},
-        {QStringLiteral("EP_T43.dbr"), "its rows come from its own query"},
-        {QStringLiteral("XP_T69.dbr"), "its rows come from its own query"},
         {QStringLiteral("EP_T31.dbr"), "the demo's products have figures for three of the print's five years"},
-        {QStringLiteral("EP_T42.dbr"), "the demo's table 4.2 rows hold only their numbers"},
-        {QStringLiteral("EP_T42M.dbr"), "the demo's table 4.2 rows hold only their numbers"},
         {QStringLiteral("XP_T67.dbr"), "the demo's hazardous material has no substances or properties"},
         {QStringLiteral("XP_T68.dbr"), "the demo's hazardous material has no substances or properties"},
         {QStringLiteral("XP_T611.dbr"), "the demo holds no hazardous substance in its objects"},
@@ -89,9 +90,25 @@ TEST_F(ProdrefPrints, EveryPrintOfTheStructureAndTheBalanceIsReadable)
     for (size_t i = 0; i < std::size(tables); ++i) {
         QAction* print = menu[static_cast<int>(i) + 1];
         const bool empty = emptyOnTheDemo.count(QLatin1String(tables[i])) > 0;
+        // The ammonia shop keeps its structure in the waste technology's numbering of the node kinds;
+        // table 4.2 reads the production reference's, which the acid shop's structure is kept in.
+        const bool table42 = i < 2;
+        const QString factory = MS.Factory;
+        if (table42)
+            MS.Factory = QStringLiteral("0000001002");
         EXPECT_TRUE(Readable(faults(empty ? nullptr : tables[i], [print] { print->trigger(); },
                                     i == 4 ? QStringLiteral("print-prodref-products.png") : QString())))
             << tables[i] << ' ' << qPrintable(print->text());
+        MS.Factory = factory;
+    }
+    {   // the plant with its shops prints the applicability of the raw materials its summary lists;
+        // a summary row stands for no one raw material, so its places and composition stay empty
+        const QString factory = MS.Factory;
+        MS.Factory = QStringLiteral("0000001");
+        TFProdrefSr group;
+        group.OpenForFactory();
+        EXPECT_TRUE(Readable(faults(nullptr, [&group] { EXPECT_NO_THROW(group.ToolButton9Click()); })));
+        MS.Factory = factory;
     }
     // the pictures printed whole: the slicer's dialog of sheets is left out
     const auto loader = LoadSubstanceLibrary;

@@ -36,7 +36,7 @@ public:
                  "insert into SPRPPR (ID, KODP, OKP, GOST, NAMEGOST, PRMOSH, VES) values (102, '0000001002', '214110', 'ГОСТ 1', 'Аммиак', 100, 1)",
                  "insert into SPRPPR (ID, KODP, GOST, NAMEGOST, PRMOSH, VES) values (103, '0000001001', 'ГОСТ 1', 'Аммиак', 100, 1)",
                  "insert into SPRPPRY (ID, ID1, YEAR_, PLAN_, PSUMM, VIP, SUMM) values (201, 101, 2017, 1, 2, 3, 4)",
-                 "insert into SPRPPRY (ID, ID1, YEAR_, PLAN_, PSUMM, VIP, SUMM) values (202, 101, 2019, 5, 6, 7, 8)",
+                 "insert into SPRPPRY (ID, ID1, YEAR_, PLAN_, PSUMM, VIP, SUMM) values (202, 101, 2019, 5, 1234567.5, 7, 8)",
                  "insert into SPRPPRY (ID, ID1, YEAR_, PLAN_, PSUMM, VIP, SUMM) values (203, 101, 2020, 9, 10, 11, 12)",
                  "insert into B0101 (ID, KODP, YEAR_, IN_, CNT) values (301, '0000001001', 2024, 'И-1', 2)",
                  "insert into B0101 (ID, KODP, YEAR_, IN_, CNT) values (302, '0000001001', 2024, 'И-1', 1)",

@@ -16,6 +16,7 @@
 
 #include "platform/ui/testing/ModalWindows.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 
 namespace {
@@ -130,6 +131,35 @@ TEST_F(ProdrefLibraryTest, DockModeKeepsTheWindowsUntilCloseKl)
         EXPECT_EQ(bound<CloseKlFunc>("CloseKl")(), 0);
         EXPECT_EQ(WindowsCaptioned(QString::fromUtf8(c.caption)), 0) << c.task;
     }
+    bound<SetParamFunc>("SetParam")("CONST_DOK", nullptr);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('|')).toStdString();
+}
+
+// A window the host keeps docked follows the host's enterprise: SetFactory re-opens its rows.
+TEST_F(ProdrefLibraryTest, ADockedWindowFollowsTheHostsEnterprise)
+{
+    bound<SetParamFunc>("SetParam")("CONST_DOK", "10,10,600,400");
+    EXPECT_EQ(bound<ShowFunc>("Show")("SYSDBA", "masterkey", path.constData(), "0000001001", "2024", "50", "401;1;0"), 0);
+    QWidget* docked = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && widget->windowTitle() == QStringLiteral("Краткая характеристика производств"))
+            docked = widget;
+    ASSERT_NE(docked, nullptr);
+    auto* grid = docked->findChild<QAbstractItemView*>(QStringLiteral("KVGrid1"));
+    ASSERT_NE(grid, nullptr);
+    const auto names = [grid] {
+        QStringList shown;
+        for (int row = 0; row < grid->model()->rowCount(); ++row)
+            for (int column = 0; column < grid->model()->columnCount(); ++column)
+                if (const QString text = grid->model()->index(row, column).data().toString(); text.size() > 2)
+                    shown << text;
+        return shown;
+    };
+    EXPECT_TRUE(names().contains(QStringLiteral("Аммиак"))) << names().join('|').toStdString();
+    bound<SetFactoryFunc>("SetFactory")("0000001002");
+    EXPECT_TRUE(names().contains(QStringLiteral("Пар"))) << names().join('|').toStdString();
+    EXPECT_FALSE(names().contains(QStringLiteral("Аммиак")));
+    EXPECT_EQ(bound<CloseKlFunc>("CloseKl")(), 0);
     bound<SetParamFunc>("SetParam")("CONST_DOK", nullptr);
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('|')).toStdString();
 }

@@ -28,7 +28,8 @@ TEST_F(ProductRowsTest, ReportYearsUpToTheWorkingYear)
     ASSERT_EQ(rows.size(), 2);
     const QStringList& ammonia = rows[0][0].startsWith(QStringLiteral("Аммиак")) && !rows[0][5].isEmpty() ? rows[0] : rows[1];
     EXPECT_EQ(ammonia.mid(0, 5), (QStringList{"Аммиак ГОСТ 1", "", "руб.", "100", "-"}));
-    EXPECT_EQ(ammonia.mid(5, 8), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}));
+    // the planned and actual sums are money: grouped by thousands, two decimals, the locale's separator
+    EXPECT_EQ(ammonia.mid(5, 8), (QStringList{"1", "2,00", "3", "4,00", "5", "1 234 567,50", "7", "8,00"}));
     EXPECT_TRUE(ammonia[13].isEmpty());
 }
 

@@ -78,6 +78,12 @@ TEST_F(SubstanceReportsTest, ARawMaterialGivesARowPerProductionOrSubstance)
     const QList<QStringList> alone = ApplicabilityRows(*DM, QStringLiteral("0000001001"), QStringLiteral("702"), own);
     ASSERT_EQ(alone.size(), 1);
     EXPECT_EQ(alone[0].mid(3, 10), own);
+
+    // a group's summary row has no identifier of its own: its own data alone
+    const QList<QStringList> summary = ApplicabilityRows(*DM, QStringLiteral("0000001001"), QString(), own);
+    ASSERT_EQ(summary.size(), 1);
+    EXPECT_EQ(summary[0].mid(0, 3).join(QString()), QString());
+    EXPECT_EQ(summary[0].mid(3, 10), own);
 }
 
 TEST_F(SubstanceReportsTest, TheDistributionListsTheUnitsOfTheLargestQuantity)

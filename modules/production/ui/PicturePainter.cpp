@@ -104,7 +104,7 @@ void PrintPictureReport(const QImage& image, const QString& fileName, const QStr
                         const QString& templatePath, const QString& parameters, bool singleSheetIsPicture)
 {
     const QString picture = QDir::temp().filePath(fileName);
-    image.save(picture, "PNG");
+    image.save(picture, "JPEG", 100);
     const QStringList sheets = SliceIntoSheets(picture, !MS.ReadOnly);
     TkvMemoryData table;
     table.FieldDefs().Add(QStringLiteral("P1"), ftString, 200);

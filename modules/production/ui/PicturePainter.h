@@ -18,9 +18,10 @@ QImage PaintPicture(const TPicture& picture, const QFont& font = PictureFont());
 // line; empty when the library does not load or cuts nothing; "Ошибка в DLL" without ShowKlM.
 QStringList SliceIntoSheets(const QString& pictureFile, bool editable);
 
-// Prints the image through the template: written as PNG to the temporary folder under FileName,
-// cut into sheets, one row per sheet in the field P1 of the data set DataSetName; without sheets (a
-// missing slicer, or one sheet with SingleSheetIsPicture) the picture's own file is the one row.
+// Prints the image through the template: written as a JPEG of the best quality under FileName (to the
+// temporary folder, as the program's folder need not be writable), cut into sheets, one row per
+// sheet in the field P1 of the data set DataSetName; without sheets (a missing slicer, or one sheet
+// with SingleSheetIsPicture) the picture's own file is the one row.
 // The picture and the sheets are deleted afterwards.
 void PrintPictureReport(const QImage& image, const QString& fileName, const QString& dataSetName,
                         const QString& templatePath, const QString& parameters, bool singleSheetIsPicture);

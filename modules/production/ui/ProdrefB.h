@@ -88,7 +88,7 @@ public:
     void OpenForFactory() override;
     void RFOpenBase() override;
     bool HasData(const QString& factory) override;
-    QString HelpTopic() const override { return QStringLiteral("struct.htm"); }
+    QString HelpTopic() const override { return QStringLiteral("balance.htm"); }   // "Помощь"; the navigator shows struct.htm
 
     void ToolButton1Click();      // "Открыть"
     void ToolButton30Click();     // "Назад"

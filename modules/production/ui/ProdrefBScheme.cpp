@@ -182,7 +182,7 @@ void TFProdrefB::PrintBalanceScheme(bool plain)
 {
     DrawBalanceScheme(plain);
     if (!Picture.isNull())
-        PrintPictureReport(Picture, QStringLiteral("risbal.png"), QStringLiteral("DS2"),
+        PrintPictureReport(Picture, QStringLiteral("risbal.jpg"), QStringLiteral("DS2"),
                            TemplatePath(QStringLiteral("Схема материального баланса.jdbr")),
                            QStringLiteral("zag=") + SchemeHeader(plain), true);
     if (!plain)

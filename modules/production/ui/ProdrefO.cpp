@@ -6,6 +6,8 @@
 #include "modules/production/core/SubstanceReports.h"
 #include "modules/production/ui/ProdrefOb.h"
 #include "modules/production/ui/ProdrefPr.h"
+#include "modules/production/ui/ProdrefSt.h"
+#include "modules/production/ui/ProdrefStD.h"
 #include "modules/production/ui/ProdrefRoutines.h"
 #include "modules/production/ui/ProdrefVV.h"
 #include "modules/production/ui/ProdrefoF.h"
@@ -20,6 +22,7 @@
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
 #include "platform/data/FieldClasses.h"
+#include "platform/db/FilterCondition.h"
 #include "platform/text/TextRoutines.h"
 #include "platform/ui/MessageBoxes.h"
 
@@ -27,6 +30,7 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -206,6 +210,7 @@ TFProdrefO::~TFProdrefO()
 {
     postUnit(true);
     delete HazardWindow;
+    freeGroupPanel();
     ob->AfterScroll = nullptr;
     ob->AfterPost = nullptr;
     ob->OnCalcFields = nullptr;
@@ -272,6 +277,33 @@ void TFProdrefO::afterScroll()
     MarkAct->setEnabled(choosable);
     if (HazardWindow)
         HazardWindow->OpenForUnit();
+    if (GroupShown)
+        buildGroupPanel();
+}
+
+void TFProdrefO::OpenForFactory()
+{
+    QString filter = Restriction;
+    QVariantMap params = RestrictionParams;
+    if (MS.CanSelect && !DispatchFilter.trimmed().isEmpty()) {
+        // Another module's condition on sprinv's columns, read with its names checked and its values bound.
+        TFilterNames names = TableFilterNames(DM->MainDB, QStringLiteral("SPRINV"));
+        names.ParamPrefix = QStringLiteral("CALLER");
+        QString condition;
+        try {
+            const TFilterCondition parsed = ParseFilterCondition(DispatchFilter, names);
+            condition = parsed.Sql;
+            for (const auto& [name, value] : parsed.Values)
+                params.insert(name, value);
+        } catch (const EFilterConditionError& error) {
+            ShowError(QStringLiteral("Условие отбора оборудования не распознано, оборудование не показано:\n") +
+                      error.Message, this);
+            condition = QStringLiteral("1=0");
+        }
+        if (!condition.isEmpty())
+            filter = filter.isEmpty() ? condition : QLatin1Char('(') + filter + QStringLiteral(") and (") + condition + QLatin1Char(')');
+    }
+    OpenEquipmentList(filter, params);
 }
 
 void TFProdrefO::OpenEquipmentList(const QString& filter, const QVariantMap& params)
@@ -543,18 +575,59 @@ void TFProdrefO::ToolButton8Click()
 
 void TFProdrefO::ToolButton15Click()
 {
-    if (!HazardWindow) {
+    if (HazardWindow) {   // the hazardous materials give way to the group data
+        hazardHeight_ = LowerPanel->height();
+        delete HazardWindow;
+        HazardWindow = nullptr;
+        GroupShown = true;
+        buildGroupPanel();
+        MaterialsAct->setText(QStringLiteral("Кратко"));
+    } else if (GroupShown) {
+        GroupShown = false;
+        freeGroupPanel();
+        LowerPanel->setVisible(false);
+        MaterialsAct->setText(QStringLiteral("Сырье,материалы"));
+    } else {
         HazardWindow = new TFProdrefVV(*ob, this);
         HazardWindow->ManualDock(LowerPanel);
+        LowerPanel->setFixedHeight(hazardHeight_);
         LowerPanel->setVisible(true);
         MaterialsAct->setText(QStringLiteral("Ресурсы,продукция"));
-        return;
     }
-    // The group of like equipment has its own issue; until then the panel goes back to hidden.
-    delete HazardWindow;
-    HazardWindow = nullptr;
-    LowerPanel->setVisible(false);
-    MaterialsAct->setText(QStringLiteral("Сырье,материалы"));
+}
+
+void TFProdrefO::buildGroupPanel()
+{
+    freeGroupPanel();
+    LowerPanel->setVisible(true);
+    const QString unit = CurrentInventoryNumber();
+    if (unit.isEmpty())
+        return;
+    auto structure = std::make_unique<TFProdrefSt>();
+    structure->OpenForFactory();
+    int node = -1;
+    for (int i = 1; i < structure->Tree.Count() && node < 0; ++i)
+        if (structure->Tree.Items[i].Kind == nkEquipment && structure->Tree.Items[i].Kod == unit)
+            node = i;
+    if (node < 0)
+        return;
+    structure->SelectIndex(node);
+    GroupWindow = new TFProdrefStD(*structure, this);
+    GroupWindow->MemberPanel->hide();
+    GroupWindow->TopBar->hide();
+    GroupWindow->Button3->hide();   // the equipment window's own button says "Кратко"
+    GroupWindow->SetMember(node, unit);
+    GroupWindow->ManualDock(LowerPanel);
+    GroupWindow->LoadEquipmentFlows();
+    LowerPanel->setFixedHeight(qMax(hazardHeight_, GroupWindow->sizeHint().height()));
+    GroupStructure = std::move(structure);
+}
+
+void TFProdrefO::freeGroupPanel()
+{
+    delete GroupWindow;   // posts its flows as it goes
+    GroupWindow = nullptr;
+    GroupStructure.reset();
 }
 
 void TFProdrefO::ToolButton16Click()

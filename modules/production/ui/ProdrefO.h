@@ -9,6 +9,8 @@
 #include "modules/production/core/EquipmentPlaces.h"
 #include "modules/production/ui/ReferenceForm.h"
 
+#include <memory>
+
 class QMenu;
 class QWidget;
 class TDataSource;
@@ -17,6 +19,8 @@ class TkvIBDataSet;
 
 namespace prodref {
 
+class TFProdrefSt;
+class TFProdrefStD;
 class TFProdrefVV;
 class TFProdrefoF;
 
@@ -35,6 +39,11 @@ public:
     QWidget* LowerPanel;
     TKVGrid* KVGrid1;
     TFProdrefVV* HazardWindow = nullptr;   // in the lower panel while shown
+    // The lower panel's group data: the flows of the current unit's group of like equipment, their
+    // rows from a hidden structure window on the unit's node; both built again for every unit.
+    std::unique_ptr<TFProdrefSt> GroupStructure;
+    TFProdrefStD* GroupWindow = nullptr;
+    bool GroupShown = false;
     TFProdrefoF* FilterDialog;
     QAction* MarkAllAct;      // "Отметить все"
     QAction* EnterAct;        // "Ввод"
@@ -65,7 +74,8 @@ public:
     QString Restriction;
     QVariantMap RestrictionParams;
 
-    void OpenForFactory() override { OpenEquipmentList(Restriction, RestrictionParams); }
+    // The calling window's units; a picker also keeps to the condition its caller gave the dispatcher.
+    void OpenForFactory() override;
     void RFOpenBase() override;
     bool HasData(const QString& factory) override;
     QString HelpTopic() const override { return QStringLiteral("oborud.htm"); }
@@ -115,6 +125,11 @@ private:
     // units or the current one.
     void writePlace(const QString& field, const QVariant& value, std::optional<TPlaceKind> kind);
     void askPost();
+    // The group data of the current unit in the lower panel; nothing for a unit the structure does
+    // not place.
+    void buildGroupPanel();
+    void freeGroupPanel();
+    int hazardHeight_ = 291;   // the lower panel's height with the hazardous materials
 };
 
 // Registers the window with the dispatcher under "SPRINV".

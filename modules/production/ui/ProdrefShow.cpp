@@ -195,6 +195,19 @@ void CloseDockedForms()
     }
 }
 
+void SetModuleFactory(const QString& code)
+{
+    const bool changed = code != MS.Factory;
+    MS.Factory = code;
+    if (!changed || !DM)
+        return;
+    for (QWidget* widget : QList<QWidget*>(MS.DockedForms))
+        if (auto* form = qobject_cast<TReferenceForm*>(widget); form && form->RF) {
+            form->RF->Factory = code;
+            form->RFOpenBase();
+        }
+}
+
 void ReleaseTask()
 {
     HideWaitWindow();

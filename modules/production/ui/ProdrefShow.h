@@ -25,6 +25,9 @@ std::optional<QStringList> RunPicker(const TConnectionArgs& connection, const QS
                                      bool multiSelect);
 // Closes and frees the windows of DockedForms, the last first, releasing their data module.
 void CloseDockedForms();
+// SetFactory: the module's enterprise; the windows the host keeps docked open that enterprise's data
+// (their own pending rows posted first, as when the navigator moves to another enterprise).
+void SetModuleFactory(const QString& code);
 // What a task left behind when it failed: the wait window and its use of the data module.
 void ReleaseTask();
 

@@ -574,7 +574,9 @@ QStringList TFProdrefSr::applicabilityTexts()
     const bool hasYear = sry->Active() && sry->Locate(QStringLiteral("YEAR_"), MS.CalendarYear(), {});
     for (const char* name : {"OSTN", "POST", "RASX", "OSTK"})
         texts << (hasYear ? text(*sry, name) : QString());
-    texts << text(*sr, "KEI") << text(*sr, "NKEI");
+    // a group's summary lists its descriptions without the unit's code
+    const TField* unit = sr->FindField(QStringLiteral("KEI"));
+    texts << (unit ? unit->AsString() : QString()) << text(*sr, "NKEI");
     return texts;
 }
 

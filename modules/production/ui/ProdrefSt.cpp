@@ -336,8 +336,8 @@ TFProdrefSt::TFProdrefSt(const QString& tableName, QWidget* owner) : TReferenceF
         markAll = add("MarkAllAct", QStringLiteral("Отметить все"));
         enter = add("EnterAct", QStringLiteral("Ввод"));
         remove = add("DeleteAct", QStringLiteral("Удалить"));
-        jump = add("JumpAct", QStringLiteral("Переход"));
         classifier = add("ClassifierAct", QStringLiteral("Классификатор"));
+        jump = add("JumpAct", QStringLiteral("Переход"));
         for (QAction* action : {mark, markAll})
             action->setVisible(MS.MultiSelect);
         for (QAction* action : {enter, remove})
@@ -377,9 +377,11 @@ TFProdrefSt::TFProdrefSt(const QString& tableName, QWidget* owner) : TReferenceF
           SrJumpAct, SrClassifierAct);
     strip(QStringLiteral("Продукция:"), "Pr", pr, PrGrid, PrCaption, PrMarkAct, PrMarkAllAct, PrEnterAct, PrDeleteAct,
           PrJumpAct, PrClassifierAct);
+    // the raw materials' own search and filter stand before "Переход"
+    SrFindAct = AddFormAction(this, "SrFindAct", QStringLiteral("Поиск"));
     SrFilterAct = AddFormAction(this, "SrFilterAct", QStringLiteral("Фильтр"), QStringLiteral("Фильтр по опасным веществам"));
     SrFilterAct->setCheckable(true);
-    findChild<QToolBar*>(QStringLiteral("SrBar"))->addAction(SrFilterAct);
+    findChild<QToolBar*>(QStringLiteral("SrBar"))->insertActions(SrJumpAct, {SrFindAct, SrFilterAct});
     // Field, title, width; the quantities and the state of the material are what the user edits.
     const std::tuple<const char*, const char*, int, bool> rawColumns[] = {
         {"OKPS", "ОКП сырья", 70, true},          {"KOD34", "ОКПД2 сырья", 90, true},
@@ -548,6 +550,7 @@ TFProdrefSt::TFProdrefSt(const QString& tableName, QWidget* owner) : TReferenceF
     connect(HideDetailsButton, &QPushButton::clicked, this, [this] { SetDetailsHidden(true); });
     connect(ShowDetailsButton, &QPushButton::clicked, this, [this] { SetDetailsHidden(false); });
     connect(SrFilterAct, &QAction::triggered, this, [this] { applyStripFilter(); });
+    connect(SrFindAct, &QAction::triggered, this, [this] { SrGrid->ShowFindDialog(); });
     connect(SrClassifierAct, &QAction::triggered, this, slot([this] { StripClassifierClick(false); }));
     connect(PrClassifierAct, &QAction::triggered, this, slot([this] { StripClassifierClick(true); }));
     for (TKVGrid* grid : {SrGrid, PrGrid})

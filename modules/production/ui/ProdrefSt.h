@@ -92,6 +92,7 @@ public:
     QAction* SrEnterAct;
     QAction* SrDeleteAct;
     QAction* SrJumpAct;           // "Переход"
+    QAction* SrFindAct;           // "Поиск": the raw-material grid's search
     QAction* SrFilterAct;         // "Фильтр": the hazardous materials only
     QAction* SrClassifierAct;
     QMenu* PurposeMenu;           // what the row's material is used for ("Продукт,п/ф")

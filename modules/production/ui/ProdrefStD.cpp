@@ -74,11 +74,9 @@ TFProdrefStD::TFProdrefStD(TFProdrefSt& structure, QWidget* owner) : TVestraForm
     connect(Button3, &QPushButton::clicked, this, ShowingErrors(this, [this] { Button3Click(); }));
     header->addWidget(Button3);
     content->addLayout(header);
-    YearLabel = new QLabel(MS.Year == 0 ? QStringLiteral("Данные по фактическому количеству за проектный год")
-                                        : QStringLiteral("Данные по фактическому количеству за ") +
-                                              QString::number(MS.Year) + QStringLiteral(" год"),
-                           DocPanel);
+    YearLabel = new QLabel(DocPanel);
     YearLabel->setObjectName(QStringLiteral("YearLabel"));
+    showYear();
     content->addWidget(YearLabel);
 
     auto* body = new QSplitter(DocPanel);
@@ -292,8 +290,16 @@ void TFProdrefStD::SetMember(int itemIndex, const QString& unit)
     NodeIndexes = {itemIndex};
 }
 
+void TFProdrefStD::showYear()
+{
+    YearLabel->setText(MS.Year == 0 ? QStringLiteral("Данные по фактическому количеству за проектный год")
+                                    : QStringLiteral("Данные по фактическому количеству за ") + QString::number(MS.Year) +
+                                          QStringLiteral(" год"));
+}
+
 void TFProdrefStD::LoadEquipmentFlows()
 {
+    showYear();   // the working year may have changed in the structure window since the last member
     const int row = ListBox1->currentRow();
     const QString unit = selectedUnit();
     const int item = NodeIndexes.value(row, -1);

@@ -83,6 +83,7 @@ public:
     void SetMember(int itemIndex, const QString& unit);
 
 private:
+    void showYear();   // the working year over the lists
     TDataSource* unitSource_;
     TDataSource* rawSource_;
     TDataSource* productSource_;

@@ -80,7 +80,7 @@ void TFProdrefStR::ComboBox1Change()
 
 void TFProdrefStR::ToolButton1Click()
 {
-    PrintPictureReport(Picture.isNull() ? QImage(1, 1, QImage::Format_RGB32) : Picture, QStringLiteral("temp1.png"),
+    PrintPictureReport(Picture.isNull() ? QImage(1, 1, QImage::Format_RGB32) : Picture, QStringLiteral("temp1.jpg"),
                        QStringLiteral("DS4"), TemplatePath(QStringLiteral("Risk_DS1.jdbr")),
                        QStringLiteral("P1=") + pathText_ +
                            QStringLiteral("~reportCaption=Организационно-технологическая структура объекта"),

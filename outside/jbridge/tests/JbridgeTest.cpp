@@ -344,6 +344,34 @@ TEST_F(JbridgeTest, ADataSetSelectingAllOfATableReadsThatTable)
     EXPECT_TRUE(PdfTextLines(pdf).contains(QStringLiteral("Котельная 10"))) << PdfTextLines(pdf).join('|').toStdString();
 }
 
+// A template that carries its own select reads the host's database, the report's parameter bound by
+// name: a value holding quotes selects nothing rather than changing the statement.
+TEST_F(JbridgeTest, ATemplatesOwnSelectReadsTheHostsDatabaseWithItsParametersBound)
+{
+    QFile original(SourcePath(QStringLiteral("outside/jbridge/tests/data/sources.dbr")));
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    QFile own(ProgramPath + QStringLiteral("templates/own.dbr"));
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.write(original.readAll().replace(
+        "<![CDATA[MAIN]]>", "<![CDATA[select PNAZ NAME, 10 AMOUNT from B0002 where KOD = :KODP]]>"));
+    own.close();
+    const QString pdf = ProgramPath + QStringLiteral("own.pdf");
+    const struct
+    {
+        const char* params;
+        bool listed;
+    } cases[] = {{"KODP=123", true}, {"KODP=123' or '1'='1", false}, {"", false}};
+    for (const auto& expected : cases) {
+        QFile::remove(pdf);
+        ASSERT_EQ(SaveJavaReportAs(ProgramPath + QStringLiteral("templates/own.jdbr"), QString::fromUtf8(expected.params),
+                                   pdf),
+                  1)
+            << expected.params;
+        EXPECT_EQ(PdfTextLines(pdf).contains(QStringLiteral("Завод 10")), expected.listed)
+            << expected.params << ' ' << PdfTextLines(pdf).join('|').toStdString();
+    }
+}
+
 TEST_F(JbridgeTest, AReportKeptInTheDatabaseStaysThereUntilItsPathIsRemoved)
 {
     auto sources = MakeTable({{"NAME", ftString, 20}, {"AMOUNT", ftInteger}}, {{QStringLiteral("Печь"), 7}});
