@@ -65,8 +65,11 @@ QStringList TemplateColumnHeadings(const QString& templateFile)
     return {};
 }
 
-QStringList ReadablePrintFaults(const QString& pdf, const QString& templateFile, const std::function<void()>& print,
-                                const QString& picture)
+namespace {
+
+// Runs Print with the next report window it shows printed into Pdf and unloads the engine; the PDF's
+// first page saved as Picture when VESTRA_SCREENSHOTS names a folder.
+void PrintInto(const QString& pdf, const std::function<void()>& print, const QString& picture)
 {
     QFile::remove(pdf);
     PrintShownReportInto(pdf);
@@ -76,6 +79,10 @@ QStringList ReadablePrintFaults(const QString& pdf, const QString& templateFile,
     const QString pictures = qEnvironmentVariable("VESTRA_SCREENSHOTS");
     if (!picture.isEmpty() && !pictures.isEmpty())
         SavePdfFirstPage(pdf, QDir(pictures).filePath(picture), 100);
+}
+
+QStringList LayoutFaults(const QString& pdf, const QString& templateFile)
+{
     TPdfLayoutRules rules;
     rules.ColumnHeadings = TemplateColumnHeadings(templateFile);
     const QStringList faults = PdfLayoutFaults(pdf, rules);
@@ -86,6 +93,22 @@ QStringList ReadablePrintFaults(const QString& pdf, const QString& templateFile,
         QFile::copy(pdf, kept);
     }
     return faults;
+}
+
+}   // namespace
+
+QStringList ReadablePrintFaults(const QString& pdf, const QString& templateFile, const std::function<void()>& print,
+                                const QString& picture)
+{
+    PrintInto(pdf, print, picture);
+    return LayoutFaults(pdf, templateFile);
+}
+
+QStringList ShownPrintFaults(const QString& pdf, const std::function<void()>& print, QString& printed, const QString& picture)
+{
+    PrintInto(pdf, print, picture);
+    printed = LastPrintedReportFile();
+    return LayoutFaults(pdf, printed);
 }
 
 ::testing::AssertionResult Readable(const QStringList& faults)
