@@ -3,20 +3,10 @@
 // of the menu under "Печать", or "Печать" itself where it has none.
 // Picture: VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/heldra_print_tests
 
+#include "CalculationWindowEntries.h"
 #include "DemoFixture.h"
 
-#include "modules/hazard/ui/categories/RoomCalculatorEntries.h"
-#include "modules/hazard/ui/contamination/FailureMapWnd.h"
-#include "modules/hazard/ui/explosion/ExplosionWindowEntries.h"
-#include "modules/hazard/ui/fire/FireMapEntries.h"
-#include "modules/hazard/ui/fire/PoolFireEntries.h"
-#include "modules/hazard/ui/mapwindow/MapWindowEntries.h"
-#include "modules/hazard/ui/pipeline/CloudWaveEntries.h"
-#include "modules/hazard/ui/pipeline/PipelineWindowEntries.h"
 #include "modules/hazard/ui/register/MainWnd.h"
-#include "modules/hazard/ui/releases/ReleaseWindowEntries.h"
-#include "modules/hazard/ui/shockwave/ShockWaveEntries.h"
-#include "modules/hazard/ui/zones/DangerZonesMapWnd.h"
 
 #include "shared/report/testing/ReadablePrint.h"
 
@@ -44,18 +34,7 @@ public:
     static void SetUpTestSuite()
     {
         HazardDemoFixture::SetUpTestSuite();
-        RegisterAccidentRegisterEntry();
-        RegisterRoomCalculatorEntries();
-        RegisterFireMapEntries();
-        RegisterPoolFireEntries();
-        RegisterMapWindowEntries();
-        RegisterContaminationEntries();
-        RegisterDangerZoneEntries();
-        RegisterShockWaveEntries();
-        RegisterReleaseWindowEntries();
-        RegisterCloudWaveEntries();
-        RegisterPipelineWindowEntries();
-        RegisterExplosionWindowEntries();
+        RegisterCalculationWindowEntries();
     }
 
 protected:
