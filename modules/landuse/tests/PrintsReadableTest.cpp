@@ -18,7 +18,6 @@
 #include "shared/data/testing/DemoConnection.h"
 #include "shared/report/testing/ReadablePrint.h"
 
-#include "platform/testing/PdfLayout.h"
 #include "platform/testing/TestPaths.h"
 #include "platform/ui/testing/ModalWindows.h"
 
@@ -90,21 +89,14 @@ protected:
     void check(QAction* action, const QString& picture = {})
     {
         QString file;
-        for (int sheet = 2; QFile::remove(sheetPdf(sheet)); ++sheet) {
-        }
         QStringList faults =
             ShownPrintFaults(folder.filePath(QStringLiteral("print.pdf")), [action] { action->trigger(); }, file, picture);
-        for (int sheet = 2; QFile::exists(sheetPdf(sheet)); ++sheet)
-            for (const QString& fault : PdfLayoutFaults(sheetPdf(sheet)))
-                faults << QStringLiteral("sheet %1, ").arg(sheet) + fault;
         if (PartlyEmptyOnTheDemo.count(QFileInfo(file).fileName()))
             faults = faults.filter(QRegularExpression(QStringLiteral("^(?!.*nothing is printed under the heading)")));
         EXPECT_TRUE(Readable(faults)) << qPrintable(action->text()) << ' ' << qPrintable(file);
         EXPECT_FALSE(file.isEmpty()) << qPrintable(action->text()) << ": no report shown";
         printed.insert(QFileInfo(file).fileName());
     }
-    // The PDF the engine prints a report's later sheet into.
-    QString sheetPdf(int sheet) const { return folder.filePath(QStringLiteral("print-%1.pdf").arg(sheet)); }
     // Each item of the menu and its submenus, the first one's page saved as Picture.
     void checkMenu(QMenu* menu, QString picture = {})
     {

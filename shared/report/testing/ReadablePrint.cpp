@@ -106,9 +106,20 @@ QStringList ReadablePrintFaults(const QString& pdf, const QString& templateFile,
 
 QStringList ShownPrintFaults(const QString& pdf, const std::function<void()>& print, QString& printed, const QString& picture)
 {
+    // the engine prints a report's later sheets into files named "-2", "-3"... before the extension
+    const QFileInfo info(pdf);
+    const auto sheetPdf = [&info](int sheet) {
+        return info.dir().filePath(QStringLiteral("%1-%2.%3").arg(info.completeBaseName()).arg(sheet).arg(info.suffix()));
+    };
+    for (int sheet = 2; QFile::remove(sheetPdf(sheet)); ++sheet) {
+    }
     PrintInto(pdf, print, picture);
     printed = LastPrintedReportFile();
-    return LayoutFaults(pdf, printed);
+    QStringList faults = LayoutFaults(pdf, printed);
+    for (int sheet = 2; QFile::exists(sheetPdf(sheet)); ++sheet)
+        for (const QString& fault : PdfLayoutFaults(sheetPdf(sheet)))
+            faults << QStringLiteral("sheet %1, ").arg(sheet) + fault;
+    return faults;
 }
 
 ::testing::AssertionResult Readable(const QStringList& faults)

@@ -20,7 +20,8 @@ QStringList ReadablePrintFaults(const QString& pdf, const QString& templateFile,
                                 const QString& picture = {});
 
 // The same for a print whose template the caller does not know: the headings checked are those of
-// the file the shown report was loaded from, which Printed gets (empty when no report showed).
+// the file the shown report was loaded from, which Printed gets (empty when no report showed); the
+// report's later sheets are checked too.
 QStringList ShownPrintFaults(const QString& pdf, const std::function<void()>& print, QString& printed,
                              const QString& picture = {});
 
