@@ -20,13 +20,21 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMessageBox>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <iostream>
+#include <map>
 #include <set>
 
 using namespace heldra;
 
 namespace {
+
+// Templates whose table the demo leaves empty: they print their headings alone.
+const std::map<QString, const char*> EmptyOnTheDemo = {
+    {QStringLiteral("isolines"), "the demo's pressure-wave calculation has no given pressures"},
+};
 
 class HazardPrints : public HazardDemoFixture
 {
@@ -85,7 +93,9 @@ public:
             QWidget* modal = QApplication::activeModalWidget();
             if (!modal || modal == owner || modal->property("PrintOutputFile").isValid())
                 return;
-            Captions << QStringLiteral("%1 «%2»").arg(QLatin1String(modal->metaObject()->className()), modal->windowTitle());
+            const auto* box = qobject_cast<QMessageBox*>(modal);
+            Captions << QStringLiteral("%1 «%2»").arg(QLatin1String(modal->metaObject()->className()),
+                                                       box ? box->text() : modal->windowTitle());
             if (auto* dialog = qobject_cast<QDialog*>(modal))
                 dialog->reject();
             else
@@ -128,10 +138,14 @@ TEST_F(HazardPrints, EveryPrintOfTheDemoCalculationsIsReadable)
                     std::cout << id << " item " << i << " asks " << qPrintable(asked.Captions.join(QStringLiteral(", "))) << '\n';
                     continue;
                 }
-                EXPECT_TRUE(Readable(faults)) << "item " << i << ' ' << qPrintable(file);
+                const QString name = QFileInfo(file).completeBaseName();
+                EXPECT_TRUE(Readable(EmptyOnTheDemo.count(name) ? faults.filter(QRegularExpression(QStringLiteral(
+                                                                     "^(?!.*nothing is printed under the heading)")))
+                                                                 : faults))
+                    << "item " << i << ' ' << qPrintable(file);
                 EXPECT_FALSE(file.isEmpty()) << "item " << i << ": no report shown";
                 if (!file.isEmpty())
-                    printed.insert(QFileInfo(file).completeBaseName());
+                    printed.insert(name);
             }
             calculation->close();
         });
