@@ -1,12 +1,16 @@
 // The calculation windows' prints as their "Печать" prints them, for each calculation of the demo
 // enterprise's accident register of the last two years, checked as a reader sees the PDF: every item
-// of the menu under "Печать", or "Печать" itself where it has none.
+// of the menu under "Печать", or "Печать" itself where it has none; and the calculators they open
+// beside a field.
 // Picture: VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/heldra_print_tests
 
 #include "CalculationWindowEntries.h"
 #include "DemoFixture.h"
 
-#include "modules/hazard/ui/register/MainWnd.h"
+
+#include "modules/hazard/ui/calculators/CalculatorEntries.h"
+#include "modules/hazard/ui/calculators/LocalCalc24Wnd.h"
+#include "modules/hazard/ui/calculators/MassCalculatorEntries.h"
 
 #include "shared/report/testing/ReadablePrint.h"
 
@@ -14,15 +18,16 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDialog>
-#include <QTimer>
-#include <QToolButton>
+#include <QComboBox>
 #include <QDate>
+#include <QDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
 #include <iostream>
 #include <map>
 #include <set>
@@ -45,7 +50,7 @@ public:
         RegisterCalculationWindowEntries();
     }
 
-protected:
+public:
     void SetUp() override
     {
         savedProgramPath = ProgramPath;
@@ -109,6 +114,40 @@ private:
     QTimer poll_;
 };
 
+// Prints each item of the window's "Печать" and checks it; the templates printed join Printed. Without
+// Values, or where the template's table holds no values on the demo, the columns' values are not
+// checked. When an item cannot print (it asks for something first), it is told and passed over.
+int CheckPrints(QWidget* window, const QString& pdf, std::set<QString>& printed, bool values, const QString& picture = {})
+{
+    const QList<std::function<void()>> prints = HazardPrints::PrintItems(window);
+    for (int i = 0; i < prints.size(); ++i) {
+        SCOPED_TRACE(i);
+        QString file;
+        TAskedDialogs asked(window);
+        const QStringList faults = ShownPrintFaults(pdf, prints[i], file, i == 0 ? picture : QString());
+        if (!asked.Captions.isEmpty()) {
+            std::cout << qPrintable(window->windowTitle()) << ", item " << i << " asks "
+                      << qPrintable(asked.Captions.join(QStringLiteral(", "))) << '\n';
+            continue;
+        }
+        const QString name = QFileInfo(file).completeBaseName();
+        EXPECT_TRUE(Readable(!values || EmptyOnTheDemo.count(name)
+                                 ? faults.filter(QRegularExpression(QStringLiteral("^(?!.*nothing is printed under the heading)")))
+                                 : faults))
+            << qPrintable(file);
+        EXPECT_FALSE(file.isEmpty()) << "no report shown";
+        if (!file.isEmpty())
+            printed.insert(name);
+    }
+    return static_cast<int>(prints.size());
+}
+
+void TellPrinted(const std::set<QString>& printed)
+{
+    QStringList names(printed.begin(), printed.end());
+    std::cout << "printed " << names.size() << " templates: " << qPrintable(names.join(QLatin1Char(' '))) << '\n';
+}
+
 TEST_F(HazardPrints, EveryPrintOfTheDemoCalculationsIsReadable)
 {
     TMainWnd window(0, QString(), QString());
@@ -125,35 +164,55 @@ TEST_F(HazardPrints, EveryPrintOfTheDemoCalculationsIsReadable)
         ASSERT_TRUE(window.LocateId(QLatin1String(id)));
         int items = 0;
         WhenModal([&](QWidget* calculation) {
-            const QList<std::function<void()>> prints = PrintItems(calculation);
-            items = prints.size();
-            for (int i = 0; i < prints.size(); ++i) {
-                QString file;
-                TAskedDialogs asked(calculation);
-                const QString picture = QLatin1String(id) == QLatin1String("900004") && i == 0
-                                            ? QStringLiteral("print-hazard-fireball.png")
-                                            : QString();
-                const QStringList faults = ShownPrintFaults(folder.filePath(QStringLiteral("print.pdf")), prints[i], file, picture);
-                if (!asked.Captions.isEmpty()) {
-                    std::cout << id << " item " << i << " asks " << qPrintable(asked.Captions.join(QStringLiteral(", "))) << '\n';
-                    continue;
-                }
-                const QString name = QFileInfo(file).completeBaseName();
-                EXPECT_TRUE(Readable(EmptyOnTheDemo.count(name) ? faults.filter(QRegularExpression(QStringLiteral(
-                                                                     "^(?!.*nothing is printed under the heading)")))
-                                                                 : faults))
-                    << "item " << i << ' ' << qPrintable(file);
-                EXPECT_FALSE(file.isEmpty()) << "item " << i << ": no report shown";
-                if (!file.isEmpty())
-                    printed.insert(name);
-            }
+            const QString picture = QLatin1String(id) == QLatin1String("900004") ? QStringLiteral("print-hazard-fireball.png") : QString();
+            items = CheckPrints(calculation, folder.filePath(QStringLiteral("print.pdf")), printed, true, picture);
             calculation->close();
         });
         window.ShowCalculation();
         EXPECT_GT(items, 0) << "no print";
     }
-    QStringList names(printed.begin(), printed.end());
-    std::cout << "printed " << names.size() << " templates: " << qPrintable(names.join(QLatin1Char(' '))) << '\n';
+    TellPrinted(printed);
+}
+
+// The calculators the calculation windows open beside a field, over the demo fireball's row, printed
+// as they open (a calculator's print shows its row's values, computed or not): their layout is
+// checked, not their values.
+TEST_F(HazardPrints, EveryPrintOfTheCalculatorsIsReadable)
+{
+    const QString owner = QStringLiteral("900014");   // the fireball's calculation row
+    const std::pair<const char*, std::function<void()>> calculators[] = {
+        {"vapour pressure", [&] { ShowSaturatedVapourPressureCalc(nullptr, owner, QString()); }},
+        {"heat of evaporation", [&] { ShowHeatOfEvaporationCalc(owner, 1159, QString()); }},
+        {"air density", [&] { ShowAirDensityCalc(QStringLiteral("p1"), owner, 5); }},
+        {"combustion heat", [&] { ShowSubstanceCombustionHeatCalc(QStringLiteral("p2"), owner, 101); }},
+        {"gas mixture", [&] { ShowGasMixtureCombustionHeatCalc(QStringLiteral("p3"), owner, 103); }},
+        {"liquid mixture", [&] { ShowLiquidMixtureCombustionHeatCalc(QStringLiteral("p4"), owner, 102); }},
+        {"explosion pressure", [&] { ShowMaxExplosionPressureCalc(QStringLiteral("p5"), owner, 106); }},
+        {"unheated liquid", [&] { ShowUnheatedLiquidEvaporationCalc(QStringLiteral("p6"), owner, 0); }},
+        {"free surface", [&] { ShowFreeSurfaceEvaporationCalc(QStringLiteral("p7"), owner, 0); }},
+    };
+    std::set<QString> printed;
+    for (const auto& [name, open] : calculators) {
+        SCOPED_TRACE(name);
+        int items = -1;
+        WhenModal([&](QWidget* calculator) {
+            if (auto* vapour = dynamic_cast<TLocalCalc24Wnd*>(calculator)) {
+                items = 0;
+                for (int mode = 0; mode < vapour->ComboBox->count(); ++mode) {   // a template for each formula
+                    vapour->ComboBoxChange(mode);
+                    items += CheckPrints(calculator, folder.filePath(QStringLiteral("print.pdf")), printed, false);
+                }
+            } else {
+                items = CheckPrints(calculator, folder.filePath(QStringLiteral("print.pdf")), printed, false);
+            }
+            calculator->close();
+        });
+        open();
+        ForgetModalWatches();
+        if (items < 0)
+            std::cout << name << ": no calculator opens on the demo row\n";
+    }
+    TellPrinted(printed);
 }
 
 }   // namespace
