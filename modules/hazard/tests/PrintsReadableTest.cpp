@@ -11,6 +11,7 @@
 #include "modules/hazard/ui/calculators/CalculatorEntries.h"
 #include "modules/hazard/ui/calculators/LocalCalc24Wnd.h"
 #include "modules/hazard/ui/calculators/MassCalculatorEntries.h"
+#include "modules/hazard/ui/fire/FireCalculatorEntries.h"
 
 #include "shared/report/testing/ReadablePrint.h"
 
@@ -174,12 +175,14 @@ TEST_F(HazardPrints, EveryPrintOfTheDemoCalculationsIsReadable)
     TellPrinted(printed);
 }
 
-// The calculators the calculation windows open beside a field, over the demo fireball's row, printed
+// The calculators the calculation windows open beside a field, over the demo fireball's and spill
+// fire's rows, printed
 // as they open (a calculator's print shows its row's values, computed or not): their layout is
 // checked, not their values.
 TEST_F(HazardPrints, EveryPrintOfTheCalculatorsIsReadable)
 {
     const QString owner = QStringLiteral("900014");   // the fireball's calculation row
+    const QString spill = QStringLiteral("900005");   // the spill fire
     const std::pair<const char*, std::function<void()>> calculators[] = {
         {"vapour pressure", [&] { ShowSaturatedVapourPressureCalc(nullptr, owner, QString()); }},
         {"heat of evaporation", [&] { ShowHeatOfEvaporationCalc(owner, 1159, QString()); }},
@@ -190,6 +193,14 @@ TEST_F(HazardPrints, EveryPrintOfTheCalculatorsIsReadable)
         {"explosion pressure", [&] { ShowMaxExplosionPressureCalc(QStringLiteral("p5"), owner, 106); }},
         {"unheated liquid", [&] { ShowUnheatedLiquidEvaporationCalc(QStringLiteral("p6"), owner, 0); }},
         {"free surface", [&] { ShowFreeSurfaceEvaporationCalc(QStringLiteral("p7"), owner, 0); }},
+        {"emissive power of oil products", [&] { ShowEfOilProductsCalc(spill, 9, 0, 20); }},
+        {"emissive power of a liquid", [&] { ShowEfOneComponentLiquidCalc(spill, 9, 0, 20, 0.06, 30); }},
+        {"burning rate of a liquid", [&] { ShowBurningRateOneComponentCalc(spill, 9, 0); }},
+        {"empirical burning rate", [&] { ShowBurningRateEmpiricalCalc(spill, 9, 0); }},
+        {"burning rate by GOST 12.1.044", [&] { ShowBurningRateGost12044Calc(spill, 9, 0); }},
+        {"burning rate of hydrocarbons", [&] { ShowBurningRateHydrocarbonCalc(spill, 9, 0); }},
+        // only the methods 215 and 1215 have a template for it
+        {"burning rate of stable hydrocarbons", [&] { ShowBurningRateStableHydrocarbonCalc(spill, 215, 0); }},
     };
     std::set<QString> printed;
     for (const auto& [name, open] : calculators) {
@@ -205,7 +216,10 @@ TEST_F(HazardPrints, EveryPrintOfTheCalculatorsIsReadable)
             } else {
                 items = CheckPrints(calculator, folder.filePath(QStringLiteral("print.pdf")), printed, false);
             }
+            TAskedDialogs closing(calculator);   // a question on closing is declined
             calculator->close();
+            if (!closing.Captions.isEmpty())
+                std::cout << qPrintable(calculator->windowTitle()) << " asks on closing " << qPrintable(closing.Captions.join(QStringLiteral(", "))) << '\n';
         });
         open();
         ForgetModalWatches();
