@@ -53,7 +53,6 @@ const std::map<QString, const char*> PartlyEmptyOnTheDemo = {
     {QStringLiteral("LANDUSE_T4.dbr"), "the demo's quarry plot is not yet reclaimed: no acceptance act"},
     {QStringLiteral("EP_T46.dbr"), "the demo's field has no crop code, irrigation source or watering"},
     {QStringLiteral("LANDUSE_PT8.dbr"), "the demo's planned field figures hold no soil, pesticide or irrigation"},
-    {QStringLiteral("Таблица 6.3.2.dbr"), "the demo's forest quarter has no cuttings or protection figures"},
 };
 
 class LandusePrints : public ::testing::Test
