@@ -51,7 +51,6 @@ const std::map<QString, const char*> PartlyEmptyOnTheDemo = {
     {QStringLiteral("LANDUSE_T2Y.dbr"), "the demo keeps no land records in one of the five years"},
     {QStringLiteral("LANDUSE_T7Y.dbr"), "the demo keeps no land records in one of the five years"},
     {QStringLiteral("LANDUSE_T4.dbr"), "the demo's quarry plot is not yet reclaimed: no acceptance act"},
-    {QStringLiteral("EP_T46.dbr"), "the demo's field has no crop code, irrigation source or watering"},
     {QStringLiteral("LANDUSE_PT8.dbr"), "the demo's planned field figures hold no soil, pesticide or irrigation"},
 };
 
