@@ -47,9 +47,9 @@ public:
 
 // Templates whose columns the demo leaves partly empty: their rows print, their values are not all checked.
 const std::map<QString, const char*> PartlyEmptyOnTheDemo = {
-    {QStringLiteral("LANDUSE_T1Y.dbr"), "the demo keeps no land records in one of the five years"},
-    {QStringLiteral("LANDUSE_T2Y.dbr"), "the demo keeps no land records in one of the five years"},
-    {QStringLiteral("LANDUSE_T7Y.dbr"), "the demo keeps no land records in one of the five years"},
+    {QStringLiteral("LANDUSE_T1Y.dbr"), "a column per year with records: the demo's two years leave three empty"},
+    {QStringLiteral("LANDUSE_T2Y.dbr"), "a column per year with records: the demo's two years leave three empty"},
+    {QStringLiteral("LANDUSE_T7Y.dbr"), "a column per year with records: the demo's two years leave three empty"},
     {QStringLiteral("LANDUSE_T4.dbr"), "the demo's quarry plot is not yet reclaimed: no acceptance act"},
     {QStringLiteral("LANDUSE_PT8.dbr"), "the demo's planned field figures hold no soil, pesticide or irrigation"},
 };
