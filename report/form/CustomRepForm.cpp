@@ -367,6 +367,7 @@ bool TCustomRepForm::LoadFile(const QString& fileName, int sheet)
             return false;
         FileName = chosen;
     }
+    LoadedFile = FileName;
     return LoadDocument(sheet);
 }
 

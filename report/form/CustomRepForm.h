@@ -35,6 +35,7 @@ class TCustomRepForm : public QMainWindow, public IReportForm, public ISAXHandle
     Q_OBJECT
     // Reachable by name also where the window came from the library loaded at run time.
     Q_PROPERTY(QString PrintOutputFile MEMBER PrintOutputFile)
+    Q_PROPERTY(QString LoadedFile MEMBER LoadedFile)
 
 public:
     // Query text, data-set ID, kind (0 plain, 1 cross-tab); the module registers one data set.
@@ -48,6 +49,7 @@ public:
     QStatusBar* StatusBar1 = nullptr;
     QString ReportName;
     QString FileName;
+    QString LoadedFile;   // the file LoadFile read last, kept when a template's report clears FileName
     TQueryCallback QueryCallback;
     // The interface way's callback; it takes precedence over the plain one.
     TQueryCallback IntfQueryCallback;

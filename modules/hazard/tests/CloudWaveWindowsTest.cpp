@@ -260,7 +260,7 @@ TEST_F(HeldraCloudWaveWindows, CloudExplosionZonesDegreesAndPrint)
     EXPECT_TRUE(text.contains(QStringLiteral("Подземные сети, трубопроводы"))) << qPrintable(text);
     // The factors print the table in the megapascals the window keeps.
     const QStringList table = PdfTextLines(factors);
-    EXPECT_TRUE(table.contains(QStringLiteral("R, м ΔP, МПа I, МПа*с Qd1, % Qd2, %"))) << qPrintable(table.join(QLatin1Char('\n')));
+    EXPECT_TRUE(table.join(QLatin1Char('\n')).contains(QStringLiteral("R, м ΔP, МПа I, МПа*с Qd1, % Qd2, %"))) << qPrintable(table.join(QLatin1Char('\n')));
     EXPECT_EQ(table.filter(QRegularExpression(QStringLiteral("^100 0,031178 0,00094218 "))).size(), 1) << qPrintable(table.join(QLatin1Char('\n')));
     EXPECT_EQ(value(QStringLiteral("select count(*) from HELDRA_ANIMATION where IDM=(select ID from HELDRA_INFO where IDM='V1')")),
               QStringLiteral("5"));

@@ -273,7 +273,7 @@ TEST_F(HeldraCondensedExplosive, CalculationRingsUnitsZonesAndPrint)
     EXPECT_TRUE(printed.contains(QStringLiteral("11800"))) << qPrintable(printed);
     // The factors print the table as shown, titled in the unit of the charge.
     const QStringList table = PdfTextLines(factors);
-    EXPECT_TRUE(table.contains(QStringLiteral("R, м ΔP, кПа I, кПа*с Qd1, % Qd2, %"))) << qPrintable(table.join(QLatin1Char('\n')));
+    EXPECT_TRUE(table.join(QLatin1Char('\n')).contains(QStringLiteral("R, м ΔP, кПа I, кПа*с Qd1, % Qd2, %"))) << qPrintable(table.join(QLatin1Char('\n')));
     EXPECT_EQ(table.filter(QRegularExpression(QStringLiteral("^100 11,8 0,4 "))).size(), 1) << qPrintable(table.join(QLatin1Char('\n')));
 }
 

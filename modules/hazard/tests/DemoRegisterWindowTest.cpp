@@ -1,24 +1,14 @@
 // The demo enterprise's accident register as a user opens it: each accident of the last two years
 // opens its calculation's window on the stored inputs, and an outflow calculated again keeps them.
 
+#include "CalculationWindowEntries.h"
 #include "DemoFixture.h"
 
 #include "modules/hazard/core/DM.h"
 #include "modules/hazard/ui/calculators/AccidentWnd.h"
-#include "modules/hazard/ui/categories/RoomCalculatorEntries.h"
-#include "modules/hazard/ui/contamination/FailureMapWnd.h"
-#include "modules/hazard/ui/explosion/ExplosionWindowEntries.h"
-#include "modules/hazard/ui/fire/FireMapEntries.h"
-#include "modules/hazard/ui/fire/PoolFireEntries.h"
 #include "modules/hazard/ui/mapwindow/MapCalcWnd.h"
-#include "modules/hazard/ui/mapwindow/MapWindowEntries.h"
-#include "modules/hazard/ui/pipeline/CloudWaveEntries.h"
-#include "modules/hazard/ui/pipeline/PipelineWindowEntries.h"
 #include "modules/hazard/ui/HeldraShow.h"
 #include "modules/hazard/ui/register/MainWnd.h"
-#include "modules/hazard/ui/releases/ReleaseWindowEntries.h"
-#include "modules/hazard/ui/shockwave/ShockWaveEntries.h"
-#include "modules/hazard/ui/zones/DangerZonesMapWnd.h"
 
 #include "platform/ui/testing/ModalWindows.h"
 
@@ -33,18 +23,7 @@ public:
     static void SetUpTestSuite()
     {
         HazardDemoFixture::SetUpTestSuite();
-        RegisterAccidentRegisterEntry();
-        RegisterRoomCalculatorEntries();
-        RegisterFireMapEntries();
-        RegisterPoolFireEntries();
-        RegisterMapWindowEntries();
-        RegisterContaminationEntries();
-        RegisterDangerZoneEntries();
-        RegisterShockWaveEntries();
-        RegisterReleaseWindowEntries();
-        RegisterCloudWaveEntries();
-        RegisterPipelineWindowEntries();
-        RegisterExplosionWindowEntries();
+        RegisterCalculationWindowEntries();
     }
     static void ShowLastTwoYears(TMainWnd& window)
     {

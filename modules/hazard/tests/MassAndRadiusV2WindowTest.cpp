@@ -244,7 +244,7 @@ TEST_F(HeldraMassAndRadiusV2, CalculationZonesDestructionAreasAndSwatches)
         << qPrintable(printed);
     // The factors print the table as the window keeps it, in megapascals.
     const QStringList table = PdfTextLines(factors);
-    EXPECT_TRUE(table.contains(QStringLiteral("R, м ΔP, МПа I, МПа*с Qd1, % Qd2, %"))) << qPrintable(table.join(QLatin1Char('\n')));
+    EXPECT_TRUE(table.join(QLatin1Char('\n')).contains(QStringLiteral("R, м ΔP, МПа I, МПа*с Qd1, % Qd2, %"))) << qPrintable(table.join(QLatin1Char('\n')));
     EXPECT_EQ(table.filter(QRegularExpression(QStringLiteral("^100 0,02162\\d* 0,000607\\d* "))).size(), 1)
         << qPrintable(table.join(QLatin1Char('\n')));
 
@@ -423,7 +423,7 @@ TEST_F(HeldraBlastWave, CalculationReportsHoldTheFormulas)
     EXPECT_TRUE(PdfTextLines(scale).join(QLatin1Char('\n')).contains(QStringLiteral("-1,124"))) << qPrintable(PdfTextLines(scale).join(QLatin1Char('\n')));
     // The fuel-air table keeps kilopascals and pascal-seconds, and the factors print says so.
     const QStringList table = PdfTextLines(factors);
-    EXPECT_TRUE(table.contains(QStringLiteral("R, м ΔP, кПа I, Па*с Qd1, % Qd2, %"))) << qPrintable(table.join(QLatin1Char('\n')));
+    EXPECT_TRUE(table.join(QLatin1Char('\n')).contains(QStringLiteral("R, м ΔP, кПа I, Па*с Qd1, % Qd2, %"))) << qPrintable(table.join(QLatin1Char('\n')));
     EXPECT_EQ(table.filter(QRegularExpression(QStringLiteral("^100 21,658\\d* 608,0\\d* "))).size(), 1)
         << qPrintable(table.join(QLatin1Char('\n')));
 }

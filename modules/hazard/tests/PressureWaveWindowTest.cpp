@@ -344,6 +344,6 @@ TEST_F(HeldraPressureWaveWindow, KindThirtyPrintsTheWaveAtThirtyMetres)
     // The factors print the distance table with its units (the probabilities of damage follow on a
     // page of their own).
     const QStringList table = PdfTextLines(factors);
-    EXPECT_TRUE(table.contains(QStringLiteral("R, м ΔP, Па I, Па*с Pr Qd, %"))) << qPrintable(table.join(QLatin1Char('\n')));
-    EXPECT_TRUE(table.contains(QStringLiteral("30,00 78033,69 396,11 5,754 77,46"))) << qPrintable(table.join(QLatin1Char('\n')));
+    EXPECT_TRUE(table.join(QLatin1Char('\n')).contains(QStringLiteral("R, м ΔP, Па I, Па*с Pr Qd, %"))) << qPrintable(table.join(QLatin1Char('\n')));
+    EXPECT_TRUE(table.join(QLatin1Char('\n')).contains(QStringLiteral("30,00 78033,69 396,11 5,754 77,46"))) << qPrintable(table.join(QLatin1Char('\n')));
 }

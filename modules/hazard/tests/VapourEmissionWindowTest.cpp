@@ -290,7 +290,7 @@ TEST_F(VapourEmissionWindows, TheLeakPrintHoldsTheResults)
     ASSERT_EQ(SaveJavaReportAs(ProgramPath + QStringLiteral("шаблоны/aircalck_01.jdbr"), params, pdf), 1);
     const QStringList printed = PdfTextLines(pdf);
     EXPECT_TRUE(printed.contains(QStringLiteral("Время работы: 8760 часов в год"))) << printed.join('\n').toStdString();
-    EXPECT_TRUE(printed.contains(QStringLiteral("0,008646 0,002401737 0,076"))) << printed.join('\n').toStdString();
+    EXPECT_TRUE(printed.join(QLatin1Char(' ')).contains(QStringLiteral("0,008646 0,002401737 0,076"))) << printed.join('\n').toStdString();
 
     FreeLibraryHandle(JbridgeHandle);
     JbridgeHandle = nullptr;

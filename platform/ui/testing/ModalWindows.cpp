@@ -53,11 +53,13 @@ void WhenMessageBox(TMessageBoxSeen& seen)
 namespace {
 
 const QString ShownReportPrint = QStringLiteral("ShownReportPrint");
+QString LastPrintedFile;
 
 }   // namespace
 
 void PrintShownReportInto(const QString& pdf)
 {
+    LastPrintedFile.clear();
     auto* poll = new QTimer(qApp);
     poll->setObjectName(ShownReportPrint);
     QObject::connect(poll, &QTimer::timeout, poll, [poll, pdf] {
@@ -65,6 +67,7 @@ void PrintShownReportInto(const QString& pdf)
             if (!window->isVisible() || !window->property("PrintOutputFile").isValid())
                 continue;
             window->setProperty("PrintOutputFile", pdf);
+            LastPrintedFile = window->property("LoadedFile").toString();
             if (auto* print = window->findChild<QAction*>(QStringLiteral("PrintAct")))
                 print->trigger();
             window->close();
@@ -73,6 +76,11 @@ void PrintShownReportInto(const QString& pdf)
         }
     });
     poll->start(20);
+}
+
+QString LastPrintedReportFile()
+{
+    return LastPrintedFile;
 }
 
 void StopPrintingShownReports()

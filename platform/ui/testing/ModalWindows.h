@@ -41,6 +41,8 @@ void WhenMessageBox(TMessageBoxSeen& seen);
 // Prints the next report window that shows (a window of the report engine, which offers its PDF
 // file as the property PrintOutputFile) into Pdf, then closes it.
 void PrintShownReportInto(const QString& pdf);
+// The file the report PrintShownReportInto printed last was loaded from (its property LoadedFile).
+QString LastPrintedReportFile();
 // Forgets the reports still awaited by PrintShownReportInto: a call that showed none must not leave
 // its watch to print the next report shown into a file no longer read.
 void StopPrintingShownReports();

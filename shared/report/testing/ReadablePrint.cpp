@@ -65,8 +65,11 @@ QStringList TemplateColumnHeadings(const QString& templateFile)
     return {};
 }
 
-QStringList ReadablePrintFaults(const QString& pdf, const QString& templateFile, const std::function<void()>& print,
-                                const QString& picture)
+namespace {
+
+// Runs Print with the next report window it shows printed into Pdf and unloads the engine; the PDF's
+// first page saved as Picture when VESTRA_SCREENSHOTS names a folder.
+void PrintInto(const QString& pdf, const std::function<void()>& print, const QString& picture)
 {
     QFile::remove(pdf);
     PrintShownReportInto(pdf);
@@ -76,6 +79,10 @@ QStringList ReadablePrintFaults(const QString& pdf, const QString& templateFile,
     const QString pictures = qEnvironmentVariable("VESTRA_SCREENSHOTS");
     if (!picture.isEmpty() && !pictures.isEmpty())
         SavePdfFirstPage(pdf, QDir(pictures).filePath(picture), 100);
+}
+
+QStringList LayoutFaults(const QString& pdf, const QString& templateFile)
+{
     TPdfLayoutRules rules;
     rules.ColumnHeadings = TemplateColumnHeadings(templateFile);
     const QStringList faults = PdfLayoutFaults(pdf, rules);
@@ -85,6 +92,33 @@ QStringList ReadablePrintFaults(const QString& pdf, const QString& templateFile,
         QFile::remove(kept);
         QFile::copy(pdf, kept);
     }
+    return faults;
+}
+
+}   // namespace
+
+QStringList ReadablePrintFaults(const QString& pdf, const QString& templateFile, const std::function<void()>& print,
+                                const QString& picture)
+{
+    PrintInto(pdf, print, picture);
+    return LayoutFaults(pdf, templateFile);
+}
+
+QStringList ShownPrintFaults(const QString& pdf, const std::function<void()>& print, QString& printed, const QString& picture)
+{
+    // the engine prints a report's later sheets into files named "-2", "-3"... before the extension
+    const QFileInfo info(pdf);
+    const auto sheetPdf = [&info](int sheet) {
+        return info.dir().filePath(QStringLiteral("%1-%2.%3").arg(info.completeBaseName()).arg(sheet).arg(info.suffix()));
+    };
+    for (int sheet = 2; QFile::remove(sheetPdf(sheet)); ++sheet) {
+    }
+    PrintInto(pdf, print, picture);
+    printed = LastPrintedReportFile();
+    QStringList faults = LayoutFaults(pdf, printed);
+    for (int sheet = 2; QFile::exists(sheetPdf(sheet)); ++sheet)
+        for (const QString& fault : PdfLayoutFaults(sheetPdf(sheet)))
+            faults << QStringLiteral("sheet %1, ").arg(sheet) + fault;
     return faults;
 }
 

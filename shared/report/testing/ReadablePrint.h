@@ -19,5 +19,11 @@ QStringList TemplateColumnHeadings(const QString& templateFile);
 QStringList ReadablePrintFaults(const QString& pdf, const QString& templateFile, const std::function<void()>& print,
                                 const QString& picture = {});
 
+// The same for a print whose template the caller does not know: the headings checked are those of
+// the file the shown report was loaded from, which Printed gets (empty when no report showed); the
+// report's later sheets are checked too.
+QStringList ShownPrintFaults(const QString& pdf, const std::function<void()>& print, QString& printed,
+                             const QString& picture = {});
+
 // Success for no faults, else a failure listing them.
 ::testing::AssertionResult Readable(const QStringList& faults);

@@ -7,6 +7,7 @@
 #include "modules/hazard/ui/HelpTopics.h"
 #include "modules/hazard/ui/PickerCalls.h"
 #include "modules/hazard/ui/ReferenceValues.h"
+#include "shared/data/JavaReport.h"
 #include "shared/forms/WaitWindow.h"
 #include "modules/hazard/ui/calculators/AccidentWnd.h"
 #include "modules/hazard/ui/calculators/CalculatorEntries.h"
@@ -936,6 +937,8 @@ void TWaveOfPressureMapWnd::IsolinesActExecute()
 {
     if (HELDRA_INFO->IsEmpty())
         return;
+    // the given pressures with their distances, as the list under the map shows them
+    AddJavaReportDataSet(QStringLiteral("HELDRA_ANIMATION"), HELDRA_ANIMATION.get());
     printTemplate(QStringLiteral("isolines.jdbr"),
                   {QStringLiteral("PID=") + AccidentId,
                    QStringLiteral("PIDM=") + HELDRA_INFO->FieldByName(QStringLiteral("ID"))->AsString(),
