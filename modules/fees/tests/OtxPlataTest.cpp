@@ -19,6 +19,7 @@
 #include "shared/forms/CBTreeView.h"
 #include "shared/forms/DTree.h"
 #include "shared/forms/TreeNodes.h"
+#include "shared/grids/KVGrid.h"
 #include "shared/report/ReportBinding.h"
 
 #include "platform/data/Field.h"

@@ -6,15 +6,31 @@
 #include "AccountTestSupport.h"
 #include "FeeFixture.h"
 
+#include "modules/fees/core/analysis/AccrualAnalysis.h"
+#include "modules/fees/ui/GetCalcIntervalWnd.h"
+#include "modules/fees/ui/analysis/APayWnd.h"
+#include "modules/fees/ui/analysis/FinMon.h"
 #include "modules/fees/ui/payments/AccountPrints.h"
 #include "modules/fees/ui/payments/NonIdentPaymentsWnd.h"
 #include "modules/fees/ui/payments/PArrivalWnd.h"
 
+#include "modules/waste/tests/MessageBoxWatch.h"
+
+#include "shared/data/ModuleSettings.h"
 #include "shared/report/ReportBinding.h"
 #include "shared/report/testing/ReadablePrint.h"
 
+#include "platform/host/Library.h"
+#include "platform/ui/testing/ModalWindows.h"
+
+#include <QAction>
+#include <QComboBox>
 #include <QDate>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
 
 using namespace feecalc;
 
@@ -33,16 +49,41 @@ protected:
         FS.Year = QString::number(QDate::currentDate().year());
         FS.ModuleFolder = folder.path() + QLatin1Char('/');
         QFile::link(BuildPath(QStringLiteral("bin/repcore.so")), folder.filePath(QStringLiteral("repcore.so")));
-        QFile::link(SourcePath(QStringLiteral("modules/fees/templates")), folder.filePath(QStringLiteral("шаблоны")));
+        // the templates as the build lays them out: each engine template also under its .jdbr name
+        const QDir templates(SourcePath(QStringLiteral("modules/fees/templates")));
+        QDir(folder.path()).mkdir(QStringLiteral("шаблоны"));
+        for (const QFileInfo& file : templates.entryInfoList(QDir::Files)) {
+            QFile::link(file.filePath(), folder.filePath(QStringLiteral("шаблоны/") + file.fileName()));
+            QFile::link(file.filePath(), folder.filePath(QStringLiteral("шаблоны/") + file.completeBaseName() +
+                                                         QStringLiteral(".jdbr")));
+        }
+        // the bridge stand-in prints the .jdbr reports through the engine's template of the same name
+        ProgramPath = QFileInfo(BuildPath(QStringLiteral("bin/jbridge.so"))).absolutePath() + QLatin1Char('/');
     }
-    void ExpectReadable(const char* templateName, const std::function<void()>& print, const QString& picture = {})
+    void TearDown() override
+    {
+        if (JbridgeHandle) {
+            FreeLibraryHandle(JbridgeHandle);
+            JbridgeHandle = nullptr;
+        }
+        ProgramPath.clear();
+    }
+    // The template the print reads: the engine's file a .jdbr name stands for.
+    static QString TemplateFile(const char* templateName)
+    {
+        return SourcePath(QStringLiteral("modules/fees/templates/")) +
+               QString::fromUtf8(templateName).replace(QLatin1String(".jdbr"), QLatin1String(".dbr"));
+    }
+    // A print asking questions answers each with Answer (Yes for a question the print must ask).
+    void ExpectReadable(const char* templateName, const std::function<void()>& print, const QString& picture = {},
+                        QMessageBox::StandardButton answer = QMessageBox::Ok)
     {
         LoadReportLibrary(FS.ModuleFolder);
-        EXPECT_TRUE(Readable(ReadablePrintFaults(folder.filePath(QStringLiteral("print.pdf")),
-                                                 SourcePath(QStringLiteral("modules/fees/templates/")) +
-                                                     QLatin1String(templateName),
+        MessageBoxWatch boxes(answer);
+        EXPECT_TRUE(Readable(ReadablePrintFaults(folder.filePath(QStringLiteral("print.pdf")), TemplateFile(templateName),
                                                  print, picture)))
             << templateName;
+        EXPECT_EQ(boxes.Boxes.isEmpty(), answer == QMessageBox::Ok) << templateName << ": " << qPrintable(boxes.Boxes.join(QLatin1Char('\n')));
     }
 };
 
@@ -68,10 +109,18 @@ TEST_F(FeePrints, EveryAccountPrintIsReadable)
             {12, "feecalcactbyKBK.dbr", nullptr},
             {6, "RevisionOfPayments.dbr", nullptr},
             {7, "ReturnOfPayments.dbr", nullptr},
+            {15, "PaymentCard.jdbr", nullptr},
+            {19, "feecalcactRTN.jdbr", nullptr},
+            {13, "PrintClaim.jdbr", nullptr},
+            {14, "PrintCoeff.jdbr", nullptr},
+            {16, "PaymentApp01.jdbr", nullptr},
+            {17, "PaymentApp02.jdbr", nullptr},
+            {20, "registryCD.jdbr", nullptr},
         };
         for (const auto& print : prints)
             ExpectReadable(print.Template, [&] { PrintAccountForm(*window, print.Number); },
-                           print.Picture ? QLatin1String(print.Picture) : QString());
+                           print.Picture ? QLatin1String(print.Picture) : QString(),
+                           print.Number == 13 ? QMessageBox::Yes : QMessageBox::Ok);   // the claim asks to go on
     });
 }
 
@@ -108,6 +157,122 @@ TEST_F(FeePrints, EveryUnidentifiedPaymentsPrintIsReadable)
         ExpectReadable("NonPQPay.dbr", [&] { window.PrintLostPeriods(); });
         ExpectReadable("payment_nonidentadm.dbr", [&] { window.PrintBreakdown(); });
         ExpectReadable("payment_nonidentreg.dbr", [&] { window.PrintRegister(); });
+    });
+}
+
+// The financial-economic analysis' items in the views that offer them, over the demo region's
+// ledger of last year and this one; the reporting period asked is the first quarter of this year.
+TEST_F(FeePrints, EveryFinancialAnalysisPrintIsReadable)
+{
+    OnDemoDatabase([this] {
+        UseDemoEnterprise();
+        TFinEcoWnd window;
+        window.Prepare();
+        window.PeriodBox->setCurrentIndex(0);
+        window.YearEdit->setText(FS.Year);
+        window.PeriodChanged();
+        const struct
+        {
+            int View;
+            int Tag;
+            const char* Template;
+        } prints[] = {
+            {0, 1, "PaymentsReport.dbr"},
+            {0, 2, "PaymentTrac.dbr"},
+            {0, 32, "PaymentApp05.jdbr"},
+            {0, -1, "PaymentApp06.jdbr"},
+            {0, 22, "NmbOfPayers.dbr"},
+            {0, 17, "waste_excel.dbr"},
+            {0, 18, "air_excel.dbr"},
+            {0, 19, "water_excel.dbr"},
+            {0, 20, "totall_excel.dbr"},
+            {0, 51, "payment_appl01.dbr"},
+            {0, 52, "payment_appl02.dbr"},
+            {0, 53, "payment_appl03.dbr"},
+            {0, 54, "payment_appl04.dbr"},
+            {1, 3, "ListOfDebtorN.dbr"},
+            {8, 10, "ListOfObligees.dbr"},
+            {2, 4, "ListOfPayments.dbr"},
+            {2, 9, "ИнформацияОПлательщиках.dbr"},
+            {2, 11, "payment_feecalc.dbr"},
+            {2, 29, "ListOfPayByPeriod.dbr"},
+            {3, 5, "ListOfPayer.dbr"},
+            {11, 5, "ListOfPayerQY.dbr"},
+            {10, 21, "payment_paybymode.dbr"},
+            {10, 30, "PaymentApp03.jdbr"},
+            {10, 25, "PaymentDetailAir1.jdbr"},
+            {10, 26, "PaymentDetailAir2.jdbr"},
+            {10, 27, "PaymentDetailWater.jdbr"},
+            {10, 28, "PaymentDetailWaste.jdbr"},
+            {2, 12, "payment_c01.dbr"},
+            {2, 13, "payment_d01.dbr"},
+            {2, 14, "payment_d02.dbr"},
+            {2, 31, "PaymentApp04.jdbr"},
+            {4, 6, "ListOfP1.dbr"},
+            {5, 7, "ListOfP2.dbr"},
+            {4, 15, "payment_d03.dbr"},
+            {14, 23, "ListOfNoPayers.dbr"},
+        };
+        int view = -1;
+        for (const auto& print : prints) {
+            if (print.View != view) {
+                WhenModal([](QWidget* dialog) {
+                    auto* interval = qobject_cast<TGetCalcIntervalWnd*>(dialog);
+                    ASSERT_NE(interval, nullptr);
+                    interval->PeriodBox->setCurrentIndex(1);
+                    interval->YearEdit->setText(FS.Year);
+                    interval->OkButton->click();
+                });
+                window.ChangeInfo(print.View);
+                ForgetModalWatches();
+                view = print.View;
+            }
+            QAction* item = window.findChild<QAction*>(QStringLiteral("PrintItem%1").arg(print.Tag));
+            ASSERT_NE(item, nullptr) << print.Tag;
+            ExpectReadable(print.Template, [&] { window.PrintClick(item); });
+        }
+    });
+}
+
+// The accrual analysis' prints over the demo region's ledger of last year and this one, every KBK
+// ticked where a print takes the ticked ones.
+TEST_F(FeePrints, EveryAccrualAnalysisPrintIsReadable)
+{
+    OnDemoDatabase([this] {
+        UseDemoEnterprise();
+        TAPayWnd window;
+        window.PeriodStart = QDate(QDate::currentDate().year() - 1, 1, 1);
+        window.PeriodEnd = QDate::currentDate();
+        window.RegionOkato = RegionOkatoText(FS.Region);
+        window.SetUpParameters();
+        const struct
+        {
+            int View;
+            const char* Template;
+            std::function<void(TAPayWnd&)> Print;
+        } prints[] = {
+            {ArrivalsByKbkView, "AccountOfPayments.dbr", [](TAPayWnd& w) { w.PrnActExecute(1); }},
+            {ArrivalsByKbkView, "PaymentsReport.dbr", [](TAPayWnd& w) { w.PrnActExecute(2); }},
+            {Form1PnvView, "Payment1PNV.dbr", [](TAPayWnd& w) { w.PrnActExecute(3); }},
+            {ArrivalsByKbkView, "PaymentActUFK.dbr", [](TAPayWnd& w) { w.PrnActExecute(5); }},
+            {PayReportView, "payment_rep2010.dbr", [](TAPayWnd& w) { w.PrnActExecute(6); }},
+            {DoubleAccrualView, "DoubleDebet.dbr", [](TAPayWnd& w) { w.PrnActExecute(7); }},
+            {AccrualsByKbkView, "AddingOfPayments.dbr", [](TAPayWnd& w) { w.PrnActExecute(8); }},
+            {ArrivalsByKbkView, "ArrivalOfPayments.dbr", [](TAPayWnd& w) { w.PrnActExecute(9); }},
+            {ArrivalsByKbkView, "payment_p6401.dbr", [](TAPayWnd& w) { w.Print64Click(7); }},
+            {ArrivalsByKbkView, "payment_p6408.dbr", [](TAPayWnd& w) { w.Print64Click(8); }},
+            {AccrualRegisterView, "payment_rp.dbr", [](TAPayWnd& w) { w.PrintRClick(); }},
+            {ArrivalsByKbkView, "PaymentOrder01.jdbr", [](TAPayWnd& w) { w.ArrivalByFactoryClick(0); }},
+            {ArrivalsByKbkView, "PaymentOrder02.jdbr", [](TAPayWnd& w) { w.ArrivalByFactoryClick(1); }},
+            {ArrivalsByKbkView, "PaymentOrder04.jdbr", [](TAPayWnd& w) { w.NewNotesClick(0); }},
+            {ArrivalsByKbkView, "PaymentOrder06.jdbr", [](TAPayWnd& w) { w.NewNotesClick(1); }},
+        };
+        for (const auto& print : prints) {
+            window.TypeInfoClick(print.View);
+            if (IsKbkView(print.View))
+                window.CheckAllAct->trigger();
+            ExpectReadable(print.Template, [&] { print.Print(window); });
+        }
     });
 }
 
