@@ -161,16 +161,19 @@ TEST_F(FeePrints, EveryUnidentifiedPaymentsPrintIsReadable)
 }
 
 // The financial-economic analysis' items in the views that offer them, over the demo region's
-// ledger of last year and this one; the reporting period asked is the first quarter of this year.
+// ledger of this year, which is also the reporting period asked.
 TEST_F(FeePrints, EveryFinancialAnalysisPrintIsReadable)
 {
     OnDemoDatabase([this] {
         UseDemoEnterprise();
         TFinEcoWnd window;
         window.Prepare();
-        window.PeriodBox->setCurrentIndex(0);
+        window.PeriodBox->setCurrentIndex(5);   // "год"
         window.YearEdit->setText(FS.Year);
         window.PeriodChanged();
+        // the amounts' bounds of the lists take in the demo enterprise's sums
+        window.FromEdit->setText(QStringLiteral("0"));
+        window.ToEdit->setText(QStringLiteral("100000000"));
         const struct
         {
             int View;
@@ -219,7 +222,7 @@ TEST_F(FeePrints, EveryFinancialAnalysisPrintIsReadable)
                 WhenModal([](QWidget* dialog) {
                     auto* interval = qobject_cast<TGetCalcIntervalWnd*>(dialog);
                     ASSERT_NE(interval, nullptr);
-                    interval->PeriodBox->setCurrentIndex(1);
+                    interval->PeriodBox->setCurrentIndex(5);
                     interval->YearEdit->setText(FS.Year);
                     interval->OkButton->click();
                 });
