@@ -8,8 +8,16 @@
 
 #include "modules/fees/core/analysis/AccrualAnalysis.h"
 #include "modules/fees/ui/GetCalcIntervalWnd.h"
+#include "modules/fees/core/analysis/PayerLists.h"
 #include "modules/fees/ui/analysis/APayWnd.h"
+#include "modules/fees/ui/analysis/ActJornal.h"
+#include "modules/fees/ui/analysis/Charter3.h"
+#include "modules/fees/ui/analysis/DebetListWnd.h"
 #include "modules/fees/ui/analysis/FinMon.h"
+#include "modules/fees/ui/analysis/OldTimerWnd.h"
+#include "modules/fees/ui/analysis/PayPeriodicWnd.h"
+#include "modules/fees/ui/analysis/PayerListWnds.h"
+#include "modules/fees/ui/analysis/RollDebtorWnd.h"
 #include "modules/fees/ui/payments/AccountPrints.h"
 #include "modules/fees/ui/payments/NonIdentPaymentsWnd.h"
 #include "modules/fees/ui/payments/PArrivalWnd.h"
@@ -275,6 +283,70 @@ TEST_F(FeePrints, EveryAccrualAnalysisPrintIsReadable)
             if (IsKbkView(print.View))
                 window.CheckAllAct->trigger();
             ExpectReadable(print.Template, [&] { print.Print(window); });
+        }
+    });
+}
+
+// The balances, old accruals, periods, debtors, acts issued, payer lists and the payments' chart of
+// the demo region over last year and this one.
+TEST_F(FeePrints, EveryAnalysisWindowPrintIsReadable)
+{
+    OnDemoDatabase([this] {
+        UseDemoEnterprise();
+        const int year = QDate::currentDate().year();
+        {
+            TDebetListWnd window;
+            window.BeginDate = QDate(year - 1, 1, 1);
+            window.UpdateData(false);
+            ExpectReadable("payment_sel03.dbr", [&] { window.Print(); });
+            ExpectReadable("payment_sel05.dbr", [&] { window.PrintTurnoverSheet(); });
+            window.InfoO2->trigger();
+            window.KPPAct->trigger();   // the debts by years of each KPP
+            ExpectReadable("payment_sel04.dbr", [&] { window.Print(); });
+        }
+        {
+            TOldTimerWnd window;
+            ExpectReadable("payment_sel01.dbr", [&] { window.PrintList(); });
+        }
+        {
+            TPayPeriodicWnd window;
+            window.YearEdit->setText(QString::number(year - 1));
+            window.GetAllAct->trigger();
+            ExpectReadable("payment_periods.dbr", [&] { window.PrintAnalysis(QStringLiteral("payment_periods.dbr")); });
+            ExpectReadable("payment_periodsl.dbr", [&] { window.PrintAnalysis(QStringLiteral("payment_periodsl.dbr")); });
+        }
+        {
+            TRollDebtorWnd window;
+            window.UpdateData(QStringLiteral("NAME"));
+            ExpectReadable("DebetorsList.dbr", [&] { window.Print(); });
+        }
+        {
+            TActJornalWnd window;
+            window.RangeStart = QDate(year - 1, 1, 1);
+            window.RangeEnd = QDate::currentDate();
+            window.UpdateData(false);
+            ExpectReadable("PaymentActJornal.dbr", [&] { window.PrintActExecute(); });
+        }
+        {
+            TPaymentAnalizerWnd window;
+            window.PeriodStart = QDate(year - 1, 1, 1);
+            window.PeriodEnd = QDate::currentDate();
+            window.FillList(false);
+            ExpectReadable("PaymentDoubleArrival.dbr", [&] { window.PrintList(); });
+        }
+        for (const auto& list : {std::pair{0, "PaymentListN.dbr"}, std::pair{int(OkvedKind), "PaymentListO.dbr"},
+                                 std::pair{int(NonPayersKind), "NonPaymentList.dbr"}}) {
+            TPaymentListWnd window;
+            window.Query.Start = QDate(year - 1, 1, 1);
+            window.Query.End = QDate::currentDate();
+            window.Query.Kind = list.first;
+            window.FillList(QStringLiteral("INN"), false);
+            ExpectReadable(list.second, [&] { window.PrintList(); });
+        }
+        {
+            TChart3Wnd window;
+            window.Prepare(5, QString(), QDate(year, 12, 31), QDate(year, 1, 1));
+            ExpectReadable("PaymentChart1.dbr", [&] { window.PrintChart(); });
         }
     });
 }
