@@ -19,6 +19,7 @@
 #include "modules/fees/ui/analysis/PayerListWnds.h"
 #include "modules/fees/ui/analysis/RollDebtorWnd.h"
 #include "modules/fees/ui/payments/AccountPrints.h"
+#include "modules/fees/ui/waste/PaymentForm.h"
 #include "modules/fees/ui/payments/NonIdentPaymentsWnd.h"
 #include "modules/fees/ui/payments/PArrivalWnd.h"
 
@@ -348,6 +349,31 @@ TEST_F(FeePrints, EveryAnalysisWindowPrintIsReadable)
             window.Prepare(5, QString(), QDate(year, 12, 31), QDate(year, 1, 1));
             ExpectReadable("PaymentChart1.dbr", [&] { window.PrintChart(); });
         }
+    });
+}
+
+// The waste fee's forms of the demo enterprise's calculation of this year, each through its menu
+// item with the territory the menu gives it.
+TEST_F(FeePrints, EveryWasteFeePrintIsReadable)
+{
+    OnDemoDatabase([this] {
+        UseDemoEnterprise();
+        TPaymentForm form(nullptr, 0, 5);
+        form.RebuildPrintMenu();
+        const struct
+        {
+            int Tag;
+            const char* Template;
+            const char* Picture;
+        } prints[] = {
+            {5, "waste_payment459no.dbr", "print-fee-waste-payment.png"},
+            {7, "waste_payment182o.dbr", nullptr},
+        };
+        for (const auto& print : prints)
+            ExpectReadable(print.Template,
+                           [&] { form.PrintItemClick(print.Tag, form.PrintItems.value(print.Tag)->data().toString()); },
+                           print.Picture ? QLatin1String(print.Picture) : QString());
+        ExpectReadable("waste_payment_det.dbr", [&] { form.PrintWasteDetail(); });
     });
 }
 
