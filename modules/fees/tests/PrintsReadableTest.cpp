@@ -10,6 +10,7 @@
 #include "modules/fees/ui/GetCalcIntervalWnd.h"
 #include "modules/fees/core/analysis/PayerLists.h"
 #include "modules/fees/ui/analysis/APayWnd.h"
+#include "modules/fees/ui/declaration/PaymentTitleWnd.h"
 #include "modules/fees/ui/analysis/ActJornal.h"
 #include "modules/fees/ui/analysis/Charter3.h"
 #include "modules/fees/ui/analysis/DebetListWnd.h"
@@ -19,6 +20,7 @@
 #include "modules/fees/ui/analysis/PayerListWnds.h"
 #include "modules/fees/ui/analysis/RollDebtorWnd.h"
 #include "modules/fees/ui/payments/AccountPrints.h"
+#include "modules/fees/ui/waste/FeeReports.h"
 #include "modules/fees/ui/waste/PaymentForm.h"
 #include "modules/fees/ui/payments/NonIdentPaymentsWnd.h"
 #include "modules/fees/ui/payments/PArrivalWnd.h"
@@ -374,6 +376,97 @@ TEST_F(FeePrints, EveryWasteFeePrintIsReadable)
                            [&] { form.PrintItemClick(print.Tag, form.PrintItems.value(print.Tag)->data().toString()); },
                            print.Picture ? QLatin1String(print.Picture) : QString());
         ExpectReadable("waste_payment_det.dbr", [&] { form.PrintWasteDetail(); });
+    });
+}
+
+// The fee module's report tasks as the menu runs them, for the demo enterprise or, with none chosen,
+// the demo region; a question whether to count privileges is answered as the line says, a period
+// asked is this year and a territory asked the region's.
+TEST_F(FeePrints, EveryFeeReportTaskIsReadable)
+{
+    OnDemoDatabase([this] {
+        UseDemoEnterprise();
+        const struct
+        {
+            const char* Kodp;
+            QMessageBox::StandardButton Answer;   // Yes counts the privileges, No leaves them out
+            std::function<void()> Task;
+            const char* Template;
+            bool Asks = false;   // a period or a territory
+        } prints[] = {
+            {"0000001", QMessageBox::Yes, [] { PrintFeeCalcReport(5); }, "plprvsL.dbr"},
+            {"0000001", QMessageBox::No, [] { PrintFeeCalcReport(5); }, "plprvs.dbr"},
+            {"0", QMessageBox::Ok, [] { PrintFeeCalcReport(5); }, "plprvslReg.dbr"},
+            {"0000001", QMessageBox::Yes, [] { PrintWastePaymentReport(5); }, "waste_payment_lg.dbr"},
+            {"0000001", QMessageBox::No, [] { PrintWastePaymentReport(5); }, "waste_payment.dbr"},
+            {"0000001", QMessageBox::Yes, [] { PrintDeductionsPlanReport(); }, "plprocprl.dbr"},
+            {"0000001", QMessageBox::No, [] { PrintDeductionsPlanReport(); }, "plprocpr.dbr"},
+            {"0000001", QMessageBox::Yes, [] { PrintDeductionsReport(5); }, "plprocfL.dbr"},
+            {"0000001", QMessageBox::No, [] { PrintDeductionsReport(5); }, "plprocf.dbr"},
+            {"0000001", QMessageBox::Ok, [] { PrintPlanCalcReport(); }, "PlaneCalc.dbr"},
+            {"0", QMessageBox::Ok, [] { PrintPlanCalcReport(); }, "PlaneCalcReg.dbr"},
+            {"0000001", QMessageBox::Ok, [] { PrintPeriodReport(0); }, "PaymentDetail.dbr", true},
+            {"0000001", QMessageBox::Ok, [] { PrintPeriodReport(2); }, "Форма_УТЭ_АПЛ.dbr", true},
+            {"0000001", QMessageBox::Ok, [] { PrintPeriodReport(3); }, "Форма_УТЭ_ОС.dbr", true},
+            {"0000001", QMessageBox::Ok, [] { PrintOrder459Report(0); }, "Summ459.dbr", true},
+            {"0000001", QMessageBox::Ok, [] { PrintOrder459Report(1); }, "Title459.dbr", true},
+            {"0000001", QMessageBox::Ok, [] { PrintOrder459Report(2); }, "Title459n.dbr", true},
+            {"0000001", QMessageBox::Ok, [] { PrintOrder459Report(3); }, "Summ459n.dbr", true},
+            {"0000001", QMessageBox::Ok, [] { PrintOrder459Report(4); }, "Таблица 2.4.dbr"},
+            {"0000001", QMessageBox::Ok, [] { PrintOrder459Report(5); }, "Таблица 2.5.dbr"},
+            {"0000001", QMessageBox::Ok, [] { PrintOrder459Report(6); }, "zaivl.dbr"},
+            {"0000001", QMessageBox::Ok, [] { PrintOrder459Report(7); }, "anketa.dbr"},
+            {"0000001", QMessageBox::Ok, [] { PrintOrder459Report(8); }, "svedhoz.dbr"},
+            {"0000001", QMessageBox::Ok, [] { PrintOrder459Report(9); }, "Summ182nw.dbr"},
+            {"0000001", QMessageBox::Ok, [] { PrintPaymentPlanReport(0); }, "paymentplane.dbr", true},
+        };
+        for (const auto& print : prints) {
+            FS.Kodp = QLatin1String(print.Kodp);
+            FS.Year = QString::number(QDate::currentDate().year());
+            if (print.Asks)
+                WhenModal([](QWidget* dialog) {
+                    if (auto* period = dialog->findChild<QComboBox*>(QStringLiteral("PeriodBox")))
+                        period->setCurrentIndex(5);   // "год"
+                    if (auto* code = dialog->findChild<QLineEdit*>(QStringLiteral("CodeEdit")))
+                        code->setText(QStringLiteral("46"));
+                    if (auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("OkButton")))
+                        ok->click();
+                });
+            ExpectReadable(print.Template, print.Task, {}, print.Answer);
+            ForgetModalWatches();
+        }
+    });
+}
+
+// The declaration's title sheet and its sections of the demo enterprise for this year, each through
+// its menu item, on the territory the window offers first (not the enterprise's own OKATO code).
+TEST_F(FeePrints, EveryDeclarationPrintIsReadable)
+{
+    OnDemoDatabase([this] {
+        UseDemoEnterprise();
+        TPaymentTitleWnd title(nullptr, 1);
+        title.PeriodBox->setCurrentIndex(5);
+        title.PrepareData(FS.Kodp, {});
+        title.UpdateData(FS.Kodp);
+        const struct
+        {
+            int Tag;
+            const char* Template;
+            const char* Picture;
+        } prints[] = {
+            {100, "title_proj2020.jdbr", "print-fee-declaration-title.png"},
+            {0, "Title459n.dbr", nullptr},
+            {3, "Title182.dbr", nullptr},
+            {2, "Summ459nw.dbr", nullptr},
+            {1, "Summ182nw.dbr", nullptr},
+            {4, "Summ182nw.dbr", nullptr},
+            {5, "Summ182nw.dbr", nullptr},
+            {6, "Summ182nw.dbr", nullptr},
+            {7, "Summ182nw.dbr", nullptr},
+        };
+        for (const auto& print : prints)
+            ExpectReadable(print.Template, [&] { title.PrintClick(print.Tag); },
+                           print.Picture ? QLatin1String(print.Picture) : QString());
     });
 }
 
