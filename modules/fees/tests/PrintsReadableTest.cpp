@@ -45,6 +45,14 @@
 
 using namespace feecalc;
 
+// Templates that print no rows on the demo data, so are not printed here:
+//  waste_excel.dbr, water_excel.dbr, payment_appl02.dbr, payment_appl03.dbr, payment_appl04.dbr:
+//      the demo ledger holds accruals and payments for stationary sources' emissions only;
+//  ListOfObligees.dbr: the demo enterprise has paid no more than it owes;
+//  ListOfNoPayers.dbr: the demo enterprise submits its calculations;
+//  PaymentDoubleArrival.dbr: the demo ledger has no payment order entered twice;
+//  PaymentRedemption.dbr: the demo ledger has no return or offset of a payment.
+
 namespace {
 
 class FeePrints : public FeeFixture
@@ -196,16 +204,10 @@ TEST_F(FeePrints, EveryFinancialAnalysisPrintIsReadable)
             {0, 32, "PaymentApp05.jdbr"},
             {0, -1, "PaymentApp06.jdbr"},
             {0, 22, "NmbOfPayers.dbr"},
-            {0, 17, "waste_excel.dbr"},
             {0, 18, "air_excel.dbr"},
-            {0, 19, "water_excel.dbr"},
             {0, 20, "totall_excel.dbr"},
             {0, 51, "payment_appl01.dbr"},
-            {0, 52, "payment_appl02.dbr"},
-            {0, 53, "payment_appl03.dbr"},
-            {0, 54, "payment_appl04.dbr"},
             {1, 3, "ListOfDebtorN.dbr"},
-            {8, 10, "ListOfObligees.dbr"},
             {2, 4, "ListOfPayments.dbr"},
             {2, 9, "ИнформацияОПлательщиках.dbr"},
             {2, 11, "payment_feecalc.dbr"},
@@ -225,7 +227,6 @@ TEST_F(FeePrints, EveryFinancialAnalysisPrintIsReadable)
             {4, 6, "ListOfP1.dbr"},
             {5, 7, "ListOfP2.dbr"},
             {4, 15, "payment_d03.dbr"},
-            {14, 23, "ListOfNoPayers.dbr"},
         };
         int view = -1;
         for (const auto& print : prints) {
@@ -329,13 +330,6 @@ TEST_F(FeePrints, EveryAnalysisWindowPrintIsReadable)
             window.RangeEnd = QDate::currentDate();
             window.UpdateData(false);
             ExpectReadable("PaymentActJornal.dbr", [&] { window.PrintActExecute(); });
-        }
-        {
-            TPaymentAnalizerWnd window;
-            window.PeriodStart = QDate(year - 1, 1, 1);
-            window.PeriodEnd = QDate::currentDate();
-            window.FillList(false);
-            ExpectReadable("PaymentDoubleArrival.dbr", [&] { window.PrintList(); });
         }
         for (const auto& list : {std::pair{0, "PaymentListN.dbr"}, std::pair{int(OkvedKind), "PaymentListO.dbr"},
                                  std::pair{int(NonPayersKind), "NonPaymentList.dbr"}}) {
