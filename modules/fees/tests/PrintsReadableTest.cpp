@@ -10,7 +10,12 @@
 #include "modules/fees/ui/GetCalcIntervalWnd.h"
 #include "modules/fees/core/analysis/PayerLists.h"
 #include "modules/fees/ui/analysis/APayWnd.h"
+#include "modules/fees/ui/declaration/GlobalTitleWnd.h"
 #include "modules/fees/ui/declaration/PaymentTitleWnd.h"
+#include "modules/fees/ui/declaration/PrepaidWnd.h"
+#include "modules/fees/ui/flaring/MainPNG.h"
+#include "modules/fees/ui/payments/AdminWRWnd.h"
+#include "modules/fees/ui/payments/CertifWnd.h"
 #include "modules/fees/ui/analysis/ActJornal.h"
 #include "modules/fees/ui/analysis/Charter3.h"
 #include "modules/fees/ui/analysis/DebetListWnd.h"
@@ -28,6 +33,7 @@
 #include "modules/waste/tests/MessageBoxWatch.h"
 
 #include "shared/data/ModuleSettings.h"
+#include "shared/forms/CBTreeView.h"
 #include "shared/report/ReportBinding.h"
 #include "shared/report/testing/ReadablePrint.h"
 
@@ -42,6 +48,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeWidget>
 
 using namespace feecalc;
 
@@ -461,6 +468,71 @@ TEST_F(FeePrints, EveryDeclarationPrintIsReadable)
         for (const auto& print : prints)
             ExpectReadable(print.Template, [&] { title.PrintClick(print.Tag); },
                            print.Picture ? QLatin1String(print.Picture) : QString());
+    });
+}
+
+// The certificates, the administrator's notes, the payment orders, the declarations' analysis, the
+// advance payments and the flaring fee of the demo enterprise and region.
+TEST_F(FeePrints, EveryOtherWindowPrintIsReadable)
+{
+    OnDemoDatabase([this] {
+        UseDemoEnterprise();
+        const int year = QDate::currentDate().year();
+        {
+            TCertifWnd window;
+            window.SetYear(year);
+            window.ReadList();
+            ASSERT_TRUE(window.Certificates->Locate(QStringLiteral("KOD"), FS.Kodp, TLocateOptions()));
+            ExpectReadable("certificate.dbr", [&] { window.PrintCertificateAct->trigger(); });
+            ExpectReadable("certiflist.dbr", [&] { window.PrintListAct->trigger(); });
+            window.OnlyRegionAct->setChecked(true);
+            window.ReadList();
+            ExpectReadable("certiflistN.dbr", [&] { window.PrintListAct->trigger(); });
+        }
+        {
+            TAdminWRwnd window;
+            window.PeriodStart = QDate(year - 1, 1, 1);
+            window.PeriodEnd = QDate::currentDate();
+            for (const auto& note : {std::pair{1, "ManagerNote01.jdbr"}, std::pair{2, "ManagerNote02.jdbr"},
+                                     std::pair{4, "ManagerNote04.jdbr"}})
+                ExpectReadable(note.second, [&] { window.Print(note.first); });
+        }
+        {
+            TPArrivalWnd window;
+            window.Prepare();
+            window.PeriodStart = QDate(year - 1, 1, 1);
+            window.PeriodEnd = QDate::currentDate();
+            window.UpdateData();
+            ExpectReadable("ManagerNote03.jdbr", [&] { window.PrintOrders(); });
+        }
+        {
+            TGlobalTitleWnd window(nullptr, 0);
+            window.PeriodBox->setCurrentIndex(5);
+            window.UpdateSpisok(FS.Kodp);
+            window.PrepareBases();
+            ExpectReadable("PaymentAnalyze.jdbr", [&] { window.Print(); });
+        }
+        {
+            TPrepaidWnd window(nullptr, year);
+            window.updateData(false);
+            ExpectReadable("Prepaid.jdbr", [&] { window.PrintAct->trigger(); });
+        }
+        {
+            TMainPNGwnd window(nullptr);
+            window.YearEdit->setText(QString::number(year - 1));
+            window.ShowTree();
+            for (QTreeWidgetItemIterator it(window.Tree); *it; ++it)
+                if (TCBTreeNode::From(*it)->Code == QLatin1String("0000001001"))
+                    window.Tree->setCurrentItem(*it);
+            for (const auto& print : {std::pair{"Печать", "flambeau.jdbr"}, std::pair{"Подробно", "flambeau_detail.jdbr"}}) {
+                QPushButton* button = nullptr;
+                for (QPushButton* shown : window.SourcePage->findChildren<QPushButton*>())
+                    if (shown->text() == QString::fromUtf8(print.first))
+                        button = shown;
+                ASSERT_NE(button, nullptr) << print.first;
+                ExpectReadable(print.second, [&] { button->click(); });
+            }
+        }
     });
 }
 
