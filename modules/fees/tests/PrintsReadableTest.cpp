@@ -283,6 +283,14 @@ TEST_F(FeePrints, EveryAccrualAnalysisPrintIsReadable)
             {ArrivalsByKbkView, "ArrivalOfPayments.dbr", [](TAPayWnd& w) { w.PrnActExecute(9); }},
             {ArrivalsByKbkView, "payment_p6401.dbr", [](TAPayWnd& w) { w.Print64Click(7); }},
             {ArrivalsByKbkView, "payment_p6408.dbr", [](TAPayWnd& w) { w.Print64Click(8); }},
+            {ArrivalsByKbkView, "payment_p6409.dbr",
+             [](TAPayWnd& w) {
+                 WhenModal([](QWidget* dialog) {   // the reporting period: this year
+                     dialog->findChild<QComboBox*>(QStringLiteral("PeriodBox"))->setCurrentIndex(5);
+                     dialog->findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
+                 });
+                 w.Print64Click(9);
+             }},
             {AccrualRegisterView, "payment_rp.dbr", [](TAPayWnd& w) { w.PrintRClick(); }},
             {ArrivalsByKbkView, "PaymentOrder01.jdbr", [](TAPayWnd& w) { w.ArrivalByFactoryClick(0); }},
             {ArrivalsByKbkView, "PaymentOrder02.jdbr", [](TAPayWnd& w) { w.ArrivalByFactoryClick(1); }},
@@ -376,6 +384,9 @@ TEST_F(FeePrints, EveryWasteFeePrintIsReadable)
             ExpectReadable(print.Template,
                            [&] { form.PrintItemClick(print.Tag, form.PrintItems.value(print.Tag)->data().toString()); },
                            print.Picture ? QLatin1String(print.Picture) : QString());
+        // a calculation of no territory prints the forms without one
+        ExpectReadable("waste_payment459n.dbr", [&] { form.PrintItemClick(5, QString()); });
+        ExpectReadable("waste_payment182.dbr", [&] { form.PrintItemClick(7, QString()); });
         ExpectReadable("waste_payment_det.dbr", [&] { form.PrintWasteDetail(); });
     });
 }
@@ -468,6 +479,12 @@ TEST_F(FeePrints, EveryDeclarationPrintIsReadable)
         for (const auto& print : prints)
             ExpectReadable(print.Template, [&] { title.PrintClick(print.Tag); },
                            print.Picture ? QLatin1String(print.Picture) : QString());
+        ExpectReadable("title_check.jdbr", [&] { title.CheckAct->trigger(); });
+        // the title sheets of the years before 2020 have forms of their own
+        for (const auto& form : {std::pair{"2019", "title_proj2019.jdbr"}, std::pair{"2018", "title_proj.jdbr"}}) {
+            title.YearEdit->setText(QLatin1String(form.first));
+            ExpectReadable(form.second, [&] { title.PrintClick(100); });
+        }
     });
 }
 
@@ -511,6 +528,8 @@ TEST_F(FeePrints, EveryOtherWindowPrintIsReadable)
             window.UpdateSpisok(FS.Kodp);
             window.PrepareBases();
             ExpectReadable("PaymentAnalyze.jdbr", [&] { window.Print(); });
+            window.SummActExecute();   // by nature user
+            ExpectReadable("PaymentAnalyzeF.jdbr", [&] { window.Print(); });
         }
         {
             TPrepaidWnd window(nullptr, year);
