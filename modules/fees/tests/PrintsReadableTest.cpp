@@ -16,6 +16,7 @@
 #include "modules/fees/ui/flaring/MainPNG.h"
 #include "modules/fees/ui/payments/AdminWRWnd.h"
 #include "modules/fees/ui/payments/CertifWnd.h"
+#include "modules/fees/ui/FeePrint.h"
 #include "modules/fees/ui/analysis/ActJornal.h"
 #include "modules/fees/ui/analysis/Charter3.h"
 #include "modules/fees/ui/analysis/DebetListWnd.h"
@@ -388,6 +389,11 @@ TEST_F(FeePrints, EveryWasteFeePrintIsReadable)
         ExpectReadable("waste_payment459n.dbr", [&] { form.PrintItemClick(5, QString()); });
         ExpectReadable("waste_payment182.dbr", [&] { form.PrintItemClick(7, QString()); });
         ExpectReadable("waste_payment_det.dbr", [&] { form.PrintWasteDetail(); });
+        // a report's drill-down into the current waste of the calculation
+        for (const auto& drill : {std::pair{"1", "waste_detailp.dbr"}, std::pair{"2", "waste_details.dbr"}}) {
+            const QByteArray text = "_WASTEID=" + form.Calc.PermitId.toLatin1() + "\r\n_WASTEREP=" + drill.first;
+            ExpectReadable(drill.second, [&] { ReportDrillDownCallback(0, 0, text.constData()); });
+        }
     });
 }
 
