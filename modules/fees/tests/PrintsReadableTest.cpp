@@ -327,6 +327,13 @@ TEST_F(FeePrints, EveryAnalysisWindowPrintIsReadable)
         {
             TOldTimerWnd window;
             ExpectReadable("payment_sel01.dbr", [&] { window.PrintList(); });
+            // the accruals just given the sign of the statute of limitations
+            window.CheckAllAct->trigger();
+            {
+                MessageBoxWatch yes(QMessageBox::Yes);
+                window.ProcessAct->trigger();
+            }
+            ExpectReadable("payment_sel02.dbr", [&] { window.PrintProcessedAct->trigger(); });
         }
         {
             TPayPeriodicWnd window;
