@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 #include <memory>
 
 using namespace feecalc;
