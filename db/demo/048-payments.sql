@@ -23,7 +23,8 @@ INSERT INTO KLCODEBDGET (ID, NAME) VALUES (2, 'бюджет субъекта Р�
 INSERT INTO KLCODEBDGET (ID, NAME) VALUES (3, 'местный бюджет');
 
 -- The demo enterprise's quarterly fee for air emissions: accrued by the 20th after each quarter,
--- paid a few days earlier, of last year and of the quarters of this year gone by.
+-- paid a few days earlier, of last year and of this year's first three quarters (the year's ledger
+-- is the same on any day of the year, so this year's rows may lie ahead of today).
 INSERT INTO PAYMENT_ARRIVAL (INN, KPP, NAME, OKATO, REG, KBK, PDATE, AMOUNT, DTURNS, APPTYPE, RETREC, PQ, PYEAR,
                              APPOINTMENT, AN4, AN5)
   SELECT '5000000001', '500001001', 'АО "Демохимзавод"', '46409000000', '50', '04811201010016000120',
@@ -33,7 +34,8 @@ INSERT INTO PAYMENT_ARRIVAL (INN, KPP, NAME, OKATO, REG, KBK, PDATE, AMOUNT, DTU
     FROM (SELECT 0 BACK FROM RDB$DATABASE UNION ALL SELECT 1 FROM RDB$DATABASE) Y
     CROSS JOIN (SELECT 1 QUART FROM RDB$DATABASE UNION ALL SELECT 2 FROM RDB$DATABASE
                 UNION ALL SELECT 3 FROM RDB$DATABASE UNION ALL SELECT 4 FROM RDB$DATABASE) Q
-   WHERE DATEADD(3 * Q.QUART MONTH TO CAST((EXTRACT(YEAR FROM CURRENT_DATE) - Y.BACK) || '-01-20' AS DATE)) <= CURRENT_DATE;
+   WHERE DATEADD(3 * Q.QUART MONTH TO CAST((EXTRACT(YEAR FROM CURRENT_DATE) - Y.BACK) || '-01-20' AS DATE))
+         < CAST((EXTRACT(YEAR FROM CURRENT_DATE) + 1) || '-01-01' AS DATE);
 INSERT INTO PAYMENT_ARRIVAL (INN, KPP, NAME, OKATO, REG, KBK, PDATE, AMOUNT, DTURNS, APPTYPE, PQ, PYEAR,
                              APPOINTMENT, NMB_PAYORDER, INQ_ID, PSTATUS, LOADED_FROM, BTYPE)
   SELECT INN, KPP, NAME, OKATO, REG, KBK, DATEADD(-5 DAY TO PDATE), AMOUNT, 2, 1, PQ, PYEAR,

@@ -232,7 +232,8 @@ TEST_F(ClimateWindowsTest, KeptObservationsShowOnlyTheTemporaryResultsUntilTheJo
 TEST_F(ClimateWindowsTest, UnattendedProcessingRecordsTheDateAndWalksEveryPoint)
 {
     const QDate today = QDate::currentDate();
-    const QString newYear = QDate(today.year(), 1, 2).toString(QStringLiteral("yyyy-MM-dd"));
+    // observations of the year's first day, which an unattended run of any day of the year reaches
+    const QString newYear = QDate(today.year(), 1, 1).toString(QStringLiteral("yyyy-MM-dd"));
     for (const char* point : {"P1", "P2"})
         DM->ExecSql(QStringLiteral("insert into CLIMATE_TMONITOR (ID, KODP, REG, PDATE, FTIME, POINT_ID, TEMPERATURE) "
                                    "values (?, '0000001', '50', ?, '03:00:00', ?, 5)"),
@@ -241,7 +242,7 @@ TEST_F(ClimateWindowsTest, UnattendedProcessingRecordsTheDateAndWalksEveryPoint)
     EXPECT_EQ(value("select VAL from CONST where ID = 880088"), today.toString(QStringLiteral("dd.MM.yyyy")));
     EXPECT_EQ(DM->GetSqlValue(QStringLiteral("select list(POINT_ID || ' ' || FTIME) from (select POINT_ID, FTIME from "
                                              "CLIMATE_TMONITOR where PDATE = ? and KIND = 1 order by POINT_ID)"),
-                              {QDate(today.year(), 1, 2)}),
+                              {QDate(today.year(), 1, 1)}),
               QStringLiteral("P1 06:00:00,P2 06:00:00"));
 
     DM->ExecSql(QStringLiteral("update CONST set VAL = '01.01.2000' where ID = 880088"));

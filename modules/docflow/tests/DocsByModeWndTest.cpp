@@ -23,6 +23,14 @@ protected:
     }
 };
 
+// The window's period from a year back to today, so documents dated days before today are listed
+// whatever the day of the year.
+void CoverTheLastYear(TDocsByModeWnd& window)
+{
+    window.PeriodStart = QDate::currentDate().addYears(-1);
+    window.PeriodEnd = QDate::currentDate();
+}
+
 TEST_F(DocsByModeWndTest, ANewDocumentGetsItsNumberDateEnterpriseAndCase)
 {
     DataModuleDocs->ExecSql(QStringLiteral("insert into DOCS_STORAGE (ID, IDM, DOCS_TYPE, NPP, OUTDATE) values (900001, 900002, 0, 5, current_date)"));
@@ -104,6 +112,7 @@ TEST_F(DocsByModeWndTest, OutgoingDocumentsHideTheControlColumnAndAnOverdueIncom
                                            "values (900001, 900002, '0000001', 0, 1, dateadd(day, -40, current_date), 7)"));
     TDocsByModeWnd window(0, QString());
     EXPECT_FALSE(window.DBGrid->Columns()[8]->Visible());
+    CoverTheLastYear(window);   // the document lies 40 days back, last year early in January
     window.SetDirection(0);
     EXPECT_TRUE(window.DBGrid->Columns()[8]->Visible());
     EXPECT_EQ(window.DBGrid->Columns()[6]->Title(), QStringLiteral("№ исх."));
@@ -123,6 +132,7 @@ TEST_F(DocsByModeWndTest, PictureOfTheIncomingDocuments)
                                 {900000 + i, 900100 + i, i, -12 * i, QStringLiteral("вх-%1").arg(i)});
     }
     TDocsByModeWnd window(0, QString());
+    CoverTheLastYear(window);
     window.SetDirection(0);
     window.resize(1100, 700);
     window.show();

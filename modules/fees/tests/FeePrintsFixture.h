@@ -13,6 +13,7 @@
 #include "shared/report/ReportBinding.h"
 #include "shared/report/testing/ReadablePrint.h"
 
+#include "platform/db/testing/TestDatabases.h"
 #include "platform/host/Library.h"
 #include "platform/testing/TestPaths.h"
 
@@ -21,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 // Templates that print no rows on the demo data, so are not printed here:
@@ -35,8 +37,8 @@
 //      OKTMO codes its calculations are split by.
 // Nor are these, which no menu item reaches: Payment1BF.dbr (its item is hidden), waste_payment459.dbr,
 // waste_payment459s.dbr, waste_payment459sn.dbr (the waste form's hidden items 3, 4, 6); nor the
-// waste form's sections 3 and 3.1 (waste_payment*2019, *2020, waste_payment_tbo.dbr), whose rows come
-// from a query of the template's own, which the Java bridge stand-in does not run.
+// waste form's sections 3 and 3.1 (waste_payment*2019, *2020, waste_payment_tbo.dbr), not yet laid
+// out for the rows their own query gives through the Java bridge.
 
 class FeePrints : public FeeFixture
 {
@@ -59,8 +61,13 @@ protected:
             QFile::link(file.filePath(), folder.filePath(QStringLiteral("шаблоны/") + file.completeBaseName() +
                                                          QStringLiteral(".jdbr")));
         }
-        // the bridge stand-in prints the .jdbr reports through the engine's template of the same name
+        // the bridge stand-in prints the .jdbr reports through the engine's template of the same name,
+        // running a template's own select on the host's database: a demo copy of its own
         ProgramPath = QFileInfo(BuildPath(QStringLiteral("bin/jbridge.so"))).absolutePath() + QLatin1Char('/');
+        qputenv("XDG_DATA_HOME", folder.filePath(QStringLiteral("data")).toLocal8Bit());
+        const QString hostDemo = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        ASSERT_TRUE(QDir().mkpath(hostDemo));
+        ASSERT_EQ(CopyDemoDatabase(hostDemo + QStringLiteral("/vestra-demo.fdb")), QString());
     }
     void TearDown() override
     {
