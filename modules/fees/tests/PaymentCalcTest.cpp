@@ -108,19 +108,23 @@ TEST_F(PaymentCalcTest, RatesOfChosenWastesFollowTheirYear)
     EXPECT_EQ(First(QStringLiteral("select count(*) from RIZOZUR_UVURE where NOTE like '% добавлен отход 001 %'")),
               QStringLiteral("3"));
 
-    // the decree item: the own rate of solid municipal waste of the year, the class IV rate without one
-    Calc.Year = 2026;
-    Calc.SetDecreeRate(again);
-    EXPECT_EQ(First(QStringLiteral("select cast(PLATA as numeric(18,2)) || ' ' || IDNORM from WASTE_PAYMENT where ID = "
-                                   ":pID"),
-                    {again}),
-              QStringLiteral("663.20 2"));
+    // the decree item: the decree's fixed rate of the year (over the limit the law's 5, from 2020 25
+    // times it), the class IV rate of the year outside the decree's years even where b1100 holds a
+    // rate of code 8
+    DM->ExecSqlText(QStringLiteral("insert into B1100 (ID, KTV, BDATE, EDATE, LIMIT, LIMIT5) values (6, 8, "
+                                   "'2026-01-01', null, 190, 950)"));
+    const auto rateText = [&] {
+        return First(QStringLiteral("select cast(PLATA as numeric(18,2)) || ' ' || cast(SVPLATA as numeric(18,2)) || "
+                                    "' ' || IDNORM from WASTE_PAYMENT where ID = :pID"),
+                     {again});
+    };
+    for (const auto& [year, expected] : {std::pair{2026, "663.20 16580.00 2"}, std::pair{2018, "95.00 475.00 1031303500"},
+                                         std::pair{2021, "393.40 9835.00 1031303500"}}) {
+        Calc.Year = year;
+        Calc.SetDecreeRate(again);
+        EXPECT_EQ(rateText(), QString::fromLatin1(expected)) << year;
+    }
     Calc.Year = 2018;
-    Calc.SetDecreeRate(again);
-    EXPECT_EQ(First(QStringLiteral("select cast(PLATA as numeric(18,2)) || ' ' || cast(SVPLATA as numeric(18,2)) || ' ' "
-                                   "|| IDNORM from WASTE_PAYMENT where ID = :pID"),
-                    {again}),
-              QStringLiteral("95.00 475.00 3"));
     // the class IV item: the class IV rate of the year even where an own rate exists
     Calc.SetDecreeRate(again, false);
     EXPECT_EQ(First(QStringLiteral("select cast(PLATA as numeric(18,2)) || ' ' || cast(SVPLATA as numeric(18,2)) || ' ' "

@@ -208,9 +208,12 @@ void TPaymentCalc::SetSolidMunicipal(const QString& rowId, bool mark)
 
 void TPaymentCalc::SetDecreeRate(const QString& rowId, bool municipal)
 {
-    const QDate from(Year, 1, 1), to(Year, 12, 31);
-    const auto own = municipal ? RateFor(SolidMunicipalRateCode, from, to) : std::nullopt;
-    WriteRate(rowId, own ? own : RateFor(4, from, to));
+    // The over-limit rate takes the law's coefficient of the year, as every rate row does.
+    if (const auto rate = municipal ? DecreeMunicipalRate(Year) : std::nullopt) {
+        WriteRate(rowId, TWasteRate{DecreeRateId, *rate, *rate * LawCoefficient(*DM, TFeeRegime::WasteOverLimit, Year)});
+        return;
+    }
+    WriteRate(rowId, RateFor(4, QDate(Year, 1, 1), QDate(Year, 12, 31)));
 }
 
 void TPaymentCalc::StoreProducts(const QString& rowId, int placeKind, const QString& factors, bool keepOverLimitFrom03,
