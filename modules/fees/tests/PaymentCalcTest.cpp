@@ -7,6 +7,8 @@
 
 #include "shared/data/FeeLaw.h"
 
+#include "platform/text/FormatSettings.h"
+
 using namespace feecalc;
 
 namespace {
@@ -256,6 +258,29 @@ TEST_F(PaymentCalcTest, ProportionalRecalculationScalesTheLimit)
     Calc.ReCalc();
     EXPECT_EQ(fee(), QStringLiteral("400 1000"));   // 4 t within the halved limit, 2 t beyond
     EXPECT_FALSE(Calc.AllWastes || Calc.Proportional);
+}
+
+// A start balance that differs from the waste-handling data by more than 0.001 t is listed.
+TEST_F(PaymentCalcTest, StartBalancesAreComparedWithTheWasteHandlingData)
+{
+    Calc.PermitId = AddPermit("2019-01-01", "2019-12-31");
+    Calc.PeriodIndex = 2;
+    DM->ExecSqlText(QStringLiteral("delete from INVOBR where ID1 in (11, 12)"));
+    for (const char* statement :
+         {"insert into WASTE_PAYMENT (ID, IDM, KODP, REG, YEAR_, ID_WASTE) select 61, ID, '0000001', '46', 2019, 11 "
+          "from WASTE_PMAIN",
+          "insert into WASTE_PAYMENT (ID, IDM, KODP, REG, YEAR_, ID_WASTE) select 62, ID, '0000001', '46', 2019, 12 "
+          "from WASTE_PMAIN",
+          // formed before the second quarter: 1.5 t of the first waste, 2 t of the second
+          "insert into INVOBR (ID, ID1, KOLT, DATEOTX) values (9001, 11, 1.5, '2019-02-01')",
+          "insert into INVOBR (ID, ID1, KOLT, DATEOTX) values (9002, 12, 2, '2019-02-01')",
+          "insert into WASTE_FACT (IDM, PQ, WBEGIN) values (61, 2, 4)",
+          "insert into WASTE_FACT (IDM, PQ, WBEGIN) values (62, 2, 2.0005)"})
+        DM->ExecSqlText(QString::fromUtf8(statement));
+    const QChar point = FormatSettings().DecimalSeparator;
+    EXPECT_EQ(Calc.CheckWastes(), QStringLiteral("Мусор от офисных помещений из обр. с отх.: 1") + point +
+                                      QStringLiteral("5 т., из расч. платы: 4 т.\r\n"));
+    DM->ExecSqlText(QStringLiteral("delete from INVOBR where ID in (9001, 9002)"));
 }
 
 TEST_F(PaymentCalcTest, YearAsTheSumOfTheQuartersAndClearing)

@@ -9,6 +9,7 @@
 #include "shared/data/debugUnit.h"
 
 #include "platform/data/DatabaseError.h"
+#include "platform/text/Format.h"
 #include "platform/text/PeriodCalendar.h"
 
 #include <QSet>
@@ -38,10 +39,6 @@ QString DateText(const QDate& date)
     return date.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
-QString NumberText(double value)
-{
-    return QString::number(value, 'g', 15);
-}
 
 constexpr int SolidMunicipalRateCode = 8;
 
@@ -530,8 +527,8 @@ QString TPaymentCalc::CheckWastes()
         const double handled = row[1].toDouble();
         const double begin = row[2].toDouble();
         if (std::abs(handled - begin) > 0.001)
-            lines += row[0].toString() + QStringLiteral(" из обр. с отх.: ") + NumberText(handled) +
-                     QStringLiteral(" т., из расч. платы: ") + NumberText(begin) + QStringLiteral(" т.\r\n");
+            lines += row[0].toString() + QStringLiteral(" из обр. с отх.: ") + FloatToStr(handled) +
+                     QStringLiteral(" т., из расч. платы: ") + FloatToStr(begin) + QStringLiteral(" т.\r\n");
     }
     return lines;
 }
