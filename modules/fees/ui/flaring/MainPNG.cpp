@@ -41,6 +41,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -94,7 +95,7 @@ TMainPNGwnd::TMainPNGwnd(QWidget* owner) : TVestraForm(owner)
     Zv->AfterPost = [this, zvCommitted](TDataSet* set) {
         zvCommitted(set);
         if (!recomposing_)
-            ShowingErrors(this, [this] { RecalcComposition(); })();
+            ShowingErrors(this, [this] { RecalcComposition(true); })();
     };
     ZvFact = FeeTableSet(this, "PNG_ZVFACT");
     const auto keyed = ZvFact->BeforePost;
@@ -429,7 +430,7 @@ TMainPNGwnd::TMainPNGwnd(QWidget* owner) : TVestraForm(owner)
         if (id.isEmpty() || Sources->State() == dsInsert)
             return;
         TFlareEmissions().CheckCHList(id);
-        RecalcComposition();
+        RecalcComposition(false);
         SetView();
         setLabels();
         ResizeColumns();
@@ -733,23 +734,18 @@ void TMainPNGwnd::SetView()
     MethaneBox->setChecked(flare && Sources->FieldByName(QStringLiteral("CALC_BY_METAN"))->AsInteger() == 2);
 }
 
-void TMainPNGwnd::RecalcComposition()
+void TMainPNGwnd::RecalcComposition(bool moveOn)
 {
-    if (!Sources->Active() || Sources->IsEmpty() || !Zv->Active())
+    if (!Sources->Active() || Sources->IsEmpty())
         return;
     recomposing_ = true;
-    const QVariant current = Zv->IsEmpty() ? QVariant() : Zv->FieldByName(QStringLiteral("ID"))->AsVariant();
-    double total = 0;
-    try {
-        total = TFlareEmissions().CalcPersents(Sources->FieldByName(QStringLiteral("ID"))->AsString());
-        Zv->ReQueryAndRelocate(QStringLiteral("ID"));
-        if (current.isValid() && Zv->Locate(QStringLiteral("ID"), current, {}))
-            Zv->Next();
-    } catch (...) {
-        recomposing_ = false;
-        throw;
-    }
-    recomposing_ = false;
+    const auto done = qScopeGuard([this] { recomposing_ = false; });
+    const QVariant current =
+        Zv->Active() && !Zv->IsEmpty() ? Zv->FieldByName(QStringLiteral("ID"))->AsVariant() : QVariant();
+    const double total = TFlareEmissions().CalcPersents(Sources->FieldByName(QStringLiteral("ID"))->AsString());
+    Zv->ReQueryAndRelocate(QStringLiteral("ID"));
+    if (moveOn && current.isValid() && Zv->Locate(QStringLiteral("ID"), current, {}))
+        Zv->Next();
     HydrocarbonTotal->setText(FloatToStrF(total, TFloatFormat::ffFixed, 15, 2));
     QPalette palette = QApplication::palette(HydrocarbonTotal);
     if (total > 100)

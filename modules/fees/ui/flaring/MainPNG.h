@@ -89,9 +89,9 @@ public:
     // The layout fields as the flare's installation type wants them.
     void SetView();
     void ResizeColumns();
-    // The composition's figures after a change of a share (CalcPersents) with the hydrocarbons'
-    // total shown; afterwards the composition grid stands on the row after the one it stood on.
-    void RecalcComposition();
+    // The composition's figures (CalcPersents) with the hydrocarbons' total shown; after a posted
+    // share (MoveOn) the composition grid stands on the row after the one it stood on.
+    void RecalcComposition(bool moveOn);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
