@@ -45,7 +45,12 @@ bool TChangeListener::Running() const
 bool TChangeListener::Send(const QStringList& items, const QHostAddress& address)
 {
     const std::optional<QByteArray> datagram = FormatChangeNotice(items);
-    if (Port == 0 || !datagram)
+    return datagram && SendDatagram(*datagram, address);
+}
+
+bool TChangeListener::SendDatagram(const QByteArray& datagram, const QHostAddress& address)
+{
+    if (Port == 0)
         return false;
     if (!sender_) {
         sender_ = new QUdpSocket(this);
@@ -55,7 +60,7 @@ bool TChangeListener::Send(const QStringList& items, const QHostAddress& address
             return false;
         }
     }
-    return sender_->writeDatagram(*datagram, address, Port) == datagram->size();
+    return sender_->writeDatagram(datagram, address, Port) == datagram.size();
 }
 
 void TChangeListener::readDatagrams()
@@ -64,6 +69,10 @@ void TChangeListener::readDatagrams()
         const QNetworkDatagram datagram = socket_->receiveDatagram(NoticeDatagramSize);
         if (sentHere(datagram.senderAddress(), static_cast<quint16>(datagram.senderPort())))
             continue;
+        if (OnDatagram) {
+            OnDatagram(datagram.data());
+            continue;
+        }
         const std::optional<TChangeNotice> notice = ParseChangeNotice(datagram.data());
         if (notice && OnNotice)
             OnNotice(*notice);

@@ -24,6 +24,9 @@ public:
     // The notice port; 0 switches notices off: the listener never starts and sends nothing.
     quint16 Port = DefaultNoticePort;
     std::function<void(const TChangeNotice&)> OnNotice;
+    // When set, each datagram another copy sends goes here as it came instead of being read as a
+    // notice (the datagrams of a window's change events).
+    std::function<void(const QByteArray&)> OnDatagram;
 
     // Nothing when running or the port is 0. A port that cannot be bound leaves the listener stopped
     // without a message; a later start tries again.
@@ -34,6 +37,8 @@ public:
     // Sends "Vestra" and the items as one datagram to the notice port of Address (the local network
     // segment by default); false when the items do not make a notice or nothing was sent.
     bool Send(const QStringList& items, const QHostAddress& address = QHostAddress(QHostAddress::Broadcast));
+    // Sends the bytes as one datagram to the notice port of Address; false when nothing was sent.
+    bool SendDatagram(const QByteArray& datagram, const QHostAddress& address = QHostAddress(QHostAddress::Broadcast));
 
 private:
     void readDatagrams();

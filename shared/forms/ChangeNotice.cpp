@@ -40,6 +40,22 @@ std::optional<QByteArray> FormatChangeNotice(const QStringList& items)
     return ToWin1251(text);
 }
 
+std::optional<QString> ParseEventName(const QByteArray& datagram)
+{
+    const qsizetype end = datagram.indexOf('\0');
+    const QString text = FromWin1251(end < 0 ? datagram : datagram.left(end));
+    if (text.size() > NoticeTextLimit || HasControlCharacter(text))
+        return std::nullopt;
+    return text;
+}
+
+std::optional<QByteArray> FormatEventName(const QString& name)
+{
+    if (name.isEmpty() || name.size() > NoticeTextLimit || HasControlCharacter(name))
+        return std::nullopt;
+    return ToWin1251(name);
+}
+
 QString GetLocalAddress(const QString& hostName)
 {
     const QHostInfo info = QHostInfo::fromName(hostName.isEmpty() ? QHostInfo::localHostName() : hostName);

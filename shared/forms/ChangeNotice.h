@@ -31,6 +31,14 @@ std::optional<TChangeNotice> ParseChangeNotice(const QByteArray& datagram);
 // control character or the text would be longer than NoticeTextLimit.
 std::optional<QByteArray> FormatChangeNotice(const QStringList& items);
 
+// A window's change event (TKVInformer) travels as nothing but its name's Windows-1251 bytes, without
+// the suite word, a header or a closing zero. The name a datagram carries runs to its first zero byte
+// (empty when it starts with one); nothing for a text longer than NoticeTextLimit or one with a
+// control character.
+std::optional<QString> ParseEventName(const QByteArray& datagram);
+// Nothing for a name longer than NoticeTextLimit or one with a control character.
+std::optional<QByteArray> FormatEventName(const QString& name);
+
 // The first IPv4 address of the named host (this computer's own name when empty) in dotted form;
 // empty when the name is unknown.
 QString GetLocalAddress(const QString& hostName);

@@ -2,14 +2,13 @@
 
 TKVInformer::TKVInformer(QObject* parent) : QObject(parent)
 {
-    listener_.OnNotice = [this](const TChangeNotice& notice) {
-        // The event's name is the notice's first item after the suite word.
-        const QString name = notice.Items.value(1);
-        if (!OnEventAlert)
+    listener_.OnDatagram = [this](const QByteArray& datagram) {
+        const std::optional<QString> name = ParseEventName(datagram);
+        if (!name || !OnEventAlert)
             return;
-        if (!Events.isEmpty() && !Events.contains(name, Qt::CaseInsensitive))
+        if (!Events.isEmpty() && !Events.contains(*name, Qt::CaseInsensitive))
             return;
-        OnEventAlert(name);
+        OnEventAlert(*name);
     };
 }
 
@@ -27,5 +26,6 @@ void TKVInformer::StopListener()
 void TKVInformer::SendEvent(const QString& eventName)
 {
     listener_.Port = quint16(Port);
-    listener_.Send({eventName}, NoticeAddress);
+    if (const std::optional<QByteArray> datagram = FormatEventName(eventName))
+        listener_.SendDatagram(*datagram, NoticeAddress);
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The change notices of a window: it tells the other running copies of the suite that it saved rows
 // of some shared data (SendEvent with the event name, usually the table's), and hears the names
-// they send, so that it can re-read its data. Over the modules' change-notice listener: every copy
-// listens on the shared port itself, so no copy relays notices to the others and none has to take
-// the port over when another stops. A copy does not hear the notices it sends itself.
+// they send, so that it can re-read its data. A notice is one datagram of the name's Windows-1251
+// bytes alone, as every copy sends it. Over the modules' change-notice listener: every copy listens
+// on the shared port itself, so no copy relays notices to the others and none has to take the port
+// over when another stops. A copy does not hear the notices it sends itself.
 
 #include "shared/forms/ChangeListener.h"
 

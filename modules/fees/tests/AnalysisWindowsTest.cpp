@@ -352,7 +352,8 @@ TEST_F(AnalysisWindowsTest, DemoRegionAnalysisAndDistributionShow)
         };
         {
             TAPayWnd analysis;
-            analysis.PeriodStart = QDate(QDate::currentDate().year(), 1, 1);
+            // from the first of January of the year of the latest payment up to today
+            analysis.PeriodStart = QDate(DemoPaymentYear(), 1, 1);
             analysis.PeriodEnd = QDate::currentDate();
             FillTerritoryTree(analysis.RegionTree, analysis.TreeCodes);
             analysis.RegionOkato = RegionOkatoText(FS.Region);

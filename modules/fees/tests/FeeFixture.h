@@ -78,6 +78,16 @@ public:
         body();
     }
 
+    // The year of the demo enterprise's latest payment up to today: the demo pays each quarter's fee
+    // in the month after it, so early in a year only last year's payments have arrived.
+    static int DemoPaymentYear()
+    {
+        return feecalc::DM
+            ->QueryFirstValue(QStringLiteral("select extract(year from max(PDATE)) from PAYMENT_ARRIVAL where INN = "
+                                             "'5000000001' and DTURNS = 1 and PDATE <= current_date"))
+            .toInt();
+    }
+
     static TempDatabase* Database;
 };
 

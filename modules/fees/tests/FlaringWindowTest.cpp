@@ -18,6 +18,7 @@
 #include "platform/ui/testing/ModalWindows.h"
 #include "platform/text/Encoding.h"
 #include "platform/text/Exception.h"
+#include "platform/text/FormatSettings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -250,6 +251,34 @@ TEST_F(FlaringWindowTest, ANegativeEmissionIsRefused)
     }
     window->ZvFact->Cancel();
     EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select count(*) from PNG_ZVFACT where V2 < 0")), QStringLiteral("0"));
+}
+
+// A share posted in the composition grid recomputes the composition: the hydrocarbons are cut to
+// 100 % in all, their total shows, and the grid moves on to the next row (the last row stays).
+TEST_F(FlaringWindowTest, APostedShareRecomputesTheCompositionAndMovesOn)
+{
+    const auto window = OpenWithAFlare();
+    const auto shown = [](const char* whole) { return QLatin1String(whole) + FormatSettings().DecimalSeparator + "00"; };
+    EXPECT_EQ(DM->QueryFirstValue(QStringLiteral("select count(*) from PNG_ZV")), QStringLiteral("11"));
+    EXPECT_EQ(window->HydrocarbonTotal->text(), shown("0"));
+    const auto setShare = [&](int order, double share) {
+        ASSERT_TRUE(window->Zv->Locate(QStringLiteral("NMB"), order, {}));
+        window->Zv->Edit();
+        window->Zv->FieldByName(QStringLiteral("PERS"))->SetAsFloat(share);
+        window->Zv->Post();
+    };
+    setShare(1, 80);
+    EXPECT_EQ(window->Zv->FieldByName(QStringLiteral("NMB"))->AsInteger(), 2);
+    setShare(2, 30);   // ethane: 80 + 30 > 100, cut to 20
+    EXPECT_EQ(window->HydrocarbonTotal->text(), shown("100"));
+    EXPECT_EQ(DM->QueryFirstNumber(QStringLiteral("select PERS from PNG_ZV where NMB = 2")), 20);
+    EXPECT_EQ(window->Zv->FieldByName(QStringLiteral("NMB"))->AsInteger(), 3);
+    setShare(11, 5);   // nitrogen counts for no total and is never cut
+    EXPECT_EQ(window->HydrocarbonTotal->text(), shown("100"));
+    EXPECT_EQ(DM->QueryFirstNumber(QStringLiteral("select PERS from PNG_ZV where NMB = 11")), 5);
+    EXPECT_EQ(window->Zv->FieldByName(QStringLiteral("NMB"))->AsInteger(), 11);
+    // density: 0.01 x (0.716 x 80 + 1.342 x 20 + 1.251 x 5) = 0.01 x (57.28 + 26.84 + 6.255) = 0.90375
+    EXPECT_NEAR(DM->QueryFirstNumber(QStringLiteral("select P from PNG_SOURCE")), 0.90375, 1e-9);
 }
 
 TEST_F(FlaringWindowTest, AHorizontalInstallationShowsThePitDistanceAndEnterPostsTheFlare)

@@ -172,6 +172,11 @@ TEST_F(OtxPlataTest, SummingTwoSubdivisionsAddsTheirFees)
     window.SummPayment({QStringLiteral("0000001001"), QStringLiteral("0000002")}, 1);
     EXPECT_EQ(window.TitleWindow->LineEdits.value(QStringLiteral("020"))->text(), QStringLiteral("160,00"));
     EXPECT_EQ(window.TitleWindow->LineEdits.value(QStringLiteral("100"))->text(), QStringLiteral("160,00"));
+    // the block's lines numbered as before 2019 reach their boxes of 2019: the payable total 130 the
+    // box 150, the amounts to pay 150 and 154 (160 less no advances) the boxes 180 and 184
+    for (const char* line : {"150", "180", "184"})
+        EXPECT_EQ(window.TitleWindow->LineEdits.value(QLatin1String(line))->text(), QStringLiteral("160,00")) << line;
+    EXPECT_EQ(window.TitleWindow->LineEdits.value(QStringLiteral("194"))->text(), QStringLiteral("0,00"));
     EXPECT_TRUE(window.ProgressStrip->isHidden());
 }
 

@@ -7,6 +7,8 @@
 
 #include "shared/data/FeeLaw.h"
 
+#include "platform/text/FormatSettings.h"
+
 using namespace feecalc;
 
 namespace {
@@ -108,19 +110,23 @@ TEST_F(PaymentCalcTest, RatesOfChosenWastesFollowTheirYear)
     EXPECT_EQ(First(QStringLiteral("select count(*) from RIZOZUR_UVURE where NOTE like '% добавлен отход 001 %'")),
               QStringLiteral("3"));
 
-    // the decree item: the own rate of solid municipal waste of the year, the class IV rate without one
-    Calc.Year = 2026;
-    Calc.SetDecreeRate(again);
-    EXPECT_EQ(First(QStringLiteral("select cast(PLATA as numeric(18,2)) || ' ' || IDNORM from WASTE_PAYMENT where ID = "
-                                   ":pID"),
-                    {again}),
-              QStringLiteral("663.20 2"));
+    // the decree item: the decree's fixed rate of the year (over the limit the law's 5, from 2020 25
+    // times it), the class IV rate of the year outside the decree's years even where b1100 holds a
+    // rate of code 8
+    DM->ExecSqlText(QStringLiteral("insert into B1100 (ID, KTV, BDATE, EDATE, LIMIT, LIMIT5) values (6, 8, "
+                                   "'2026-01-01', null, 190, 950)"));
+    const auto rateText = [&] {
+        return First(QStringLiteral("select cast(PLATA as numeric(18,2)) || ' ' || cast(SVPLATA as numeric(18,2)) || "
+                                    "' ' || IDNORM from WASTE_PAYMENT where ID = :pID"),
+                     {again});
+    };
+    for (const auto& [year, expected] : {std::pair{2026, "663.20 16580.00 2"}, std::pair{2018, "95.00 475.00 1031303500"},
+                                         std::pair{2021, "393.40 9835.00 1031303500"}}) {
+        Calc.Year = year;
+        Calc.SetDecreeRate(again);
+        EXPECT_EQ(rateText(), QString::fromLatin1(expected)) << year;
+    }
     Calc.Year = 2018;
-    Calc.SetDecreeRate(again);
-    EXPECT_EQ(First(QStringLiteral("select cast(PLATA as numeric(18,2)) || ' ' || cast(SVPLATA as numeric(18,2)) || ' ' "
-                                   "|| IDNORM from WASTE_PAYMENT where ID = :pID"),
-                    {again}),
-              QStringLiteral("95.00 475.00 3"));
     // the class IV item: the class IV rate of the year even where an own rate exists
     Calc.SetDecreeRate(again, false);
     EXPECT_EQ(First(QStringLiteral("select cast(PLATA as numeric(18,2)) || ' ' || cast(SVPLATA as numeric(18,2)) || ' ' "
@@ -252,6 +258,29 @@ TEST_F(PaymentCalcTest, ProportionalRecalculationScalesTheLimit)
     Calc.ReCalc();
     EXPECT_EQ(fee(), QStringLiteral("400 1000"));   // 4 t within the halved limit, 2 t beyond
     EXPECT_FALSE(Calc.AllWastes || Calc.Proportional);
+}
+
+// A start balance that differs from the waste-handling data by more than 0.001 t is listed.
+TEST_F(PaymentCalcTest, StartBalancesAreComparedWithTheWasteHandlingData)
+{
+    Calc.PermitId = AddPermit("2019-01-01", "2019-12-31");
+    Calc.PeriodIndex = 2;
+    DM->ExecSqlText(QStringLiteral("delete from INVOBR where ID1 in (11, 12)"));
+    for (const char* statement :
+         {"insert into WASTE_PAYMENT (ID, IDM, KODP, REG, YEAR_, ID_WASTE) select 61, ID, '0000001', '46', 2019, 11 "
+          "from WASTE_PMAIN",
+          "insert into WASTE_PAYMENT (ID, IDM, KODP, REG, YEAR_, ID_WASTE) select 62, ID, '0000001', '46', 2019, 12 "
+          "from WASTE_PMAIN",
+          // formed before the second quarter: 1.5 t of the first waste, 2 t of the second
+          "insert into INVOBR (ID, ID1, KOLT, DATEOTX) values (9001, 11, 1.5, '2019-02-01')",
+          "insert into INVOBR (ID, ID1, KOLT, DATEOTX) values (9002, 12, 2, '2019-02-01')",
+          "insert into WASTE_FACT (IDM, PQ, WBEGIN) values (61, 2, 4)",
+          "insert into WASTE_FACT (IDM, PQ, WBEGIN) values (62, 2, 2.0005)"})
+        DM->ExecSqlText(QString::fromUtf8(statement));
+    const QChar point = FormatSettings().DecimalSeparator;
+    EXPECT_EQ(Calc.CheckWastes(), QStringLiteral("Мусор от офисных помещений из обр. с отх.: 1") + point +
+                                      QStringLiteral("5 т., из расч. платы: 4 т.\r\n"));
+    DM->ExecSqlText(QStringLiteral("delete from INVOBR where ID in (9001, 9002)"));
 }
 
 TEST_F(PaymentCalcTest, YearAsTheSumOfTheQuartersAndClearing)

@@ -321,8 +321,8 @@ TEST_F(PaymentFormTest, TheRowsCellsSetKindMarkAndRate)
     form.ChooseInColumn();
     EXPECT_EQ(row(82), QStringLiteral("0 0 663.20 904"));
     ASSERT_TRUE(form.Payments->Locate(QStringLiteral("ID"), 82, {}));
-    form.SetClassFourRate(true);   // the decree's rate of 2019
-    EXPECT_EQ(row(82), QStringLiteral("0 0 95.00 908"));
+    form.SetClassFourRate(true);   // the decree's fixed rate of 2019, not the rate row of code 8
+    EXPECT_EQ(row(82), QStringLiteral("0 0 194.50 1031303500"));
     ASSERT_TRUE(form.Payments->Locate(QStringLiteral("ID"), 82, {}));
     form.SetClassFourRate(false);
     EXPECT_EQ(row(82), QStringLiteral("0 0 663.20 904"));

@@ -380,13 +380,14 @@ TEST_F(PersonalAccountTest, CopyWarnsOfTheRepeatedPayment)
               QStringLiteral("1"));
 }
 
-// The demo enterprise's account of this year on the demo database (and its picture for docs/).
+// The demo enterprise's account of its latest year of payments on the demo database (and its picture
+// for docs/).
 TEST_F(PersonalAccountTest, DemoEnterpriseAccountShows)
 {
     OnDemoDatabase([] {
         FS.Kodp = QStringLiteral("0000001");
         FS.Region = QStringLiteral("50");
-        FS.Year = QString::number(QDate::currentDate().year());
+        FS.Year = QString::number(DemoPaymentYear());
         OpenAccount([](TPersonalAccountWnd* window) {
             EXPECT_EQ(window->OKATOEdit->text(), QStringLiteral("46"));
             EXPECT_GT(window->PaymentArrival->RecordCount(), 4);

@@ -14,6 +14,7 @@
 #include "platform/sheet/testing/TestWorkbook.h"
 #include "platform/ui/testing/ModalWindows.h"
 
+#include <QApplication>
 #include <QSpinBox>
 #include <QTemporaryDir>
 
@@ -42,6 +43,19 @@ protected:
     }
     static int Count() { return DM->QueryFirstValue(QStringLiteral("select count(*) from PAYMENT_PREPAID")).toInt(); }
 };
+
+// The payer's name takes the width the six other columns (70 + 90 + 100 + 150 + 120 + 150) leave.
+TEST_F(PrepaidWndTest, ThePayersNameTakesTheRestOfTheWidth)
+{
+    TPrepaidWnd window(nullptr, 2024);
+    window.updateData(false);
+    for (const int width : {1000, 1300}) {
+        window.resize(width, 600);
+        window.show();
+        QApplication::processEvents();
+        EXPECT_EQ(window.Grid->Column(6)->Width(), window.Grid->viewport()->width() - 680 - 4) << width;
+    }
+}
 
 TEST_F(PrepaidWndTest, TheFormatWindowMakesTheDefaultFormatAndItsRule)
 {

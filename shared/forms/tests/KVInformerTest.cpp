@@ -92,6 +92,37 @@ TEST(KVInformerTest, TwoProcessesHearEachOtherButNotThemselves)
     EXPECT_TRUE(second.waitFor(QStringLiteral("heard W0001")));
 }
 
+// The datagram is the name's Windows-1251 bytes alone; a received one is read up to its first zero.
+TEST(KVInformerTest, TheDatagramIsTheNameAlone)
+{
+    const quint16 port = FreePort();
+    QUdpSocket raw;
+    ASSERT_TRUE(raw.bind(QHostAddress::AnyIPv4, port, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint));
+    TKVInformer sender;
+    sender.Port = port;
+    sender.NoticeAddress = QHostAddress(LoopbackBroadcast);
+    sender.SendEvent(QStringLiteral("ПЛАТА_OTX"));
+    ASSERT_TRUE(raw.waitForReadyRead(2000));
+    QByteArray datagram(int(raw.pendingDatagramSize()), '\0');
+    raw.readDatagram(datagram.data(), datagram.size());
+    // П Л А Т А in Windows-1251: CF CB C0 D2 C0
+    EXPECT_EQ(datagram, QByteArray("\xCF\xCB\xC0\xD2\xC0_OTX"));
+
+    TKVInformer listener;
+    listener.Port = FreePort();
+    QStringList heard;
+    listener.OnEventAlert = [&heard](const QString& name) { heard << name; };
+    listener.StartListener(0);
+    ASSERT_TRUE(listener.EventServerState());
+    QUdpSocket other;
+    for (const QByteArray& bytes : {QByteArray("B0002\0rest", 10), QByteArray("\0B0002", 6)})
+        other.writeDatagram(bytes, QHostAddress(LoopbackBroadcast), listener.Port);
+    const QDeadlineTimer deadline(2000);
+    while (heard.size() < 2 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(heard, (QStringList{QStringLiteral("B0002"), QString()}));
+}
+
 TEST(KVInformerTest, PortZeroAndTheEventFilter)
 {
     const quint16 port = FreePort();

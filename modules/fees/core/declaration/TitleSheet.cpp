@@ -35,6 +35,12 @@ QString TTitleSheet::Code(int before2019, int from2019) const
     return TitleLineCode(Context.From2019() ? from2019 : before2019);
 }
 
+QString TTitleSheet::LayoutCode(int before2019) const
+{
+    const int shift = before2019 < 110 ? 0 : before2019 < 140 ? 20 : 30;
+    return Code(before2019, before2019 + shift);
+}
+
 QString TTitleSheet::PayableLine(int kind) const { return Code(131 + kind, 151 + kind); }
 QString TTitleSheet::AdvanceLine(int kind) const { return Code(141 + kind, 171 + kind); }
 QString TTitleSheet::PreviousLine(int kind) const { return TitleLineCode(161 + kind); }

@@ -50,6 +50,9 @@ public:
 
     // The line code of the year's layout.
     QString Code(int before2019, int from2019) const;
+    // The year's code of a line numbered as before 2019: from 2019 the measures, corrected and payable
+    // lines (110 to 134) move down by 20, the advance, to-pay and refund lines (140 to 164) by 30.
+    QString LayoutCode(int before2019) const;
     QString Text(const QString& code) const { return Lines.value(code); }
     double Value(const QString& code) const { return AmountOfText(Lines.value(code)); }
 

@@ -9,6 +9,7 @@
 #include "shared/data/debugUnit.h"
 
 #include "platform/data/DatabaseError.h"
+#include "platform/text/Format.h"
 #include "platform/text/PeriodCalendar.h"
 
 #include <QSet>
@@ -38,10 +39,6 @@ QString DateText(const QDate& date)
     return date.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
-QString NumberText(double value)
-{
-    return QString::number(value, 'g', 15);
-}
 
 constexpr int SolidMunicipalRateCode = 8;
 
@@ -208,9 +205,12 @@ void TPaymentCalc::SetSolidMunicipal(const QString& rowId, bool mark)
 
 void TPaymentCalc::SetDecreeRate(const QString& rowId, bool municipal)
 {
-    const QDate from(Year, 1, 1), to(Year, 12, 31);
-    const auto own = municipal ? RateFor(SolidMunicipalRateCode, from, to) : std::nullopt;
-    WriteRate(rowId, own ? own : RateFor(4, from, to));
+    // The over-limit rate takes the law's coefficient of the year, as every rate row does.
+    if (const auto rate = municipal ? DecreeMunicipalRate(Year) : std::nullopt) {
+        WriteRate(rowId, TWasteRate{DecreeRateId, *rate, *rate * LawCoefficient(*DM, TFeeRegime::WasteOverLimit, Year)});
+        return;
+    }
+    WriteRate(rowId, RateFor(4, QDate(Year, 1, 1), QDate(Year, 12, 31)));
 }
 
 void TPaymentCalc::StoreProducts(const QString& rowId, int placeKind, const QString& factors, bool keepOverLimitFrom03,
@@ -527,8 +527,8 @@ QString TPaymentCalc::CheckWastes()
         const double handled = row[1].toDouble();
         const double begin = row[2].toDouble();
         if (std::abs(handled - begin) > 0.001)
-            lines += row[0].toString() + QStringLiteral(" из обр. с отх.: ") + NumberText(handled) +
-                     QStringLiteral(" т., из расч. платы: ") + NumberText(begin) + QStringLiteral(" т.\r\n");
+            lines += row[0].toString() + QStringLiteral(" из обр. с отх.: ") + FloatToStr(handled) +
+                     QStringLiteral(" т., из расч. платы: ") + FloatToStr(begin) + QStringLiteral(" т.\r\n");
     }
     return lines;
 }

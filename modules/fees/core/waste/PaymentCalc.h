@@ -87,9 +87,9 @@ public:
     void SetWasteKind(const QString& rowId, int wasteKind);
     // Marks or unmarks a row as solid municipal waste with the rate of code 8 or of its class.
     void SetSolidMunicipal(const QString& rowId, bool mark);
-    // The rate cell's items: with Municipal the decree's own rate of solid municipal waste of class
-    // IV (code 8) of the year, the class IV rate (code 4) of the year without it or in a year
-    // without an own rate.
+    // The rate cell's items: with Municipal the decree's fixed rate of solid municipal waste of class
+    // IV for the year, the class IV rate (code 4) of the year without it or in a year the decree
+    // does not fix.
     void SetDecreeRate(const QString& rowId, bool municipal = true);
     // The products of a place kind's factors (0 burial on municipal and other sites, 1 the third
     // storage kind, 2 burial on own sites, 3 storage on municipal sites, 4 storage on own sites)

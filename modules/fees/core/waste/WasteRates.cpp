@@ -2,6 +2,8 @@
 
 #include "platform/text/Exception.h"
 
+#include <iterator>
+
 namespace feecalc {
 
 int ChosenWasteKind(int hazardClass, const QString& fkkoCode, int wasteKind, int year)
@@ -22,6 +24,15 @@ QString WasteKindName(int hazardClass, int wasteKind)
         }
     }
     return QStringLiteral("---");
+}
+
+std::optional<double> DecreeMunicipalRate(int year)
+{
+    static constexpr double Rates[] = {95.0, 194.5, 293.9, 393.4, 492.9, 592.4, 691.9, 791.3};
+    constexpr int FirstYear = 2018;
+    if (year < FirstYear || year >= FirstYear + int(std::size(Rates)))
+        return std::nullopt;
+    return Rates[year - FirstYear];
 }
 
 void RefuseNegativeAmount(double amount)

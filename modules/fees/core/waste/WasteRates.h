@@ -23,6 +23,12 @@ inline int RateCode(int hazardClass, int wasteKind) { return hazardClass + waste
 // The kind's caption for class V ("доб. пром.", "перераб. пром.", "прочие"), "---" otherwise.
 QString WasteKindName(int hazardClass, int wasteKind);
 
+// The rate of class IV solid municipal waste that the Government decree of 29.06.2018 N 758 fixes
+// for the year (2018 to 2025, roubles per tonne); none for any other year.
+std::optional<double> DecreeMunicipalRate(int year);
+// The identifier the decree's rate carries in IDNORM instead of a rate row.
+inline const QString DecreeRateId = QStringLiteral("1031303500");
+
 // The movement of a waste is in tonnes: a typed amount below 0 raises "Количество отходов не может
 // быть отрицательным".
 void RefuseNegativeAmount(double amount);

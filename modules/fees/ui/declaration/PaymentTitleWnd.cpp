@@ -1164,9 +1164,14 @@ void TPaymentTitleWnd::GetDataForFactory(const QString& code, const QString& reg
 
 void TPaymentTitleWnd::ShowDeclarationValues()
 {
+    // The block is numbered as the form before 2019; each value goes to the box of its line in the
+    // year's layout. The quarters of the advances are the title row's, which the block wrote.
     for (auto it = DeclarationValues.Lines.cbegin(); it != DeclarationValues.Lines.cend(); ++it)
-        if (!it.key().contains(QLatin1Char('_')))
-            Sheet.Lines[it.key().rightJustified(3, QLatin1Char('0'))] = AmountText(it.value());
+        if (!it.key().contains(QLatin1Char('_')) && it.key() != QLatin1String("025"))
+            Sheet.Lines[Sheet.LayoutCode(it.key().toInt())] = AmountText(it.value());
+    for (int line : {121, 123, 124})
+        Sheet.Lines[Sheet.LayoutCode(line)].clear();
+    openTitleRow();
     ShowLines();
 }
 

@@ -16,6 +16,7 @@
 #include "shared/forms/OpenerTable.h"
 #include "shared/forms/ShowHelp.h"
 #include "shared/grids/EnterPostsRow.h"
+#include "shared/grids/FitGridColumns.h"
 #include "shared/grids/GridColumnSpecs.h"
 #include "shared/grids/KVGrid.h"
 
@@ -127,11 +128,14 @@ TPrepaidWnd::TPrepaidWnd(QWidget* owner, int year) : TVestraForm(owner)
             updateData(false, field);
         })();
     };
+    // the payer's name takes the width the other columns leave
+    RefitOnResize(Grid, [this] { FitFieldColumn(Grid, QStringLiteral("NAME"), 4); });
     layout->addWidget(Grid, 1);
 
     auto* status = new QStatusBar(this);
     status->setSizeGripEnabled(false);
     auto* caption = new QLabel(QStringLiteral("Наименование графы:"), status);
+    caption->setObjectName(QStringLiteral("CaptionPanel"));
     caption->setMinimumWidth(150);
     auto* columnName = new QLineEdit(status);
     columnName->setReadOnly(true);
@@ -250,6 +254,9 @@ bool TPrepaidWnd::LoadFromExel(const QString& fileName)
         return false;
     auto* status = findChild<QStatusBar*>();
     auto* columnName = status->findChild<QLineEdit*>();
+    auto* caption = status->findChild<QLabel*>(QStringLiteral("CaptionPanel"));
+    caption->setText(QStringLiteral("Загрузка..."));
+    columnName->clear();
     ShowWaitWindow();
     int loaded = 0;
     QString failure;
@@ -264,6 +271,7 @@ bool TPrepaidWnd::LoadFromExel(const QString& fileName)
     } catch (const std::exception& error) {
         failure = QString::fromUtf8(error.what());
     }
+    caption->setText(QStringLiteral("Наименование графы:"));
     columnName->clear();
     HideWaitWindow();
     updateData(false, order_);

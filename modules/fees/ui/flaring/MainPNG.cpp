@@ -25,6 +25,7 @@
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
 #include "platform/text/Convert.h"
+#include "platform/text/Format.h"
 #include "platform/text/TextRoutines.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/MessageBoxes.h"
@@ -40,6 +41,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -89,6 +91,12 @@ TMainPNGwnd::TMainPNGwnd(QWidget* owner) : TVestraForm(owner)
     };
     Sources = FeeTableSet(this, "PNG_SOURCE");
     Zv = FeeTableSet(this, "PNG_ZV");
+    const auto zvCommitted = Zv->AfterPost;
+    Zv->AfterPost = [this, zvCommitted](TDataSet* set) {
+        zvCommitted(set);
+        if (!recomposing_)
+            ShowingErrors(this, [this] { RecalcComposition(true); })();
+    };
     ZvFact = FeeTableSet(this, "PNG_ZVFACT");
     const auto keyed = ZvFact->BeforePost;
     ZvFact->BeforePost = [keyed](TDataSet* set) {
@@ -228,9 +236,24 @@ TMainPNGwnd::TMainPNGwnd(QWidget* owner) : TVestraForm(owner)
     auto* gasLayout = new QHBoxLayout(gasPage);
     ZvGrid = new TKVGrid(gasPage);
     ZvGrid->setObjectName(QStringLiteral("ZvGrid"));
-    AddGridColumns(ZvGrid, {{"NAMEK", "Компонент", "Наименование компонента", 150}, {"PERS", "% об.", "Объемная доля, %", 60}});
+    AddGridColumns(ZvGrid, {{"NAMEK", "Вещество", "Наименование компонента", 150},
+                            {"FORMUL", "Формула", "Химическая формула компонента", 70},
+                            {"PERS", "Объем, %", "Объемная доля компонента, %", 60}});
+    for (int column : {0, 1})
+        ZvGrid->Column(column)->SetReadOnly(true);
     ZvGrid->SetDataSource(zvSource_);
-    gasLayout->addWidget(ZvGrid, 1);
+    auto* composition = new QVBoxLayout;
+    composition->addWidget(ZvGrid, 1);
+    auto* totalLine = new QHBoxLayout;
+    totalLine->addWidget(new QLabel(QStringLiteral("Процентный объем всех углеводородов"), gasPage));
+    HydrocarbonTotal = new QLineEdit(gasPage);
+    HydrocarbonTotal->setObjectName(QStringLiteral("HydrocarbonTotal"));
+    HydrocarbonTotal->setReadOnly(true);
+    HydrocarbonTotal->setFixedWidth(80);
+    totalLine->addWidget(HydrocarbonTotal);
+    totalLine->addStretch(1);
+    composition->addLayout(totalLine);
+    gasLayout->addLayout(composition, 1);
     auto* gas = new QFormLayout;
     const auto gasEdit = [this, gasPage](const char* field, bool readOnly = false) {
         return BoundEdit(gasPage, sourceSource_, QLatin1String(field), readOnly, 80);
@@ -252,7 +275,8 @@ TMainPNGwnd::TMainPNGwnd(QWidget* owner) : TVestraForm(owner)
     lowerTabs->addTab(gasPage, QStringLiteral("Исходные данные по ПНГ"));
     ZvFactGrid = new TKVGrid(lowerTabs);
     ZvFactGrid->setObjectName(QStringLiteral("ZvFactGrid"));
-    AddGridColumns(ZvFactGrid, {{"KD", "Код", "Код вещества", 50}, {"NAME", "Вещество", "Наименование вещества", 180},
+    AddGridColumns(ZvFactGrid, {{"KD", "Код", "Код вещества", 50}, {"NAME", "Наименование ЗВ", "Наименование вещества", 180},
+                                {"KOS", "Коэф. оседания", "Коэффициент оседания", 90},
                                 {"V1", "г/с", "Выброс, г/с", 70}, {"V2", "т/год", "Выброс, т/год", 70}});
     ZvFactGrid->SetDataSource(zvFactSource_);
     lowerTabs->addTab(ZvFactGrid, QStringLiteral("Вещества"));
@@ -405,10 +429,8 @@ TMainPNGwnd::TMainPNGwnd(QWidget* owner) : TVestraForm(owner)
         const QString id = Sources->IsEmpty() ? QString() : Sources->FieldByName(QStringLiteral("ID"))->AsString();
         if (id.isEmpty() || Sources->State() == dsInsert)
             return;
-        TFlareEmissions calc;
-        calc.CheckCHList(id);
-        calc.CalcPersents(id);
-        Zv->ReQueryAndRelocate(QStringLiteral("ID"));
+        TFlareEmissions().CheckCHList(id);
+        RecalcComposition(false);
         SetView();
         setLabels();
         ResizeColumns();
@@ -710,6 +732,25 @@ void TMainPNGwnd::SetView()
     PitLabel->setVisible(horizontal);
     LEdit->setVisible(horizontal);
     MethaneBox->setChecked(flare && Sources->FieldByName(QStringLiteral("CALC_BY_METAN"))->AsInteger() == 2);
+}
+
+void TMainPNGwnd::RecalcComposition(bool moveOn)
+{
+    if (!Sources->Active() || Sources->IsEmpty())
+        return;
+    recomposing_ = true;
+    const auto done = qScopeGuard([this] { recomposing_ = false; });
+    const QVariant current =
+        Zv->Active() && !Zv->IsEmpty() ? Zv->FieldByName(QStringLiteral("ID"))->AsVariant() : QVariant();
+    const double total = TFlareEmissions().CalcPersents(Sources->FieldByName(QStringLiteral("ID"))->AsString());
+    Zv->ReQueryAndRelocate(QStringLiteral("ID"));
+    if (moveOn && current.isValid() && Zv->Locate(QStringLiteral("ID"), current, {}))
+        Zv->Next();
+    HydrocarbonTotal->setText(FloatToStrF(total, TFloatFormat::ffFixed, 15, 2));
+    QPalette palette = QApplication::palette(HydrocarbonTotal);
+    if (total > 100)
+        palette.setColor(QPalette::Text, Qt::red);
+    HydrocarbonTotal->setPalette(palette);
 }
 
 void TMainPNGwnd::ResizeColumns()

@@ -66,6 +66,7 @@ public:
     QLabel* PitLabel;             // the pit distance L, shown for a horizontal installation
     TDBEdit* LEdit;
     QCheckBox* MethaneBox;        // "Расчет по метану"
+    QLineEdit* HydrocarbonTotal;  // "Процентный объем всех углеводородов", red above 100
     QLabel* StatusPanel;
 
     int Period() const;   // 1 to 4 the quarter, 5 the year
@@ -88,6 +89,9 @@ public:
     // The layout fields as the flare's installation type wants them.
     void SetView();
     void ResizeColumns();
+    // The composition's figures (CalcPersents) with the hydrocarbons' total shown; after a posted
+    // share (MoveOn) the composition grid stands on the row after the one it stood on.
+    void RecalcComposition(bool moveOn);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -99,6 +103,7 @@ private:
     TDataSource* zvSource_;
     TDataSource* zvFactSource_;
     bool selecting_ = false;
+    bool recomposing_ = false;   // the composition's own posts start no recalculation
     TTreeSearch treeSearch_;
     void nodeSelected(QTreeWidgetItem* node);
     void flagChanged(QCheckBox* box);
