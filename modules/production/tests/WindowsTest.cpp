@@ -1,10 +1,12 @@
 // The productions and products windows on the test database: picking and marking, the refused
-// duplicate code, a group's read-only list, the code columns by year and the yearly rows.
+// duplicate code, a group's read-only list, the code columns by year and the yearly rows; what the
+// module's prints do when their template is missing.
 
 #include "ProdrefFixture.h"
 
 #include "modules/production/ui/ProdrefP.h"
 #include "modules/production/ui/ProdrefPr.h"
+#include "modules/production/ui/ProdrefSr.h"
 #include "modules/production/ui/ReferenceDispatch.h"
 
 #include "shared/data/kvIBDataSet.h"
@@ -17,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMessageBox>
+#include <QTemporaryDir>
 
 using namespace prodref;
 
@@ -100,4 +103,35 @@ TEST_F(WindowsTest, SecondRowOfAYearIsRefused)
     EXPECT_ANY_THROW(window.prody->Post());
     EXPECT_EQ(seen.Text, QStringLiteral("Этот год уже есть!"));
     window.prody->Cancel();
+}
+
+// Table 6.1 prints nothing without its template; the raw-material tables name the missing file.
+TEST_F(WindowsTest, AMissingTemplateIsNamedWhereTheTableSaysSo)
+{
+    QTemporaryDir folder;
+    MS.ProgramFolder = folder.path();
+    MS.Factory = QStringLiteral("0000001001");
+    TFProdrefPr productions;
+    productions.OpenForFactory();
+    TFProdrefSr materials;
+    materials.OpenForFactory();
+    const struct
+    {
+        std::function<void()> Print;
+        QString Said;
+    } cases[] = {
+        {[&] { productions.N611Click(); }, QString()},
+        {[&] { materials.N3Click(); }, QStringLiteral("XP_T67.jdbr")},
+        {[&] { materials.N4Click(); }, QStringLiteral("XP_T68.jdbr")},
+        {[&] { materials.N2Click(); }, QStringLiteral("XP_T611.jdbr")},
+    };
+    for (const auto& c : cases) {
+        TMessageBoxSeen seen;
+        WhenMessageBox(seen);
+        c.Print();
+        QApplication::processEvents();
+        EXPECT_EQ(seen.Text, c.Said.isEmpty() ? QString()
+                                              : QStringLiteral("Отсутствует файл шаблона: ") + folder.path() +
+                                                    QStringLiteral("/шаблоны/") + c.Said);
+    }
 }

@@ -486,15 +486,7 @@ void TFlowBlock::ClassifierClick()
         const TModuleFlagsKept kept;
         MS.ReadOnly = MS.ReadOnly || !atUnit;
         const QString own = current("IDS");
-        const QString product = PickInReferenceWindow(
-                                    [own] {
-                                        auto* products = new TFProdrefP;
-                                        products->UnusedOnly = !own.isEmpty();
-                                        products->OwnProduct = own;
-                                        return products;
-                                    },
-                                    false, own)
-                                    .value(0);
+        const QString product = PickProductOfStructureRow(own);
         if (!product.isEmpty() && editable)
             setField("IDS", product);
         return;

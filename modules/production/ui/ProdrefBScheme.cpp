@@ -17,6 +17,7 @@
 #include "platform/gfx/FontTextMetrics.h"
 #include "platform/ui/MessageBoxes.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -80,13 +81,13 @@ void TFProdrefB::buildSchemePanel(QWidget* center, QVBoxLayout* layout)
     Panel29->setAlignment(Qt::AlignCenter);
     Panel29->setToolTip(RefreshHint);
     header->addWidget(Panel29, 1);
-    auto* bar = new QToolBar(SchemePanel);
-    bar->setObjectName(QStringLiteral("SchemeBar"));
-    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    SaveSchemeAct = bar->addAction(QStringLiteral("Сохранить схему"));
+    // The scheme's save and print stand on the structural units' bar, before "Открыть".
+    auto* bar = findChild<QToolBar*>(QStringLiteral("UnitsBar"));
+    SaveSchemeAct = new QAction(QStringLiteral("Сохранить схему"), bar);
     SaveSchemeAct->setObjectName(QStringLiteral("SaveSchemeAct"));
-    SchemePrintAct = bar->addAction(QStringLiteral("Печать"));
+    SchemePrintAct = new QAction(QStringLiteral("Печать"), bar);
     SchemePrintAct->setObjectName(QStringLiteral("SchemePrintAct"));
+    bar->insertActions(OpenAct, {SaveSchemeAct, SchemePrintAct});
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
     QMenu* balance = PopupMenu2->addMenu(QStringLiteral("Материальный баланс"));
@@ -101,7 +102,6 @@ void TFProdrefB::buildSchemePanel(QWidget* center, QVBoxLayout* layout)
         printButton->setPopupMode(QToolButton::InstantPopup);
     SetPrintMenu(PopupMenu2);
     connect(SaveSchemeAct, &QAction::triggered, this, ShowingErrors(this, [this] { ToolButton2Click(); }));
-    header->addWidget(bar);
     header->addWidget(SpeedButton7);
     header->addWidget(SpeedButton8);
     scheme->addLayout(header);

@@ -918,19 +918,10 @@ void TFProdrefSt::StripClassifierClick(bool products)
         }
         const QString key = products ? QStringLiteral("ID2") : QStringLiteral("IDS");
         const QString current = data->FieldByName(key)->AsString();
-        // Products not used in the structure yet, and the row's own.
-        const QString chosen =
-            products ? PickInReferenceWindow([] { return new TFProdrefP; }, false, current).value(0)
-                     : PickInReferenceWindow([] { return new TFProdrefSr; }, false, current).value(0);
+        const QString chosen = products ? PickProductOfStructureRow(current)
+                                        : PickInReferenceWindow([] { return new TFProdrefSr; }, false, current).value(0);
         if (chosen.isEmpty() || chosen == current)
             return;
-        if (products && !DM->GetSQL(QStringLiteral("select first 1 a.id from sprpprs a join sprstruc s on s.id=a.id1 "
-                                                   "where s.kodp=? and a.id2=?"),
-                                    {MS.Factory, chosen})
-                             .isEmpty()) {
-            ShowError(QStringLiteral("Эта продукция уже указана в структуре предприятия."), this);
-            return;
-        }
         DM->StartEdit(*data);
         data->FieldByName(key)->SetAsString(chosen);
         DM->PostAndCommit(*data, true);
@@ -985,9 +976,13 @@ QString TFProdrefSt::pickCode(int kind, const QString& current)
 {
     if (kind == nkProduction)
         return PickInReferenceWindow([] { return new TFProdrefPr; }, false, current).value(0);
-    if (kind == nkProcess && !MS.IdWaste.isEmpty())
-        return SelectFromClassifier(QStringLiteral("isxpr"), WasteProcessFilter(), current, !MS.ReadOnly, !MS.ReadOnly,
-                                    false);
+    if (kind == nkProcess && !MS.IdWaste.isEmpty()) {   // the waste's processes, by their klto code
+        SetClassifierParam("ID1", MS.IdWaste);
+        const QString chosen = SelectFromClassifier(QStringLiteral("isxpr"), WasteProcessFilter(), current,
+                                                    !MS.ReadOnly, !MS.ReadOnly, false);
+        SetClassifierParam("ID1", QString());
+        return chosen.isEmpty() ? QString() : ClassifierField("KTP");
+    }
     return SelectFromClassifier(QLatin1String(KindClassifier(kind).Classifier), EnterpriseFilter(), current,
                                 !MS.ReadOnly, !MS.ReadOnly, false);
 }
@@ -1005,8 +1000,10 @@ void TFProdrefSt::AddNodeOfKind(int kind)
     CloseClassifier();
     if (code.isEmpty())
         return;
-    QString text = NodeText(*DM, kind, code, MS.Factory);
-    if (text.isEmpty() && kind != nkProduction)
+    const bool wasteProcess = kind == nkProcess && !MS.IdWaste.isEmpty();
+    QString text = wasteProcess ? DM->GetSQL(QStringLiteral("select name from klto where ktp=?"), {code})
+                                : NodeText(*DM, kind, code, MS.Factory);
+    if (text.isEmpty() && kind != nkProduction && !wasteProcess)
         text = QString::fromUtf8(NodeKindInfo(kind).DefaultText);
     const int index = AddStructureNode(*DM, Tree, parent, kind, code, text);
     addItem(parent, index);
