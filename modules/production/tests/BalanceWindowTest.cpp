@@ -1,6 +1,7 @@
 // The material balance through its buttons and grids: walking the levels, the sums at a workshop,
 // the unit's own and received rows, the panel order, entering raw materials and products from
-// their pickers, the receiving unit, the waste operation and the energy kinds.
+// their pickers, the receiving unit, the waste operation and the energy kinds; the structure chart
+// offered while a structure window is there.
 
 #include "StructureFixture.h"
 #include "WindowActions.h"
@@ -18,6 +19,7 @@
 #include "platform/data/Field.h"
 #include "platform/ui/testing/ModalWindows.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QMessageBox>
 #include <QSplitter>
@@ -265,3 +267,14 @@ TEST_F(BalanceWindowTest, OnlyBoilerFuelOffersAFuelAndTheStatusLineShowsTheKind)
 }
 
 }   // namespace
+
+TEST_F(BalanceWindowTest, TheStructureChartIsOfferedWhileAStructureWindowIsThere)
+{
+    {
+        TFProdrefB alone(QStringLiteral("SPRBAL"));
+        EXPECT_FALSE(alone.N5->isVisible());
+    }
+    TFProdrefSt structure;
+    TFProdrefB fromStructure(QStringLiteral("SPRBALS"));
+    EXPECT_TRUE(fromStructure.N5->isVisible());
+}

@@ -9,6 +9,7 @@
 #include "modules/production/ui/FlowBlock.h"
 #include "modules/production/ui/PicturePainter.h"
 #include "modules/production/ui/ProdrefRoutines.h"
+#include "modules/production/ui/ProdrefSt.h"
 #include "modules/production/ui/ProdrefStR.h"
 
 #include "shared/data/kvIBDataSet.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/MessageBoxes.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -32,6 +34,14 @@
 namespace prodref {
 
 namespace {
+
+bool StructureWindowExists()
+{
+    for (QWidget* widget : QApplication::allWidgets())
+        if (qobject_cast<TFProdrefSt*>(widget))
+            return true;
+    return false;
+}
 
 // Runs the call on each double click of the watched widget.
 class TDoubleClicks : public QObject
@@ -95,8 +105,10 @@ void TFProdrefB::buildSchemePanel(QWidget* center, QVBoxLayout* layout)
             ShowingErrors(this, [this] { ToolButton41Click(); }));
     connect(balance->addAction(QStringLiteral("Схема материального баланса с элементами структуры")),
             &QAction::triggered, this, ShowingErrors(this, [this] { N7Click(); }));
-    connect(PopupMenu2->addAction(QStringLiteral("Структура объекта")), &QAction::triggered, this,
-            ShowingErrors(this, [this] { N5Click(); }));
+    N5 = PopupMenu2->addAction(QStringLiteral("Структура объекта"));
+    N5->setObjectName(QStringLiteral("N5"));
+    N5->setVisible(StructureWindowExists());   // the chart is of the structure window's selection
+    connect(N5, &QAction::triggered, this, ShowingErrors(this, [this] { N5Click(); }));
     SchemePrintAct->setMenu(PopupMenu2);
     if (auto* printButton = qobject_cast<QToolButton*>(bar->widgetForAction(SchemePrintAct)))
         printButton->setPopupMode(QToolButton::InstantPopup);
