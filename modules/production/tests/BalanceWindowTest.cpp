@@ -1,7 +1,7 @@
 // The material balance through its buttons and grids: walking the levels, the sums at a workshop,
 // the unit's own and received rows, the panel order, entering raw materials and products from
-// their pickers, the receiving unit, the waste operation and the energy kinds; the structure chart
-// offered while a structure window is there.
+// their pickers, the receiving unit, the waste operation and the energy kinds, the columns an entry is
+// looked up from; the structure chart offered while a structure window is there.
 
 #include "StructureFixture.h"
 #include "WindowActions.h"
@@ -9,9 +9,11 @@
 #include "modules/production/ui/FlowBlock.h"
 #include "modules/production/ui/ProdrefB.h"
 #include "modules/production/ui/ProdrefP.h"
+#include "modules/production/ui/ProdrefRoutines.h"
 #include "modules/production/ui/ProdrefSr.h"
 #include "modules/production/ui/ProdrefSt.h"
 
+#include "shared/data/CatlibBinding.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/kvTreeView.h"
 #include "shared/grids/KVGrid.h"
@@ -22,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTest>
@@ -277,4 +280,43 @@ TEST_F(BalanceWindowTest, TheStructureChartIsOfferedWhileAStructureWindowIsThere
     TFProdrefSt structure;
     TFProdrefB fromStructure(QStringLiteral("SPRBALS"));
     EXPECT_TRUE(fromStructure.N5->isVisible());
+}
+
+// An output waste row looks its waste up from the code and name, not from its quantity; an input
+// waste row from any column.
+TEST_F(BalanceWindowTest, TheWasteIsLookedUpFromTheColumnsTheListNames)
+{
+    static QStringList opened;
+    opened.clear();
+    Catlib.ShowKl = [](unsigned char* result, const char*, const char*, const char*, const char* name, std::uint8_t,
+                       std::uint8_t, const char*, const unsigned char*) {
+        opened << QString::fromLatin1(name);
+        result[0] = 0;
+    };
+    const auto unbind = qScopeGuard([] { Catlib = TCatlibEntries(); });
+    DM->ExecSQL(QStringLiteral("insert into SPROTIN (ID, ID1, IN_, ISIN) values (9713, 9701, '12', 1)"));
+    DM->MainTR.CommitRetaining();
+    TFProdrefB window;
+    window.OpenForFactory();
+    Show(window);
+    WalkToUnit12(window);
+    Press(window.OpenAct);
+    ClickUnit(window, "9204");
+    const struct
+    {
+        int List;
+        const char* Field;
+        QStringList Opened;
+    } cases[] = {{flWasteOut, "KOLT", {}},
+                 {flWasteOut, "KTV", {"klotx"}},
+                 {flWasteOut, "NAME", {"klotx"}},
+                 {flWasteIn, "KOLT", {"klotx"}}};
+    for (const auto& c : cases) {
+        opened.clear();
+        TFlowBlock& block = *window.Blocks[c.List];
+        ASSERT_FALSE(block.Data->IsEmpty()) << c.List;
+        SelectColumn(block, c.Field);
+        Press(block.ClassifierAct);
+        EXPECT_EQ(opened, c.Opened) << c.List << c.Field;
+    }
 }
