@@ -89,6 +89,15 @@ protected:
         Press(window.OpenAct);   // the production's
         ClickUnit(window, "9203");
     }
+    // Shows the window and chooses the unit (9204 is unit 12, 9205 unit 13) under workshop 3.
+    static void ShowAtUnit(TFProdrefB& window, const char* unit)
+    {
+        window.OpenForFactory();
+        Show(window);
+        WalkToUnit12(window);
+        Press(window.OpenAct);
+        ClickUnit(window, unit);
+    }
 };
 
 TEST_F(BalanceWindowTest, TheLevelsOpenDownToAUnitWithItsOwnAndReceivedRows)
@@ -161,11 +170,7 @@ TEST_F(BalanceWindowTest, ThePanelOrderPutsTheOutputsLeftAndFallsBackOnBadTexts)
 TEST_F(BalanceWindowTest, ThreeRawMaterialsChosenAtOnceAddThreeRowsWithQuantityZero)
 {
     TFProdrefB window;
-    window.OpenForFactory();
-    Show(window);
-    WalkToUnit12(window);
-    Press(window.OpenAct);
-    ClickUnit(window, "9205");   // unit 13
+    ShowAtUnit(window, "9205");   // unit 13
     WhenModal([](QWidget*) {
         auto* materials = ShownWindow<TFProdrefSr>();
         ASSERT_NE(materials, nullptr);
@@ -182,11 +187,7 @@ TEST_F(BalanceWindowTest, ThreeRawMaterialsChosenAtOnceAddThreeRowsWithQuantityZ
 TEST_F(BalanceWindowTest, AProductAnotherNodeMakesIsOfferedOnEntryOnly)
 {
     TFProdrefB window;
-    window.OpenForFactory();
-    Show(window);
-    WalkToUnit12(window);
-    Press(window.OpenAct);
-    ClickUnit(window, "9204");
+    ShowAtUnit(window, "9204");
     QStringList offered;
     const auto listed = [&offered](QWidget*) {
         auto* products = ShownWindow<TFProdrefP>();
@@ -205,11 +206,7 @@ TEST_F(BalanceWindowTest, AProductAnotherNodeMakesIsOfferedOnEntryOnly)
 TEST_F(BalanceWindowTest, TheReceivingUnitMustBeEquipmentAndWasteOfOperationThreeHasNone)
 {
     TFProdrefB window;
-    window.OpenForFactory();
-    Show(window);
-    WalkToUnit12(window);
-    Press(window.OpenAct);
-    ClickUnit(window, "9204");
+    ShowAtUnit(window, "9204");
     TFlowBlock& waste = *window.Blocks[flWasteOut];
     ASSERT_EQ(Column(*waste.Data, "ID"), (QStringList{QStringLiteral("9711"), QStringLiteral("9712")}));
     SelectColumn(waste, "IN_TO");
@@ -251,11 +248,7 @@ TEST_F(BalanceWindowTest, TheReceivingUnitMustBeEquipmentAndWasteOfOperationThre
 TEST_F(BalanceWindowTest, OnlyBoilerFuelOffersAFuelAndTheStatusLineShowsTheKind)
 {
     TFProdrefB window;
-    window.OpenForFactory();
-    Show(window);
-    WalkToUnit12(window);
-    Press(window.OpenAct);
-    ClickUnit(window, "9204");
+    ShowAtUnit(window, "9204");
     TFlowBlock& energy = *window.Blocks[flEnergyIn];
     ASSERT_EQ(Column(*energy.Data, "ID"), (QStringList{QStringLiteral("9721"), QStringLiteral("9722")}));
     SelectColumn(energy, "NAMET");
@@ -297,11 +290,7 @@ TEST_F(BalanceWindowTest, TheWasteIsLookedUpFromTheColumnsTheListNames)
     DM->ExecSQL(QStringLiteral("insert into SPROTIN (ID, ID1, IN_, ISIN) values (9713, 9701, '12', 1)"));
     DM->MainTR.CommitRetaining();
     TFProdrefB window;
-    window.OpenForFactory();
-    Show(window);
-    WalkToUnit12(window);
-    Press(window.OpenAct);
-    ClickUnit(window, "9204");
+    ShowAtUnit(window, "9204");
     const struct
     {
         int List;
