@@ -145,6 +145,10 @@ TFProdrefSt::TFProdrefSt(const QString& tableName, QWidget* owner) : TReferenceF
     QVBoxLayout* content = CreateDocPanel();
     BuildBars(content);
 
+    ClassifierAct = AddOwnAction("ClassifierAct", QStringLiteral("Классификатор"));
+    UpAct = AddOwnAction("UpAct", QStringLiteral("Вверх"));
+    DownAct = AddOwnAction("DownAct", QStringLiteral("Вниз"));
+    DeleteAct = AddOwnAction("DeleteAct", QStringLiteral("Удалить"));
     EnterAct = AddOwnAction("EnterAct", QStringLiteral("Ввод"));
     auto* enterMenu = new QMenu(this);
     for (int kind : {0, 1, 2, 3, 4, 5, 7, 6}) {
@@ -157,18 +161,9 @@ TFProdrefSt::TFProdrefSt(const QString& tableName, QWidget* owner) : TReferenceF
     N19 = equipmentMenu->addAction(QStringLiteral("Добавить группу однотипного оборудования"));
     EnterItems[nkEquipment]->setMenu(equipmentMenu);
     EnterAct->setMenu(enterMenu);
-    DeleteAct = AddOwnAction("DeleteAct", QStringLiteral("Удалить"));
-    UpAct = AddOwnAction("UpAct", QStringLiteral("Вверх"));
-    DownAct = AddOwnAction("DownAct", QStringLiteral("Вниз"));
-    ClassifierAct = AddOwnAction("ClassifierAct", QStringLiteral("Классификатор"));
     PeriodAct = AddOwnAction("PeriodAct", QStringLiteral("Период"));
     PeriodMenu = new QMenu(this);
     PeriodAct->setMenu(PeriodMenu);
-    FilterAct = AddOwnAction("FilterAct", QStringLiteral("Фильтр"));
-    FilterAct->setToolTip(QStringLiteral("Фильтр по опасным веществам"));
-    FilterAct->setCheckable(true);
-    FindAct = AddOwnAction("FindAct", QStringLiteral("Поиск"));
-    FindAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     InfoAct = AddOwnAction("InfoAct", QStringLiteral("Доп.инф."));
     InfoAct->setEnabled(false);
     TableAct = AddOwnAction("TableAct", QStringLiteral("Таблица"));
@@ -190,6 +185,11 @@ TFProdrefSt::TFProdrefSt(const QString& tableName, QWidget* owner) : TReferenceF
         *action = AddOwnAction(name, QString::fromUtf8(caption));
         (*action)->setToolTip(QString::fromUtf8(hint));
     }
+    FilterAct = AddOwnAction("FilterAct", QStringLiteral("Фильтр"));
+    FilterAct->setToolTip(QStringLiteral("Фильтр по опасным веществам"));
+    FilterAct->setCheckable(true);
+    FindAct = AddOwnAction("FindAct", QStringLiteral("Поиск"));
+    FindAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     BuildPrintMenu();
     ServiceMenu = new QMenu(QStringLiteral("Сервис"), this);
     CopyMenu = new QMenu(QStringLiteral("Копировать данные о количестве"), this);
