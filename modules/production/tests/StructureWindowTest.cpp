@@ -19,6 +19,7 @@
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/kvTreeView.h"
 #include "shared/grids/KVGrid.h"
+#include "shared/nav/RFormObj.h"
 
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
@@ -422,4 +423,27 @@ TEST_F(StructureWindowTest, AUnitsProductIsChosenAmongTheUnusedOnes)
     Press(window.PrClassifierAct);
     EXPECT_EQ(offered, (QStringList{"9401", "9402"}));
     EXPECT_EQ(Value(QStringLiteral("select id2 from sprpprs where id=9411")), QStringLiteral("9402"));
+}
+
+// A group of enterprises hides the tree's commands; the next single enterprise brings them back,
+// "Мат.баланс" only where the table name offers it.
+TEST_F(StructureWindowTest, TheCommandsComeBackForTheNextSingleEnterprise)
+{
+    const struct
+    {
+        QString Table;
+        bool Balance;
+    } cases[] = {{QStringLiteral("SPRSTRUC"), true}, {QStringLiteral("SPRSTRUC0`Выбор"), false}};
+    for (const auto& c : cases) {
+        TFProdrefSt window(c.Table);
+        window.RF->Factory.clear();   // no enterprise chosen
+        window.RFOpenBase();
+        EXPECT_FALSE(window.BalanceAct->isVisible());
+        EXPECT_FALSE(window.PrintAct->isVisible());
+        window.RF->Factory = K;
+        window.RFOpenBase();
+        EXPECT_EQ(window.BalanceAct->isVisible(), c.Balance) << c.Table.toStdString();
+        EXPECT_TRUE(window.PrintAct->isVisible());
+        EXPECT_TRUE(window.FindAct->isVisible());
+    }
 }

@@ -171,7 +171,8 @@ TFProdrefSt::TFProdrefSt(const QString& tableName, QWidget* owner) : TReferenceF
     TableAct->setVisible(!MS.HideStructureTable);
     BalanceAct = AddOwnAction("BalanceAct", QStringLiteral("Мат.баланс"));
     BalanceAct->setToolTip(QStringLiteral("Материальный баланс структурной единицы объекта"));
-    BalanceAct->setVisible(tableName.size() <= 8);
+    BalanceOffered = tableName.size() <= 8;
+    BalanceAct->setVisible(BalanceOffered);
     const std::tuple<QAction**, const char*, const char*, const char*> references[] = {
         {&SitesAct, "SitesAct", "Промплощадки", "Справочник промплощадок"},
         {&WorkshopsAct, "WorkshopsAct", "Цеха", "Справочник цехов"},
@@ -671,13 +672,13 @@ void TFProdrefSt::RFOpenBase()
     const bool leaf = DM->CurrentEnterpriseIsLeaf();
     if (!leaf)
         LeaveNode();
-    for (QAction* action : {ClassifierAct, PeriodAct, UpAct, DownAct, FilterAct, FindAct, TableAct, SitesAct,
+    for (QAction* action : {ClassifierAct, PeriodAct, UpAct, DownAct, FilterAct, FindAct, PrintAct, InfoAct, SitesAct,
                             WorkshopsAct, SectionsAct, ProcessesAct, EquipmentAct})
         action->setVisible(leaf);
     TableAct->setVisible(leaf && !MS.HideStructureTable);
     for (QAction* action : {EnterAct, DeleteAct})
         action->setVisible(leaf && !MS.ReadOnly);
-    BalanceAct->setVisible(leaf && BalanceAct->isVisible());
+    BalanceAct->setVisible(leaf && BalanceOffered);
     Splitter->setVisible(leaf);
     if (leaf)
         BuildTree();
