@@ -4,6 +4,7 @@
 
 #include "ProdrefFixture.h"
 
+#include "modules/production/ui/ProdrefO.h"
 #include "modules/production/ui/ProdrefP.h"
 #include "modules/production/ui/ProdrefPr.h"
 #include "modules/production/ui/ProdrefSr.h"
@@ -105,7 +106,8 @@ TEST_F(WindowsTest, SecondRowOfAYearIsRefused)
     window.prody->Cancel();
 }
 
-// Table 6.1 prints nothing without its template; the raw-material tables name the missing file.
+// Table 6.1 prints nothing without its template; the products, raw-material and hazardous-substance
+// tables name the missing file.
 TEST_F(WindowsTest, AMissingTemplateIsNamedWhereTheTableSaysSo)
 {
     QTemporaryDir folder;
@@ -115,6 +117,9 @@ TEST_F(WindowsTest, AMissingTemplateIsNamedWhereTheTableSaysSo)
     productions.OpenForFactory();
     TFProdrefSr materials;
     materials.OpenForFactory();
+    TFProdrefP products;
+    products.OpenForFactory();
+    TFProdrefO equipment;
     const struct
     {
         std::function<void()> Print;
@@ -124,6 +129,8 @@ TEST_F(WindowsTest, AMissingTemplateIsNamedWhereTheTableSaysSo)
         {[&] { materials.N3Click(); }, QStringLiteral("XP_T67.jdbr")},
         {[&] { materials.N4Click(); }, QStringLiteral("XP_T68.jdbr")},
         {[&] { materials.N2Click(); }, QStringLiteral("XP_T611.jdbr")},
+        {[&] { products.ToolButton9Click(); }, QStringLiteral("EP_T31.jdbr")},
+        {[&] { equipment.N3Click(); }, QStringLiteral("XP_T610.jdbr")},
     };
     for (const auto& c : cases) {
         TMessageBoxSeen seen;

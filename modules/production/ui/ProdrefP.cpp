@@ -344,7 +344,7 @@ void TFProdrefP::ToolButton9Click()
 {
     const QList<int> years = ProductReportYears(*DM, MS.Factory, MS.Year);
     PrintRowsReport(TemplatePath(QStringLiteral("EP_T31.jdbr")), 25, {1}, ProductReportRows(*DM, MS.Factory, years),
-                    ProductReportParameters(years), TMissingTemplate::GoesToTheBridge);
+                    ProductReportParameters(years), TMissingTemplate::IsSaid);
 }
 
 void TFProdrefP::RepaintMarks()
