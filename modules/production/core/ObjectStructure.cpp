@@ -346,6 +346,13 @@ TBoundSql EquipmentOffer(TDM& dm, const QString& enterprise, const TBranchCodes&
     return offer;
 }
 
+TBoundSql MemberOffer(TDM& dm, const QString& enterprise, const TBranchCodes& codes)
+{
+    TBoundSql offer = BranchHead(enterprise, codes, QStringLiteral("gnv(kobj)=0"));
+    ExcludeUnits(offer, PlacedUnits(dm, offer));
+    return offer;
+}
+
 TBoundSql RepointOffer(TDM& dm, const QString& enterprise, const TBranchCodes& codes, const QString& current)
 {
     TBoundSql offer = BranchHead(enterprise, codes, QStringLiteral("kobj is null"));

@@ -117,6 +117,10 @@ using TRowMarks = QHash<QString, QStringList>;
 // raw-material (IDS) and product (IDP) rows of the path where the text stays within 255 characters.
 QString PickerText(const TStructureTree& tree, int item, const TRowMarks& rawMarks, const TRowMarks& productMarks);
 
+// The units a group of like equipment may take as members: the enterprise's units of the group's
+// workshop, section and production (each or none; process and site aside) that the structure does
+// not place there yet.
+TBoundSql MemberOffer(TDM& dm, const QString& enterprise, const TBranchCodes& codes);
 // The condition on sprinv of the units that may be placed under the branch: with a matching or no
 // workshop, section, production, site and process, and not placed in a matching branch yet.
 TBoundSql EquipmentOffer(TDM& dm, const QString& enterprise, const TBranchCodes& codes);

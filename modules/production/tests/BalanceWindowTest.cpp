@@ -1,6 +1,7 @@
 // The material balance through its buttons and grids: walking the levels, the sums at a workshop,
 // the unit's own and received rows, the panel order, entering raw materials and products from
-// their pickers, the receiving unit, the waste operation and the energy kinds.
+// their pickers, the receiving unit, the waste operation and the energy kinds, the columns an entry is
+// looked up from; the structure chart offered while a structure window is there.
 
 #include "StructureFixture.h"
 #include "WindowActions.h"
@@ -8,9 +9,11 @@
 #include "modules/production/ui/FlowBlock.h"
 #include "modules/production/ui/ProdrefB.h"
 #include "modules/production/ui/ProdrefP.h"
+#include "modules/production/ui/ProdrefRoutines.h"
 #include "modules/production/ui/ProdrefSr.h"
 #include "modules/production/ui/ProdrefSt.h"
 
+#include "shared/data/CatlibBinding.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/kvTreeView.h"
 #include "shared/grids/KVGrid.h"
@@ -18,8 +21,10 @@
 #include "platform/data/Field.h"
 #include "platform/ui/testing/ModalWindows.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTest>
@@ -83,6 +88,15 @@ protected:
         Press(window.OpenAct);   // the site's children
         Press(window.OpenAct);   // the production's
         ClickUnit(window, "9203");
+    }
+    // Shows the window and chooses the unit (9204 is unit 12, 9205 unit 13) under workshop 3.
+    static void ShowAtUnit(TFProdrefB& window, const char* unit)
+    {
+        window.OpenForFactory();
+        Show(window);
+        WalkToUnit12(window);
+        Press(window.OpenAct);
+        ClickUnit(window, unit);
     }
 };
 
@@ -156,11 +170,7 @@ TEST_F(BalanceWindowTest, ThePanelOrderPutsTheOutputsLeftAndFallsBackOnBadTexts)
 TEST_F(BalanceWindowTest, ThreeRawMaterialsChosenAtOnceAddThreeRowsWithQuantityZero)
 {
     TFProdrefB window;
-    window.OpenForFactory();
-    Show(window);
-    WalkToUnit12(window);
-    Press(window.OpenAct);
-    ClickUnit(window, "9205");   // unit 13
+    ShowAtUnit(window, "9205");   // unit 13
     WhenModal([](QWidget*) {
         auto* materials = ShownWindow<TFProdrefSr>();
         ASSERT_NE(materials, nullptr);
@@ -177,11 +187,7 @@ TEST_F(BalanceWindowTest, ThreeRawMaterialsChosenAtOnceAddThreeRowsWithQuantityZ
 TEST_F(BalanceWindowTest, AProductAnotherNodeMakesIsOfferedOnEntryOnly)
 {
     TFProdrefB window;
-    window.OpenForFactory();
-    Show(window);
-    WalkToUnit12(window);
-    Press(window.OpenAct);
-    ClickUnit(window, "9204");
+    ShowAtUnit(window, "9204");
     QStringList offered;
     const auto listed = [&offered](QWidget*) {
         auto* products = ShownWindow<TFProdrefP>();
@@ -200,11 +206,7 @@ TEST_F(BalanceWindowTest, AProductAnotherNodeMakesIsOfferedOnEntryOnly)
 TEST_F(BalanceWindowTest, TheReceivingUnitMustBeEquipmentAndWasteOfOperationThreeHasNone)
 {
     TFProdrefB window;
-    window.OpenForFactory();
-    Show(window);
-    WalkToUnit12(window);
-    Press(window.OpenAct);
-    ClickUnit(window, "9204");
+    ShowAtUnit(window, "9204");
     TFlowBlock& waste = *window.Blocks[flWasteOut];
     ASSERT_EQ(Column(*waste.Data, "ID"), (QStringList{QStringLiteral("9711"), QStringLiteral("9712")}));
     SelectColumn(waste, "IN_TO");
@@ -246,11 +248,7 @@ TEST_F(BalanceWindowTest, TheReceivingUnitMustBeEquipmentAndWasteOfOperationThre
 TEST_F(BalanceWindowTest, OnlyBoilerFuelOffersAFuelAndTheStatusLineShowsTheKind)
 {
     TFProdrefB window;
-    window.OpenForFactory();
-    Show(window);
-    WalkToUnit12(window);
-    Press(window.OpenAct);
-    ClickUnit(window, "9204");
+    ShowAtUnit(window, "9204");
     TFlowBlock& energy = *window.Blocks[flEnergyIn];
     ASSERT_EQ(Column(*energy.Data, "ID"), (QStringList{QStringLiteral("9721"), QStringLiteral("9722")}));
     SelectColumn(energy, "NAMET");
@@ -265,3 +263,49 @@ TEST_F(BalanceWindowTest, OnlyBoilerFuelOffersAFuelAndTheStatusLineShowsTheKind)
 }
 
 }   // namespace
+
+TEST_F(BalanceWindowTest, TheStructureChartIsOfferedWhileAStructureWindowIsThere)
+{
+    {
+        TFProdrefB alone(QStringLiteral("SPRBAL"));
+        EXPECT_FALSE(alone.N5->isVisible());
+    }
+    TFProdrefSt structure;
+    TFProdrefB fromStructure(QStringLiteral("SPRBALS"));
+    EXPECT_TRUE(fromStructure.N5->isVisible());
+}
+
+// An output waste row looks its waste up from the code and name, not from its quantity; an input
+// waste row from any column.
+TEST_F(BalanceWindowTest, TheWasteIsLookedUpFromTheColumnsTheListNames)
+{
+    static QStringList opened;
+    opened.clear();
+    Catlib.ShowKl = [](unsigned char* result, const char*, const char*, const char*, const char* name, std::uint8_t,
+                       std::uint8_t, const char*, const unsigned char*) {
+        opened << QString::fromLatin1(name);
+        result[0] = 0;
+    };
+    const auto unbind = qScopeGuard([] { Catlib = TCatlibEntries(); });
+    DM->ExecSQL(QStringLiteral("insert into SPROTIN (ID, ID1, IN_, ISIN) values (9713, 9701, '12', 1)"));
+    DM->MainTR.CommitRetaining();
+    TFProdrefB window;
+    ShowAtUnit(window, "9204");
+    const struct
+    {
+        int List;
+        const char* Field;
+        QStringList Opened;
+    } cases[] = {{flWasteOut, "KOLT", {}},
+                 {flWasteOut, "KTV", {"klotx"}},
+                 {flWasteOut, "NAME", {"klotx"}},
+                 {flWasteIn, "KOLT", {"klotx"}}};
+    for (const auto& c : cases) {
+        opened.clear();
+        TFlowBlock& block = *window.Blocks[c.List];
+        ASSERT_FALSE(block.Data->IsEmpty()) << c.List;
+        SelectColumn(block, c.Field);
+        Press(block.ClassifierAct);
+        EXPECT_EQ(opened, c.Opened) << c.List << c.Field;
+    }
+}

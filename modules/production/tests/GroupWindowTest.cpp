@@ -1,11 +1,13 @@
 // The group of like equipment through its buttons: the unit's flows from the structure window's
 // "Доп.инф." and "Подробно", the year's captions and classification columns, the part spent on a
-// product, and the members a template generates with the copy of the first member's flows.
+// product, and the members a template generates with the copy of the first member's flows or the
+// equipment list offers.
 
 #include "StructureFixture.h"
 #include "WindowActions.h"
 
 #include "modules/production/ui/FlowBlock.h"
+#include "modules/production/ui/ProdrefO.h"
 #include "modules/production/ui/ProdrefSt.h"
 #include "modules/production/ui/ProdrefStD.h"
 
@@ -247,3 +249,31 @@ TEST_F(GroupWindowTest, TheEmissionSourceOpensInTheAirModuleOfTheYear)
 }
 
 }   // namespace
+
+// The list a member is picked from keeps to the group's workshop, section and production, whatever
+// the unit's process, and only lets the number be looked up.
+TEST_F(GroupWindowTest, TheMemberPickerOffersTheGroupsUnplacedUnitsReadOnly)
+{
+    DM->ExecSQL(QStringLiteral("update SPRINV set IDKTP=9101 where KODP='0000009' and IN_='14'"));
+    DM->MainTR.CommitRetaining();
+    TFProdrefSt structure;
+    structure.OpenForFactory();
+    ClickItem(structure, 4);
+    TFProdrefStD group(structure);
+    group.Place = {QStringLiteral("3"), QString(), QStringLiteral("101"), QString(), QStringLiteral("9001"),
+                   QStringLiteral("9203")};
+    QStringList offered;
+    bool readOnly = false;
+    WhenModal([&](QWidget*) {
+        auto* picker = ShownWindow<TFProdrefO>();
+        ASSERT_NE(picker, nullptr);
+        readOnly = MS.ReadOnly;
+        offered = ColumnValues(*picker->ob, "IN_");
+        picker->ToolButton2Click();
+    });
+    group.SpeedButton1Click();
+    EXPECT_EQ(offered, QStringList{"14"});   // 12 and 13 have sections, 15 another workshop
+    EXPECT_TRUE(readOnly);
+    EXPECT_FALSE(MS.ReadOnly);
+    EXPECT_EQ(group.Edit1->text(), QStringLiteral("14"));
+}

@@ -8,6 +8,7 @@
 #include "modules/production/ui/ReferenceDispatch.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/nav/RForm.h"
 #include "shared/nav/RFormObj.h"
 
 #include "platform/data/Field.h"
@@ -102,6 +103,9 @@ TEST_F(KindsWindowTest, CopiedKindsTakeTheNextNumbersInMarkingOrder)
         EXPECT_TRUE(source->MarkAllAct->isVisible());
         EXPECT_EQ(source->RF->Factory, QStringLiteral("0000001"));   // the group's main enterprise
         EXPECT_FALSE(source->DataPanel->isVisibleTo(source));
+        auto* shown = qobject_cast<TRF*>(navigator);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_FALSE(shown->ToolButton3Action->isVisible());   // the source's navigator has no menu
         source->RF->Factory = QStringLiteral("0000002");
         source->RFOpenBase();
         for (const char* kob : {"3", "1", "2", "1", "1"}) {

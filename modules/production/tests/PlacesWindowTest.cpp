@@ -1,7 +1,7 @@
 // The places table through its window: the columns every kind of node fills, the year's columns,
-// the raw materials of a unit and the sums of a place above the equipment, the picker's choice, the
-// column filter, the layout buttons writing their settings, and what the window opens: the
-// references behind "Доп.инф.", the raw-material pickers and the structure.
+// the raw materials of a unit and the sums of a place above the equipment, the picker's choice and
+// its enterprise line, the column filter, the layout buttons writing their settings, and what the
+// window opens: the references behind "Доп.инф.", the raw-material pickers and the structure.
 
 #include "StructureFixture.h"
 #include "WindowActions.h"
@@ -17,6 +17,7 @@
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/grids/KVGrid.h"
+#include "shared/nav/RFormObj.h"
 
 #include "platform/data/Field.h"
 #include "platform/files/IniFile.h"
@@ -24,6 +25,8 @@
 #include "platform/ui/DBGridColumns.h"
 #include "platform/ui/testing/ModalWindows.h"
 
+#include <QLabel>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -309,4 +312,29 @@ TEST_F(PlacesWindowTest, ShowStructureOpensTheStructureOnThePlaceWithoutItsTable
     EXPECT_TRUE(visited);
     EXPECT_TRUE(MS.CanSelect);
     EXPECT_FALSE(MS.HideStructureTable);
+}
+
+// A picker of a waste's places names the waste after the enterprise; "Показать структуру" is the
+// navigator's "Сервис" item.
+TEST_F(PlacesWindowTest, APickerForAWasteNamesTheWasteAfterTheEnterprise)
+{
+    DM->ExecSQL(QStringLiteral("insert into KLOTX (ID, KODP, KTV, NAME) values (9701, '0000009', '4 06 110 01 31 3', "
+                               "'Отходы масел')"));
+    const struct
+    {
+        QString IdWaste;
+        QString Line;
+    } cases[] = {{QStringLiteral("9701"), QStringLiteral("АО \"Комбинат\"(4 06 110 01 31 3 Отходы масел)")},
+                 {QString(), QStringLiteral("АО \"Комбинат\"")}};
+    for (const auto& c : cases) {
+        MS.CanSelect = true;
+        MS.IdWaste = c.IdWaste;
+        TFProdrefI window(QStringLiteral("SPRINVP"));
+        EXPECT_EQ(window.NamePanel->text(), c.Line);
+        ASSERT_NE(window.RF->DropDownMenu, nullptr);
+        EXPECT_EQ(window.RF->MenuCaption, QStringLiteral("Сервис"));
+        EXPECT_TRUE(window.RF->DropDownMenu->actions().contains(window.StructureAct));
+    }
+    DM->ExecSQL(QStringLiteral("delete from KLOTX where ID=9701"));
+    DM->MainTR.CommitRetaining();
 }

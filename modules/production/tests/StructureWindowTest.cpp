@@ -1,23 +1,29 @@
 // The structure window through its buttons and tree: the root alone, the picker's text, the move
 // buttons, the working year, the strips with their sums and the jump, deleting and moving nodes,
-// units added through the equipment picker; the weight dialog; the equipment window's rebuild.
+// units added through the equipment picker, a waste's process added by its code; the weight dialog;
+// the equipment window's rebuild.
 
 #include "StructureFixture.h"
 #include "WindowActions.h"
 
 #include "modules/production/ui/ProdrefO.h"
+#include "modules/production/ui/ProdrefP.h"
+#include "modules/production/ui/ProdrefRoutines.h"
 #include "modules/production/ui/ProdrefOb.h"
 #include "modules/production/ui/ProdrefSr.h"
 #include "modules/production/ui/ProdrefSt.h"
 #include "modules/production/ui/ProdrefWt.h"
 #include "modules/production/ui/ReferenceDispatch.h"
 
+#include "shared/data/CatlibBinding.h"
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/kvTreeView.h"
 #include "shared/grids/KVGrid.h"
+#include "shared/nav/RFormObj.h"
 
 #include "platform/data/DataSource.h"
 #include "platform/data/Field.h"
+#include "platform/text/Encoding.h"
 #include "platform/ui/testing/ModalWindows.h"
 #include "platform/ui/testing/TypeText.h"
 
@@ -29,15 +35,40 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
+#include <cstring>
 #include <memory>
 
 using namespace prodref;
 
 namespace {
+
+// catlib's isxpr as the waste module fills it: a chosen row's own id comes back, its KTP through GetKl.
+QStringList WasteCalls;
+
+void ChooseWasteProcess(unsigned char* result, const char*, const char*, const char*, const char* name, std::uint8_t,
+                        std::uint8_t, const char* filter, const unsigned char*)
+{
+    WasteCalls << FromWin1251(name) + QLatin1Char('|') + FromWin1251(filter);
+    ToShortString(QStringLiteral("31"), result);
+}
+
+std::uint8_t WasteProcessField(const char* field, char* buffer)
+{
+    WasteCalls << QStringLiteral("GetKl ") + QLatin1String(field);
+    std::strcpy(buffer, "55");
+    return 1;
+}
+
+void RecordWasteParam(const char* name, const char* value)
+{
+    if (QByteArray(name) != "REG")
+        WasteCalls << QStringLiteral("SetParam ") + QLatin1String(name) + QLatin1Char('=') + QLatin1String(value);
+}
 
 class StructureWindowTest : public StructureFixture
 {
@@ -345,3 +376,74 @@ TEST_F(StructureWindowTest, RebuildingFromTheEquipmentListAsksFirstAndCancelKeep
 }
 
 }   // namespace
+
+TEST_F(StructureWindowTest, AWastesProcessIsAddedByItsTechnologyCodeAndName)
+{
+    Catlib.ShowKl = ChooseWasteProcess;
+    Catlib.GetKl = WasteProcessField;
+    Catlib.SetParam = RecordWasteParam;
+    const auto unbind = qScopeGuard([] { Catlib = TCatlibEntries(); });
+    MS.IdWaste = QStringLiteral("77");
+    TFProdrefSt window;
+    window.OpenForFactory();
+    Show(window);
+    ClickItem(window, 3);   // the workshop
+    const int before = window.TR->Count();
+    window.N6Click();
+    EXPECT_EQ(WasteCalls, (QStringList{"SetParam ID1=77", "isxpr|id1='77'", "SetParam ID1=", "GetKl KTP"}));
+    ASSERT_EQ(window.TR->Count(), before + 1);
+    ASSERT_EQ(window.TR->Item(3)->childCount(), 3);   // the workshop's two units and the new process
+    EXPECT_EQ(window.TR->Item(3)->child(2)->text(0), QStringLiteral("Синтез"));
+    EXPECT_EQ(Value(QStringLiteral("select kod||'|'||typ from sprstruc where kodp=? and idp=9203 and typ=5"), {K}),
+              QStringLiteral("55|5"));
+    WasteCalls.clear();
+}
+
+// A unit's product is chosen again from the products no other node puts out, and its own.
+TEST_F(StructureWindowTest, AUnitsProductIsChosenAmongTheUnusedOnes)
+{
+    for (const char* statement :
+         {"insert into SPRPPR (ID, KODP, GOST, NAMEGOST) values (9402, '0000009', 'ГОСТ 2', 'Карбамид')",
+          "insert into SPRPPR (ID, KODP, GOST, NAMEGOST) values (9403, '0000009', 'ГОСТ 3', 'Селитра')",
+          "insert into SPRPPRS (ID, ID1, ID2, IN_) values (9412, 9205, 9403, '13')"})
+        DM->ExecSQL(QString::fromUtf8(statement));
+    DM->MainTR.CommitRetaining();
+    TFProdrefSt window;
+    window.OpenForFactory();
+    Show(window);
+    ClickItem(window, 4);   // unit 12 puts out 9401
+    QStringList offered;
+    WhenModal([&offered](QWidget*) {
+        auto* products = Find<TFProdrefP>();
+        ASSERT_NE(products, nullptr);
+        offered = ColumnValues(*products->prod, "ID");
+        ASSERT_TRUE(products->prod->Locate(QStringLiteral("ID"), QStringLiteral("9402"), {}));
+        products->ToolButton24Click();
+    });
+    Press(window.PrClassifierAct);
+    EXPECT_EQ(offered, (QStringList{"9401", "9402"}));
+    EXPECT_EQ(Value(QStringLiteral("select id2 from sprpprs where id=9411")), QStringLiteral("9402"));
+}
+
+// A group of enterprises hides the tree's commands; the next single enterprise brings them back,
+// "Мат.баланс" only where the table name offers it.
+TEST_F(StructureWindowTest, TheCommandsComeBackForTheNextSingleEnterprise)
+{
+    const struct
+    {
+        QString Table;
+        bool Balance;
+    } cases[] = {{QStringLiteral("SPRSTRUC"), true}, {QStringLiteral("SPRSTRUC0`Выбор"), false}};
+    for (const auto& c : cases) {
+        TFProdrefSt window(c.Table);
+        window.RF->Factory.clear();   // no enterprise chosen
+        window.RFOpenBase();
+        EXPECT_FALSE(window.BalanceAct->isVisible());
+        EXPECT_FALSE(window.PrintAct->isVisible());
+        window.RF->Factory = K;
+        window.RFOpenBase();
+        EXPECT_EQ(window.BalanceAct->isVisible(), c.Balance) << c.Table.toStdString();
+        EXPECT_TRUE(window.PrintAct->isVisible());
+        EXPECT_TRUE(window.FindAct->isVisible());
+    }
+}

@@ -1,10 +1,13 @@
 // The productions and products windows on the test database: picking and marking, the refused
-// duplicate code, a group's read-only list, the code columns by year and the yearly rows.
+// duplicate code, a group's read-only list, the code columns by year and the yearly rows; what the
+// module's prints do when their template is missing.
 
 #include "ProdrefFixture.h"
 
+#include "modules/production/ui/ProdrefO.h"
 #include "modules/production/ui/ProdrefP.h"
 #include "modules/production/ui/ProdrefPr.h"
+#include "modules/production/ui/ProdrefSr.h"
 #include "modules/production/ui/ReferenceDispatch.h"
 
 #include "shared/data/kvIBDataSet.h"
@@ -17,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMessageBox>
+#include <QTemporaryDir>
 
 using namespace prodref;
 
@@ -100,4 +104,41 @@ TEST_F(WindowsTest, SecondRowOfAYearIsRefused)
     EXPECT_ANY_THROW(window.prody->Post());
     EXPECT_EQ(seen.Text, QStringLiteral("Этот год уже есть!"));
     window.prody->Cancel();
+}
+
+// Table 6.1 prints nothing without its template; the products, raw-material and hazardous-substance
+// tables name the missing file.
+TEST_F(WindowsTest, AMissingTemplateIsNamedWhereTheTableSaysSo)
+{
+    QTemporaryDir folder;
+    MS.ProgramFolder = folder.path();
+    MS.Factory = QStringLiteral("0000001001");
+    TFProdrefPr productions;
+    productions.OpenForFactory();
+    TFProdrefSr materials;
+    materials.OpenForFactory();
+    TFProdrefP products;
+    products.OpenForFactory();
+    TFProdrefO equipment;
+    const struct
+    {
+        std::function<void()> Print;
+        QString Said;
+    } cases[] = {
+        {[&] { productions.N611Click(); }, QString()},
+        {[&] { materials.N3Click(); }, QStringLiteral("XP_T67.jdbr")},
+        {[&] { materials.N4Click(); }, QStringLiteral("XP_T68.jdbr")},
+        {[&] { materials.N2Click(); }, QStringLiteral("XP_T611.jdbr")},
+        {[&] { products.ToolButton9Click(); }, QStringLiteral("EP_T31.jdbr")},
+        {[&] { equipment.N3Click(); }, QStringLiteral("XP_T610.jdbr")},
+    };
+    for (const auto& c : cases) {
+        TMessageBoxSeen seen;
+        WhenMessageBox(seen);
+        c.Print();
+        QApplication::processEvents();
+        EXPECT_EQ(seen.Text, c.Said.isEmpty() ? QString()
+                                              : QStringLiteral("Отсутствует файл шаблона: ") + folder.path() +
+                                                    QStringLiteral("/шаблоны/") + c.Said);
+    }
 }

@@ -473,6 +473,13 @@ void TFlowBlock::ClassifierClick()
             setField("KCP", operation);
         return;
     }
+    // These lists look their entry up from its code and name only; the others from any column.
+    const bool byCodeOnly = List == flRawMaterials || List == flPartsIn || List == flPartsOut ||
+                            List == flEmissionsOut || List == flDischargesOut || List == flWasteOut;
+    const bool codeColumn = field == QLatin1String("KOD") || field == QLatin1String("NAME") ||
+                            field == QLatin1String("KDZV") || field == QLatin1String("KZW") || field == QLatin1String("KTV");
+    if (byCodeOnly && !codeColumn)
+        return;
     switch (List) {
     case flRawMaterials: {
         const TModuleFlagsKept kept;
@@ -486,15 +493,7 @@ void TFlowBlock::ClassifierClick()
         const TModuleFlagsKept kept;
         MS.ReadOnly = MS.ReadOnly || !atUnit;
         const QString own = current("IDS");
-        const QString product = PickInReferenceWindow(
-                                    [own] {
-                                        auto* products = new TFProdrefP;
-                                        products->UnusedOnly = !own.isEmpty();
-                                        products->OwnProduct = own;
-                                        return products;
-                                    },
-                                    false, own)
-                                    .value(0);
+        const QString product = PickProductOfStructureRow(own);
         if (!product.isEmpty() && editable)
             setField("IDS", product);
         return;

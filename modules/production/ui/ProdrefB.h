@@ -75,6 +75,7 @@ public:
     QAction* SaveSchemeAct;       // "Сохранить схему"
     QAction* SchemePrintAct;      // "Печать"
     QMenu* PopupMenu2;
+    QAction* N5;                  // "Структура объекта", while a structure window exists
     QImage Picture;               // the scheme as drawn last
 
     QString StructureNodeId;      // the node the structure window had selected

@@ -9,6 +9,7 @@
 #include "modules/production/ui/FlowBlock.h"
 #include "modules/production/ui/PicturePainter.h"
 #include "modules/production/ui/ProdrefRoutines.h"
+#include "modules/production/ui/ProdrefSt.h"
 #include "modules/production/ui/ProdrefStR.h"
 
 #include "shared/data/kvIBDataSet.h"
@@ -17,6 +18,8 @@
 #include "platform/gfx/FontTextMetrics.h"
 #include "platform/ui/MessageBoxes.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -31,6 +34,14 @@
 namespace prodref {
 
 namespace {
+
+bool StructureWindowExists()
+{
+    for (QWidget* widget : QApplication::allWidgets())
+        if (qobject_cast<TFProdrefSt*>(widget))
+            return true;
+    return false;
+}
 
 // Runs the call on each double click of the watched widget.
 class TDoubleClicks : public QObject
@@ -80,13 +91,13 @@ void TFProdrefB::buildSchemePanel(QWidget* center, QVBoxLayout* layout)
     Panel29->setAlignment(Qt::AlignCenter);
     Panel29->setToolTip(RefreshHint);
     header->addWidget(Panel29, 1);
-    auto* bar = new QToolBar(SchemePanel);
-    bar->setObjectName(QStringLiteral("SchemeBar"));
-    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    SaveSchemeAct = bar->addAction(QStringLiteral("Сохранить схему"));
+    // The scheme's save and print stand on the structural units' bar, before "Открыть".
+    auto* bar = findChild<QToolBar*>(QStringLiteral("UnitsBar"));
+    SaveSchemeAct = new QAction(QStringLiteral("Сохранить схему"), bar);
     SaveSchemeAct->setObjectName(QStringLiteral("SaveSchemeAct"));
-    SchemePrintAct = bar->addAction(QStringLiteral("Печать"));
+    SchemePrintAct = new QAction(QStringLiteral("Печать"), bar);
     SchemePrintAct->setObjectName(QStringLiteral("SchemePrintAct"));
+    bar->insertActions(OpenAct, {SaveSchemeAct, SchemePrintAct});
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
     QMenu* balance = PopupMenu2->addMenu(QStringLiteral("Материальный баланс"));
@@ -94,14 +105,15 @@ void TFProdrefB::buildSchemePanel(QWidget* center, QVBoxLayout* layout)
             ShowingErrors(this, [this] { ToolButton41Click(); }));
     connect(balance->addAction(QStringLiteral("Схема материального баланса с элементами структуры")),
             &QAction::triggered, this, ShowingErrors(this, [this] { N7Click(); }));
-    connect(PopupMenu2->addAction(QStringLiteral("Структура объекта")), &QAction::triggered, this,
-            ShowingErrors(this, [this] { N5Click(); }));
+    N5 = PopupMenu2->addAction(QStringLiteral("Структура объекта"));
+    N5->setObjectName(QStringLiteral("N5"));
+    N5->setVisible(StructureWindowExists());   // the chart is of the structure window's selection
+    connect(N5, &QAction::triggered, this, ShowingErrors(this, [this] { N5Click(); }));
     SchemePrintAct->setMenu(PopupMenu2);
     if (auto* printButton = qobject_cast<QToolButton*>(bar->widgetForAction(SchemePrintAct)))
         printButton->setPopupMode(QToolButton::InstantPopup);
     SetPrintMenu(PopupMenu2);
     connect(SaveSchemeAct, &QAction::triggered, this, ShowingErrors(this, [this] { ToolButton2Click(); }));
-    header->addWidget(bar);
     header->addWidget(SpeedButton7);
     header->addWidget(SpeedButton8);
     scheme->addLayout(header);

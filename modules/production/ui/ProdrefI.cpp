@@ -61,7 +61,11 @@ TFProdrefI::TFProdrefI(const QString& tableName, QWidget* owner) : TReferenceFor
     FilterAct->setCheckable(true);
     UnfilterAct = AddOwnAction("UnfilterAct", QStringLiteral("Снять фильтр"));
     PackAct = AddOwnAction("PackAct", QStringLiteral("Свернуть"));
-    StructureAct = AddOwnAction("StructureAct", QStringLiteral("Показать структуру"));
+    ServiceMenu = new QMenu(QStringLiteral("Сервис"), this);
+    StructureAct = ServiceMenu->addAction(QStringLiteral("Показать структуру"));
+    StructureAct->setObjectName(QStringLiteral("StructureAct"));
+    RF->DropDownMenu = ServiceMenu;
+    RF->MenuCaption = QStringLiteral("Сервис");
     MarkAct->setVisible(MS.MultiSelect);
     MarkAllAct->setVisible(MS.MultiSelect);
     PrintMenu = new QMenu(this);
@@ -204,6 +208,12 @@ TFProdrefI::TFProdrefI(const QString& tableName, QWidget* owner) : TReferenceFor
     connect(SpeedButton5, &QToolButton::clicked, this, [this] { SpeedButton5Click(); });
 
     ShowPickerBars();
+    if (MS.CanSelect && DM && !MS.IdWaste.isEmpty()) {   // the waste whose places are picked
+        const auto waste = DM->QueryRows(QStringLiteral("select ktv, name from klotx where id=?"), {MS.IdWaste});
+        if (!waste.empty())
+            NamePanel->setText(NamePanel->text() + QLatin1Char('(') + waste[0].value(0).toString() + QLatin1Char(' ') +
+                               waste[0].value(1).toString() + QLatin1Char(')'));
+    }
     if (MS.TableFromStructure) {   // the structure window's own menu stays the navigator's
         RF->MenuCaption.clear();
         RF->DropDownMenu = nullptr;
@@ -690,7 +700,7 @@ void PrintTable42(const QString& enterprise, bool gost)
         SayTemplateMissing(templatePath);
         return;
     }
-    PrintRowsReport(templatePath, Table42FieldCount, Table42WideFields, rows, QString());
+    PrintRowsReport(templatePath, Table42FieldCount, Table42WideFields, rows, QString(), TMissingTemplate::GoesToTheBridge);
 }
 
 void RegisterPlacesWindow()

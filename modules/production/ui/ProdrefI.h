@@ -49,6 +49,7 @@ public:
     QAction* FilterAct;           // "Фильтр"
     QAction* UnfilterAct;         // "Снять фильтр"
     QAction* PackAct;             // "Свернуть" / "Развернуть"
+    QMenu* ServiceMenu;           // "Сервис", the navigator's drop-down menu
     QAction* StructureAct;        // "Показать структуру"
     QMenu* PrintMenu;
     QToolButton* SpeedButton1;    // "Сдвиг поля влево"

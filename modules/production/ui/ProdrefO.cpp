@@ -660,7 +660,7 @@ void TFProdrefO::N3Click()
 {
     if (MS.AppType != 2)
         PrintRowsReport(TemplatePath(QStringLiteral("XP_T610.jdbr")), 12, {2, 3, 4, 6, 7},
-                        EquipmentSubstanceRows(*DM, MS.Factory), QString());
+                        EquipmentSubstanceRows(*DM, MS.Factory), QString(), TMissingTemplate::IsSaid);
 }
 
 void TFProdrefO::N7Click()

@@ -412,6 +412,7 @@ void TFProdrefOb::N1Click()
         source->RF->Factory =
             presetMain ? DM->GetSQL(QStringLiteral("select kodp from getmainpr(:kodp)"), {factory}) : QString();
         source->RF->Help_Form.clear();
+        source->RF->DropDownMenu = nullptr;   // no copying from within the copy
         source->RF->Execute();
         MS.Factory = factory;   // the second window's navigator moved the module's enterprise
         MS.Region = region;

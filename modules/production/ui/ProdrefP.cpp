@@ -344,12 +344,25 @@ void TFProdrefP::ToolButton9Click()
 {
     const QList<int> years = ProductReportYears(*DM, MS.Factory, MS.Year);
     PrintRowsReport(TemplatePath(QStringLiteral("EP_T31.jdbr")), 25, {1}, ProductReportRows(*DM, MS.Factory, years),
-                    ProductReportParameters(years));
+                    ProductReportParameters(years), TMissingTemplate::IsSaid);
 }
 
 void TFProdrefP::RepaintMarks()
 {
     KVGrid6->viewport()->update();
+}
+
+QString PickProductOfStructureRow(const QString& own)
+{
+    return PickInReferenceWindow(
+               [own] {
+                   auto* products = new TFProdrefP;
+                   products->UnusedOnly = !own.isEmpty();
+                   products->OwnProduct = own;
+                   return products;
+               },
+               false, own)
+        .value(0);
 }
 
 void RegisterProductsWindow()

@@ -76,6 +76,11 @@ private:
     void bindProductFields();
 };
 
+// The product a structure row is given instead of Own, picked among the products no node of the
+// enterprise's structure puts out yet and Own; a row without a product picks from them all.
+// Empty when nothing was chosen.
+QString PickProductOfStructureRow(const QString& own);
+
 // Registers the window with the dispatcher under "SPRPPR".
 void RegisterProductsWindow();
 

@@ -351,7 +351,7 @@ void TFProdrefPr::N611Click()
     pr->Locate(QStringLiteral("KP"), current, {});
     pr->EnableControls();
     PrintRowsReport(TemplatePath(QStringLiteral("XP_T61.jdbr")), 5, {2, 4}, Table61Rows(*DM, MS.Factory, productions),
-                    QString());
+                    QString(), TMissingTemplate::PrintsNothing);
 }
 
 void TFProdrefPr::closeEvent(QCloseEvent* event)

@@ -77,6 +77,15 @@ QString WasteProcessFilter()
     return QStringLiteral("id1=") + SqlTextLiteral(MS.IdWaste);
 }
 
+QString ClassifierField(const char* fieldName)
+{
+    char buffer[GetKlBufferSize] = {};
+    if (!Catlib.GetKl || Catlib.GetKl(fieldName, buffer) < 1)
+        return QString();
+    buffer[GetKlBufferSize - 1] = 0;
+    return FromWin1251(buffer);
+}
+
 void SetClassifierParam(const char* name, const QString& value)
 {
     if (Catlib.SetParam)
@@ -212,10 +221,13 @@ void PrintTemplateOfEnterprise(const QString& templatePath)
 }
 
 void PrintRowsReport(const QString& templatePath, int fieldCount, const QList<int>& wide,
-                     const QList<QStringList>& rows, const QString& parameters)
+                     const QList<QStringList>& rows, const QString& parameters, TMissingTemplate missing)
 {
-    if (!QFileInfo::exists(templatePath))
+    if (missing != TMissingTemplate::GoesToTheBridge && !QFileInfo::exists(templatePath)) {
+        if (missing == TMissingTemplate::IsSaid)
+            SayTemplateMissing(templatePath);
         return;
+    }
     TkvMemoryData table;
     try {
         for (int i = 1; i <= fieldCount; ++i)

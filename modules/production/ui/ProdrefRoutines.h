@@ -33,6 +33,8 @@ QString SelectFromClassifier(const QString& tableName, const QString& filter, co
 QString EnterpriseFilter();
 // The filter of the processes of the module's waste, "id1='…'" (quotes doubled).
 QString WasteProcessFilter();
+// The field of the record catlib's classifier chose last (GetKl); empty without one.
+QString ClassifierField(const char* fieldName);
 // catlib's SetParam, when bound.
 void SetClassifierParam(const char* name, const QString& value);
 // catlib's CloseKl, when bound.
@@ -71,11 +73,14 @@ QString TemplatePath(const QString& fileName);
 // Prints the template, which reads its data itself, for the module's enterprise ("KODP=" and its
 // code); nothing when the file is missing.
 void PrintTemplateOfEnterprise(const QString& templatePath);
+// What a print does when its template file is missing: print nothing and say nothing, say
+// "Отсутствует файл шаблона: ", or hand the path to the bridge as it stands.
+enum class TMissingTemplate { PrintsNothing, IsSaid, GoesToTheBridge };
 // Prints the template through the Java bridge with the rows as the data set "DS1" of text fields
 // P1 to Pn (Wide: the fields of 1000 characters, the others of 20); any error says
 // "Отсутствует файл шаблона: " and the template's path.
 void PrintRowsReport(const QString& templatePath, int fieldCount, const QList<int>& wide,
-                     const QList<QStringList>& rows, const QString& parameters);
+                     const QList<QStringList>& rows, const QString& parameters, TMissingTemplate missing);
 // "Отсутствует файл шаблона: " and the template's path, in a box captioned "Сообщение".
 void SayTemplateMissing(const QString& templatePath);
 

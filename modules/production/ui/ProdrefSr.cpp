@@ -596,7 +596,7 @@ void TFProdrefSr::ToolButton9Click()
             sr->GotoBookmark(place);
         setEnabled(true);
     }
-    PrintRowsReport(TemplatePath(QStringLiteral("EP_T45.jdbr")), 15, {3, 6, 14}, rows, QString());
+    PrintRowsReport(TemplatePath(QStringLiteral("EP_T45.jdbr")), 15, {3, 6, 14}, rows, QString(), TMissingTemplate::IsSaid);
 }
 
 void TFProdrefSr::N3Click()
@@ -604,7 +604,7 @@ void TFProdrefSr::N3Click()
     if (MS.AppType == 2)
         return;
     const THandledMaterials handled = HandledMaterials(*DM, MS.Factory, MS.CalendarYear(), false);
-    PrintRowsReport(TemplatePath(QStringLiteral("XP_T67.jdbr")), 15, {2, 5}, handled.Rows, handled.Parameters());
+    PrintRowsReport(TemplatePath(QStringLiteral("XP_T67.jdbr")), 15, {2, 5}, handled.Rows, handled.Parameters(), TMissingTemplate::IsSaid);
 }
 
 void TFProdrefSr::N4Click()
@@ -612,7 +612,7 @@ void TFProdrefSr::N4Click()
     if (MS.AppType == 2)
         return;
     const THandledMaterials handled = HandledMaterials(*DM, MS.Factory, MS.CalendarYear(), true);
-    PrintRowsReport(TemplatePath(QStringLiteral("XP_T68.jdbr")), 16, {2, 4, 7}, handled.Rows, handled.Parameters());
+    PrintRowsReport(TemplatePath(QStringLiteral("XP_T68.jdbr")), 16, {2, 4, 7}, handled.Rows, handled.Parameters(), TMissingTemplate::IsSaid);
 }
 
 void TFProdrefSr::N2Click()
@@ -620,7 +620,7 @@ void TFProdrefSr::N2Click()
     if (MS.AppType == 2)
         return;
     PrintRowsReport(TemplatePath(QStringLiteral("XP_T611.jdbr")), 5, {1, 3, 5},
-                    DistributionRows(*DM, MS.Factory, MS.CalendarYear()), QString());
+                    DistributionRows(*DM, MS.Factory, MS.CalendarYear()), QString(), TMissingTemplate::IsSaid);
 }
 
 void TFProdrefSr::fitColumns()

@@ -145,6 +145,10 @@ TFProdrefSt::TFProdrefSt(const QString& tableName, QWidget* owner) : TReferenceF
     QVBoxLayout* content = CreateDocPanel();
     BuildBars(content);
 
+    ClassifierAct = AddOwnAction("ClassifierAct", QStringLiteral("Классификатор"));
+    UpAct = AddOwnAction("UpAct", QStringLiteral("Вверх"));
+    DownAct = AddOwnAction("DownAct", QStringLiteral("Вниз"));
+    DeleteAct = AddOwnAction("DeleteAct", QStringLiteral("Удалить"));
     EnterAct = AddOwnAction("EnterAct", QStringLiteral("Ввод"));
     auto* enterMenu = new QMenu(this);
     for (int kind : {0, 1, 2, 3, 4, 5, 7, 6}) {
@@ -157,18 +161,9 @@ TFProdrefSt::TFProdrefSt(const QString& tableName, QWidget* owner) : TReferenceF
     N19 = equipmentMenu->addAction(QStringLiteral("Добавить группу однотипного оборудования"));
     EnterItems[nkEquipment]->setMenu(equipmentMenu);
     EnterAct->setMenu(enterMenu);
-    DeleteAct = AddOwnAction("DeleteAct", QStringLiteral("Удалить"));
-    UpAct = AddOwnAction("UpAct", QStringLiteral("Вверх"));
-    DownAct = AddOwnAction("DownAct", QStringLiteral("Вниз"));
-    ClassifierAct = AddOwnAction("ClassifierAct", QStringLiteral("Классификатор"));
     PeriodAct = AddOwnAction("PeriodAct", QStringLiteral("Период"));
     PeriodMenu = new QMenu(this);
     PeriodAct->setMenu(PeriodMenu);
-    FilterAct = AddOwnAction("FilterAct", QStringLiteral("Фильтр"));
-    FilterAct->setToolTip(QStringLiteral("Фильтр по опасным веществам"));
-    FilterAct->setCheckable(true);
-    FindAct = AddOwnAction("FindAct", QStringLiteral("Поиск"));
-    FindAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     InfoAct = AddOwnAction("InfoAct", QStringLiteral("Доп.инф."));
     InfoAct->setEnabled(false);
     TableAct = AddOwnAction("TableAct", QStringLiteral("Таблица"));
@@ -176,7 +171,8 @@ TFProdrefSt::TFProdrefSt(const QString& tableName, QWidget* owner) : TReferenceF
     TableAct->setVisible(!MS.HideStructureTable);
     BalanceAct = AddOwnAction("BalanceAct", QStringLiteral("Мат.баланс"));
     BalanceAct->setToolTip(QStringLiteral("Материальный баланс структурной единицы объекта"));
-    BalanceAct->setVisible(tableName.size() <= 8);
+    BalanceOffered = tableName.size() <= 8;
+    BalanceAct->setVisible(BalanceOffered);
     const std::tuple<QAction**, const char*, const char*, const char*> references[] = {
         {&SitesAct, "SitesAct", "Промплощадки", "Справочник промплощадок"},
         {&WorkshopsAct, "WorkshopsAct", "Цеха", "Справочник цехов"},
@@ -190,6 +186,11 @@ TFProdrefSt::TFProdrefSt(const QString& tableName, QWidget* owner) : TReferenceF
         *action = AddOwnAction(name, QString::fromUtf8(caption));
         (*action)->setToolTip(QString::fromUtf8(hint));
     }
+    FilterAct = AddOwnAction("FilterAct", QStringLiteral("Фильтр"));
+    FilterAct->setToolTip(QStringLiteral("Фильтр по опасным веществам"));
+    FilterAct->setCheckable(true);
+    FindAct = AddOwnAction("FindAct", QStringLiteral("Поиск"));
+    FindAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     BuildPrintMenu();
     ServiceMenu = new QMenu(QStringLiteral("Сервис"), this);
     CopyMenu = new QMenu(QStringLiteral("Копировать данные о количестве"), this);
@@ -671,13 +672,13 @@ void TFProdrefSt::RFOpenBase()
     const bool leaf = DM->CurrentEnterpriseIsLeaf();
     if (!leaf)
         LeaveNode();
-    for (QAction* action : {ClassifierAct, PeriodAct, UpAct, DownAct, FilterAct, FindAct, TableAct, SitesAct,
+    for (QAction* action : {ClassifierAct, PeriodAct, UpAct, DownAct, FilterAct, FindAct, PrintAct, InfoAct, SitesAct,
                             WorkshopsAct, SectionsAct, ProcessesAct, EquipmentAct})
         action->setVisible(leaf);
     TableAct->setVisible(leaf && !MS.HideStructureTable);
     for (QAction* action : {EnterAct, DeleteAct})
         action->setVisible(leaf && !MS.ReadOnly);
-    BalanceAct->setVisible(leaf && BalanceAct->isVisible());
+    BalanceAct->setVisible(leaf && BalanceOffered);
     Splitter->setVisible(leaf);
     if (leaf)
         BuildTree();
@@ -918,19 +919,10 @@ void TFProdrefSt::StripClassifierClick(bool products)
         }
         const QString key = products ? QStringLiteral("ID2") : QStringLiteral("IDS");
         const QString current = data->FieldByName(key)->AsString();
-        // Products not used in the structure yet, and the row's own.
-        const QString chosen =
-            products ? PickInReferenceWindow([] { return new TFProdrefP; }, false, current).value(0)
-                     : PickInReferenceWindow([] { return new TFProdrefSr; }, false, current).value(0);
+        const QString chosen = products ? PickProductOfStructureRow(current)
+                                        : PickInReferenceWindow([] { return new TFProdrefSr; }, false, current).value(0);
         if (chosen.isEmpty() || chosen == current)
             return;
-        if (products && !DM->GetSQL(QStringLiteral("select first 1 a.id from sprpprs a join sprstruc s on s.id=a.id1 "
-                                                   "where s.kodp=? and a.id2=?"),
-                                    {MS.Factory, chosen})
-                             .isEmpty()) {
-            ShowError(QStringLiteral("Эта продукция уже указана в структуре предприятия."), this);
-            return;
-        }
         DM->StartEdit(*data);
         data->FieldByName(key)->SetAsString(chosen);
         DM->PostAndCommit(*data, true);
@@ -985,9 +977,13 @@ QString TFProdrefSt::pickCode(int kind, const QString& current)
 {
     if (kind == nkProduction)
         return PickInReferenceWindow([] { return new TFProdrefPr; }, false, current).value(0);
-    if (kind == nkProcess && !MS.IdWaste.isEmpty())
-        return SelectFromClassifier(QStringLiteral("isxpr"), WasteProcessFilter(), current, !MS.ReadOnly, !MS.ReadOnly,
-                                    false);
+    if (kind == nkProcess && !MS.IdWaste.isEmpty()) {   // the waste's processes, by their klto code
+        SetClassifierParam("ID1", MS.IdWaste);
+        const QString chosen = SelectFromClassifier(QStringLiteral("isxpr"), WasteProcessFilter(), current,
+                                                    !MS.ReadOnly, !MS.ReadOnly, false);
+        SetClassifierParam("ID1", QString());
+        return chosen.isEmpty() ? QString() : ClassifierField("KTP");
+    }
     return SelectFromClassifier(QLatin1String(KindClassifier(kind).Classifier), EnterpriseFilter(), current,
                                 !MS.ReadOnly, !MS.ReadOnly, false);
 }
@@ -1005,8 +1001,10 @@ void TFProdrefSt::AddNodeOfKind(int kind)
     CloseClassifier();
     if (code.isEmpty())
         return;
-    QString text = NodeText(*DM, kind, code, MS.Factory);
-    if (text.isEmpty() && kind != nkProduction)
+    const bool wasteProcess = kind == nkProcess && !MS.IdWaste.isEmpty();
+    QString text = wasteProcess ? DM->GetSQL(QStringLiteral("select name from klto where ktp=?"), {code})
+                                : NodeText(*DM, kind, code, MS.Factory);
+    if (text.isEmpty() && kind != nkProduction && !wasteProcess)
         text = QString::fromUtf8(NodeKindInfo(kind).DefaultText);
     const int index = AddStructureNode(*DM, Tree, parent, kind, code, text);
     addItem(parent, index);

@@ -61,6 +61,7 @@ public:
     QAction* FindAct;             // "Поиск"
     QAction* TableAct;            // "Таблица"
     QAction* BalanceAct;          // "Мат.баланс"
+    bool BalanceOffered;          // a table name of eight characters at most offers "Мат.баланс"
     // The references of the enterprise: sites, workshops, sections, processes (catlib's lists),
     // productions, equipment, raw materials and products (the module's windows).
     QAction* SitesAct;

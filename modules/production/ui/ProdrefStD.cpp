@@ -28,6 +28,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
@@ -397,8 +398,11 @@ void TFProdrefStD::Button2Click()
 
 void TFProdrefStD::SpeedButton1Click()
 {
-    const TBranchCodes codes{Place.Workshop, Place.Section, Place.Production, Place.Process, Place.Site};
-    Edit1->setText(Structure.PickUnits(EquipmentOffer(*DM, MS.Factory, codes), false, QString(), codes).value(0));
+    const TBranchCodes codes{Place.Workshop, Place.Section, Place.Production, QString(), QString()};
+    const bool readOnly = MS.ReadOnly;
+    MS.ReadOnly = true;   // the list is for looking a number up
+    const auto restore = qScopeGuard([readOnly] { MS.ReadOnly = readOnly; });
+    Edit1->setText(Structure.PickUnits(MemberOffer(*DM, MS.Factory, codes), false, QString(), codes).value(0));
 }
 
 void TFProdrefStD::Button3Click()
