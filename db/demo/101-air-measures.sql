@@ -1,0 +1,21 @@
+-- The demo enterprise's air-protection measures, measures for adverse weather and 2-TP (air)
+-- section 5 of the current year, which the module's region and enterprise reports count and sum.
+
+INSERT INTO B0302P (KODP, NIZ, NKIZ, NP, IZM, NIZM, GOD, REG)
+  VALUES ('0000001', 1, 'Дымовая труба котельной', 'Котельная', 1, 'Перевод котлов на природный газ',
+          EXTRACT(YEAR FROM CURRENT_DATE), '50');
+INSERT INTO B0302P (KODP, NIZ, NKIZ, NP, IZM, NIZM, GOD, REG)
+  VALUES ('0000001', 2, 'Вытяжная труба цеха синтеза', 'Цех синтеза', 2, 'Установка второй ступени очистки',
+          EXTRACT(YEAR FROM CURRENT_DATE), '50');
+
+INSERT INTO B0302NMU (KODP, YEAR_, NIZ, REJIM, SN, NMER, REG)
+  VALUES ('0000001', EXTRACT(YEAR FROM CURRENT_DATE), 1, 1, 15, 'Снижение нагрузки котлов', '50');
+INSERT INTO B0302NMU (KODP, YEAR_, NIZ, REJIM, SN, NMER, REG)
+  VALUES ('0000001', EXTRACT(YEAR FROM CURRENT_DATE), 2, 2, 30, 'Остановка агрегата синтеза', '50');
+
+INSERT INTO F2TPR5 (YEAR_, REG, KODP, CA, C1, C2, C3, C4)
+  VALUES (EXTRACT(YEAR FROM CURRENT_DATE), '50', '0000001', 1, '0301', 'Азота диоксид', 2.25, 0);
+INSERT INTO F2TPR5 (YEAR_, REG, KODP, CA, C1, C2, C3, C4)
+  VALUES (EXTRACT(YEAR FROM CURRENT_DATE), '50', '0000001', 2, '0303', 'Аммиак', 0, 2.75);
+INSERT INTO F2TPR5 (YEAR_, REG, KODP, CA, C1, C2, C3, C4)
+  VALUES (EXTRACT(YEAR FROM CURRENT_DATE), '50', '0000001', 3, '0330', 'Сера диоксид', 3.1234, 0);
