@@ -61,11 +61,11 @@ TEST(MethodPrints, EveryPrintOfTheDemoCalculationsIsReadable)
     const TMethodPrint prints[] = {
         {"reestrmet.dbr", [] { TMetodicsForm(nullptr).PrintActExecute(); }},
         {"RastKot.dbr", Printed<TRastKotForm>([] { return new TRastKotForm(nullptr, 95001); }, &TRastKotForm::OpAct)},
-        {"RastetTehRez.dbr",
+        {"RastetTehRez1.dbr",
          Printed<TTankForm>([] { return new TTankForm(RefineryTankMethod(), nullptr, 95002); }, &TTankForm::OpAct)},
         {"RastFakel.dbr", Printed<TParFakelForm>([] { return new TParFakelForm(nullptr, 95003); }, &TParFakelForm::OpAct)},
         {"SVARKA_F2N.dbr", Printed<TSVARK1F>([] { return new TSVARK1F(nullptr, 2, 1); }, &TSVARK1F::PrintAct)},
-        {"MEXANP1N7.dbr", Printed<TMEXAN2F>([] { return new TMEXAN2F(nullptr, 2, 1); }, &TMEXAN2F::PrintAct)},
+        {"MEXANP6N7.dbr", Printed<TMEXAN2F>([] { return new TMEXAN2F(nullptr, 2, 1); }, &TMEXAN2F::PrintAct)},
         {"MEXAN_ZV.dbr", Printed<TListMetForm>([] { return new TListMetForm(nullptr, 13, 0); }, &TListMetForm::PrnAct)},
     };
     for (const TMethodPrint& print : prints) {
