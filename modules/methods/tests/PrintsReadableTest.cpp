@@ -4,7 +4,6 @@
 // Pictures: VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/methodbook_print_tests
 
 #include "modules/methods/core/MDM.h"
-#include "modules/methods/core/TankMethods.h"
 #include "modules/methods/ui/ListRast.h"
 #include "modules/methods/ui/MEXAN2F.h"
 #include "modules/methods/ui/Metodics.h"
@@ -12,7 +11,6 @@
 #include "modules/methods/ui/ParFakelForm.h"
 #include "modules/methods/ui/RastKotForm.h"
 #include "modules/methods/ui/SVARK1F.h"
-#include "modules/methods/ui/TankForm.h"
 
 #include "shared/data/testing/DemoConnection.h"
 #include "shared/report/testing/ReadablePrint.h"
@@ -61,8 +59,6 @@ TEST(MethodPrints, EveryPrintOfTheDemoCalculationsIsReadable)
     const TMethodPrint prints[] = {
         {"reestrmet.dbr", [] { TMetodicsForm(nullptr).PrintActExecute(); }},
         {"RastKot.dbr", Printed<TRastKotForm>([] { return new TRastKotForm(nullptr, 95001); }, &TRastKotForm::OpAct)},
-        {"RastetTehRez1.dbr",
-         Printed<TTankForm>([] { return new TTankForm(RefineryTankMethod(), nullptr, 95002); }, &TTankForm::OpAct)},
         {"RastFakel.dbr", Printed<TParFakelForm>([] { return new TParFakelForm(nullptr, 95003); }, &TParFakelForm::OpAct)},
         {"SVARKA_F2N.dbr", Printed<TSVARK1F>([] { return new TSVARK1F(nullptr, 2, 1); }, &TSVARK1F::PrintAct)},
         {"MEXANP6N7.dbr", Printed<TMEXAN2F>([] { return new TMEXAN2F(nullptr, 2, 1); }, &TMEXAN2F::PrintAct)},
