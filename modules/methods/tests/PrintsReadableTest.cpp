@@ -1,21 +1,27 @@
-// The method library's prints as their "Печать" prints them: the registry, each calculation of the
-// demo enterprise in its window and the lists' summary prints, on the demo database, checked as a
-// reader sees the PDF.
+// The method library's prints as their "Печать" prints them: the registry, the calculations of the
+// demo enterprise in their windows, the list's summary, the reference books and the charts of the tank
+// windows' tools, on the demo database, checked as a reader sees the PDF.
 // Pictures: VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/methodbook_print_tests
 
 #include "modules/methods/core/MDM.h"
 #include "modules/methods/ui/ListRast.h"
 #include "modules/methods/ui/MEXAN2F.h"
+#include "modules/methods/ui/MethodPrint.h"
 #include "modules/methods/ui/Metodics.h"
+#include "modules/methods/ui/OilBooks.h"
 #include "modules/methods/ui/ModuleHooks.h"
 #include "modules/methods/ui/ParFakelForm.h"
 #include "modules/methods/ui/RastKotForm.h"
 #include "modules/methods/ui/SVARK1F.h"
+#include "modules/methods/ui/WeldingBooks.h"
 
 #include "shared/data/testing/DemoConnection.h"
+#include "shared/report/ReportBinding.h"
 #include "shared/report/testing/ReadablePrint.h"
 
+#include "platform/testing/PdfText.h"
 #include "platform/testing/TestPaths.h"
+#include "platform/ui/testing/ModalWindows.h"
 
 #include <QAction>
 #include <QFile>
@@ -45,17 +51,34 @@ std::function<void()> Printed(std::function<TWindow*()> open, QAction* TWindow::
     };
 }
 
-TEST(MethodPrints, EveryPrintOfTheDemoCalculationsIsReadable)
+class MethodPrints : public ::testing::Test
 {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(ConnectToDemoCopy(folder), QString());
+        QFile::link(BuildPath(QStringLiteral("bin/repcore.so")), folder.filePath(QStringLiteral("repcore.so")));
+        QFile::link(SourcePath(QStringLiteral("modules/methods/templates")), folder.filePath(QStringLiteral("шаблоны")));
+        qputenv("VESTRA_MODULE_FOLDER", QFile::encodeName(folder.path()));
+        ProgramPath = folder.path() + QLatin1Char('/');
+        CurKODP = QStringLiteral("0000001");
+        InstallModuleHooks();
+        OpenModuleData();
+    }
+    void TearDown() override
+    {
+        while (ModuleDataUseCount > 0)
+            CloseModuleData();
+        ModuleDataHooks = {};
+        ProgramPath.clear();
+        qunsetenv("VESTRA_MODULE_FOLDER");
+    }
+
     QTemporaryDir folder;
-    ASSERT_EQ(ConnectToDemoCopy(folder), QString());
-    QFile::link(BuildPath(QStringLiteral("bin/repcore.so")), folder.filePath(QStringLiteral("repcore.so")));
-    QFile::link(SourcePath(QStringLiteral("modules/methods/templates")), folder.filePath(QStringLiteral("шаблоны")));
-    qputenv("VESTRA_MODULE_FOLDER", QFile::encodeName(folder.path()));
-    ProgramPath = folder.path() + QLatin1Char('/');
-    CurKODP = QStringLiteral("0000001");
-    InstallModuleHooks();
-    OpenModuleData();
+};
+
+TEST_F(MethodPrints, EveryPrintIsReadable)
+{
     const TMethodPrint prints[] = {
         {"reestrmet.dbr", [] { TMetodicsForm(nullptr).PrintActExecute(); }},
         {"RastKot.dbr", Printed<TRastKotForm>([] { return new TRastKotForm(nullptr, 95001); }, &TRastKotForm::OpAct)},
@@ -63,6 +86,13 @@ TEST(MethodPrints, EveryPrintOfTheDemoCalculationsIsReadable)
         {"SVARKA_F2N.dbr", Printed<TSVARK1F>([] { return new TSVARK1F(nullptr, 2, 1); }, &TSVARK1F::PrintAct)},
         {"MEXANP6N7.dbr", Printed<TMEXAN2F>([] { return new TMEXAN2F(nullptr, 2, 1); }, &TMEXAN2F::PrintAct)},
         {"MEXAN_ZV.dbr", Printed<TListMetForm>([] { return new TListMetForm(nullptr, 13, 0); }, &TListMetForm::PrnAct)},
+        // the reference books' prints
+        {"fizhimprop.dbr", Printed<TSeparSprForm>([] { return new TSeparSprForm(nullptr); }, &TSeparSprForm::PrintAct)},
+        {"SVARKA_SPR.dbr", [] { TSVARK2F(nullptr).PrintTechnology(); }},
+        // the charts the tank windows' tools print
+        {"TrEmkGr.dbr", [] { PrintTemplate(QStringLiteral("TrEmkGr.dbr"), nullptr, QString()); }},
+        {"RastetSeparZ.dbr", [] { PrintTemplate(QStringLiteral("RastetSeparZ.dbr"), nullptr, QString()); }},
+        {"RastetSeparPi.dbr", [] { PrintTemplate(QStringLiteral("RastetSeparPi.dbr"), nullptr, QString()); }},
     };
     for (const TMethodPrint& print : prints) {
         const QString name = QLatin1String(print.Template);
@@ -72,11 +102,20 @@ TEST(MethodPrints, EveryPrintOfTheDemoCalculationsIsReadable)
                                 name == QLatin1String("RastKot.dbr") ? QStringLiteral("print-methods-boiler.png") : QString());
         EXPECT_TRUE(Readable(faults)) << print.Template;
     }
-    while (ModuleDataUseCount > 0)
-        CloseModuleData();
-    ModuleDataHooks = {};
-    ProgramPath.clear();
-    qunsetenv("VESTRA_MODULE_FOLDER");
+}
+
+// The welding book's print names each process, material and pollutant and keeps the codes' leading
+// zeros (the demo's 123 is the classifier's "0123").
+TEST_F(MethodPrints, TheWeldingBookPrintsNamesAndCodes)
+{
+    const QString pdf = folder.filePath(QStringLiteral("book.pdf"));
+    PrintShownReportInto(pdf);
+    TSVARK2F(nullptr).PrintTechnology();
+    StopPrintingShownReports();
+    UnloadReportLibrary();
+    const QString printed = PdfTextLines(pdf).join(QLatin1Char('\n'));
+    for (const char* text : {"Сварка сталей", "УОНИ-13/45", "0123", "0143"})
+        EXPECT_TRUE(printed.contains(QString::fromUtf8(text))) << text << '\n' << printed.toStdString();
 }
 
 }   // namespace

@@ -222,7 +222,12 @@ void TSVARK2F::PrintTechnology()
     QString select;
     QString templateName;
     if (t < 8 || t == 10) {
-        select = QStringLiteral("select * from METSVAR_ZV where IDT=:T order by IDTP, IDMA, KDZV");
+        // the process, material and pollutant by name, the code with its leading zeros as the classifier has it
+        select = QStringLiteral("select z.IDT, z.IDTP, z.IDMA, lpad(z.KDZV, 4, '0') as KDZV, coalesce(z.NAME, k.NAMEK) as NAME, "
+                                "z.KOL, p.NAME as NAMETP, m.NAME as NAMEMA from METSVAR_ZV z "
+                                "left join METSVAR_TP p on p.ID = z.IDTP left join METSVAR_MA m on m.IDTP = z.IDTP and m.ID = z.IDMA "
+                                "left join KLZAV k on k.KDZV = lpad(z.KDZV, 4, '0') "
+                                "where z.IDT=:T order by z.IDTP, z.IDMA, z.KDZV");
         templateName = QStringLiteral("SVARKA_SPR.dbr");
     } else if (t == 20 || t == 11) {
         select = QStringLiteral("select * from METSVAR_ZV52 where IDT=:T order by IDTP, IDMA, SOST, KDZV");
