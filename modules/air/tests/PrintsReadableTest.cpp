@@ -3,15 +3,18 @@
 // Pictures: VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/airguard_print_tests
 
 #include "modules/air/ui/AirShow.h"
+#include "modules/air/ui/StatementDialogs.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/report/testing/ReadablePrint.h"
 
 #include "platform/db/testing/TestDatabases.h"
 #include "platform/testing/TestPaths.h"
+#include "platform/ui/testing/ModalWindows.h"
 
 #include <QDate>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -24,6 +27,7 @@ struct TPrintTask
 {
     const char* Task;       // the Show's task text
     const char* Template;   // the template the print is made of
+    bool Dialog = false;    // the task opens a dialog whose "Печать" prints
 };
 
 // The tasks that print a template straight away, in the order of their task numbers; the variant
@@ -32,9 +36,11 @@ const TPrintTask PrintTasks[] = {
     {"3255;2", "B304K_1.dbr"},
     {"3261;2", "2TPVP.dbr"},
     {"3275;2", "B304K_2.dbr"},
+    {"3281;2", "ListIstVubr.dbr"},
     {"3295;2", "b316vbr.dbr"},
     {"3311;2", "2TPVst.DBR"},
     {"3321;2", "2TPV.DBR"},
+    {"3331;2", "NormSPK.dbr"},
     {"3391;2", "Contr2TPV.dbr"},
     {"5011;2", "ListPrKot.dbr"},
     {"5021;2", "ListPr2tp_2.dbr"},
@@ -42,6 +48,8 @@ const TPrintTask PrintTasks[] = {
     {"5041;2", "Table31b.DBR"},
     {"5051;2", "prvsv2.dbr"},
     {"5061;2", "ListPr2tpist.dbr"},
+    {"5071;2", "ListPr.dbr", true},
+    {"5081;2", "ListPr_2tp.dbr", true},
     {"5091;2", "Table31aB_kodp.dbr"},
     {"5101;2", "Table31aB_reg.dbr"},
     {"5111;2", "Table31aBsum_reg.dbr"},
@@ -101,6 +109,13 @@ TEST(AirPrints, EveryPrintTaskIsReadable)
         return ReadablePrintFaults(
             folder.filePath(QStringLiteral("print.pdf")), file,
             [&] {
+                if (print.Dialog)
+                    WhenModal([](QWidget* window) {
+                        auto* dialog = qobject_cast<TListOsnPrForm*>(window);
+                        ASSERT_NE(dialog, nullptr);
+                        dialog->PrintButton->click();
+                        dialog->close();
+                    });
                 RunShow(QStringLiteral("SYSDBA"), QString(), database, QStringLiteral("0000001"), year, QStringLiteral("50"),
                         QLatin1String(print.Task));
             },
