@@ -28,6 +28,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -85,7 +86,11 @@ TEST_F(MethodPrints, EveryPrintIsReadable)
         {"RastFakel.dbr", Printed<TParFakelForm>([] { return new TParFakelForm(nullptr, 95003); }, &TParFakelForm::OpAct)},
         {"SVARKA_F2N.dbr", Printed<TSVARK1F>([] { return new TSVARK1F(nullptr, 2, 1); }, &TSVARK1F::PrintAct)},
         {"MEXANP6N7.dbr", Printed<TMEXAN2F>([] { return new TMEXAN2F(nullptr, 2, 1); }, &TMEXAN2F::PrintAct)},
+        // the lists' summaries of their marked calculations
         {"MEXAN_ZV.dbr", Printed<TListMetForm>([] { return new TListMetForm(nullptr, 13, 0); }, &TListMetForm::PrnAct)},
+        {"DEREV_ZV.dbr", Printed<TListMetForm>([] { return new TListMetForm(nullptr, 15, 0); }, &TListMetForm::PrnAct)},
+        {"GALV_ZV.dbr", Printed<TListMetForm>([] { return new TListMetForm(nullptr, 18, 0); }, &TListMetForm::PrnAct)},
+        {"NEIST_ZV.dbr", Printed<TListMetForm>([] { return new TListMetForm(nullptr, 20, 0); }, &TListMetForm::PrnAct)},
         // the reference books' prints
         {"fizhimprop.dbr", Printed<TSeparSprForm>([] { return new TSeparSprForm(nullptr); }, &TSeparSprForm::PrintAct)},
         {"SVARKA_SPR.dbr", [] { TSVARK2F(nullptr).PrintTechnology(); }},
@@ -104,18 +109,30 @@ TEST_F(MethodPrints, EveryPrintIsReadable)
     }
 }
 
-// The welding book's print names each process, material and pollutant and keeps the codes' leading
-// zeros (the demo's 123 is the classifier's "0123").
-TEST_F(MethodPrints, TheWeldingBookPrintsNamesAndCodes)
+// The codes under 1000 print with their leading zeros and find their names: the welding book names
+// each process, material and pollutant (the demo's 123 is the classifier's "0123"), and the galvanic
+// summary's sulphuric acid (322) is "0322" by its name.
+TEST_F(MethodPrints, CodesPrintWithTheirLeadingZerosAndNames)
 {
-    const QString pdf = folder.filePath(QStringLiteral("book.pdf"));
-    PrintShownReportInto(pdf);
-    TSVARK2F(nullptr).PrintTechnology();
-    StopPrintingShownReports();
-    UnloadReportLibrary();
-    const QString printed = PdfTextLines(pdf).join(QLatin1Char('\n'));
-    for (const char* text : {"Сварка сталей", "УОНИ-13/45", "0123", "0143"})
-        EXPECT_TRUE(printed.contains(QString::fromUtf8(text))) << text << '\n' << printed.toStdString();
+    const struct
+    {
+        std::function<void()> print;
+        std::vector<const char*> texts;
+    } cases[] = {
+        {[] { TSVARK2F(nullptr).PrintTechnology(); }, {"Сварка сталей", "УОНИ-13/45", "0123", "0143"}},
+        {[] { TListMetForm(nullptr, 18, 0).PrnAct->trigger(); }, {"0322", "Серная кислота"}},
+    };
+    for (const auto& c : cases) {
+        const QString pdf = folder.filePath(QStringLiteral("print.pdf"));
+        QFile::remove(pdf);
+        PrintShownReportInto(pdf);
+        c.print();
+        StopPrintingShownReports();
+        UnloadReportLibrary();
+        const QString printed = PdfTextLines(pdf).join(QLatin1Char('\n'));
+        for (const char* text : c.texts)
+            EXPECT_TRUE(printed.contains(QString::fromUtf8(text))) << text << '\n' << printed.toStdString();
+    }
 }
 
 }   // namespace
