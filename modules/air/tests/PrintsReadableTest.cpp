@@ -3,7 +3,6 @@
 // Pictures: VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/airguard_print_tests
 
 #include "modules/air/ui/AirShow.h"
-#include "modules/air/ui/StatementDialogs.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/report/testing/ReadablePrint.h"
@@ -14,7 +13,8 @@
 
 #include <QDate>
 #include <QFile>
-#include <QPushButton>
+#include <QAbstractButton>
+#include <QAction>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -27,10 +27,29 @@ struct TPrintTask
 {
     const char* Task;       // the Show's task text
     const char* Template;   // the template the print is made of
-    bool Dialog = false;    // the task opens a dialog whose "Печать" prints
+    const char* Action = nullptr;   // the task opens a window: its action or button of that object name or text prints
 };
 
-// The tasks that print a template straight away, in the order of their task numbers; the variant
+// Triggers the window's action or button named Name (its object name or its text) and closes it.
+void PrintFromWindow(QWidget* window, const QString& name)
+{
+    for (QAction* action : window->findChildren<QAction*>())
+        if (action->objectName() == name || action->text() == name) {
+            action->trigger();
+            window->close();
+            return;
+        }
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (button->objectName() == name || button->text() == name) {
+            button->click();
+            window->close();
+            return;
+        }
+    ADD_FAILURE() << "no " << qPrintable(name) << " in " << qPrintable(window->windowTitle());
+    window->close();
+}
+
+// The tasks that print a template straight away or from the window they open, in the order of their task numbers; the variant
 // digit 5 prints the year (0 a project, 1 to 4 a quarter).
 const TPrintTask PrintTasks[] = {
     {"3255;2", "B304K_1.dbr"},
@@ -38,18 +57,21 @@ const TPrintTask PrintTasks[] = {
     {"3275;2", "B304K_2.dbr"},
     {"3281;2", "ListIstVubr.dbr"},
     {"3295;2", "b316vbr.dbr"},
+    {"3131;2", "2TPVD1.DBR", "PrintDop1Act"},
+    {"3131;2", "Vubr5year_pr.dbr", "Vubr5yearAct"},
     {"3311;2", "2TPVst.DBR"},
     {"3321;2", "2TPV.DBR"},
     {"3331;2", "NormSPK.dbr"},
     {"3391;2", "Contr2TPV.dbr"},
+    {"3761;2", "Graph_2tp.dbr", "Печать"},
     {"5011;2", "ListPrKot.dbr"},
     {"5021;2", "ListPr2tp_2.dbr"},
     {"5031;2", "Table31aB.DBR"},
     {"5041;2", "Table31b.DBR"},
     {"5051;2", "prvsv2.dbr"},
     {"5061;2", "ListPr2tpist.dbr"},
-    {"5071;2", "ListPr.dbr", true},
-    {"5081;2", "ListPr_2tp.dbr", true},
+    {"5071;2", "ListPr.dbr", "Печать"},
+    {"5081;2", "ListPr_2tp.dbr", "Печать"},
     {"5091;2", "Table31aB_kodp.dbr"},
     {"5101;2", "Table31aB_reg.dbr"},
     {"5111;2", "Table31aBsum_reg.dbr"},
@@ -109,13 +131,8 @@ TEST(AirPrints, EveryPrintTaskIsReadable)
         return ReadablePrintFaults(
             folder.filePath(QStringLiteral("print.pdf")), file,
             [&] {
-                if (print.Dialog)
-                    WhenModal([](QWidget* window) {
-                        auto* dialog = qobject_cast<TListOsnPrForm*>(window);
-                        ASSERT_NE(dialog, nullptr);
-                        dialog->PrintButton->click();
-                        dialog->close();
-                    });
+                if (print.Action)
+                    WhenModal([&print](QWidget* window) { PrintFromWindow(window, QString::fromUtf8(print.Action)); });
                 RunShow(QStringLiteral("SYSDBA"), QString(), database, QStringLiteral("0000001"), year, QStringLiteral("50"),
                         QLatin1String(print.Task));
             },
