@@ -1,5 +1,6 @@
-// The air module's prints as the host's "Печать" tasks run them (its Show with the task number), for
-// the demo enterprise on the demo database in the current year, checked as a reader sees the PDF.
+// The air module's prints as the host's "Печать" tasks run them (its Show with the task number), some
+// from the window the task opens, for the demo enterprise on the demo database in the current year,
+// checked as a reader sees the PDF.
 // Pictures: VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/airguard_print_tests
 
 #include "modules/air/ui/AirShow.h"
