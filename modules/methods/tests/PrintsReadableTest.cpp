@@ -4,6 +4,7 @@
 // Pictures: VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/methodbook_print_tests
 
 #include "modules/methods/core/MDM.h"
+#include "modules/methods/ui/AVTF.h"
 #include "modules/methods/ui/ListRast.h"
 #include "modules/methods/ui/MEXAN2F.h"
 #include "modules/methods/ui/MethodPrint.h"
@@ -85,6 +86,10 @@ TEST_F(MethodPrints, EveryPrintIsReadable)
         {"RastKot.dbr", Printed<TRastKotForm>([] { return new TRastKotForm(nullptr, 95001); }, &TRastKotForm::OpAct)},
         {"RastFakel.dbr", Printed<TParFakelForm>([] { return new TParFakelForm(nullptr, 95003); }, &TParFakelForm::OpAct)},
         {"SVARKA_F2N.dbr", Printed<TSVARK1F>([] { return new TSVARK1F(nullptr, 2, 1); }, &TSVARK1F::PrintAct)},
+        {"AVTP1.dbr", [] {
+             TListMetForm list(nullptr, 21, 0);
+             Printed<TAVTF>([&list] { return new TAVTF(&list, 95006); }, &TAVTF::OpAct)();
+         }},
         {"MEXANP6N7.dbr", Printed<TMEXAN2F>([] { return new TMEXAN2F(nullptr, 2, 1); }, &TMEXAN2F::PrintAct)},
         // the lists' summaries of their marked calculations
         {"MEXAN_ZV.dbr", Printed<TListMetForm>([] { return new TListMetForm(nullptr, 13, 0); }, &TListMetForm::PrnAct)},
@@ -111,7 +116,8 @@ TEST_F(MethodPrints, EveryPrintIsReadable)
 
 // The codes under 1000 print with their leading zeros and find their names: the welding book names
 // each process, material and pollutant (the demo's 123 is the classifier's "0123"), and the galvanic
-// summary's sulphuric acid (322) is "0322" by its name.
+// summary's sulphuric acid (322) is "0322" by its name, and the car park's totals list 0301 and 0337
+// with the nitrogen oxides in a table of their own after them.
 TEST_F(MethodPrints, CodesPrintWithTheirLeadingZerosAndNames)
 {
     const struct
@@ -121,6 +127,11 @@ TEST_F(MethodPrints, CodesPrintWithTheirLeadingZerosAndNames)
     } cases[] = {
         {[] { TSVARK2F(nullptr).PrintTechnology(); }, {"Сварка сталей", "УОНИ-13/45", "0123", "0143"}},
         {[] { TListMetForm(nullptr, 18, 0).PrnAct->trigger(); }, {"0322", "Серная кислота"}},
+        {[] {
+             TListMetForm list(nullptr, 21, 0);
+             TAVTF(&list, 95006).OpAct->trigger();
+         },
+         {"0301", "0337", "В том числе оксиды азота\n0301"}},
     };
     for (const auto& c : cases) {
         const QString pdf = folder.filePath(QStringLiteral("print.pdf"));
