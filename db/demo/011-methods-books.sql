@@ -95,8 +95,9 @@ INSERT INTO LISTMETODICS (ID, KODP, KOD, NIZ, NUM, NAME, PRIM, SOURCENAME)
   VALUES (95004, '0000001', 12, 2, 1, 'Сварочный пост ремонтного участка', NULL, 'Вытяжная труба цеха синтеза');
 INSERT INTO CALC_POLLUTANT (ID, CODE, SS, SY) VALUES (95004, 123, 0.004454166666666667, 0.012828);
 INSERT INTO CALC_POLLUTANT (ID, CODE, SS, SY) VALUES (95004, 143, 0.00038333333333333334, 0.001104);
-INSERT INTO LISTMETODICS (ID, KODP, KOD, NIZ, NUM, NAME, PRIM, SOURCENAME)
-  VALUES (95005, '0000001', 13, 2, 1, 'Токарный и заточной станки мастерской', NULL, 'Вытяжная труба цеха синтеза');
+-- Marked: the machining list's summary print takes it.
+INSERT INTO LISTMETODICS (ID, KODP, KOD, NIZ, NUM, NAME, PRIM, MARK, SOURCENAME)
+  VALUES (95005, '0000001', 13, 2, 1, 'Токарный и заточной станки мастерской', NULL, 1, 'Вытяжная труба цеха синтеза');
 INSERT INTO CALC_POLLUTANT (ID, CODE, SS, SY) VALUES (95005, 2902, 0.008, 0.0288);
 INSERT INTO LISTMETODICS (ID, KODP, KOD, NIZ, NUM, NAME, PRIM, SOURCENAME)
   VALUES (95006, '0000001', 21, 1, 1, 'Открытая стоянка легковых автомобилей', NULL, 'Дымовая труба котельной');

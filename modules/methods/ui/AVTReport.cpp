@@ -3,6 +3,7 @@
 #include "modules/methods/core/MDM.h"
 #include "modules/methods/ui/AVTF.h"
 #include "modules/methods/ui/MethodReport.h"
+#include "modules/methods/ui/SummaryPrints.h"
 
 #include "platform/ui/DBEdit.h"
 
@@ -27,14 +28,15 @@ const QString GroupDrive = QStringLiteral(
     "nullif(b.MOGXVN, 0) MOGXVN, nullif(b.MOGGVN, 0) MOGGVN "
     "from TABAVT2 a left join TABAVT3 b ON a.idss=b.idss where a.idss=:IDSS order by a.id, a.idk, a.mara, b.kdzv");
 const QString NitrogenOxides = QStringLiteral(
-    "select a.code kdzv, a.ss mos, a.sy mog, b.namek namezv from calc_pollutant a left join klzav b on a.code=b.kdzv "
-    "where a.id=:ID and (a.code=301 or  a.code=304) order by a.code");
+    "select %1 kdzv, a.ss mos, a.sy mog, b.namek namezv from calc_pollutant a left join klzav b on a.code=b.kdzv "
+    "where a.id=:ID and (a.code=301 or  a.code=304) order by a.code").arg(PollutantCodeSql(QStringLiteral("a.code")));
 
 QString totals(bool withDrive)
 {
-    return QStringLiteral("select KDZV,NAMEZV,%1  from TABAVT3 where ID = :ID group by KDZV, NAMEZV order by KDZV")
+    return QStringLiteral("select %2 KDZV,NAMEZV,%1  from TABAVT3 where ID = :ID group by KDZV, NAMEZV order by KDZV")
         .arg(withDrive ? QStringLiteral("sum(gnv(MOST)+gnv(MOSVN)) MOS,sum(gnv(MOGG)+gnv(MOGGVN)) MOG")
-                       : QStringLiteral("sum(MOST) MOS,sum(MOGG) MOG"));
+                       : QStringLiteral("sum(MOST) MOS,sum(MOGG) MOG"),
+             PollutantCodeSql(QStringLiteral("KDZV")));
 }
 
 QString sourceText(const QWidget& window, const char* name)
@@ -93,8 +95,12 @@ void PrintCarParkReport(TAVTF& window)
         }
         report.ClearDataSets();
         report.AddDataSet(open(totals(scheme != 1 && scheme != 3), id), 1);
-        report.AddDataSet(open(NitrogenOxides, id), 2);
         report.Template(QStringLiteral("AVTP_IT.dbr"));
+        // the nitrogen oxides under the totals, a table of their own: rows of two data sets in one
+        // template would print side by side, one of each in turn
+        report.ClearDataSets();
+        report.AddDataSet(open(NitrogenOxides, id), 1);
+        report.Template(QStringLiteral("AVTP_IT2.dbr"));
     });
 }
 

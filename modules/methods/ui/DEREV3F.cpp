@@ -64,7 +64,7 @@ QDialog* OpenWoodworkingWindow(int sourceNumber, int calculationNumber)
 
 void PrintWoodworkingSummary()
 {
-    PrintMarkedSummary({WoodworkingMethod, QStringLiteral("TABDER3"), QStringLiteral("b.KDZV,b.NAMEZV,b.MOS,b.MOG, b.namevib"),
+    PrintMarkedSummary({WoodworkingMethod, QStringLiteral("TABDER3"), QStringLiteral("b.NAMEZV,b.MOS,b.MOG, b.namevib"),
                         QStringLiteral("DEREV_ZV.dbr"), QStringLiteral("DEREV_ZV1.dbr")});
 }
 

@@ -56,7 +56,7 @@ QDialog* OpenGalvanicWindow(int sourceNumber, int calculationNumber)
 
 void PrintGalvanicSummary()
 {
-    PrintMarkedSummary({GalvanicMethod, QStringLiteral("TABGAL3"), QStringLiteral("b.KDZV,b.NAMEZV,b.MOS,b.MOG"),
+    PrintMarkedSummary({GalvanicMethod, QStringLiteral("TABGAL3"), QStringLiteral("b.NAMEZV,b.MOS,b.MOG"),
                         QStringLiteral("GALV_ZV.dbr"), QStringLiteral("GALV_ZV1.dbr")});
 }
 

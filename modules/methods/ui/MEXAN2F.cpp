@@ -58,7 +58,7 @@ QDialog* OpenMachiningWindow(int sourceNumber, int calculationNumber)
 void PrintMachiningSummary(int)
 {
     PrintMarkedSummary({MachiningMethod, QStringLiteral("TABMEX3"),
-                        QStringLiteral("b.KDZV,b.NAMEZV,b.MOS,b.MOG,b.udkl,b.NAMEVIB"), QStringLiteral("MEXAN_ZV.dbr"),
+                        QStringLiteral("b.NAMEZV,b.MOS,b.MOG,b.udkl,b.NAMEVIB"), QStringLiteral("MEXAN_ZV.dbr"),
                         QStringLiteral("MEXAN_ZV1.dbr")});
 }
 

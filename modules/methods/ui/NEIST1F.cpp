@@ -56,7 +56,7 @@ QDialog* OpenUnorganisedSourcesWindow(int sourceNumber, int calculationNumber)
 void PrintUnorganisedSourcesResults()
 {
     PrintMarkedSummary({UnorganisedMethod, QStringLiteral("TABNE3"),
-                        QStringLiteral("b.KDZV,b.NAMEZV,b.MOS,b.MOG,(select c.NAME from NIZLIST c where c.KODP=a.KODP "
+                        QStringLiteral("b.NAMEZV,b.MOS,b.MOG,(select c.NAME from NIZLIST c where c.KODP=a.KODP "
                                        "and c.NIZ=a.NIZ and c.KOD=a.KOD) NAMEVIB"),
                         QStringLiteral("NEIST_ZV.dbr"), QStringLiteral("NEIST_ZV1.dbr")});
 }

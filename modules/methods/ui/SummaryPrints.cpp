@@ -32,18 +32,23 @@ const TSummaryPrint* FindSummaryPrint(int method)
     return found == prints().end() ? nullptr : &found->second;
 }
 
+QString PollutantCodeSql(const QString& column)
+{
+    return QStringLiteral("cast(lpad(%1, maxvalue(4, char_length(%1)), '0') as varchar(10))").arg(column);
+}
+
 void PrintMarkedSummary(const TMarkedSummary& summary)
 {
     TkvIBDataSet rows(&DM->MainDB, &DM->MainTR);
     TkvIBDataSet totals(&DM->MainDB, &DM->MainTR);
-    rows.SelectSQL().SetText(QStringLiteral("select a.kodp,a.id,a.niz,a.kod,a.num,a.name, b.kol,%1 "
+    rows.SelectSQL().SetText(QStringLiteral("select a.kodp,a.id,a.niz,a.kod,a.num,a.name, b.kol,%3 KDZV,%1 "
                                             "from LISTMETODICS a left join %2 b ON a.id=b.id "
                                             "where a.id=b.id and a.kodp=:KODP and a.kod=:KOD and A.MARK=1 "
                                             "ORDER BY a.niz,a.num,a.name,b.kdzv")
-                                 .arg(summary.ResultColumns, summary.ResultTable));
-    totals.SelectSQL().SetText(QStringLiteral("select KDZV,NAMEZV,sum(MOS) MOS,sum(MOG) MOG  from %1 where  "
+                                 .arg(summary.ResultColumns, summary.ResultTable, PollutantCodeSql(QStringLiteral("b.KDZV"))));
+    totals.SelectSQL().SetText(QStringLiteral("select %2 KDZV,NAMEZV,sum(MOS) MOS,sum(MOG) MOG  from %1 where  "
                                               "KODP=:KODP  AND MARK=1   group by KDZV,NAMEZV order by KDZV")
-                                   .arg(summary.ResultTable));
+                                   .arg(summary.ResultTable, PollutantCodeSql(QStringLiteral("KDZV"))));
     PrintMethodReport([&](TMethodReport& report) {
         OpenWithParams(&rows, {{QStringLiteral("KODP"), CurKODP}, {QStringLiteral("KOD"), summary.Method}});
         report.AddDataSet(&rows, 1);

@@ -20,11 +20,15 @@ struct TMarkedSummary
 {
     int Method = 0;
     QString ResultTable;     // a fixed table name: TABMEX3, TABDER3, ...
-    QString ResultColumns;   // the result columns the rows template prints, as "b.KDZV,b.MOS,..."
+    QString ResultColumns;   // the result columns the rows template prints after the code KDZV, as "b.NAMEZV,b.MOS,..."
     QString RowsTemplate;
     QString TotalsTemplate;
 };
 // Prints through the report engine; an error is shown in the library's error box.
 void PrintMarkedSummary(const TMarkedSummary& summary);
+
+// The SQL text of a pollutant code held as a number (Column) as the classifier writes it: at least
+// four digits, with leading zeros (150 is "0150").
+QString PollutantCodeSql(const QString& column);
 
 }   // namespace methodbook

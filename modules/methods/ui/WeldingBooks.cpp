@@ -4,6 +4,7 @@
 #include "modules/methods/core/MDM.h"
 #include "modules/methods/ui/OlderGrid.h"
 #include "modules/methods/ui/ReportInterface.h"
+#include "modules/methods/ui/SummaryPrints.h"
 
 #include "shared/data/ModuleSettings.h"
 #include "shared/grids/KVGrid.h"
@@ -222,7 +223,13 @@ void TSVARK2F::PrintTechnology()
     QString select;
     QString templateName;
     if (t < 8 || t == 10) {
-        select = QStringLiteral("select * from METSVAR_ZV where IDT=:T order by IDTP, IDMA, KDZV");
+        // the process, material and pollutant by name, the code as the classifier writes it
+        const QString code = PollutantCodeSql(QStringLiteral("z.KDZV"));
+        select = QStringLiteral("select z.IDT, z.IDTP, z.IDMA, %1 as KDZV, coalesce(z.NAME, k.NAMEK) as NAME, z.KOL, "
+                                "p.NAME as NAMETP, m.NAME as NAMEMA from METSVAR_ZV z "
+                                "left join METSVAR_TP p on p.ID = z.IDTP left join METSVAR_MA m on m.IDTP = z.IDTP and m.ID = z.IDMA "
+                                "left join KLZAV k on k.KDZV = %1 where z.IDT=:T order by z.IDTP, z.IDMA, z.KDZV")
+                     .arg(code);
         templateName = QStringLiteral("SVARKA_SPR.dbr");
     } else if (t == 20 || t == 11) {
         select = QStringLiteral("select * from METSVAR_ZV52 where IDT=:T order by IDTP, IDMA, SOST, KDZV");
