@@ -33,18 +33,12 @@ namespace {
 // Prints whose layout is not fitted yet, by what the test names them, with what still fails: they are
 // printed, and must give pages, but their layout is not checked.
 const std::map<QString, const char*> NotYetFitted = {
-    {QStringLiteral("1.3"), "the water intake's name overlaps its volumes"},
-    {QStringLiteral("5.3"), "the disposal site's register number overlaps its neighbours"},
-    {QStringLiteral("7.8"), "the free-text parts of Section VII overlap their captions"},
-    {QStringLiteral("Заявка"), "the application's paragraphs overlap"},
-    {QStringLiteral("DeclVozOS.dbr"), "the declaration's form: its captions overlap their values"},
-    {QStringLiteral("Список_ОНВ.dbr"), "the list's object rows: values overlap and stand out of their columns"},
-    {QStringLiteral("Единый_реестр_867.dbr"), "the list's object rows: values overlap and stand out of their columns"},
-    {QStringLiteral("Ер_список.dbr"), "the list's object rows: values overlap and stand out of their columns"},
-    {QStringLiteral("U863.dbr"), "the notice's form: its captions overlap their values"},
-    {QStringLiteral("U863b.dbr"), "the notice's form: its captions overlap their values"},
-    {QStringLiteral("s553"), "the certificate's form: its captions overlap their values"},
-    {QStringLiteral("U553b.dbr"), "the extract's form: a column stays empty"},
+    {QStringLiteral("Заявка"), "the application's flowing paragraphs print over each other"},
+    {QStringLiteral("DeclVozOS.dbr"), "the declaration's later tables keep the first table's columns: their values run together"},
+    {QStringLiteral("U553b.dbr"), "the demo's shops have no KPP of their own"},
+    {QStringLiteral("Список_ОНВ.dbr"), "the demo's object has no INN, OKVED, KPP or sources in the register, and its 545 number runs into the next column"},
+    {QStringLiteral("Единый_реестр_867.dbr"), "the demo's object has no INN, OKVED, KPP or sources in the register, and its 545 number runs into the next column"},
+    {QStringLiteral("Ер_список.dbr"), "the demo's object has no INN, OKVED, KPP or sources in the register, and its 545 number runs into the next column"},
 };
 
 // The print's check: readable, or for one not fitted yet at least printed.
@@ -171,7 +165,8 @@ TEST_F(ImpactPrints, TheUnifiedRegistersPrintsAreReadable)
     window.PeriodBegin = QDate::currentDate().addYears(-5);
     window.PeriodEnd = QDate::currentDate();
     for (int layout = 0; layout <= 4; ++layout)
-        EXPECT_TRUE(Checked(QStringLiteral("s553"), faults(nullptr, [&window, layout] { PrintCertificate553(window, layout); })))
+        EXPECT_TRUE(Checked(QStringLiteral("s553"), faults(nullptr, [&window, layout] { PrintCertificate553(window, layout); },
+                                                layout == 0 ? QStringLiteral("print-impact-certificate.png") : QString())))
             << layout;
     EXPECT_TRUE(Readable(faults("Реестр553.dbr", [&window] { PrintRegister553(window, true); })));
     EXPECT_TRUE(Readable(faults("Реестр553.dbr", [&window] { PrintRegister553(window, false); })));

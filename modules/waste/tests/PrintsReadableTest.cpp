@@ -121,7 +121,7 @@ TEST_F(LimitPrints, EveryTemplateIsReadable)
                                                            else
                                                                ShowEngineReport(file);
                                                        },
-                                                       file == QLatin1String("Лимиты_Перечень.dbr") ? QStringLiteral("print-waste-limit-list.png")
+                                                       file == QStringLiteral("Лимиты_ФизХим.dbr") ? QStringLiteral("print-waste-composition.png")
                                                                                                    : QString());
         if (NotYetFitted.count(file))
             EXPECT_FALSE(faults.contains(QStringLiteral("no pages"))) << qPrintable(file);
