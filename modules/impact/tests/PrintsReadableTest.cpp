@@ -108,9 +108,7 @@ TEST_F(ImpactPrints, ThePermitApplicationsPrintMenuIsReadable)
     EXPECT_GT(items.size(), 20);
     for (QAction* item : items)
         EXPECT_TRUE(Checked(item->text().section(QLatin1Char(' '), 0, 0).chopped(1),
-                            faults(nullptr, [item] { item->trigger(); },
-                                   item->text().startsWith(QLatin1String("1.1.")) ? QStringLiteral("print-impact-products.png")
-                                                                                   : QString())))
+                            faults(nullptr, [item] { item->trigger(); })))
             << qPrintable(item->text());
 }
 
