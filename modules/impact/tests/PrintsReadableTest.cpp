@@ -41,16 +41,6 @@ const std::map<QString, const char*> NotYetFitted = {
     {QStringLiteral("Ер_список.dbr"), "the demo's object has no INN, OKVED, KPP or sources in the register, and its 545 number runs into the next column"},
 };
 
-// The print's check: readable, or for one not fitted yet at least printed.
-::testing::AssertionResult Checked(const QString& name, const QStringList& faults)
-{
-    if (NotYetFitted.count(name) == 0)
-        return Readable(faults);
-    if (faults.contains(QStringLiteral("no pages")))
-        return ::testing::AssertionFailure() << "no pages";
-    return ::testing::AssertionSuccess();
-}
-
 class ImpactPrints : public DemoApplication
 {
 protected:
@@ -107,7 +97,7 @@ TEST_F(ImpactPrints, ThePermitApplicationsPrintMenuIsReadable)
     const QList<QAction*> items = printItems(print);
     EXPECT_GT(items.size(), 20);
     for (QAction* item : items)
-        EXPECT_TRUE(Checked(item->text().section(QLatin1Char(' '), 0, 0).chopped(1),
+        EXPECT_TRUE(ReadableUnlessListed(item->text().section(QLatin1Char(' '), 0, 0).chopped(1), NotYetFitted,
                             faults(nullptr, [item] { item->trigger(); })))
             << qPrintable(item->text());
 }
@@ -117,11 +107,11 @@ TEST_F(ImpactPrints, TheApplicationAndTheDeclarationAreReadable)
     {
         TFImpactregZ application;
         application.RFOpenBase();
-        EXPECT_TRUE(Checked(QStringLiteral("Заявка"), faults(nullptr, [&application] { application.N3Click(WholeApplication); })));
+        EXPECT_TRUE(ReadableUnlessListed(QStringLiteral("Заявка"), NotYetFitted, faults(nullptr, [&application] { application.N3Click(WholeApplication); })));
     }
     TFImpactregD declaration;
     declaration.RFOpenBase();
-    EXPECT_TRUE(Checked(QStringLiteral("DeclVozOS.dbr"), faults("DeclVozOS.dbr", [&declaration] { declaration.ToolButton7Click(); })));
+    EXPECT_TRUE(ReadableUnlessListed(QStringLiteral("DeclVozOS.dbr"), NotYetFitted, faults("DeclVozOS.dbr", [&declaration] { declaration.ToolButton7Click(); })));
 }
 
 TEST_F(ImpactPrints, TheRegistrationPrintsAreReadable)
@@ -146,7 +136,7 @@ TEST_F(ImpactPrints, TheRegistrationPrintsAreReadable)
     for (const auto& [templateName, print] : prints) {
         if (!ReportLibraryHandle)
             LoadReportLibrary(IR.ModuleFolder + QLatin1Char('/'));
-        EXPECT_TRUE(Checked(QString::fromUtf8(templateName), faults(templateName, print))) << templateName;
+        EXPECT_TRUE(ReadableUnlessListed(QString::fromUtf8(templateName), NotYetFitted, faults(templateName, print))) << templateName;
     }
 }
 
@@ -163,12 +153,12 @@ TEST_F(ImpactPrints, TheUnifiedRegistersPrintsAreReadable)
     window.PeriodBegin = QDate::currentDate().addYears(-5);
     window.PeriodEnd = QDate::currentDate();
     for (int layout = 0; layout <= 4; ++layout)
-        EXPECT_TRUE(Checked(QStringLiteral("s553"), faults(nullptr, [&window, layout] { PrintCertificate553(window, layout); },
+        EXPECT_TRUE(ReadableUnlessListed(QStringLiteral("s553"), NotYetFitted, faults(nullptr, [&window, layout] { PrintCertificate553(window, layout); },
                                                 layout == 0 ? QStringLiteral("print-impact-certificate.png") : QString())))
             << layout;
     EXPECT_TRUE(Readable(faults("Реестр553.dbr", [&window] { PrintRegister553(window, true); })));
     EXPECT_TRUE(Readable(faults("Реестр553.dbr", [&window] { PrintRegister553(window, false); })));
-    EXPECT_TRUE(Checked(QStringLiteral("U553b.dbr"), faults("U553b.dbr", [&window] { PrintExtract553(window); })));
+    EXPECT_TRUE(ReadableUnlessListed(QStringLiteral("U553b.dbr"), NotYetFitted, faults("U553b.dbr", [&window] { PrintExtract553(window); })));
 }
 
 }   // namespace

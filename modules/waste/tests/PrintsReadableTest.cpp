@@ -6,6 +6,9 @@
 
 #include "modules/waste/core/DM.h"
 #include "modules/waste/core/WasteState.h"
+#include "modules/waste/core/limits/LimitPrintTable.h"
+#include "modules/waste/ui/limits/SummaryLimitPrints.h"
+#include "modules/waste/ui/limits/SummaryLimitWnd.h"
 #include "modules/waste/ui/WastePrint.h"
 
 #include "shared/data/ModuleSettings.h"
@@ -19,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <map>
 
 using namespace waste;
@@ -27,39 +31,61 @@ namespace {
 
 const QString Templates = QStringLiteral("modules/waste/templates");
 
-// Templates whose layout is not fitted yet, with what still fails: they are printed, and must give
-// pages, but their layout is not checked.
+// Templates not readable yet on the demo, with what still fails: most lack data in the demo for some of
+// their columns. They are printed and must give pages, but their layout is not checked.
 const std::map<QString, const char*> NotYetFitted = {
-    {QStringLiteral("2tp_summlist.dbr"), "the summary's many narrow columns still overlap"},
-    {QStringLiteral("2ТП(отходы)N.dbr"), "the form's own heading rows: its narrow columns still overlap"},
-    {QStringLiteral("2ТП(отходы)NRKKO.dbr"), "the form's own heading rows: its narrow columns still overlap"},
-    {QStringLiteral("2ТП(отходы)R.dbr"), "the form's own heading rows: its narrow columns still overlap"},
-    {QStringLiteral("2ТП(отходы)R2017.dbr"), "the form's own heading rows: its narrow columns still overlap"},
-    {QStringLiteral("2ТП(отходы)R2019N.dbr"), "the form's own heading rows: its narrow columns still overlap"},
-    {QStringLiteral("2ТП(отходы)R2020N.dbr"), "the form's own heading rows: its narrow columns still overlap"},
-    {QStringLiteral("2ТП(отходы)R2025.dbr"), "the form's own heading rows: its narrow columns still overlap"},
-    {QStringLiteral("2ТП(отходы)RK.dbr"), "the form's own heading rows: its narrow columns still overlap"},
-    {QStringLiteral("waste_50limit01.dbr"), "the limit document's styled layout: two texts overlap, its columns are empty"},
-    {QStringLiteral("waste_50limit01_03.dbr"), "the limit document's styled layout: two texts overlap, its columns are empty"},
-    {QStringLiteral("waste_50limit02.dbr"), "the limit document's styled layout: two texts overlap, its columns are empty"},
-    {QStringLiteral("waste_50limit02_03.dbr"), "the limit document's styled layout: two texts overlap, its columns are empty"},
-    {QStringLiteral("waste_50limit03.dbr"), "the limit document's styled layout: two texts overlap, its columns are empty"},
-    {QStringLiteral("waste_50limit03_03.dbr"), "the limit document's styled layout: two texts overlap, its columns are empty"},
-    {QStringLiteral("waste_limit00.dbr"), "the limit document's styled layout: two texts overlap, its columns are empty"},
-    {QStringLiteral("waste_limit03.dbr"), "the limit document's styled layout: two texts overlap, its columns are empty"},
-    {QStringLiteral("waste_limit06.dbr"), "the limit document's styled layout: two texts overlap, its columns are empty"},
-    {QStringLiteral("waste_limit07.dbr"), "the limit document's styled layout: two texts overlap, its columns are empty"},
-    {QStringLiteral("ЛимРазмN.dbr"), "the regional limit form: its values overlap"},
-    {QStringLiteral("ЛимРазмNp.dbr"), "the regional limit form: its values overlap"},
-    {QStringLiteral("ЛимРазмОбл.dbr"), "the regional limit form: its values overlap"},
-    {QStringLiteral("ЛимРазмОблПр.dbr"), "the regional limit form: its values overlap"},
-    {QStringLiteral("ЛимРазмСп.dbr"), "the demo's limit has no registration number"},
-    {QStringLiteral("ЛимРазмСпП.dbr"), "the demo's limit has no registration number"},
+    {QStringLiteral("2tp_summlist.dbr"), "the demo's 2-TP has no receipt or disposal of wastes"},
+    {QStringLiteral("2ТП(отходы)N.dbr"), "the demo's 2-TP fills only a few of the form's amount columns"},
+    {QStringLiteral("2ТП(отходы)NRKKO.dbr"), "the demo's 2-TP fills only a few of the form's amount columns"},
+    {QStringLiteral("2ТП(отходы)R.dbr"), "the demo's 2-TP fills only a few of the form's amount columns"},
+    {QStringLiteral("2ТП(отходы)RK.dbr"), "the demo's 2-TP fills only a few of the form's amount columns"},
+    {QStringLiteral("2ТП(отходы)R2017.dbr"), "the demo's 2-TP fills only a few of the form's amount columns"},
+    {QStringLiteral("2ТП(отходы)R2019N.dbr"), "the demo's 2-TP fills only a few of the form's amount columns, and its wide heading cells still overlap"},
+    {QStringLiteral("2ТП(отходы)R2020N.dbr"), "the demo's 2-TP fills only a few of the form's amount columns; its heading rows of its own layout still overlap and spill past the page"},
+    {QStringLiteral("2ТП(отходы)R2025.dbr"), "the demo's 2-TP fills only a few of the form's amount columns; its heading rows of its own layout still overlap and spill past the page"},
+    {QStringLiteral("waste_50limit01.dbr"), "the demo's limit of this year has no storage and no split by years"},
+    {QStringLiteral("waste_50limit01_03.dbr"), "the demo's limit of this year has no storage and no split by years"},
+    {QStringLiteral("waste_50limit02.dbr"), "the demo's limit of this year has no storage and no split by years"},
+    {QStringLiteral("waste_50limit02_03.dbr"), "the demo's limit of this year has no storage and no split by years"},
+    {QStringLiteral("waste_50limit03.dbr"), "the demo's limit of this year has no storage and no split by years"},
+    {QStringLiteral("waste_50limit03_03.dbr"), "the demo's limit of this year has no storage and no split by years"},
+    {QStringLiteral("waste_limit00.dbr"), "the demo's limit of this year has no storage and no split by years"},
+    {QStringLiteral("waste_limit03.dbr"), "the demo's limit of this year has no storage and no split by years"},
+    {QStringLiteral("waste_limit06.dbr"), "the demo's limit of this year has no storage and no split by years"},
+    {QStringLiteral("waste_limit07.dbr"), "the demo's limit of this year has no storage and no split by years"},
+    {QStringLiteral("ЛимРазмNp.dbr"), "the demo's limit has no receipt of wastes from others"},
+    {QStringLiteral("ЛимРазмОбл.dbr"), "the demo's limits carry no note"},
+    {QStringLiteral("ЛимРазмОблПр.dbr"), "the demo's limits carry no note"},
     {QStringLiteral("Лимиты_ФизХим2020.dbr"), "the demo's waste has no composition and density"},
     {QStringLiteral("Лимиты_ФизХим703.dbr"), "the demo's waste has no composition and density"},
+    {QStringLiteral("Лимиты_Процессы.dbr"), "the demo's technology has no process, operation, raw materials or products"},
+    {QStringLiteral("Обоснование_ОбщиеСведения.dbr"), "the demo enterprise has no head in its card"},
+    {QStringLiteral("Характеристика01.dbr"), "the demo's technology has no process details"},
+    {QStringLiteral("Характеристика02.dbr"), "the demo's technology has no process details"},
     {QStringLiteral("ОбзорныеФормы_03.dbr"), "its columns spill onto a second band of pages"},
     {QStringLiteral("ОбзорныеФормы_40.dbr"), "its columns spill onto a second band of pages"},
 };
+
+// The documents of a limit (kind, three decimals) as its window assembles them over its print table.
+const std::pair<int, bool> LimitDocuments[] = {{0, false}, {1, false}, {2, false}, {3, false}, {5, false},
+                                                {6, false}, {7, false}, {5, true},  {6, true},  {7, true}};
+
+bool IsLimitDocument(const QString& templateName)
+{
+    return std::any_of(std::begin(LimitDocuments), std::end(LimitDocuments), [&templateName](const std::pair<int, bool>& document) {
+        return LimitPrintTemplate(document.first, document.second) == templateName;
+    });
+}
+
+// The record a window prints for, as it sets it before the print: the demo's project of standards and
+// limits for the project's sections, its issued disposal limit for the others.
+QString ReportIdOf(const QString& templateName)
+{
+    for (const char* project : {"Лимиты_", "Нормативы", "Обоснование_", "Характеристика", "Материалы_"})
+        if (templateName.startsWith(QString::fromUtf8(project)))
+            return QStringLiteral("87001");
+    return QStringLiteral("88510");
+}
 
 class LimitPrints : public ::testing::Test
 {
@@ -84,7 +110,6 @@ protected:
         WS.ReportYear = WS.Year;
         WS.PeriodStart = QDate(WS.Year, 1, 1);
         WS.PeriodEnd = QDate(WS.Year, 12, 31);
-        WS.ReportId = QStringLiteral("88510");   // the demo's disposal limit
         EnsureDataModule();
     }
     void TearDown() override
@@ -112,7 +137,10 @@ TEST_F(LimitPrints, EveryTemplateIsReadable)
     for (const QString& name : names) {
         const bool java = QFileInfo::exists(templates.filePath(name + QStringLiteral(".jdbr")));
         const QString file = name + (java ? QStringLiteral(".jdbr") : QStringLiteral(".dbr"));
+        if (IsLimitDocument(file))
+            continue;   // printed by the limit's window below
         const QString layout = templates.filePath(name + QStringLiteral(".dbr"));
+        WS.ReportId = ReportIdOf(file);
         ++printed;
         const QStringList faults = ReadablePrintFaults(folder.filePath(QStringLiteral("print.pdf")),
                                                        QFileInfo::exists(layout) ? layout : templates.filePath(file), [&file, java] {
@@ -120,14 +148,23 @@ TEST_F(LimitPrints, EveryTemplateIsReadable)
                                                                PrintJavaReport(QStringLiteral("шаблоны/") + file, nullptr, false);
                                                            else
                                                                ShowEngineReport(file);
-                                                       },
-                                                       file == QStringLiteral("Лимиты_ФизХим.dbr") ? QStringLiteral("print-waste-composition.png")
-                                                                                                   : QString());
-        if (NotYetFitted.count(file))
-            EXPECT_FALSE(faults.contains(QStringLiteral("no pages"))) << qPrintable(file);
-        else
-            EXPECT_TRUE(Readable(faults)) << qPrintable(file);
+                                                       });
+        EXPECT_TRUE(ReadableUnlessListed(file, NotYetFitted, faults)) << qPrintable(file);
     }
+    // the limit documents through the summary limits window's print, on the demo's limit of this year
+    TsNewLimitWnd window(QStringLiteral("87201"), QString());
+    for (const auto& [kind, threeDecimals] : LimitDocuments) {
+        ++printed;
+        const QString file = LimitPrintTemplate(kind, threeDecimals);
+        const QStringList faults = ReadablePrintFaults(folder.filePath(QStringLiteral("print.pdf")), templates.filePath(file),
+                                                       [&window, kind = kind, threeDecimals = threeDecimals] {
+                                                           window.Prints->PrintNewLimit(kind, threeDecimals);
+                                                       },
+                                                       file == QStringLiteral("waste_50limit01.dbr") ? QStringLiteral("print-waste-limit.png")
+                                                                                                     : QString());
+        EXPECT_TRUE(ReadableUnlessListed(file, NotYetFitted, faults)) << qPrintable(file);
+    }
+    window.close();
     EXPECT_EQ(printed, 226);   // every template of the folder, a Java report and its layout once
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -21,3 +22,6 @@ QStringList ReadablePrintFaults(const QString& pdf, const QString& templateFile,
 
 // Success for no faults, else a failure listing them.
 ::testing::AssertionResult Readable(const QStringList& faults);
+// Readable, or for a print NotYetFitted lists by Name (with what still fails) only printed: a page there.
+::testing::AssertionResult ReadableUnlessListed(const QString& name, const std::map<QString, const char*>& notYetFitted,
+                                                const QStringList& faults);
