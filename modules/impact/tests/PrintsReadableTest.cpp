@@ -37,9 +37,9 @@ const std::map<QString, const char*> NotYetFitted = {
     {QStringLiteral("DeclVozOS.dbr"), "the declaration's later tables keep the first table's columns: their values run together"},
     {QStringLiteral("Реестр553.dbr of the shop"), "the shop's entry was neither actualised nor removed"},
     {QStringLiteral("U553b.dbr"), "the demo's shops have no KPP of their own"},
-    {QStringLiteral("Список_ОНВ.dbr"), "the demo's object has no INN, OKVED, KPP or sources in the register, and its 545 number runs into the next column"},
-    {QStringLiteral("Единый_реестр_867.dbr"), "the demo's object has no INN, OKVED, KPP or sources in the register, and its 545 number runs into the next column"},
-    {QStringLiteral("Ер_список.dbr"), "the demo's object has no INN, OKVED, KPP or sources in the register, and its 545 number runs into the next column"},
+    {QStringLiteral("Список_ОНВ.dbr"), "the demo's objects leave most of the register's columns empty (OKVED, KPP, the object's address, most sources)"},
+    {QStringLiteral("Единый_реестр_867.dbr"), "the demo's objects leave most of the register's columns empty (OKVED, KPP, the object's address, most sources)"},
+    {QStringLiteral("Ер_список.dbr"), "the demo's objects leave most of the register's columns empty (OKVED, KPP, the object's address, most sources)"},
 };
 
 class ImpactPrints : public DemoApplication
