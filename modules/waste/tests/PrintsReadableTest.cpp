@@ -62,8 +62,6 @@ const std::map<QString, const char*> NotYetFitted = {
     {QStringLiteral("Обоснование_ОбщиеСведения.dbr"), "the demo enterprise has no head in its card"},
     {QStringLiteral("Характеристика01.dbr"), "the demo's technology has no process details"},
     {QStringLiteral("Характеристика02.dbr"), "the demo's technology has no process details"},
-    {QStringLiteral("ОбзорныеФормы_03.dbr"), "its columns spill onto a second band of pages"},
-    {QStringLiteral("ОбзорныеФормы_40.dbr"), "its columns spill onto a second band of pages"},
 };
 
 // The documents of a limit (kind, three decimals) as its window assembles them over its print table.
