@@ -19,6 +19,17 @@ inline QStringList PdfTextLines(const QString& fileName)
     return printed;
 }
 
+// The text in the order it is drawn, cell by cell, with spaces simplified: a sheet wraps a cell's long
+// text within its width, so a phrase of one cell reads whole here though its lines stand apart.
+inline QString PdfDrawnText(const QString& fileName)
+{
+    QProcess pdfToText;
+    pdfToText.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), fileName, QStringLiteral("-")});
+    if (!pdfToText.waitForFinished(30000))
+        return {};
+    return QString::fromUtf8(pdfToText.readAllStandardOutput()).simplified();
+}
+
 // Saves the first page of a PDF file as a PNG picture (pdftoppm at the given resolution); false
 // when the program does not run or finish.
 inline bool SavePdfFirstPage(const QString& pdf, const QString& png, int dotsPerInch = 80)

@@ -157,7 +157,7 @@ TEST_F(DemoMainWindow, ExtractPrintsThePayersRegisteredObjects)
     PrintRegisterExtract(window);
     StopPrintingShownReports();
     UnloadReportLibrary();
-    const QString printed = PdfTextLines(pdf).join(QLatin1Char(' '));
+    const QString printed = PdfDrawnText(pdf);
     EXPECT_TRUE(printed.contains(QStringLiteral("место нахождения стационарного объекта негативного воздействия")))
         << qPrintable(printed);
     EXPECT_TRUE(printed.contains(IssueDateText(QDate::currentDate()))) << qPrintable(printed);

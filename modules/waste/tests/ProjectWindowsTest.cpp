@@ -387,9 +387,12 @@ TEST_F(ProjectWindowsTest, AnnotationAndContentsPrintThroughTheirTemplates)
     TAbstractWnd annotation(nullptr, project);
     const QStringList annotationLines = PrintedLines(annotation.Print2Act);
     ASSERT_GE(annotationLines.size(), 6) << qPrintable(annotationLines.join(QLatin1Char('\n')));
-    EXPECT_TRUE(annotationLines.contains(QStringLiteral("Мусор от офисных помещений")));
-    EXPECT_TRUE(annotationLines.filter(QStringLiteral("для предприятия ООО \"Полигон\" с целью")).size() == 1);
-    EXPECT_TRUE(annotationLines.last().startsWith(QStringLiteral("В разделе \"Планы мероприятий")));
+    // the paragraphs wrap within the page: their text is read joined
+    const QString annotationText = annotationLines.join(QLatin1Char(' '));
+    EXPECT_TRUE(annotationText.contains(QStringLiteral("Мусор от офисных помещений 73310001724"))) << qPrintable(annotationText);
+    EXPECT_EQ(annotationText.count(QStringLiteral("для предприятия ООО \"Полигон\" с целью")), 1);
+    EXPECT_TRUE(annotationText.mid(annotationText.lastIndexOf(QStringLiteral("В разделе")))
+                    .startsWith(QStringLiteral("В разделе \"Планы мероприятий")));
 
     TEditTextWnd contents(nullptr, TTextSection::Contents, project);
     const QStringList contentsLines = PrintedLines(contents.PrintAct);

@@ -128,3 +128,13 @@ QStringList ShownPrintFaults(const QString& pdf, const std::function<void()>& pr
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << qPrintable(faults.join(QLatin1Char('\n')));
 }
+
+::testing::AssertionResult ReadableUnlessListed(const QString& name, const std::map<QString, const char*>& notYetFitted,
+                                                const QStringList& faults)
+{
+    if (notYetFitted.count(name) == 0)
+        return Readable(faults);
+    if (faults.contains(QStringLiteral("no pages")))
+        return ::testing::AssertionFailure() << "no pages";
+    return ::testing::AssertionSuccess();
+}

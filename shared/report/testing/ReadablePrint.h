@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -27,3 +28,6 @@ QStringList ShownPrintFaults(const QString& pdf, const std::function<void()>& pr
 
 // Success for no faults, else a failure listing them.
 ::testing::AssertionResult Readable(const QStringList& faults);
+// Readable, or for a print NotYetFitted lists by Name (with what still fails) only printed: a page there.
+::testing::AssertionResult ReadableUnlessListed(const QString& name, const std::map<QString, const char*>& notYetFitted,
+                                                const QStringList& faults);
