@@ -245,6 +245,10 @@ QWidget* TRD0360703::BuildStage1Page()
         }
         AddResult(panel, QStringLiteral("u0_%1").arg(f), QString::fromUtf8(scourFormulas[f - 1]),
                   QString::fromUtf8(scourNumbers[f - 1]));
+        if (f == 1) {
+            AddFormula(panel, QStringLiteral("String(коэффициент однородности, принимаем равным 0,5)"));
+            AddFormula(panel, QStringLiteral("String(коэффициент условий работы, принимаем равным 1)"));
+        }
     }
 
     QFrame* fineness = AddPanel(box, QStringLiteral("FinenessPanel"), QStringLiteral("величина гидравлической крупности, м/с"));
