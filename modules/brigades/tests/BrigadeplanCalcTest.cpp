@@ -17,6 +17,7 @@
 #include "shared/data/MDM.h"
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/forms/MesFormUnit.h"
 #include "shared/grids/KVGrid.h"
 #include "shared/maps/ui/NMapUnit.h"
 #include "shared/objpar/ObjParGrid.h"
@@ -37,6 +38,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTabWidget>
@@ -55,6 +57,20 @@ using namespace brigadeplan;
 namespace {
 
 const QString Kodp = QStringLiteral("7000001");
+
+// The open progress window as "text, bars, value/maximum of each shown bar"; empty without one.
+QString ShownProgress()
+{
+    for (int slot = 1; slot <= ProgressWindowSlots; ++slot)
+        if (const TMesForm* window = ProgressWindow(slot)) {
+            QString text = window->Label1->text() + QStringLiteral(" %1 bars").arg(window->BarCount());
+            for (const QProgressBar* bar : {window->Progress1, window->Progress2})
+                if (bar->isVisibleTo(window))
+                    text += QStringLiteral(" %1/%2").arg(bar->value()).arg(bar->maximum());
+            return text;
+        }
+    return QString();
+}
 
 // Answers the next question box with Yes or No.
 void Answer(bool yes)
@@ -390,10 +406,12 @@ TEST(BrigadeplanDemo, DemoScenarioThroughTheStagesAndPrints)
         // Stage 1 ends in the zone results: the building counts all three goals, so Tev shows.
         QString shown;
         bool evacuationColumn = false;
+        QString progress;
         WhenModal([&](QWidget* window) {
             shown = window->objectName();
             if (auto* results = qobject_cast<TCalcZoneResultWnd*>(window)) {
                 evacuationColumn = !results->Grid->isColumnHidden(TCalcZoneResultWnd::TevColumn);
+                progress = ShownProgress();
                 if (const QString pictures = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !pictures.isEmpty())
                     EXPECT_TRUE(results->grab().save(pictures + QStringLiteral("/brigades-zone-results.png")));
             }
@@ -402,6 +420,10 @@ TEST(BrigadeplanDemo, DemoScenarioThroughTheStagesAndPrints)
         w.RunStage(1);
         EXPECT_EQ(shown, QStringLiteral("CalcZoneResultWnd"));
         EXPECT_TRUE(evacuationColumn);
+        // The stage's progress window, still open under the zone results: bar 0 over the scenario's
+        // one depot + 1 steps, bar 1 over its two protected objects, both done. It goes with the stage.
+        EXPECT_EQ(progress, QStringLiteral("Расчет максимальных расстояний... 2 bars 2/2 2/2"));
+        EXPECT_EQ(ShownProgress(), QString());
         EXPECT_EQ(w.Stage(), 1);
         EXPECT_TRUE(w.ResultsReady());
         // With the plan selected the distance print waits for a protected object, and says so.
