@@ -19,6 +19,7 @@
 #include "shared/data/kvIBDataSet.h"
 #include "shared/forms/MesFormUnit.h"
 #include "shared/grids/KVGrid.h"
+#include "shared/maps/MapLayer.h"
 #include "shared/maps/ui/NMapUnit.h"
 #include "shared/objpar/ObjParGrid.h"
 
@@ -626,6 +627,26 @@ TEST(BrigadeplanDemo, DemoScenarioThroughTheStagesAndPrints)
         w.OBJ_Var->Post();
 
         w.PageControl->setCurrentWidget(w.MapPage);
+        // Ctrl+Shift+F12 in the parameter grid draws the scheme's current object as its hit mask,
+        // black over the plan wherever the mask is black.
+        w.ObjTree->setCurrentItem(w.FindNode(QStringLiteral("1811010")));
+        QApplication::processEvents();
+        {
+            const tMapLayer* layer = w.Scheme->CurrentLayer();
+            ASSERT_NE(layer, nullptr);
+            const QImage& plan = static_cast<TMapScheme*>(w.Scheme)->PlanImage;
+            std::vector<QPoint> covered;
+            for (int y = 0; y < layer->Mask.height(); ++y)
+                for (int x = 0; x < layer->Mask.width(); ++x) {
+                    const QPoint at = layer->MaskRect.topLeft() + QPoint(x, y);
+                    if (qGray(layer->Mask.pixel(x, y)) == 0 && plan.valid(at) && qGray(plan.pixel(at)) != 0)
+                        covered.push_back(at);
+                }
+            ASSERT_FALSE(covered.empty());
+            QTest::keyClick(w.Params->ParGrid, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+            for (const QPoint& at : covered)
+                ASSERT_EQ(qGray(plan.pixel(at)), 0) << at.x() << "," << at.y();
+        }
         w.ObjTree->setCurrentItem(w.FindNode(QStringLiteral("1811001")));
         QApplication::processEvents();
         if (const QString pictures = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !pictures.isEmpty())

@@ -369,6 +369,12 @@ void TBrigadeplanCalcWnd::buildLayout()
     paramLayout->addWidget(Params, 1);
     Params->FigureArea = [this] { return Scheme->CurrentLayer() ? Scheme->CurrentLayer()->GetArea() : 0.0; };
     Params->ToggleCoordinates = [this] { Scheme->ShowPixelCoords = !Scheme->ShowPixelCoords; };
+    Params->ShowLayerMask = [this] {
+        if (tMapLayer* layer = Scheme->CurrentLayer()) {
+            layer->CopyMaskToPlan();
+            Scheme->PlanImage->update();
+        }
+    };
     vertical->setSizes({140, 600, 200});
     buildInsertMenu();
 
