@@ -16,7 +16,6 @@
 #include "platform/data/Field.h"
 #include "platform/text/DateTime.h"
 #include "platform/testing/PdfText.h"
-#include "platform/testing/TestPaths.h"
 #include "platform/host/Library.h"
 #include "platform/ui/testing/ModalWindows.h"
 
@@ -183,4 +182,31 @@ TEST_F(PowerRegistry, ObjectsAreTheOwnRowsWithTheirWear)
     EXPECT_GT(w.Grid->Column(0)->Width(), name);
     EXPECT_EQ(w.Grid->Column(2)->Width(), wear);
     EXPECT_LE(std::abs(w.Grid->Column(0)->Width() - w.Grid->Column(1)->Width()), 1);
+}
+
+TEST_F(PowerRegistry, TheDockedParametersFollowTheCurrentObject)
+{
+    // The wear of both buildings in the parameter window's one row.
+    for (const char* statement :
+         {"insert into SPROBJPAR (TYP, ID, NAME, PARTYPE, PREC) values (1, 74, 'Износ здания, %', 2, 0)",
+          "insert into SPROBJPAR_LINK (TASK, TYP, ID, NAME, GR) values (1830, 1, -1, 'Общие сведения', -1)",
+          "insert into SPROBJPAR_LINK (TASK, TYP, ID, NAME, GR, IND) values (1830, 1, 0, 'Значение=VAL', 0, 0)",
+          "insert into SPROBJPAR_LINK (TASK, TYP, ID, LID, GR, IND) values (1830, 1, 2, 74, 0, 2)",
+          "insert into OBJ_PAR (ID, PARID, TYP, VARIANT, BLKNUM, VAL) values (10, 74, 1, 0, 0, '35')",
+          "insert into OBJ_PAR (ID, PARID, TYP, VARIANT, BLKNUM, VAL) values (11, 74, 1, 0, 0, '60')"})
+        mdm::DM->ExecSQL(QString::fromUtf8(statement));
+    TObjReestrForm w(QString(), QStringLiteral("50"), 2025);
+    w.SetInit();
+    w.show();
+    const auto shown = [&w] {
+        TkvIBDataSet* rows = w.Parameters->Obj_par();
+        return column(rows, "NAME").join(QLatin1Char('|')) + QLatin1Char('=') + column(rows, "VAL").join(QLatin1Char('|'));
+    };
+    EXPECT_EQ(w.List->FieldByName(QStringLiteral("BUILDID"))->AsString(), QStringLiteral("10"));
+    EXPECT_EQ(shown(), QStringLiteral("Износ здания, %=35"));
+    w.List->Next();
+    EXPECT_EQ(w.List->FieldByName(QStringLiteral("BUILDID"))->AsString(), QStringLiteral("11"));
+    EXPECT_EQ(shown(), QStringLiteral("Износ здания, %=60"));
+    w.List->First();
+    EXPECT_EQ(shown(), QStringLiteral("Износ здания, %=35"));
 }
