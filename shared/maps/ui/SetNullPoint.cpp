@@ -80,8 +80,8 @@ TSetNullPointForm::TSetNullPointForm(const QString& objectId, QWidget* parent) :
         grid->addWidget(unit, line, 2);
         connect(edit, &QLineEdit::textChanged, this, [this] { updateSave(); });
     };
-    distanceRow(1, QStringLiteral("Рассточние между точками по оси Х"), EditX, DX, "X");
-    distanceRow(2, QStringLiteral("Рассточние между точками по оси Y, мм "), EditY, DY, "Y");
+    distanceRow(1, QStringLiteral("Расстояние между точками по оси Х"), EditX, DX, "X");
+    distanceRow(2, QStringLiteral("Расстояние между точками по оси Y, мм "), EditY, DY, "Y");
     auto* buttons = new QHBoxLayout;
     SaveButton = new QPushButton(QStringLiteral("Сохранить"), panel1);
     SaveButton->setObjectName(QStringLiteral("SaveButton"));
