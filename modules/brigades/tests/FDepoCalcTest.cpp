@@ -385,6 +385,16 @@ TEST_F(FDepoCalcWindow, PreventionPageListsTheServedRoomsOfTheCurrentType)
     w.TypeAreas->Rows->Next();
     EXPECT_EQ(w.TypeRooms->rowCount(), 1);
     EXPECT_EQ(w.TypeRooms->item(0, 0)->text(), QStringLiteral(" - \\Этаж 2 \\ Котельная"));
+
+    // The rooms' names take four parts of the width, their areas one, also after a resize.
+    for (const int windowWidth : {900, 1300}) {
+        w.resize(windowWidth, 700);
+        QApplication::processEvents();
+        const int width = w.TypeRooms->viewport()->width();
+        ASSERT_GT(width, 0);
+        EXPECT_EQ(w.TypeRooms->columnWidth(1), width / 5) << windowWidth;
+        EXPECT_EQ(w.TypeRooms->columnWidth(0), width - width / 5) << windowWidth;
+    }
 }
 
 // The demo calculation printed: the PDF holds the total N_ИЛС. VESTRA_SCREENSHOTS=<folder> saves the
