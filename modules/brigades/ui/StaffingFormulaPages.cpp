@@ -53,6 +53,7 @@ QString UnitFormula(const QString& meaning)
         {QStringLiteral("мин"), QStringLiteral("мин")},
         {QStringLiteral("ч"), QStringLiteral("ч")},
         {QStringLiteral("кВт"), QStringLiteral("кВт")},
+        {QStringLiteral("чел."), QStringLiteral("чел.")},
         {QStringLiteral("1/м"), QStringLiteral("1//м")},
         {QStringLiteral("км/ч"), QStringLiteral("км//ч")},
         {QStringLiteral("м/мин"), QStringLiteral("м//мин")},
