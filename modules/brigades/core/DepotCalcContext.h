@@ -21,6 +21,8 @@ struct TCalcProgress
 {
     std::function<void(int bar, int maximum)> SetRange;
     std::function<void(int bar)> Step;
+    // How many bars the window shows (0 to 2).
+    std::function<void(int bars)> SetBars;
 
     void Range(int bar, int maximum) const
     {
@@ -31,6 +33,11 @@ struct TCalcProgress
     {
         if (Step)
             Step(bar);
+    }
+    void Bars(int bars) const
+    {
+        if (SetBars)
+            SetBars(bars);
     }
 };
 

@@ -217,6 +217,8 @@ TPossibleZones SearchPossibleZones(const TDepotCalcContext& c)
     DeletePlanObjects(dm, QStringLiteral("select ID from ObjStr where CalcID=? and Typ=33"), {c.CalcID});
     TPossibleZones result;
     const auto depots = dm.QueryRows(QStringLiteral("Select IDO from Fire_Depo_depo where TaskID=? and Typ=0 order by ID"), {c.TaskID});
+    // One bar for the search of one depot; with more, bar 0 counts the depots.
+    c.Progress.Bars(depots.size() > 1 ? 2 : 1);
     if (depots.size() > 1)
         c.Progress.Range(0, static_cast<int>(depots.size()));
     for (const QVariantList& depot : depots) {

@@ -17,7 +17,9 @@
 #include "shared/data/MDM.h"
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/forms/MesFormUnit.h"
 #include "shared/grids/KVGrid.h"
+#include "shared/maps/MapLayer.h"
 #include "shared/maps/ui/NMapUnit.h"
 #include "shared/objpar/ObjParGrid.h"
 
@@ -37,6 +39,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTabWidget>
@@ -55,6 +58,20 @@ using namespace brigadeplan;
 namespace {
 
 const QString Kodp = QStringLiteral("7000001");
+
+// The open progress window as "text, bars, value/maximum of each shown bar"; empty without one.
+QString ShownProgress()
+{
+    for (int slot = 1; slot <= ProgressWindowSlots; ++slot)
+        if (const TMesForm* window = ProgressWindow(slot)) {
+            QString text = window->Label1->text() + QStringLiteral(" %1 bars").arg(window->BarCount());
+            for (const QProgressBar* bar : {window->Progress1, window->Progress2})
+                if (bar->isVisibleTo(window))
+                    text += QStringLiteral(" %1/%2").arg(bar->value()).arg(bar->maximum());
+            return text;
+        }
+    return QString();
+}
 
 // Answers the next question box with Yes or No.
 void Answer(bool yes)
@@ -390,10 +407,12 @@ TEST(BrigadeplanDemo, DemoScenarioThroughTheStagesAndPrints)
         // Stage 1 ends in the zone results: the building counts all three goals, so Tev shows.
         QString shown;
         bool evacuationColumn = false;
+        QString progress;
         WhenModal([&](QWidget* window) {
             shown = window->objectName();
             if (auto* results = qobject_cast<TCalcZoneResultWnd*>(window)) {
                 evacuationColumn = !results->Grid->isColumnHidden(TCalcZoneResultWnd::TevColumn);
+                progress = ShownProgress();
                 if (const QString pictures = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !pictures.isEmpty())
                     EXPECT_TRUE(results->grab().save(pictures + QStringLiteral("/brigades-zone-results.png")));
             }
@@ -402,6 +421,10 @@ TEST(BrigadeplanDemo, DemoScenarioThroughTheStagesAndPrints)
         w.RunStage(1);
         EXPECT_EQ(shown, QStringLiteral("CalcZoneResultWnd"));
         EXPECT_TRUE(evacuationColumn);
+        // The stage's progress window, still open under the zone results: bar 0 over the scenario's
+        // one depot + 1 steps, bar 1 over its two protected objects, both done. It goes with the stage.
+        EXPECT_EQ(progress, QStringLiteral("Расчет максимальных расстояний... 2 bars 2/2 2/2"));
+        EXPECT_EQ(ShownProgress(), QString());
         EXPECT_EQ(w.Stage(), 1);
         EXPECT_TRUE(w.ResultsReady());
         // With the plan selected the distance print waits for a protected object, and says so.
@@ -604,6 +627,26 @@ TEST(BrigadeplanDemo, DemoScenarioThroughTheStagesAndPrints)
         w.OBJ_Var->Post();
 
         w.PageControl->setCurrentWidget(w.MapPage);
+        // Ctrl+Shift+F12 in the parameter grid draws the scheme's current object as its hit mask,
+        // black over the plan wherever the mask is black.
+        w.ObjTree->setCurrentItem(w.FindNode(QStringLiteral("1811010")));
+        QApplication::processEvents();
+        {
+            const tMapLayer* layer = w.Scheme->CurrentLayer();
+            ASSERT_NE(layer, nullptr);
+            const QImage& plan = static_cast<TMapScheme*>(w.Scheme)->PlanImage;
+            std::vector<QPoint> covered;
+            for (int y = 0; y < layer->Mask.height(); ++y)
+                for (int x = 0; x < layer->Mask.width(); ++x) {
+                    const QPoint at = layer->MaskRect.topLeft() + QPoint(x, y);
+                    if (qGray(layer->Mask.pixel(x, y)) == 0 && plan.valid(at) && qGray(plan.pixel(at)) != 0)
+                        covered.push_back(at);
+                }
+            ASSERT_FALSE(covered.empty());
+            QTest::keyClick(w.Params->ParGrid, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+            for (const QPoint& at : covered)
+                ASSERT_EQ(qGray(plan.pixel(at)), 0) << at.x() << "," << at.y();
+        }
         w.ObjTree->setCurrentItem(w.FindNode(QStringLiteral("1811001")));
         QApplication::processEvents();
         if (const QString pictures = qEnvironmentVariable("VESTRA_SCREENSHOTS"); !pictures.isEmpty())

@@ -24,6 +24,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -208,6 +209,23 @@ TEST_F(DepoCalcWindow, RecalculationShowsInTheTableAtOnceAndOnThePageWhenSelecte
     EXPECT_EQ(tableValue(w, ParS_POM), QStringLiteral("999"));
     w.actCalcAll->trigger();
     EXPECT_EQ(tableValue(w, ParS_POM), QStringLiteral("1400"));
+}
+
+TEST_F(DepoCalcWindow, TheDockedParameterTableFollowsTheSelectedObject)
+{
+    enterprise();
+    TDepoCalcWnd& w = open();
+    const struct
+    {
+        const char* Object;
+        const char* Area;   // parameter 19 as stored for the room
+        const char* Name;
+    } rooms[] = {{"500007", "600", "Компрессорная"}, {"500008", "500", "Операторная"}, {"500007", "600", "Компрессорная"}};
+    for (const auto& room : rooms) {
+        w.ObjTree->setCurrentItem(w.FindNode(QLatin1String(room.Object)));
+        EXPECT_EQ(tableValue(w, 19), QLatin1String(room.Area)) << room.Object;
+        EXPECT_EQ(w.Params->Panel5->text(), QStringLiteral("Параметрические показатели объекта ") + QString::fromUtf8(room.Name));
+    }
 }
 
 TEST_F(DepoCalcWindow, TreeInsertsTheTypesTheCurrentObjectMayHold)

@@ -1,8 +1,10 @@
-// The result pages scroll by the wheel; the possible-zones page widens and narrows the levels it
-// shows of each depot.
+// The result pages scroll by the wheel and show the panels of the stored results; the possible-zones
+// page widens and narrows the levels it shows of each depot.
 
 #include "modules/brigades/core/PossibleZones.h"
 #include "modules/brigades/ui/DepotResultPages.h"
+
+#include "shared/data/tests/TestSupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -169,4 +171,27 @@ TEST(ResultPages, WheelScrollsFiveUnitsANotch)
     EXPECT_EQ(turn(-2 * QWheelEvent::DefaultDeltasPerStep), 2 * ResultPageWheelStep);
     EXPECT_EQ(turn(QWheelEvent::DefaultDeltasPerStep / 2), 2 * ResultPageWheelStep);   // half a notch waits
     EXPECT_EQ(turn(QWheelEvent::DefaultDeltasPerStep / 2), ResultPageWheelStep);
+}
+
+TEST(ResultPages, ADangerousFireSourceShowsTheMassLossLawOfItsScheme)
+{
+    TDepotResultPages pages(nullptr);
+    pages.SetPage(TDepotResultPages::FirePage);
+    const auto room = MakeTable({{"TAUNBCALC", ftInteger}}, {{1}});
+    const struct
+    {
+        double Mf, Mkr;
+        int Scheme;
+        const char* Shown;   // the law's panel, none when the scheme is not dangerous
+    } cases[] = {{5, 2, 3, "An3Panel"}, {2, 2, 6, "An6Panel"}, {1, 2, 3, nullptr}};
+    for (const auto& c : cases) {
+        const auto fire = MakeTable({{"MF", ftFloat}, {"MKR", ftFloat}, {"SHEMA", ftInteger}, {"A", ftFloat}},
+                                    {{c.Mf, c.Mkr, c.Scheme, 0.5}});
+        pages.ShowPanels(nullptr, nullptr, room.get(), fire.get(), 0);
+        EXPECT_EQ(!pages.Panel(QStringLiteral("AnPanel"))->isHidden(), c.Shown != nullptr) << c.Scheme;
+        for (int code = 1; code <= 6; ++code) {
+            const QString name = QStringLiteral("An%1Panel").arg(code);
+            EXPECT_EQ(!pages.Panel(name)->isHidden(), c.Shown && name == QLatin1String(c.Shown)) << qPrintable(name);
+        }
+    }
 }

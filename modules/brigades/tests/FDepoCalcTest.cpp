@@ -11,6 +11,7 @@
 #include "shared/data/MDM.h"
 #include "shared/data/ModuleSettings.h"
 #include "shared/data/kvIBDataSet.h"
+#include "shared/formula/ExprMake.h"
 #include "shared/formula/ui/MLabel.h"
 #include "shared/grids/KVGrid.h"
 
@@ -31,6 +32,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -170,6 +172,18 @@ TEST_F(FDepoCalcWindow, FormulaPagesStoreTypedValuesAndFollowTheChoices)
     EXPECT_EQ(value(QStringLiteral("select coalesce(cast(S_PRED as varchar(20)), 'null') from FDEPO_LIST where ID = 800001")),
               QStringLiteral("null"))
         << "a text that is no number leaves the value blank";
+
+    // Each entered value has its unit at the right, drawn in the formula notation.
+    auto* speedUnit = w.findChild<TMLabel*>(QStringLiteral("NU_CLUnit"));
+    ASSERT_NE(speedUnit, nullptr);
+    EXPECT_EQ(speedUnit->text(), QStringLiteral("км//ч"));
+    auto* heatUnit = w.findChild<TMLabel*>(QStringLiteral("Q_HUnit"));
+    ASSERT_NE(heatUnit, nullptr);
+    EXPECT_EQ(heatUnit->text(), QStringLiteral("кДж//кг"));
+    const QList<TMLabel*> units = w.findChildren<TMLabel*>(QRegularExpression(QStringLiteral("Unit$")));
+    EXPECT_GT(units.size(), 20);
+    for (const TMLabel* unit : units)
+        EXPECT_NO_THROW(ParseFormulaText(unit->text())) << qPrintable(unit->text());
 
     // The schedule shows the shifts or the daily panels; the scheme its own 6.5 panel, none for д.
     EXPECT_FALSE(f.ShiftPanel->isHidden());
@@ -371,6 +385,16 @@ TEST_F(FDepoCalcWindow, PreventionPageListsTheServedRoomsOfTheCurrentType)
     w.TypeAreas->Rows->Next();
     EXPECT_EQ(w.TypeRooms->rowCount(), 1);
     EXPECT_EQ(w.TypeRooms->item(0, 0)->text(), QStringLiteral(" - \\Этаж 2 \\ Котельная"));
+
+    // The rooms' names take four parts of the width, their areas one, also after a resize.
+    for (const int windowWidth : {900, 1300}) {
+        w.resize(windowWidth, 700);
+        QApplication::processEvents();
+        const int width = w.TypeRooms->viewport()->width();
+        ASSERT_GT(width, 0);
+        EXPECT_EQ(w.TypeRooms->columnWidth(1), width / 5) << windowWidth;
+        EXPECT_EQ(w.TypeRooms->columnWidth(0), width - width / 5) << windowWidth;
+    }
 }
 
 // The demo calculation printed: the PDF holds the total N_ИЛС. VESTRA_SCREENSHOTS=<folder> saves the

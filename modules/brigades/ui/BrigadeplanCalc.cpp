@@ -20,6 +20,7 @@
 #include "shared/forms/DockDrag.h"
 #include "shared/forms/FormControls.h"
 #include "shared/forms/ShowHelp.h"
+#include "shared/forms/MesFormUnit.h"
 #include "shared/forms/WaitWindow.h"
 #include "shared/grids/FitGridColumns.h"
 #include "shared/grids/HeaderPanels.h"
@@ -42,6 +43,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolBar>
@@ -367,6 +369,12 @@ void TBrigadeplanCalcWnd::buildLayout()
     paramLayout->addWidget(Params, 1);
     Params->FigureArea = [this] { return Scheme->CurrentLayer() ? Scheme->CurrentLayer()->GetArea() : 0.0; };
     Params->ToggleCoordinates = [this] { Scheme->ShowPixelCoords = !Scheme->ShowPixelCoords; };
+    Params->ShowLayerMask = [this] {
+        if (tMapLayer* layer = Scheme->CurrentLayer()) {
+            layer->CopyMaskToPlan();
+            Scheme->PlanImage->update();
+        }
+    };
     vertical->setSizes({140, 600, 200});
     buildInsertMenu();
 
@@ -1277,7 +1285,22 @@ void TBrigadeplanCalcWnd::RunStage(int stage)
     if (scenarioId_.isEmpty())
         return;
     TDepotCalcContext& context = calcContext();
-    const int wait = ShowWaitWindow(QStringLiteral("Подготовка данных..."));
+    const QString progressText = stage == 1   ? QStringLiteral("Расчет максимальных расстояний...")
+                                 : stage == 2 ? QStringLiteral("Расчет зоны расположения для зданий...")
+                                              : QStringLiteral("Построение зон размещения депо...");
+    const int progress = ShowProgressWindow(this, progressText, stage == 1 ? 2 : stage == 2 ? 0 : 1);
+    context.Progress = {[progress](int bar, int maximum) { SetProgressRange(progress, bar, maximum); },
+                        [progress](int bar) { StepProgress(progress, bar); },
+                        [progress](int bars) {
+                            if (TMesForm* window = ProgressWindow(progress))
+                                window->SetBarCount(bars);
+                        }};
+    const auto closeProgressNow = [&context, progress] {
+        context.Progress = {};
+        CloseProgressWindow(progress);
+    };
+    // The window goes also when the stage fails.
+    auto closeProgress = qScopeGuard(closeProgressNow);
     if (stage == 1) {
         // The pairs with existing depots too far along the streets build no zone in stage 2.
         CalcMaxDistances(context, {[this, &context] { ShowExistingDepots(context, this); },
@@ -1300,7 +1323,8 @@ void TBrigadeplanCalcWnd::RunStage(int stage)
         PageControl->setCurrentWidget(CalcPage);
         Results->SetPage(TDepotResultPages::ZonesPage);
     }
-    FreeWaitWindow(wait);
+    closeProgress.dismiss();
+    closeProgressNow();
     FillObjectTree(CurrentObjectID());
     showSceneLayers(CurrentObjectID());
     UpdateActions();

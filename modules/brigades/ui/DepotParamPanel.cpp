@@ -124,6 +124,11 @@ TDepotParamPanel::TDepotParamPanel(TkvIBDataSet* rows, QWidget* parent) : QWidge
                 ToggleCoordinates();
                 return;
             }
+            if (key == Qt::Key_F12 && ShowLayerMask) {
+                key = 0;
+                ShowLayerMask();
+                return;
+            }
         }
         // Keys typed in the designation column are dropped.
         if (ParGrid->SelectedIndex() == 1 && key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_Left && key != Qt::Key_Right)

@@ -51,6 +51,8 @@ public:
     std::function<double()> FigureArea;
     // Ctrl+Shift+F11: the scheme shows the cursor's coordinates, or stops showing them.
     std::function<void()> ToggleCoordinates;
+    // Ctrl+Shift+F12: the scheme's current object is drawn as its hit mask over the plan.
+    std::function<void()> ShowLayerMask;
     // A question with Yes/No and an empty caption.
     std::function<bool(const QString& text)> Ask;
     // The chosen code of the named classifier, empty when cancelled; the library's picker unless set.

@@ -178,6 +178,12 @@ TDepotResultPages::TDepotResultPages(QWidget* parent) : QWidget(parent)
     addPanel(fire, QStringLiteral("IntegralPanel"),
              QStringLiteral("Интегральная методика определения необходимого времения эвакуации из помещения при пожаре"), {});
     addPanel(fire, QStringLiteral("MassPanel"), QStringLiteral("Критическая масса горючего материала"), QStringLiteral("MKR"));
+    // A and n of the mass-loss law, one sub-panel per scheme code; only a dangerous scheme shows them.
+    addPanel(fire, QStringLiteral("AnPanel"), QStringLiteral(" Параметры А и n"), {});
+    const char* massLossLaws[] = {"A = ψ·Sп, n = 1",           "A = ψ·g/(2·σ), n = 2",      "A = 1,05·ψ·θл², n = 3",
+                                  "A = 0,0667·ψ·θв·θг, n = 3", "A = 0,5·k·a·θл·ψ, n = 2", "A = 2,09·ψ·θв·θг, n = 3"};
+    for (int code = 1; code <= 6; ++code)
+        addPanel(fire, QStringLiteral("An%1Panel").arg(code), QString::fromUtf8(massLossLaws[code - 1]), QStringLiteral("A"));
     GasGrid = new TKVGrid(fire);
     GasGrid->setObjectName(QStringLiteral("KVGrid1"));
     GasGrid->setMinimumHeight(120);
@@ -370,6 +376,8 @@ void TDepotResultPages::ShowPanels(TDataSet* depot, TDataSet* build, TDataSet* r
             ->setText(dangerous ? QStringLiteral("M_кр <= М_ф  Рассматриваемая схема пожара представляет опасность")
                                 : QStringLiteral("M_кр > М_ф  Рассматриваемая схема пожара для людей не опасна и не учитывается."));
         shown << QStringLiteral("MassPanel");
+        if (dangerous)
+            shown << QStringLiteral("AnPanel") << QStringLiteral("An%1Panel").arg(int(number(fire, "SHEMA")));
         break;
     }
     case RoomPage:

@@ -239,6 +239,7 @@ void TFDepoCalcWnd::buildLayout()
     areaPanel->layout()->addWidget(TypeAreas);
     TypeRooms = AddRowsTable(static_cast<QVBoxLayout*>(areaPanel->layout()), "TypeRooms",
                              {QStringLiteral("Объект"), QStringLiteral("Площадь, Sjk")});
+    ShareTableColumns(TypeRooms, {4, 1});
     TypeAreas->Scrolled = [this] { showTypeRooms(); };
     const QList<TRowsColumn> preventionColumns[3] = {
         {{"TYP", QStringLiteral("Объект"), true}, {"SQ", QStringLiteral("Площадь, Sk"), true}, {"Q", QStringLiteral("qпбк")},

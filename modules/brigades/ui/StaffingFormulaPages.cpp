@@ -7,6 +7,7 @@
 #include "shared/formula/ui/MLabel.h"
 
 #include <QComboBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +42,36 @@ QString Shown(const QVariant& value)
     return value.isNull() ? QString() : QString::number(value.toDouble(), 'g', 10);
 }
 
+// The unit a meaning ends with (", м2") in the formula notation of its label; empty for a meaning
+// that ends in no unit.
+QString UnitFormula(const QString& meaning)
+{
+    static const QHash<QString, QString> units = {
+        {QStringLiteral("м"), QStringLiteral("м")},
+        {QStringLiteral("м2"), QStringLiteral("м^2")},
+        {QStringLiteral("км"), QStringLiteral("км")},
+        {QStringLiteral("мин"), QStringLiteral("мин")},
+        {QStringLiteral("ч"), QStringLiteral("ч")},
+        {QStringLiteral("кВт"), QStringLiteral("кВт")},
+        {QStringLiteral("чел."), QStringLiteral("чел.")},
+        {QStringLiteral("1/м"), QStringLiteral("1//м")},
+        {QStringLiteral("км/ч"), QStringLiteral("км//ч")},
+        {QStringLiteral("м/мин"), QStringLiteral("м//мин")},
+        {QStringLiteral("л/с"), QStringLiteral("л//с")},
+        {QStringLiteral("кг/с"), QStringLiteral("кг//с")},
+        {QStringLiteral("кг/м3"), QStringLiteral("кг//м^3")},
+        {QStringLiteral("кДж/кг"), QStringLiteral("кДж//кг")},
+        {QStringLiteral("м3/с"), QStringLiteral("м^3//с")},
+        {QStringLiteral("м3/мин"), QStringLiteral("м^3//мин")},
+        {QStringLiteral("м3/ч"), QStringLiteral("м^3//ч")},
+        {QStringLiteral("кг/(м2·мин)"), QStringLiteral("кг//!(м^2*мин)")},
+        {QStringLiteral("л/(м2·с)"), QStringLiteral("л//!(м^2*с)")},
+        {QStringLiteral("кг/(с·кВт)"), QStringLiteral("кг//!(с*.кВт)")},
+    };
+    const qsizetype comma = meaning.lastIndexOf(QStringLiteral(", "));
+    return comma < 0 ? QString() : units.value(meaning.mid(comma + 2));
+}
+
 }   // namespace
 
 TStaffingFormulaPages::TStaffingFormulaPages(QObject* owner, TStore store, TStore storeAgent)
@@ -63,11 +94,20 @@ void TStaffingFormulaPages::entered(QVBoxLayout* layout, const QString& symbol, 
     auto* formula = new TMLabel(panel);
     formula->setText(symbol);
     row->addWidget(formula);
-    row->addWidget(new QLabel(QStringLiteral("— ") + meaning, panel), 1);
+    // The unit stands at the right, after the value, drawn as a formula.
+    const QString unit = UnitFormula(meaning);
+    const QString description = unit.isEmpty() ? meaning : meaning.left(meaning.lastIndexOf(QStringLiteral(", ")));
+    row->addWidget(new QLabel(QStringLiteral("— ") + description, panel), 1);
     auto* edit = new QLineEdit(panel);
     edit->setObjectName(QLatin1String(column));
     edit->setFixedWidth(120);
     row->addWidget(edit);
+    if (!unit.isEmpty()) {
+        auto* unitLabel = new TMLabel(panel);
+        unitLabel->setObjectName(QLatin1String(column) + QStringLiteral("Unit"));
+        unitLabel->setText(unit);
+        row->addWidget(unitLabel);
+    }
     layout->addWidget(panel);
     target_->Edits.insert(QLatin1String(column), edit);
     const QString name = QLatin1String(column);

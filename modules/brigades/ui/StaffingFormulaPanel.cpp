@@ -1,6 +1,7 @@
 #include "modules/brigades/ui/StaffingFormulaPanel.h"
 
 #include "shared/formula/ui/MLabel.h"
+#include "shared/grids/FitGridColumns.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -46,6 +47,23 @@ QTableWidget* AddRowsTable(QVBoxLayout* layout, const char* name, const QStringL
     table->setMinimumHeight(110);
     layout->addWidget(table);
     return table;
+}
+
+void ShareTableColumns(QTableWidget* table, std::vector<int> weights)
+{
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    RefitOnResize(table, [table, weights = std::move(weights)] {
+        const int width = table->viewport()->width();
+        int total = 0;
+        for (int weight : weights)
+            total += weight;
+        if (total <= 0 || width <= 0)
+            return;
+        const int unit = width / total;
+        for (int column = 1; column < int(weights.size()) && column < table->columnCount(); ++column)
+            table->setColumnWidth(column, unit * weights[column]);
+        table->setColumnWidth(0, width - unit * (total - weights[0]));
+    });
 }
 
 QVariant TypedNumber(const QString& text)

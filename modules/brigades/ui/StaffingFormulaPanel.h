@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <vector>
+
 class QLineEdit;
 class QTableWidget;
 class QWidget;
@@ -21,6 +23,9 @@ QWidget* AddFormulaPanel(QVBoxLayout* layout, const QString& caption, QLineEdit*
                          bool derived = true);
 // A read-only table of the columns' titles, added to the layout.
 QTableWidget* AddRowsTable(QVBoxLayout* layout, const char* name, const QStringList& titles);
+// The table's columns share its width by their weights, again on every resize; the first column
+// takes what rounding leaves.
+void ShareTableColumns(QTableWidget* table, std::vector<int> weights);
 // A typed number (either decimal separator, blanks around it), null for a blank or any other text.
 QVariant TypedNumber(const QString& text);
 // Replaces the table's rows.

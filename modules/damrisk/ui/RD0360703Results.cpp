@@ -83,7 +83,7 @@ void TRD0360703::AddFormula(QFrame* panel, const QString& formula)
     Rows(panel)->addWidget(label);
 }
 
-QLineEdit* TRD0360703::AddResult(QFrame* panel, const QString& name, const QString& formula)
+QLineEdit* TRD0360703::AddResult(QFrame* panel, const QString& name, const QString& formula, const QString& number)
 {
     auto* row = new QHBoxLayout;
     auto* label = new TMLabel(panel);
@@ -94,6 +94,12 @@ QLineEdit* TRD0360703::AddResult(QFrame* panel, const QString& name, const QStri
     edit->setReadOnly(true);
     edit->setFixedWidth(130);
     row->addWidget(edit);
+    if (!number.isEmpty()) {
+        auto* numberLabel = new QLabel(number, panel);
+        numberLabel->setObjectName(name + QStringLiteral("Number"));
+        numberLabel->setFixedWidth(32);
+        row->addWidget(numberLabel);
+    }
     Rows(panel)->addLayout(row);
     results_.insert(name, edit);
     formulas_.insert(name, label);
@@ -198,26 +204,27 @@ QWidget* TRD0360703::BuildStage1Page()
 
     QFrame* breach = AddPanel(box, QStringLiteral("BreachParams"), QStringLiteral("Параметры прорана"));
     QFrame* atMaximum = AddPanel(Rows(breach), QStringLiteral("BreachPanelMax"), QString());
-    AddResult(atMaximum, QStringLiteral("dbMax"), QStringLiteral("Delta*b`=2.5*Delta*y*!((y_0)/(y_0+Delta*y))"));
-    AddResult(atMaximum, QStringLiteral("yMax"), QStringLiteral("y_i=y_(i-1)+Delta*y"));
-    AddResult(atMaximum, QStringLiteral("bMax"), QStringLiteral("b_i=b_(i-1)+Delta*b`"));
-    AddResult(atMaximum, QStringLiteral("lMax"), QStringLiteral("l_i=y_i*(m_отк+n_отк)+l_0"));
+    AddFormula(atMaximum, QStringLiteral("y_i=H_max"));
+    AddResult(atMaximum, QStringLiteral("dbMax"), QStringLiteral("Delta*b`=2.5*Delta*y*!((y_0)/(y_0+Delta*y))"), QStringLiteral("(7)"));
+    AddResult(atMaximum, QStringLiteral("yMax"), QStringLiteral("y_i=y_(i-1)+Delta*y"), QStringLiteral("(3)"));
+    AddResult(atMaximum, QStringLiteral("bMax"), QStringLiteral("b_i=b_(i-1)+Delta*b`"), QStringLiteral("(6)"));
+    AddResult(atMaximum, QStringLiteral("lMax"), QStringLiteral("l_i=y_i*(m_отк+n_отк)+l_0"), QStringLiteral("(5)"));
     QFrame* rising = AddPanel(Rows(breach), QStringLiteral("BreachPanel"), QString());
-    AddResult(rising, QStringLiteral("db"), QStringLiteral("Delta*b=Delta*y*((b_0)/(y_0+Delta*y))"));
-    AddResult(rising, QStringLiteral("y"), QStringLiteral("y_i=y_(i-1)+Delta*y"));
-    AddResult(rising, QStringLiteral("b"), QStringLiteral("b_i=b_(i-1)+Delta*b"));
-    AddResult(rising, QStringLiteral("l"), QStringLiteral("l_i=y_i*(m_отк+n_отк)+l_0"));
+    AddResult(rising, QStringLiteral("db"), QStringLiteral("Delta*b=Delta*y*((b_0)/(y_0+Delta*y))"), QStringLiteral("(2)"));
+    AddResult(rising, QStringLiteral("y"), QStringLiteral("y_i=y_(i-1)+Delta*y"), QStringLiteral("(3)"));
+    AddResult(rising, QStringLiteral("b"), QStringLiteral("b_i=b_(i-1)+Delta*b"), QStringLiteral("(4)"));
+    AddResult(rising, QStringLiteral("l"), QStringLiteral("l_i=y_i*(m_отк+n_отк)+l_0"), QStringLiteral("(5)"));
 
     QFrame* flow = AddPanel(box, QStringLiteral("FlowPanel"), QStringLiteral("поток в проране"));
-    AddResult(flow, QStringLiteral("H"), QStringLiteral("H_i=H_(i-1)+Delta*y-Delta*H_(i-1)"));
-    AddResult(flow, QStringLiteral("h"), QStringLiteral("h_i=(2/3)*H_i"));
-    AddResult(flow, QStringLiteral("Q"), QStringLiteral("Q_i=m*b_i*(H_i)^(3/2)*Sqrt(2*g)"));
+    AddResult(flow, QStringLiteral("H"), QStringLiteral("H_i=H_(i-1)+Delta*y-Delta*H_(i-1)"), QStringLiteral("(30)"));
+    AddResult(flow, QStringLiteral("h"), QStringLiteral("h_i=(2/3)*H_i"), QStringLiteral("(8)"));
+    AddResult(flow, QStringLiteral("Q"), QStringLiteral("Q_i=m*b_i*(H_i)^(3/2)*Sqrt(2*g)"), QStringLiteral("(9)"));
     AddFormula(flow, QStringLiteral("String(, где m- коэффициент водослива, принимаемый равным 0,31)"));
-    AddResult(flow, QStringLiteral("q"), QStringLiteral("q_i=Q_i/b_i"));
-    AddResult(flow, QStringLiteral("u"), QStringLiteral("u_i=Q_i/(b_i*h_i)"));
+    AddResult(flow, QStringLiteral("q"), QStringLiteral("q_i=Q_i/b_i"), QStringLiteral("(10)"));
+    AddResult(flow, QStringLiteral("u"), QStringLiteral("u_i=Q_i/(b_i*h_i)"), QStringLiteral("(11)"));
 
     QFrame* scour = AddPanel(box, QStringLiteral("ScourPanel"), QStringLiteral("неразмывающая скорость для несвязанных грунтов, м/с"));
-    AddResult(scour, QStringLiteral("R"), QStringLiteral("R_i=b_i*h_i/(b_i+2*h_i)"));
+    AddResult(scour, QStringLiteral("R"), QStringLiteral("R_i=b_i*h_i/(b_i+2*h_i)"), QStringLiteral("(15)"));
     SoilLabel = new QLabel(scour);
     SoilLabel->setObjectName(QStringLiteral("SoilLabel"));
     Rows(scour)->addWidget(SoilLabel);
@@ -228,6 +235,7 @@ QWidget* TRD0360703::BuildStage1Page()
         "u_String(0i)=0.71*((nu^0.3*!(g*rho`)^0.35*d^0.05)/(Sqrt(String(0.0008)+(String(0.006)*(R_i)^(-0.25)))))",
         "u_String(0i)=1.8*(nu^0.136)*!(g*rho`)^0.432*d^0.292*lg!((660*R_i*nu^0.7)/(!(g*rho`)^0.35*d^0.24*k^1.81))",
         "u_String(0i)=sqrt(g*rho`*d)*lg!(11.5*R_i/k)"};
+    const char* scourNumbers[] = {"(16)", "(12)", "(13)", "(14)"};
     for (int f = 1; f <= 4; ++f) {
         QFrame* panel = AddPanel(Rows(scour), QStringLiteral("U0Panel%1").arg(f), QString());
         // C_гр and n are values of the first formula alone: the others leave them unset.
@@ -235,7 +243,12 @@ QWidget* TRD0360703::BuildStage1Page()
             AddResult(panel, QStringLiteral("Cgr"), QStringLiteral("C_гр=0.35*C^H"));
             AddResult(panel, QStringLiteral("n"), QStringLiteral("n=1+d_э/!(String(0.00005)+0.3*d_э)"));
         }
-        AddResult(panel, QStringLiteral("u0_%1").arg(f), QString::fromUtf8(scourFormulas[f - 1]));
+        AddResult(panel, QStringLiteral("u0_%1").arg(f), QString::fromUtf8(scourFormulas[f - 1]),
+                  QString::fromUtf8(scourNumbers[f - 1]));
+        if (f == 1) {
+            AddFormula(panel, QStringLiteral("String(коэффициент однородности, принимаем равным 0,5)"));
+            AddFormula(panel, QStringLiteral("String(коэффициент условий работы, принимаем равным 1)"));
+        }
     }
 
     QFrame* fineness = AddPanel(box, QStringLiteral("FinenessPanel"), QStringLiteral("величина гидравлической крупности, м/с"));
@@ -243,25 +256,25 @@ QWidget* TRD0360703::BuildStage1Page()
                                       "W_0=!((g*d^1.2*rho`)/(4.4*nu^0.2))^(1/1.8)", "W_0=1.2*sqrt(g*d*rho`)"};
     for (int f = 1; f <= 4; ++f)
         AddResult(AddPanel(Rows(fineness), QStringLiteral("W0Panel%1").arg(f), QString()), QStringLiteral("W0_%1").arg(f),
-                  QString::fromUtf8(finenessFormulas[f - 1]));
+                  QString::fromUtf8(finenessFormulas[f - 1]), QStringLiteral("(%1)").arg(16 + f));
 
     QFrame* time = AddPanel(box, QStringLiteral("TimePanel"), QStringLiteral("время элементарного размыва"));
-    AddResult(time, QStringLiteral("dW"), QStringLiteral("Delta*W_i=0.5*(b_i*y_i*l_i-b_(i-1)*y_(i-1)*l_(i-1))"));
+    AddResult(time, QStringLiteral("dW"), QStringLiteral("Delta*W_i=0.5*(b_i*y_i*l_i-b_(i-1)*y_(i-1)*l_(i-1))"), QStringLiteral("(22)"));
     QFrame* mu23 = AddPanel(Rows(time), QStringLiteral("Mu23Panel"), QString());
-    AddResult(mu23, QStringLiteral("mu23"), QStringLiteral("mu_i=0.01*!((u_kpi-u_String(0i))/(3*W_0))^4*!(d/R_i)^1.6"));
+    AddResult(mu23, QStringLiteral("mu23"), QStringLiteral("mu_i=0.01*!((u_kpi-u_String(0i))/(3*W_0))^4*!(d/R_i)^1.6"), QStringLiteral("(23)"));
     AddResult(AddPanel(Rows(mu23), QStringLiteral("Ukr24Panel"), QString()), QStringLiteral("ukr24"),
-              QStringLiteral("u_kpi=2.63*(h_i)^0.5"));
+              QStringLiteral("u_kpi=2.63*(h_i)^0.5"), QStringLiteral("(24)"));
     AddResult(AddPanel(Rows(mu23), QStringLiteral("Ukr25Panel"), QString()), QStringLiteral("ukr25"),
-              QStringLiteral("u_kpi=3.77*(h_i)^0.2"));
+              QStringLiteral("u_kpi=3.77*(h_i)^0.2"), QStringLiteral("(25)"));
     AddResult(AddPanel(Rows(time), QStringLiteral("Mu26Panel"), QString()), QStringLiteral("mu26"),
-              QStringLiteral("mu_i=0.002*!(u_i/Sqrt(g*d))^3*!(1-u_String(0i)/u_i)*!(d/h_i)^1.25"));
-    AddResult(time, QStringLiteral("dt"), QStringLiteral("Delta*t_i=2*rho_d*Delta*W_i/(mu_i*Q_i)"));
+              QStringLiteral("mu_i=0.002*!(u_i/Sqrt(g*d))^3*!(1-u_String(0i)/u_i)*!(d/h_i)^1.25"), QStringLiteral("(26)"));
+    AddResult(time, QStringLiteral("dt"), QStringLiteral("Delta*t_i=2*rho_d*Delta*W_i/(mu_i*Q_i)"), QStringLiteral("(21)"));
     AddResult(time, QStringLiteral("T"), QStringLiteral("T=Sigma(Delta*T)"));
 
     QFrame* volume = AddPanel(box, QStringLiteral("VolumePanel"), QStringLiteral("вытекший объем жидкости"));
-    AddResult(volume, QStringLiteral("dV"), QStringLiteral("Delta*V_i=Q_i*Delta*t_i"));
-    AddResult(volume, QStringLiteral("V"), QStringLiteral("V_i=Sigma*Delta*V_i"));
-    AddResult(volume, QStringLiteral("dH"), QStringLiteral("Delta*H_i=Delta*V_i/F"));
+    AddResult(volume, QStringLiteral("dV"), QStringLiteral("Delta*V_i=Q_i*Delta*t_i"), QStringLiteral("(27)"));
+    AddResult(volume, QStringLiteral("V"), QStringLiteral("V_i=Sigma*Delta*V_i"), QStringLiteral("(28)"));
+    AddResult(volume, QStringLiteral("dH"), QStringLiteral("Delta*H_i=Delta*V_i/F"), QStringLiteral("(29)"));
     box->addStretch();
     return page;
 }

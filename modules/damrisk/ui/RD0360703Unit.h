@@ -178,8 +178,9 @@ private:
     // A result panel: a framed box of rows, named, with a title.
     QFrame* AddPanel(QVBoxLayout* into, const QString& name, const QString& title);
     static QVBoxLayout* Rows(QFrame* panel);
-    // A row of a panel: a formula and the value's edit under its name.
-    QLineEdit* AddResult(QFrame* panel, const QString& name, const QString& formula);
+    // A row of a panel: a formula, the value's edit under its name and the formula's number.
+    QLineEdit* AddResult(QFrame* panel, const QString& name, const QString& formula,
+                         const QString& number = QString());
     void AddFormula(QFrame* panel, const QString& formula);
     void ShowResult(const QString& name, double value, int precision = 8, int decimals = 3);
     void ShowPanel(const QString& name, bool shown);

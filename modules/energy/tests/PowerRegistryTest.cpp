@@ -16,7 +16,6 @@
 #include "platform/data/Field.h"
 #include "platform/text/DateTime.h"
 #include "platform/testing/PdfText.h"
-#include "platform/testing/TestPaths.h"
 #include "platform/host/Library.h"
 #include "platform/ui/testing/ModalWindows.h"
 
@@ -183,4 +182,39 @@ TEST_F(PowerRegistry, ObjectsAreTheOwnRowsWithTheirWear)
     EXPECT_GT(w.Grid->Column(0)->Width(), name);
     EXPECT_EQ(w.Grid->Column(2)->Width(), wear);
     EXPECT_LE(std::abs(w.Grid->Column(0)->Width() - w.Grid->Column(1)->Width()), 1);
+}
+
+TEST_F(PowerRegistry, TheDockedParametersFollowTheCurrentRow)
+{
+    // The wear of both buildings in the parameter window's one row, for the object registry's task
+    // under the objects' variant 0 and for the energy passports' task under the passports' variant 1.
+    for (const auto& [task, variant] : {std::pair{1830, 0}, {1820, 1}}) {
+        mdm::DM->ExecSQL(QStringLiteral("insert into SPROBJPAR_LINK (TASK, TYP, ID, NAME, GR) values (?, 1, -1, 'Общие сведения', -1)"), {task});
+        mdm::DM->ExecSQL(QStringLiteral("insert into SPROBJPAR_LINK (TASK, TYP, ID, NAME, GR, IND) values (?, 1, 0, 'Значение=VAL', 0, 0)"), {task});
+        mdm::DM->ExecSQL(QStringLiteral("insert into SPROBJPAR_LINK (TASK, TYP, ID, LID, GR, IND) values (?, 1, 2, 74, 0, 2)"), {task});
+        for (const auto& [building, wear] : {std::pair{10, "35"}, {11, "60"}})
+            mdm::DM->ExecSQL(QStringLiteral("insert into OBJ_PAR (ID, PARID, TYP, VARIANT, BLKNUM, VAL) values (?, 74, 1, ?, 0, ?)"),
+                             {building, variant, QLatin1String(wear)});
+    }
+    mdm::DM->ExecSQL(QStringLiteral("insert into SPROBJPAR (TYP, ID, NAME, PARTYPE, PREC) values (1, 74, 'Износ здания, %', 2, 0)"));
+    const auto follows = [](TPowerRegistry& w) {
+        const auto shown = [&w] {
+            TkvIBDataSet* rows = w.Parameters->Obj_par();
+            return column(rows, "NAME").join(QLatin1Char('|')) + QLatin1Char('=') + column(rows, "VAL").join(QLatin1Char('|'));
+        };
+        w.List->First();
+        EXPECT_EQ(w.List->FieldByName(QStringLiteral("BUILDID"))->AsString(), QStringLiteral("10"));
+        EXPECT_EQ(shown(), QStringLiteral("Износ здания, %=35"));
+        w.List->Next();
+        EXPECT_EQ(w.List->FieldByName(QStringLiteral("BUILDID"))->AsString(), QStringLiteral("11"));
+        EXPECT_EQ(shown(), QStringLiteral("Износ здания, %=60"));
+        w.List->First();
+        EXPECT_EQ(shown(), QStringLiteral("Износ здания, %=35"));
+    };
+    TObjReestrForm objects(QString(), QStringLiteral("50"), 2025);
+    objects.SetInit();
+    follows(objects);
+    TPaspReestrForm passports(QString(), QStringLiteral("50"), 2025);
+    passports.SetInit();
+    follows(passports);
 }

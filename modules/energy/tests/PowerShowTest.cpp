@@ -2,6 +2,7 @@
 // export, the classifier picks and the calls into other module libraries.
 
 #include "modules/energy/ui/PowerShow.h"
+#include "modules/energy/ui/SelectKODPForm.h"
 
 #include "shared/data/KLObj.h"
 #include "shared/data/MDM.h"
@@ -11,9 +12,13 @@
 #include "shared/forms/tests/ShellFixture.h"
 #include "shared/objpar/ClassifierPick.h"
 
+#include "platform/files/FileNames.h"
+#include "platform/host/Library.h"
 #include "platform/host/WindowHandle.h"
+#include "platform/ui/testing/ModalWindows.h"
 #include "platform/text/StringList.h"
 
+#include <QTemporaryDir>
 #include <QWidget>
 
 using namespace powerdoc;
@@ -119,5 +124,25 @@ TEST_F(PowerShow, AnotherModulesTaskGetsItsSeparatorFromShowModuleTask)
     EXPECT_TRUE(lines.at(2).endsWith(QStringLiteral("|1|2024|50|5;1;")));
 }
 
-}   // namespace
+TEST_F(PowerShow, TheEnterpriseCardsTellWhenTheBridgeLacksThem)
+{
+    QTemporaryDir withoutBridge;
+    const QString folder = ProgramPath;
+    FreeLibraryHandle(JbridgeHandle);
+    JbridgeHandle = nullptr;
+    ProgramPath = IncludeTrailingPathDelimiter(withoutBridge.path());
+    const std::pair<std::function<QString()>, QString> cards[] = {
+        {[] { return NatureUserCards().Edit(QStringLiteral("INN=5012345678")); }, "Функция создания предприятия не найдена"},
+        {[] { return NatureUserCards().Choose(QStringLiteral("50")); }, "Функция выбора предприятия не найдена"},
+    };
+    for (const auto& [card, text] : cards) {
+        TMessageBoxSeen box;
+        WhenMessageBox(box);
+        EXPECT_EQ(card(), QString());
+        EXPECT_EQ(box.Text, text);
+        EXPECT_EQ(box.Caption, QString());
+    }
+    ProgramPath = folder;
+}
 
+}   // namespace

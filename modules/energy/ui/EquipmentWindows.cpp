@@ -1,6 +1,6 @@
 #include "modules/energy/ui/EquipmentWindows.h"
 
-#include "shared/formula/ui/MathLabel.h"
+#include "shared/formula/ui/MLabel.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -40,7 +40,7 @@ TCalcTE::TCalcTE(const QString& task) : Task(task)
     heading->setFont(bold);
     layout->addWidget(heading);
 
-    auto* formula = new TMathLabel(this);
+    auto* formula = new TMLabel(this);
     formula->setObjectName(QStringLiteral("Formula"));
     QFont large = formula->font();
     large.setPixelSize(16);
@@ -59,10 +59,10 @@ TCalcTE::TCalcTE(const QString& task) : Task(task)
     auto* grid = new QGridLayout;
     int row = 0;
     for (const auto& line : rows) {
-        auto* symbol = new TMathLabel(this);
+        auto* symbol = new TMLabel(this);
         symbol->setText(QStringLiteral("Q_h"));
         grid->addWidget(symbol, row, 0, Qt::AlignTop);
-        grid->addWidget(new QLabel(QStringLiteral("- ") + line.Text, this), row, 1);
+        grid->addWidget(new QLabel(line.Text, this), row, 1);
         auto* reference = new QLabel(QString::fromUtf8(line.Reference), this);
         // The colour of an active window's caption gradient.
         reference->setStyleSheet(QStringLiteral("color: #b9d1ea"));

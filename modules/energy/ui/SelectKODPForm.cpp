@@ -89,6 +89,14 @@ QString FromBridge(const char* answer)
     return answer ? FromWin1251(answer) : QString();
 }
 
+// A card the bridge lacks: the user is told, and no enterprise comes back.
+QString MissingBridgeFunction(const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok);
+    box.exec();
+    return QString();
+}
+
 }   // namespace
 
 TNatureUserCards& NatureUserCards()
@@ -96,10 +104,14 @@ TNatureUserCards& NatureUserCards()
     static TNatureUserCards cards{
         [](const QString& text) {
             BindJavaBridge();
+            if (!JavaBridge.editNu)
+                return MissingBridgeFunction(QStringLiteral("Функция создания предприятия не найдена"));
             return FromBridge(JavaBridge.editNu(ToWin1251(text).constData()));
         },
         [](const QString& region) {
             BindJavaBridge();
+            if (!JavaBridge.showNu)
+                return MissingBridgeFunction(QStringLiteral("Функция выбора предприятия не найдена"));
             return FromBridge(JavaBridge.showNu("0", ToWin1251(region).constData(), 0, 1));
         }};
     return cards;
