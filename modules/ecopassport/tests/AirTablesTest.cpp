@@ -14,9 +14,11 @@
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/Field.h"
+#include "platform/ui/InplaceEdit.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QListWidget>
 #include <QMenu>
 #include <QSplitter>
 #include <QTest>
@@ -97,6 +99,20 @@ TEST_F(AirTables, ARegionCodeMatchesAsAPrefix)
     EXPECT_EQ(window.kvDataSet->FieldByName(QStringLiteral("REG"))->AsString(), QStringLiteral("7701"));
     window.close();
     DM->ExecSql(QStringLiteral("delete from TABLE642 where ID = -6429"));
+}
+
+TEST_F(AirTables, GasCleaningColumnDropsItsListDownOnEntry)
+{
+    TwT642 window;
+    window.show();
+    ASSERT_FALSE(window.SourceGrid->Column(4)->PickList.isEmpty());
+    window.SourceGrid->SetSelectedIndex(4);
+    ASSERT_NE(window.SourceGrid->InplaceEditor(), nullptr);
+    ASSERT_NE(window.SourceGrid->InplaceEditor()->PickList(), nullptr);
+    EXPECT_TRUE(window.SourceGrid->InplaceEditor()->PickList()->isVisible());
+    window.SourceGrid->InplaceEditor()->PickList()->hide();
+    window.SourceGrid->SetEditorMode(false);
+    window.close();
 }
 
 TEST_F(AirTables, KindOfASourceIsChosenFromItsMenu)

@@ -19,6 +19,7 @@
 #include "platform/db/IBTransaction.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBNavigator.h"
+#include "platform/ui/InplaceEdit.h"
 #include "platform/ui/MessageBoxes.h"
 
 #include <QAction>
@@ -174,6 +175,18 @@ void FitNameColumn(TKVGrid* grid, int column)
             rest -= grid->ColumnWidth(other);
     if (rest > 40)
         grid->Column(column)->SetWidth(rest);
+}
+
+void DropDownOnColEnter(TKVGrid* grid, QList<int> columns)
+{
+    grid->OnColEnter = [grid, columns](QObject*) {
+        const int column = grid->SelectedIndex();
+        if (!columns.contains(column) || !grid->Column(column)->HasPickList() || grid->Column(column)->ReadOnly())
+            return;
+        grid->SetEditorMode(true);
+        if (TInplaceEdit* editor = grid->InplaceEditor(); editor && grid->EditorMode())
+            editor->DropDown(grid->Column(column)->PickList);
+    };
 }
 
 void FitNameColumnOnResize(TKVGrid* grid, int column)

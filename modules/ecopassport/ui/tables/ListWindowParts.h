@@ -66,6 +66,8 @@ void FitNameColumn(TKVGrid* grid, int column);
 // The same whenever the grid's client area changes size: on resizing, and when rows come or go so
 // that the scroll bar shows or hides.
 void FitNameColumnOnResize(TKVGrid* grid, int column);
+// Entering one of the columns while it offers an editable pick list drops the list down at once.
+void DropDownOnColEnter(TKVGrid* grid, QList<int> columns);
 // The "Файл" menu of the window's top tool bar with these actions.
 void SetFileMenu(TChildForm* window, std::initializer_list<QAction*> actions);
 // The file menu and the window's tool bar with the same actions, after a navigator over the
