@@ -361,9 +361,7 @@ void TwT643::AddActExecute()
 
 void TwT643::DelActExecuteAsking()
 {
-    if (kvDataSet->Active() && !kvDataSet->IsEmpty() && kvDataSet->CanDelete &&
-        AskToDelete(this, kvDataSet->FieldByName(QStringLiteral("NKIZ"))->AsString()))
-        kvDataSet->Delete();
+    DeleteCurrentAsking(this, kvDataSet, QStringLiteral("NKIZ"));
 }
 
 void TwT643::PickSourceName()
