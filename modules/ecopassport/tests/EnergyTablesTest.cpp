@@ -123,10 +123,7 @@ TEST_F(EnergyTables, SeedingAFilledTableAsksAndYesReplacesTheRegionsRowsOnly)
 TEST_F(EnergyTables, TheNameAndMeterColumnsShareWhatTheOthersLeave)
 {
     TwT52 window;
-    window.show();
-    window.setWindowState(Qt::WindowNoState);
-    window.resize(900, 500);
-    QApplication::processEvents();
+    showSized(window, 900, 500);
     const int client = ClientWidthOf(window.DBGrid);
     const int name = window.DBGrid->Column(1)->Width();
     EXPECT_NEAR(name, (client - 60 - 130 - 70 - 19) / 2.0, 0.5);

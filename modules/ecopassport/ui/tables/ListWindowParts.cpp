@@ -203,12 +203,20 @@ void BindRowActions(TChildForm* window, const std::function<void()>& add, const 
     QObject::connect(window->DelAct, &QAction::triggered, window, ShowingErrors(window, remove));
 }
 
-void SetFileMenu(TChildForm* window, std::initializer_list<QAction*> actions)
+QAction* SetFileMenu(TChildForm* window, std::initializer_list<QAction*> actions)
 {
     window->TopToolBar->clear();
     QMenu* file = AddMenuButton(window, window->TopToolBar, QStringLiteral("Файл"));
-    for (QAction* action : actions)
-        file->addAction(action);
+    for (QAction* action : actions) {
+        if (action)
+            file->addAction(action);
+        else
+            file->addSeparator();
+    }
+    QAction* help = AddFormAction(window, "HelpAct", QStringLiteral("Помощь"), QString(), Qt::Key_F1);
+    help->setEnabled(false);
+    window->TopToolBar->addAction(help);
+    return help;
 }
 
 void SetListBars(TPassportListForm* window, std::initializer_list<QAction*> actions, TDataSource* navigated)
@@ -217,7 +225,8 @@ void SetListBars(TPassportListForm* window, std::initializer_list<QAction*> acti
     if (navigated)
         AddNavigator(window->ToolBar1, navigated);
     for (QAction* action : actions)
-        window->ToolBar1->addAction(action);
+        if (action)
+            window->ToolBar1->addAction(action);
 }
 
 std::pair<QAction*, QAction*> AddPrintMenu(TChildForm* window, QToolBar* bar, const QString& secondCaption,
