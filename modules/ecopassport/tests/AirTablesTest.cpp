@@ -130,6 +130,15 @@ TEST_F(AirTables, KindOfASourceIsChosenFromItsMenu)
     TwT643 window;
     ASSERT_TRUE(window.kvDataSet->Locate(QStringLiteral("ID"), -6421, {}));
     EXPECT_EQ(window.kvDataSet->FieldByName(QStringLiteral("SVID"))->AsString(), QStringLiteral("организованный"));
+    // the ellipsis of "Вид" opens the menu under the current cell
+    focusSized(window, window.SourceGrid, 900, 470);
+    window.SourceGrid->SetSelectedIndex(3);
+    window.SourceGrid->OnEditButtonClick(window.SourceGrid);
+    ASSERT_TRUE(window.KindMenu->isVisible());
+    const QRect cell = window.SourceGrid->CellRect(window.SourceGrid->Col(),
+                                                   window.SourceGrid->TitleOffset() + window.SourceGrid->DataLink().ActiveRecord());
+    EXPECT_EQ(window.KindMenu->pos(), window.SourceGrid->mapToGlobal(cell.bottomLeft()));
+    window.KindMenu->hide();
     window.KindMenu->actions().at(3)->trigger();
     EXPECT_EQ(value(QStringLiteral("select VID from TABLE642 where ID = -6421")), QStringLiteral("3"));
     EXPECT_EQ(window.kvDataSet->FieldByName(QStringLiteral("SVID"))->AsString(), QStringLiteral("неорг. залповый"));
