@@ -100,9 +100,11 @@ NATURECARD_EXPORT const char* GetTaskTree(const char* user, const char* password
         KeepResult(QString()));
 }
 
-NATURECARD_EXPORT void GetTaskName(unsigned, char* buffer)
+// The buffer is handed back with the names, as the hosts that read the result expect.
+NATURECARD_EXPORT char* GetTaskName(unsigned, char* buffer)
 {
     CopyExportText(ToWin1251(TaskNameText()), buffer, TaskNameBufferSize);
+    return buffer;
 }
 
 NATURECARD_EXPORT std::int32_t GetTaskYear(const char* kodp, const char*, std::int32_t, std::int32_t, char* buffer)

@@ -11,12 +11,15 @@
 #include "modules/ecopassport/ui/tables/VehiclesWnd.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/Field.h"
+#include "platform/ui/InplaceEdit.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QListWidget>
 #include <QMenu>
 #include <QSplitter>
 #include <QTest>
@@ -59,6 +62,15 @@ protected:
         grid->setFocus();
         QApplication::processEvents();
     }
+
+    // Focused and shown at the size, out of the maximised state.
+    static void focusSized(QWidget& window, QWidget* grid, int width, int height)
+    {
+        focus(window, grid);
+        window.setWindowState(Qt::WindowNoState);
+        window.resize(width, height);
+        QApplication::processEvents();
+    }
 };
 
 TEST_F(AirTables, SourcesOfARegionIncludeItsDistrictsAndCopyWithoutEquipment)
@@ -99,11 +111,34 @@ TEST_F(AirTables, ARegionCodeMatchesAsAPrefix)
     DM->ExecSql(QStringLiteral("delete from TABLE642 where ID = -6429"));
 }
 
+TEST_F(AirTables, GasCleaningColumnDropsItsListDownOnEntry)
+{
+    TwT642 window;
+    window.show();
+    ASSERT_FALSE(window.SourceGrid->Column(4)->PickList.isEmpty());
+    window.SourceGrid->SetSelectedIndex(4);
+    ASSERT_NE(window.SourceGrid->InplaceEditor(), nullptr);
+    ASSERT_NE(window.SourceGrid->InplaceEditor()->PickList(), nullptr);
+    EXPECT_TRUE(window.SourceGrid->InplaceEditor()->PickList()->isVisible());
+    window.SourceGrid->InplaceEditor()->PickList()->hide();
+    window.SourceGrid->SetEditorMode(false);
+    window.close();
+}
+
 TEST_F(AirTables, KindOfASourceIsChosenFromItsMenu)
 {
     TwT643 window;
     ASSERT_TRUE(window.kvDataSet->Locate(QStringLiteral("ID"), -6421, {}));
     EXPECT_EQ(window.kvDataSet->FieldByName(QStringLiteral("SVID"))->AsString(), QStringLiteral("организованный"));
+    // the ellipsis of "Вид" opens the menu under the current cell
+    focusSized(window, window.SourceGrid, 900, 470);
+    window.SourceGrid->SetSelectedIndex(3);
+    window.SourceGrid->OnEditButtonClick(window.SourceGrid);
+    ASSERT_TRUE(window.KindMenu->isVisible());
+    const QRect cell = window.SourceGrid->CellRect(window.SourceGrid->Col(),
+                                                   window.SourceGrid->TitleOffset() + window.SourceGrid->DataLink().ActiveRecord());
+    EXPECT_EQ(window.KindMenu->pos(), window.SourceGrid->mapToGlobal(cell.bottomLeft()));
+    window.KindMenu->hide();
     window.KindMenu->actions().at(3)->trigger();
     EXPECT_EQ(value(QStringLiteral("select VID from TABLE642 where ID = -6421")), QStringLiteral("3"));
     EXPECT_EQ(window.kvDataSet->FieldByName(QStringLiteral("SVID"))->AsString(), QStringLiteral("неорг. залповый"));
@@ -139,10 +174,7 @@ TEST_F(AirTables, EfficiencyComesFromTheUnitsThatCleanThePollutant)
 TEST_F(AirTables, TheSourceNameFollowsTheGridAsTheSplitterMoves)
 {
     TwT644 window;
-    focus(window, window.SourceGrid);
-    window.setWindowState(Qt::WindowNoState);
-    window.resize(900, 420);
-    QApplication::processEvents();
+    focusSized(window, window.SourceGrid, 900, 420);
     TKVGrid* grid = window.SourceGrid;
     const auto rest = [grid] {
         int width = grid->viewport()->width() - 14;
@@ -159,6 +191,42 @@ TEST_F(AirTables, TheSourceNameFollowsTheGridAsTheSplitterMoves)
     QApplication::processEvents();
     EXPECT_GT(grid->ColumnWidth(1), before);
     EXPECT_EQ(grid->ColumnWidth(1), rest());
+    window.close();
+}
+
+// The control points' name takes what the two 64-pixel coordinates leave, as the splitter moves too.
+TEST_F(AirTables, ThePointNameFollowsTheGridAsTheSplitterMoves)
+{
+    TwT6410 window;
+    focusSized(window, window.MasterGrid, 900, 470);
+    TKVGrid* grid = window.MasterGrid;
+    auto* halves = window.findChild<QSplitter*>();
+    ASSERT_NE(halves, nullptr);
+    for (const QList<int>& sizes : {QList<int>{300, 600}, QList<int>{600, 300}}) {
+        halves->setSizes(sizes);
+        QApplication::processEvents();
+        EXPECT_EQ(grid->ColumnWidth(1), 64);
+        EXPECT_EQ(grid->ColumnWidth(2), 64);
+        EXPECT_EQ(grid->ColumnWidth(0), grid->viewport()->width() - 14 - 64 - 64);
+    }
+    window.close();
+}
+
+// Table 6.4.8: the type's name takes half of what the codes (60 each) and the number (70) leave
+// of the client width less 19, the group's name the rest.
+TEST_F(AirTables, VehicleTypeAndGroupNamesShareTheGrid)
+{
+    TwT648 window;
+    window.show();
+    window.setWindowState(Qt::WindowNoState);
+    for (const int width : {900, 700}) {
+        window.resize(width, 470);
+        QApplication::processEvents();
+        const int client = ClientWidthOf(window.VehicleGrid);
+        const int name = window.VehicleGrid->Column(1)->Width();
+        EXPECT_NEAR(name, (client - 60 - 60 - 70 - 19) / 2.0, 0.5);
+        EXPECT_EQ(window.VehicleGrid->Column(3)->Width(), client - 60 - name - 60 - 70 - 19);
+    }
     window.close();
 }
 

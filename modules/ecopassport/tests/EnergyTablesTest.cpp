@@ -4,6 +4,9 @@
 
 #include "modules/ecopassport/ui/tables/EnergyTablesWnd.h"
 #include "modules/ecopassport/ui/tables/FuelTableWnd.h"
+#include "modules/ecopassport/ui/SubdivisionsWindow.h"
+
+#include "shared/nav/SvedPodr.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/grids/HeaderPanels.h"
@@ -123,10 +126,7 @@ TEST_F(EnergyTables, SeedingAFilledTableAsksAndYesReplacesTheRegionsRowsOnly)
 TEST_F(EnergyTables, TheNameAndMeterColumnsShareWhatTheOthersLeave)
 {
     TwT52 window;
-    window.show();
-    window.setWindowState(Qt::WindowNoState);
-    window.resize(900, 500);
-    QApplication::processEvents();
+    showSized(window, 900, 500);
     const int client = ClientWidthOf(window.DBGrid);
     const int name = window.DBGrid->Column(1)->Width();
     EXPECT_NEAR(name, (client - 60 - 130 - 70 - 19) / 2.0, 0.5);
@@ -252,6 +252,50 @@ TEST_F(EnergyTables, CompressedAirListsAndPrintsItsMeters)
     EXPECT_EQ(asked.Text, QStringLiteral("Удалить Компрессорная?"));
     const QString text = printed([&window] { window.PrintActExecute(); });
     EXPECT_TRUE(text.contains(QStringLiteral("Метран-350"))) << qPrintable(text);
+}
+
+// Docked in the subdivisions window, the table shows and prints the rows of the subdivision chosen
+// in the list, and those of the enterprise again when it is chosen back.
+TEST_F(EnergyTables, DockedInTheSubdivisionsWindowTheTableFollowsTheChosenSubdivision)
+{
+    for (const char* statement : {
+             "insert into TABLE55 (ID, KODP, REG, YEAR_, NZ, NPOTR) values (-5511, '0000001', '50', 2024, '1', 'Воздуходувка завода')",
+             "insert into TABLE55 (ID, KODP, REG, YEAR_, NZ, NPOTR) values (-5512, '0000001001', '50', 2024, '1', 'Воздуходувка цеха аммиака')",
+             "update B0002 set OWNERID = '0000001' where KOD = '0000001001'",
+             "insert into SPISOKKR (KODP, NGDU) values ('0000001001', '50')",
+         })
+        DM->ExecSql(QString::fromUtf8(statement));
+    auto* table = new TwT55;
+    std::unique_ptr<QWidget> shown(WrapInSubdivisionsWindow(table));
+    auto* subdivisions = qobject_cast<TSvedPodrForm*>(shown.get());
+    ASSERT_NE(subdivisions, nullptr);
+    shown->show();
+    const auto consumers = [table] {
+        QStringList names;
+        for (table->kvDataSet->First(); !table->kvDataSet->Eof(); table->kvDataSet->Next())
+            names << table->kvDataSet->FieldByName(QStringLiteral("NPOTR"))->AsString();
+        return names;
+    };
+    const auto showsAndPrints = [&](const QString& own, const QString& other) {
+        QApplication::processEvents();
+        EXPECT_TRUE(consumers().contains(own));
+        EXPECT_FALSE(consumers().contains(other));
+        const QString text = printed([table] { table->PrintActExecute(); });
+        EXPECT_TRUE(text.contains(own)) << qPrintable(text);
+        EXPECT_FALSE(text.contains(other)) << qPrintable(text);
+    };
+    showsAndPrints(QStringLiteral("Воздуходувка завода"), QStringLiteral("Воздуходувка цеха аммиака"));
+    subdivisions->PodrActExecute();   // down to the enterprise's subdivisions
+    ASSERT_TRUE(subdivisions->kvDataSet->Locate(QStringLiteral("KODP"), QStringLiteral("0000001001"), {}));
+    showsAndPrints(QStringLiteral("Воздуходувка цеха аммиака"), QStringLiteral("Воздуходувка завода"));
+    subdivisions->UpPredprActExecute();   // and back up to the enterprise
+    ASSERT_TRUE(subdivisions->kvDataSet->Locate(QStringLiteral("KODP"), QStringLiteral("0000001"), {}));
+    showsAndPrints(QStringLiteral("Воздуходувка завода"), QStringLiteral("Воздуходувка цеха аммиака"));
+    shown->close();
+    shown.reset();
+    for (const char* statement : {"delete from TABLE55 where ID in (-5511, -5512)", "update B0002 set OWNERID = null where KOD = '0000001001'",
+                                  "delete from SPISOKKR where KODP = '0000001001'"})
+        DM->ExecSql(QString::fromUtf8(statement));
 }
 
 }   // namespace

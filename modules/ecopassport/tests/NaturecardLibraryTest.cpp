@@ -69,7 +69,8 @@ TEST_F(NaturecardLibrary, TaskNumbersNamesAndTrees)
               "401\r\n402\r\n403\r\n404\r\n405\r\n406\r\n407\r\n408\r\n201\r\n202\r\n203\r\n204\r\n205\r\n301\r\n5001\r\n"
               "5002\r\n5003\r\n5004\r\n5005\r\n5006\r\n6011\r\n6021\r\n6031\r\n6032\r\n6041\r\n6042\r\n6051");
     char name[256] = {};
-    bound<GetTaskNameFunc>("GetTaskName")(0, name);
+    using ReturningTaskName = char* (*)(unsigned, char*);
+    EXPECT_EQ(bound<ReturningTaskName>("GetTaskName")(0, name), name);   // the buffer comes back
     EXPECT_EQ(FromWin1251(name),
               QStringLiteral("1000Краткая характеристика производств\r\n1002Экологический паспорт природопользователя"));
     EXPECT_EQ(tree("0000001", 900),

@@ -13,6 +13,7 @@
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/testing/ModalWindows.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -46,6 +47,14 @@ protected:
     }
 
     static QString value(const QString& sql, const QVariantList& params = {}) { return DM->GetSqlValue(sql, params); }
+    // Shown at the size, out of the maximised state, and laid out.
+    static void showSized(QWidget& window, int width, int height)
+    {
+        window.show();
+        window.setWindowState(Qt::WindowNoState);
+        window.resize(width, height);
+        QApplication::processEvents();
+    }
 
     static QString edit(QWidget& window, const char* field)
     {

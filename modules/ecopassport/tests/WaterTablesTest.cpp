@@ -9,14 +9,19 @@
 #include "modules/ecopassport/ui/tables/WellsWnd.h"
 
 #include "shared/data/kvIBDataSet.h"
+#include "shared/grids/HeaderPanels.h"
 #include "shared/grids/KVGrid.h"
 
 #include "platform/data/Field.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QComboBox>
+#include <QMenu>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
@@ -182,6 +187,63 @@ TEST_F(WaterTables, AnalysesHangUnderTheirSource)
     EXPECT_TRUE(text.contains(QStringLiteral("Азот аммонийный"))) << qPrintable(text);
     DM->ExecSql(QStringLiteral("delete from TABLE655"));
     DM->ExecSql(QStringLiteral("update TABLE652 set RAS = 1.5 where ID = -6521"));
+}
+
+// The top tool bar of the section's tables: "Файл" with the window's actions, separated as the
+// tables have them, and "Помощь" (F1), disabled for want of a help topic.
+TEST_F(WaterTables, TheTopBarHoldsTheFileMenuAndADisabledHelp)
+{
+    const auto fileMenu = [](TPassportListForm& window) {
+        QStringList items;
+        const QList<QToolButton*> buttons = window.TopToolBar->findChildren<QToolButton*>();
+        for (QToolButton* button : buttons)
+            if (button->text() == QStringLiteral("Файл") && button->menu())
+                for (QAction* action : button->menu()->actions())
+                    items << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        return items;
+    };
+    const auto help = [](TPassportListForm& window) {
+        const QList<QAction*> actions = window.TopToolBar->actions();
+        auto found = std::find_if(actions.begin(), actions.end(), [](QAction* a) { return a->text() == QStringLiteral("Помощь"); });
+        return found == actions.end() ? nullptr : *found;
+    };
+    const QStringList rows{QStringLiteral("Ввод"), QStringLiteral("Удалить"), QStringLiteral("-"), QStringLiteral("Печать"),
+                           QStringLiteral("-"), QStringLiteral("Выход")};
+    const QStringList printOnly{QStringLiteral("Печать"), QStringLiteral("-"), QStringLiteral("Выход")};
+    TwT652 sources;
+    TwT653 wells;
+    TwT654 surface;
+    TwT655 quality;
+    TwT656 equipment;
+    const std::pair<TPassportListForm*, QStringList> cases[] = {
+        {&sources, rows}, {&wells, rows}, {&surface, printOnly}, {&quality, rows}, {&equipment, printOnly}};
+    for (const auto& [window, items] : cases) {
+        EXPECT_EQ(fileMenu(*window), items) << qPrintable(window->objectName());
+        QAction* helpAct = help(*window);
+        ASSERT_NE(helpAct, nullptr) << qPrintable(window->objectName());
+        EXPECT_FALSE(helpAct->isEnabled());
+        EXPECT_EQ(helpAct->shortcut(), QKeySequence(Qt::Key_F1));
+    }
+}
+
+// Table 6.5.5: the source's name takes the client width less its two neighbours (60 and 50) and
+// 14 pixels, the indicator's name less the date, value and unit (80 each) and 16; "Удалить" only
+// while the source has results.
+TEST_F(WaterTables, AnalysesFitTheirGridsAndDeleteOnlyWhatIsThere)
+{
+    TwT655 window;
+    showSized(window, 1000, 500);
+    EXPECT_EQ(window.LeftGrid->Column(1)->Width(), ClientWidthOf(window.LeftGrid) - 60 - 50 - 14);
+    EXPECT_EQ(window.KVGrid->Column(1)->Width(), ClientWidthOf(window.KVGrid) - 80 - 80 - 80 - 16);
+
+    ASSERT_TRUE(window.kvDataSet->Locate(QStringLiteral("ID"), -6521, {}));
+    QApplication::processEvents();
+    EXPECT_FALSE(window.DelAct->isEnabled());
+    DM->ExecSql(QStringLiteral("insert into TABLE655 (ID, ID652, KZW) values (-6551, -6521, 'N1')"));
+    window.TABLE655->ReQuery();
+    EXPECT_TRUE(QTest::qWaitFor([&window] { return window.DelAct->isEnabled(); }, 2000));
+    window.close();
+    DM->ExecSql(QStringLiteral("delete from TABLE655"));
 }
 
 TEST_F(WaterTables, EquipmentDischargingToWaterKeepsOneWaterRow)

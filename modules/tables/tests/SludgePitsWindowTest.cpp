@@ -8,6 +8,7 @@
 #include "modules/tables/core/SludgeEntries.h"
 #include "modules/tables/ui/Fsludgehlam.h"
 #include "modules/tables/ui/Fsludgehlamm.h"
+#include "modules/tables/ui/SludgeListParts.h"
 
 #include "shared/data/kvIBDataSet.h"
 #include "shared/grids/KVGrid.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTreeWidget>
 
@@ -339,6 +341,34 @@ TEST_F(SludgeWindows, AMoveFromABranchShowsOnBothSidesAndItsTransportFollows)
     branch.DeleteRecord(sent);
     EXPECT_EQ(value("select count(*) from invper where id = :ID", {transfer}), QStringLiteral("1"));
     StopPrintingShownReports();
+}
+
+// The status line under a list holds the clicked cell's full text; the outside lists' code columns
+// keep their codes in the grid and name them there.
+TEST_F(SludgeWindows, TheStatusLineNamesTheCodesOfTheOutsideLists)
+{
+    sql(QStringLiteral("insert into invper (id, id1, id_pl, dateotx, kolt, kdo, nkdo, kcp, nkcp) "
+                       "values (801, 601, 501, '2024-03-07', 2.5, '11', 'Передача на обезвреживание', '2', 'Обезвреживание')"));
+    TFsludgehlam window(nullptr);
+    openPits(window, BranchA);
+    ASSERT_TRUE(goToPit(window, "501"));
+    TSludgeMovementList* sent = window.List(TSludgeList::OutsideTransfers);
+    ASSERT_EQ(ids(*sent->DS), QStringList{QStringLiteral("801")});
+    sent->DS->First();
+    const struct
+    {
+        const char* Column;
+        QString Status;
+    } cases[] = {{"KDO", QStringLiteral("Передача на обезвреживание")}, {"KCP", QStringLiteral("Обезвреживание")},
+                 {"DATEOTX", sent->DS->FieldByName(QStringLiteral("DATEOTX"))->AsString()}};
+    for (const auto& c : cases) {
+        const int column = ColumnIndex(sent->Grid, QLatin1String(c.Column));
+        ASSERT_GE(column, 0) << c.Column;
+        sent->Grid->SetSelectedIndex(column);
+        window.ShowCellInStatus(sent);
+        EXPECT_EQ(sent->Status->text(), c.Status) << c.Column;
+    }
+    EXPECT_EQ(sent->DS->FieldByName(QStringLiteral("KDO"))->DisplayText(), QStringLiteral("11"));
 }
 
 TEST_F(SludgeWindows, TheHeadsReportPrintsTheBranchesPitsWithTheirTotalsUnlessVariant2)

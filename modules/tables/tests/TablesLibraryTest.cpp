@@ -49,6 +49,26 @@ TEST_F(TablesLibrary, SludgeOpensB2ReadOnly)
     EXPECT_FALSE(WaitWindowShown());
 }
 
+// The pits' navigator takes the sludge help, the waste help as instruction, and the villages for a
+// given region.
+TEST_F(TablesLibrary, SludgePitsNavigatorTakesItsHelpAndVillages)
+{
+    load("sludge");
+    QString form, instruction;
+    int village = -1;
+    const auto result = inNavigator(
+        [&](TRF* navigator) {
+            form = navigator->HelpForm;
+            instruction = navigator->HelpInstruction;
+            village = navigator->Village;
+        },
+        [&] { return show(QStringLiteral("11;1")); });
+    EXPECT_EQ(result, 0);
+    EXPECT_TRUE(form.endsWith(QStringLiteral("help/sludge.chm`sludge2.htm"))) << qPrintable(form);
+    EXPECT_TRUE(instruction.endsWith(QStringLiteral("help/waste.chm"))) << qPrintable(instruction);
+    EXPECT_EQ(village, 1);
+}
+
 TEST_F(TablesLibrary, SludgeConnectionFailureStopsTheTask)
 {
     load("sludge");

@@ -454,13 +454,8 @@ void TFsludgehlam::DeletePit()
 {
     if (TS.ReadOnly || !ambi->Active() || ambi->IsEmpty())
         return;
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Запрос на удаление"),
-                    QStringLiteral("Вы уверены в удалении данной записи?"), QMessageBox::Ok | QMessageBox::Cancel, this);
-    if (box.exec() != QMessageBox::Ok)
+    if (!ConfirmAndDeleteRecord(ambi.get(), this, [this] { CloseMovementLists(); }))
         return;
-    CloseMovementLists();
-    ambi->Delete();
-    DM->MainTR.CommitRetaining();
     if (ambi->IsEmpty())
         RF->SetHasData(Kodp, false);
     else

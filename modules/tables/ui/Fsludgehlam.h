@@ -112,6 +112,8 @@ public:
     void ChooseTransport(TSludgeMovementList* list);
     // The column command of a list: codes, supplier or consumer, transport.
     void ColumnCommand(TSludgeMovementList* list);
+    // The full text of the clicked cell's field in the list's status line.
+    void ShowCellInStatus(TSludgeMovementList* list);
     // The pit row again (its content), the list's record kept.
     void RefreshPit();
     QString PitText(const char* field) const;

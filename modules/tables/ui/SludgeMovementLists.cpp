@@ -169,10 +169,7 @@ TSludgeMovementList* TFsludgehlam::addList(QTabWidget* pages, const QString& cap
     list->Status->setObjectName(QStringLiteral("ListStatus"));
     list->Status->setReadOnly(true);
     layout->addWidget(list->Status);
-    connect(list->Grid, &QAbstractItemView::clicked, this, [list] {
-        TField* field = list->Grid->SelectedField();
-        list->Status->setText(field && list->DS->Active() && !list->DS->IsEmpty() ? field->AsString() : QString());
-    });
+    connect(list->Grid, &QAbstractItemView::clicked, this, [this, list] { ShowCellInStatus(list); });
     connect(list->InputAct, &QAction::triggered, this, ShowingErrors(this, [this, list] { Enter(list); }));
     connect(list->DeleteAct, &QAction::triggered, this, ShowingErrors(this, [this, list] { DeleteRecord(list); }));
     if (list->TransportAct)
@@ -187,6 +184,22 @@ TSludgeMovementList* TFsludgehlam::addList(QTabWidget* pages, const QString& cap
         }));
     pages->addTab(page, caption);
     return list;
+}
+
+void TFsludgehlam::ShowCellInStatus(TSludgeMovementList* list)
+{
+    TField* field = list->Grid->SelectedField();
+    if (!field || !list->DS->Active() || list->DS->IsEmpty()) {
+        list->Status->clear();
+        return;
+    }
+    // The outside lists name their codes there: "КТП" by its name, "КЦП" of the transfers too.
+    QString shown = field->FieldName.toUpper();
+    if (IsOutsideList(list->Kind) && shown == QLatin1String("KDO"))
+        shown = QStringLiteral("NKDO");
+    else if (IsOutsideList(list->Kind) && IsTransferList(list->Kind) && shown == QLatin1String("KCP"))
+        shown = QStringLiteral("NKCP");
+    list->Status->setText(list->DS->FieldByName(shown)->AsString());
 }
 
 void TFsludgehlam::setUpListColumns(TSludgeMovementList* list)
@@ -308,19 +321,6 @@ void TFsludgehlam::OpenMovementLists()
         if (list->DS->SelectSQL().Text().contains(QLatin1String(":KODP")))
             list->DS->Params().ParamByName(QStringLiteral("KODP")).SetAsString(Kodp);
         list->DS->Open();
-        // The outside lists show the names of their codes ("КЦП" in the transfers only).
-        if (IsOutsideList(list->Kind)) {
-            QList<QPair<QString, QString>> named{{QStringLiteral("KDO"), QStringLiteral("NKDO")}};
-            if (IsTransferList(list->Kind))
-                named << QPair<QString, QString>{QStringLiteral("KCP"), QStringLiteral("NKCP")};
-            for (const auto& codeAndName : named)
-                if (TField* field = list->DS->FindField(codeAndName.first)) {
-                    const QString name = codeAndName.second;
-                    field->OnGetText = [name](TField* sender, QString& text, bool displayText) {
-                        text = displayText ? sender->DataSet()->FieldByName(name)->AsString() : sender->AsString();
-                    };
-                }
-        }
         list->Status->clear();
     }
     fitColumns();
@@ -364,11 +364,7 @@ void TFsludgehlam::DeleteRecord(TSludgeMovementList* list)
         return;
     if (IsGroupList(list->Kind) && !RowText(*list->DS, "IDSVO").isEmpty())
         return;
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Запрос на удаление"),
-                    QStringLiteral("Вы уверены в удалении данной записи?"), QMessageBox::Ok | QMessageBox::Cancel, this);
-    if (box.exec() != QMessageBox::Ok)
-        return;
-    list->DS->Delete();
+    ConfirmAndDeleteRecord(list->DS.get(), this);
 }
 
 void TFsludgehlam::ChooseTransport(TSludgeMovementList* list)

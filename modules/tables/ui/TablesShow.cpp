@@ -81,7 +81,7 @@ void StoreContext(const TTablesCall& call, bool trimmed)
     CurYear = TS.Year;
 }
 
-void SetUpNavigator(TRFormObj& navigator, QWidget* owner)
+void SetUpNavigator(TRFormObj& navigator)
 {
     navigator.Transaction = &DM->MainTR;
     navigator.Factory = TS.Kodp;
@@ -94,7 +94,13 @@ void SetUpNavigator(TRFormObj& navigator, QWidget* owner)
     navigator.SetFilterUse(true);
     navigator.ShowTree = true;
     navigator.ShowFactory = true;
-    Q_UNUSED(owner);
+}
+
+// The sludge tasks' navigator also offers the villages when a region is given.
+void SetUpSludgeNavigator(TRFormObj& navigator)
+{
+    SetUpNavigator(navigator);
+    navigator.VILLAGE = TS.Region.isEmpty() ? 0 : 1;
 }
 
 // An 11-character region is an OKATO code: the navigator takes the region that carries it.
@@ -129,7 +135,9 @@ int RunSludgeShow(const TTablesCall& call)
             QPointer<TFsludgehlam> window = new TFsludgehlam(ApplicationWindow());
             const auto free = qScopeGuard([window] { delete window.data(); });
             window->RF = new TRFormObj(window);
-            SetUpNavigator(*window->RF, window);
+            SetUpSludgeNavigator(*window->RF);
+            window->RF->Help_Form = GetProgramFolder() + QStringLiteral("help/sludge.chm`sludge2.htm");
+            window->RF->Help_Instruction = GetProgramFolder() + QStringLiteral("help/waste.chm");
             window->Execute();
             return;
         }
@@ -138,8 +146,7 @@ int RunSludgeShow(const TTablesCall& call)
         QPointer<TFsludget> window = new TFsludget(number, ApplicationWindow());
         const auto free = qScopeGuard([window] { delete window.data(); });
         window->RF = new TRFormObj(window);
-        SetUpNavigator(*window->RF, window);
-        window->RF->VILLAGE = TS.Region.isEmpty() ? 0 : 1;
+        SetUpSludgeNavigator(*window->RF);
         window->RF->Help_Form = GetProgramFolder() + QStringLiteral("help/eko.chm`ekotab.htm");
         window->RF->MenuCaption = QStringLiteral("Настройка");
         window->RF->DropDownMenu = window->SettingsMenu;
@@ -176,7 +183,7 @@ int RunEconsheetShow(const TTablesCall& call)
             QPointer<TFEconsheetT> window = new TFEconsheetT(number, ApplicationWindow());
             const auto free = qScopeGuard([window] { delete window.data(); });
             window->RF = new TRFormObj(window);
-            SetUpNavigator(*window->RF, window);
+            SetUpNavigator(*window->RF);
             QPointer<TFEconsheetT> self = window;
             window->RF->OnGetHasData = [self](const QString& region, const QString& factory, const QString& year, bool& has) {
                 has = self && self->HasData(region, factory, year);
@@ -206,7 +213,7 @@ int RunEconsheetShow(const TTablesCall& call)
             const auto free = qScopeGuard([window] { delete window.data(); });
             window->setWindowTitle(value.mid(3));
             window->RF = new TRFormObj(window);
-            SetUpNavigator(*window->RF, window);
+            SetUpNavigator(*window->RF);
             window->RF->ShowTree = (showTree & 1) != 0;
             window->RF->ShowFactory = (showTree & 2) != 0;
             const QString hlpfile = DM->TaskFiles.at(entry).section(QLatin1Char(';'), 0, 0);

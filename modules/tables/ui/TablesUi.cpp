@@ -1,5 +1,6 @@
 #include "modules/tables/ui/TablesUi.h"
 
+#include "modules/tables/core/TablesDM.h"
 #include "modules/tables/core/TablesState.h"
 
 #include "shared/data/KLObj.h"
@@ -120,6 +121,25 @@ void FitGridColumnToWidth(TKVGrid* grid, int column, int minimum, int margin)
         if (i != column && grid->Columns()[i]->Visible())
             width -= grid->Columns()[i]->Width() + 1;
     grid->Columns()[column]->SetWidth(std::max(width, minimum));
+}
+
+bool ConfirmAndDeleteRecord(TDataSet* rows, QWidget* parent, const std::function<void()>& beforeDelete)
+{
+    if (rows->State() == dsInsert) {
+        rows->Cancel();
+        return false;
+    }
+    if (!rows->Active() || rows->IsEmpty())
+        return false;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Запрос на удаление"), QStringLiteral("Вы уверены в удалении данной записи?"),
+                    QMessageBox::Ok | QMessageBox::Cancel, parent);
+    if (box.exec() != QMessageBox::Ok)
+        return false;
+    if (beforeDelete)
+        beforeDelete();
+    rows->Delete();
+    DM->MainTR.CommitRetaining();
+    return true;
 }
 
 QString SelectFromClassifier(const QString& classifier, const QString& filter, const QString& current, bool flagA,

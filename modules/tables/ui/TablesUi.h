@@ -8,10 +8,12 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <utility>
 
 class QAction;
 class QToolBar;
+class TDataSet;
 class TKVGrid;
 class TRFormObj;
 class TVestraForm;
@@ -33,6 +35,11 @@ void DockIntoNavigator(TVestraForm* window, QWidget* panel);
 // Runs the navigator with the window docked in its panel; OpenBase opens the navigator's choice.
 // Returns when the navigator closes.
 void RunDockedInNavigator(TVestraForm* window, TRFormObj* navigator, const std::function<void()>& openBase);
+
+// Asks "Вы уверены в удалении данной записи?" ("Запрос на удаление", OK and Cancel) for the current
+// row of a non-empty data set and on OK runs BeforeDelete, deletes the row and commits retaining; a
+// pending insert is cancelled instead. True when a row was deleted.
+bool ConfirmAndDeleteRecord(TDataSet* rows, QWidget* parent, const std::function<void()>& beforeDelete = {});
 
 // Widens the column to the grid's client width less Margin and less the width (plus 1) of every
 // other visible column, not below Minimum.

@@ -4,6 +4,8 @@
 // wells, surface sources, analyses and the equipment using water, the search of the source picker
 // and the pick lists.
 
+#include "modules/ecopassport/core/tables/StretchRule.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +22,9 @@ QString WaterSourceInsert();
 QString WaterSourceUpdate();
 QString WaterSourceDelete();
 QString WellsSelect();
+// The wells' and sources' lists of tables 6.5.3 to 6.5.5: the second column takes the client width
+// less the first and third columns and 14 pixels.
+inline const QList<TStretchRule> SecondColumnRule{{1, {0, 2}, 14}};
 
 // The equipment of table 4.2 that discharges to water ("Вода"), by shop and inventory number.
 QString WaterEquipmentSelect();

@@ -77,6 +77,7 @@ TwT642::TwT642(QWidget* parent) : TPassportListForm(parent)
                            {"OG", "Оснащенность ГОУ", "Оснащенность ГОУ", 60}});
     SourceGrid->Column(0)->SetReadOnly(true);
     ShowHandOverColumns(SourceGrid, {0, 3});
+    DropDownOnColEnter(SourceGrid, {4});
     auto* right = new QWidget(halves);
     auto* rightLayout = new QGridLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
@@ -333,7 +334,8 @@ TwT643::TwT643(QWidget* parent) : TPassportListForm(parent)
             ShowingErrors(this, [this] { PickType(); })();
     };
     SourceGrid->OnEditButtonClick = [this](QObject*) {
-        KindMenu->popup(SourceGrid->viewport()->mapToGlobal(SourceGrid->viewport()->rect().center()));
+        const QRect cell = SourceGrid->CellRect(SourceGrid->Col(), SourceGrid->TitleOffset() + SourceGrid->DataLink().ActiveRecord());
+        KindMenu->popup(SourceGrid->mapToGlobal(cell.bottomLeft()));
     };
     // A right click on "Вид" offers the same menu under the cell.
     SourceGrid->viewport()->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -359,9 +361,7 @@ void TwT643::AddActExecute()
 
 void TwT643::DelActExecuteAsking()
 {
-    if (kvDataSet->Active() && !kvDataSet->IsEmpty() && kvDataSet->CanDelete &&
-        AskToDelete(this, kvDataSet->FieldByName(QStringLiteral("NKIZ"))->AsString()))
-        kvDataSet->Delete();
+    DeleteCurrentAsking(this, kvDataSet, QStringLiteral("NKIZ"));
 }
 
 void TwT643::PickSourceName()

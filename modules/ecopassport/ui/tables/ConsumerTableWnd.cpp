@@ -2,6 +2,7 @@
 
 #include "modules/ecopassport/core/DM.h"
 #include "modules/ecopassport/core/tables/EnergyTables.h"
+#include "modules/ecopassport/ui/tables/ListWindowParts.h"
 #include "modules/ecopassport/ui/tables/TableServices.h"
 
 #include "shared/data/ModuleSettings.h"
@@ -31,14 +32,7 @@ TConsumerTableWnd::TConsumerTableWnd(const TConsumerTableSpec& spec, QWidget* pa
     connect(DelAct, &QAction::triggered, this, ShowingErrors(this, [this] { DelActExecuteAsking(); }));
     PrintAct = AddFormAction(this, "PrintAct", QStringLiteral("Печать"), QString(), QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(PrintAct, &QAction::triggered, this, ShowingErrors(this, [this] { PrintActExecute(); }));
-    // the tables have no help topic of their own
-    HelpAct = AddFormAction(this, "HelpAct", QStringLiteral("Помощь"), QString(), Qt::Key_F1);
-    HelpAct->setEnabled(false);
-    TopToolBar->clear();
-    QMenu* file = AddMenuButton(this, TopToolBar, QStringLiteral("Файл"));
-    for (QAction* action : {AddAct, DelAct, PrintAct, CloseAct})
-        file->addAction(action);
-    TopToolBar->addAction(HelpAct);
+    HelpAct = SetFileMenu(this, {AddAct, DelAct, PrintAct, CloseAct});
     Action1 = nullptr;
     if (spec.Seeded) {
         Action1 = AddFormAction(this, "Action1", QStringLiteral("номера цехов"));

@@ -171,6 +171,8 @@ TwT6410::TwT6410(QWidget* parent)
     rightLayout->addWidget(PollutantGrid, 5, 0, 1, 5);
     rightLayout->setRowStretch(5, 1);
     halves->setStretchFactor(1, 1);
+    FitNameColumnOnResize(MasterGrid, 0);
+    FitNameColumnOnResize(PollutantGrid, 1);
     AddContent(halves, 1);
     PollutantGrid->OnDblClick = [this](QObject*) { ShowingErrors(this, [this] { PickPollutant(); })(); };
 
@@ -187,15 +189,6 @@ std::vector<TListLevel> TwT6410::lists() const
 void TwT6410::PickPollutant()
 {
     PickChildCode(kvDataSet, Pollutants, QStringLiteral("KDZV"), QStringLiteral("klzav"));
-}
-
-void TwT6410::resizeEvent(QResizeEvent* event)
-{
-    TControlPlanForm::resizeEvent(event);
-    MasterGrid->Column(1)->SetWidth(64);
-    MasterGrid->Column(2)->SetWidth(64);
-    FitNameColumn(MasterGrid, 0);
-    FitNameColumn(PollutantGrid, 1);
 }
 
 }   // namespace naturecard

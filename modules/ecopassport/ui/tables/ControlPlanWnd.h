@@ -68,7 +68,6 @@ public:
 
 protected:
     std::vector<TListLevel> lists() const override;
-    void resizeEvent(QResizeEvent* event) override;
 };
 
 }   // namespace naturecard

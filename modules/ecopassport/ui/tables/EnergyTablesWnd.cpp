@@ -2,6 +2,7 @@
 
 #include "modules/ecopassport/core/DM.h"
 #include "modules/ecopassport/core/tables/EnergyTables.h"
+#include "modules/ecopassport/ui/tables/ListWindowParts.h"
 #include "modules/ecopassport/ui/tables/TableServices.h"
 
 #include "shared/data/kvIBDataSet.h"
@@ -11,7 +12,6 @@
 
 #include "platform/data/Field.h"
 #include "platform/ui/DBMemo.h"
-#include "platform/ui/InplaceEdit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -141,19 +141,9 @@ TwT56::TwT56(QWidget* parent) : TConsumerTableWnd(Spec56(), parent)
     else
         DBGrid->Column(0)->PickList = fuels;
     DBGrid->Column(2)->PickList = MotorFuelUnits();
-    DBGrid->OnColEnter = [this](QObject*) { DBGridColEnter(); };
+    DropDownOnColEnter(DBGrid, {0, 2});
     ShowHandOverColumns(DBGrid, {0, 2});
     AddContent(DBGrid, 1);
-}
-
-void TwT56::DBGridColEnter()
-{
-    const int column = DBGrid->SelectedIndex();
-    if ((column != 0 && column != 2) || !DBGrid->Column(column)->HasPickList() || DBGrid->Column(column)->ReadOnly())
-        return;
-    DBGrid->SetEditorMode(true);
-    if (TInplaceEdit* editor = DBGrid->InplaceEditor(); editor && DBGrid->EditorMode())
-        editor->DropDown(DBGrid->Column(column)->PickList);
 }
 
 }   // namespace naturecard

@@ -42,9 +42,6 @@ class TwT56 : public TConsumerTableWnd
 
 public:
     explicit TwT56(QWidget* parent = nullptr);
-
-    // Entering the fuel name or the unit column drops its list down at once.
-    void DBGridColEnter();
 };
 
 }   // namespace naturecard

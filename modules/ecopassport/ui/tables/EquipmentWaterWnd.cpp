@@ -107,7 +107,7 @@ TwT656::TwT656(QWidget* parent) : TPassportListForm(parent)
     DelAct->setToolTip(QStringLiteral("Удалить ЗВ"));
     PrintAct = AddPrintAction(this, [this] { PrintActExecute(); });
     CloseAct->setToolTip(QStringLiteral("Закрыть окно"));
-    SetFileMenu(this, {PrintAct, CloseAct});
+    SetFileMenu(this, {PrintAct, nullptr, CloseAct});
     AddNavigator(ToolBar1, EquipmentSource);
     for (QAction* action : {AddAct, DelAct, PrintAct, CloseAct})
         ToolBar1->addAction(action);
@@ -186,6 +186,9 @@ TwT656::TwT656(QWidget* parent) : TPassportListForm(parent)
     KVGrid->viewport()->setCursor(Qt::PointingHandCursor);
     PageControl->addTab(KVGrid, QStringLiteral("Перечень ЗВ"));
     halves->setStretchFactor(1, 1);
+    // The inventory number and the pollutant's name take the client width less the first column and 14.
+    StretchColumnsOnResize(LeftGrid, {{1, {0}, 14}});
+    StretchColumnsOnResize(KVGrid, {{1, {0}, 14}});
     AddContent(halves, 1);
 
     connect(SupplyList, qOverload<int>(&QComboBox::activated), this,
@@ -326,9 +329,8 @@ void TwT656::KVGridDblClick()
 
 void TwT656::DelActExecuteAsking()
 {
-    if (!ReadOnlyMode && TABLE656ZV->Active() && !TABLE656ZV->IsEmpty() &&
-        AskToDelete(this, TABLE656ZV->FieldByName(QStringLiteral("NAME"))->AsString()))
-        TABLE656ZV->Delete();
+    if (!ReadOnlyMode)
+        DeleteCurrentAsking(this, TABLE656ZV, QStringLiteral("NAME"));
 }
 
 void TwT656::PostPendingRows()
@@ -341,13 +343,6 @@ void TwT656::PrintActExecute()
 {
     PostPending(TABLE656);
     PrintReportTemplate(QStringLiteral("PASP_T656.dbr"));
-}
-
-void TwT656::resizeEvent(QResizeEvent* event)
-{
-    TPassportListForm::resizeEvent(event);
-    FitNameColumn(LeftGrid, 1);
-    FitNameColumn(KVGrid, 1);
 }
 
 }   // namespace naturecard

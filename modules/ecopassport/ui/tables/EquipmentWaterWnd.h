@@ -45,7 +45,6 @@ public:
 
 protected:
     void PostPendingRows() override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void storeSupply(int code);

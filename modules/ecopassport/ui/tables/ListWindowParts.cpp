@@ -19,6 +19,7 @@
 #include "platform/db/IBTransaction.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBNavigator.h"
+#include "platform/ui/InplaceEdit.h"
 #include "platform/ui/MessageBoxes.h"
 
 #include <QAction>
@@ -176,6 +177,18 @@ void FitNameColumn(TKVGrid* grid, int column)
         grid->Column(column)->SetWidth(rest);
 }
 
+void DropDownOnColEnter(TKVGrid* grid, QList<int> columns)
+{
+    grid->OnColEnter = [grid, columns](QObject*) {
+        const int column = grid->SelectedIndex();
+        if (!columns.contains(column) || !grid->Column(column)->HasPickList() || grid->Column(column)->ReadOnly())
+            return;
+        grid->SetEditorMode(true);
+        if (TInplaceEdit* editor = grid->InplaceEditor(); editor && grid->EditorMode())
+            editor->DropDown(grid->Column(column)->PickList);
+    };
+}
+
 void FitNameColumnOnResize(TKVGrid* grid, int column)
 {
     RefitOnResize(grid, [grid, column] { FitNameColumn(grid, column); });
@@ -190,12 +203,20 @@ void BindRowActions(TChildForm* window, const std::function<void()>& add, const 
     QObject::connect(window->DelAct, &QAction::triggered, window, ShowingErrors(window, remove));
 }
 
-void SetFileMenu(TChildForm* window, std::initializer_list<QAction*> actions)
+QAction* SetFileMenu(TChildForm* window, std::initializer_list<QAction*> actions)
 {
     window->TopToolBar->clear();
     QMenu* file = AddMenuButton(window, window->TopToolBar, QStringLiteral("Файл"));
-    for (QAction* action : actions)
-        file->addAction(action);
+    for (QAction* action : actions) {
+        if (action)
+            file->addAction(action);
+        else
+            file->addSeparator();
+    }
+    QAction* help = AddFormAction(window, "HelpAct", QStringLiteral("Помощь"), QString(), Qt::Key_F1);
+    help->setEnabled(false);
+    window->TopToolBar->addAction(help);
+    return help;
 }
 
 void SetListBars(TPassportListForm* window, std::initializer_list<QAction*> actions, TDataSource* navigated)
@@ -204,7 +225,8 @@ void SetListBars(TPassportListForm* window, std::initializer_list<QAction*> acti
     if (navigated)
         AddNavigator(window->ToolBar1, navigated);
     for (QAction* action : actions)
-        window->ToolBar1->addAction(action);
+        if (action)
+            window->ToolBar1->addAction(action);
 }
 
 std::pair<QAction*, QAction*> AddPrintMenu(TChildForm* window, QToolBar* bar, const QString& secondCaption,

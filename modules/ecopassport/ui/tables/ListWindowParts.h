@@ -66,10 +66,13 @@ void FitNameColumn(TKVGrid* grid, int column);
 // The same whenever the grid's client area changes size: on resizing, and when rows come or go so
 // that the scroll bar shows or hides.
 void FitNameColumnOnResize(TKVGrid* grid, int column);
-// The "Файл" menu of the window's top tool bar with these actions.
-void SetFileMenu(TChildForm* window, std::initializer_list<QAction*> actions);
-// The file menu and the window's tool bar with the same actions, after a navigator over the
-// source when one is given.
+// Entering one of the columns while it offers an editable pick list drops the list down at once.
+void DropDownOnColEnter(TKVGrid* grid, QList<int> columns);
+// The window's top tool bar: the "Файл" menu with these actions (a null one is a separator) and
+// "Помощь" (F1), disabled since the tables have no help topic of their own; that action.
+QAction* SetFileMenu(TChildForm* window, std::initializer_list<QAction*> actions);
+// The file menu and the window's tool bar with the same actions (the separators left out of the
+// tool bar), after a navigator over the source when one is given.
 void SetListBars(TPassportListForm* window, std::initializer_list<QAction*> actions, TDataSource* navigated = nullptr);
 // The actions "по ГОСТ Р 17.0.0.06 - 2000" (Ctrl+P) and the second form, running Print with false
 // and true, in a "Печать" menu of the tool bar.

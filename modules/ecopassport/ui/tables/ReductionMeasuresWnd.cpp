@@ -98,9 +98,7 @@ void TwT6411::AddActExecute()
 
 void TwT6411::DelActExecuteAsking()
 {
-    if (kvDataSet->Active() && !kvDataSet->IsEmpty() && kvDataSet->CanDelete &&
-        AskToDelete(this, kvDataSet->FieldByName(QStringLiteral("NPP"))->AsString()))
-        kvDataSet->Delete();
+    DeleteCurrentAsking(this, kvDataSet, QStringLiteral("NPP"));
 }
 
 void TwT6411::AssessmentChosen()

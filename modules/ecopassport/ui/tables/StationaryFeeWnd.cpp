@@ -19,7 +19,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QSplitter>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -142,15 +141,12 @@ void TwT6481::FillActExecute()
 {
     if (ReadOnlyMode)
         return;
-    if (!kvDataSet->IsEmpty() &&
-        QMessageBox::question(this, QStringLiteral("Вопрос"), RefillQuestion(),
-                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel) != QMessageBox::Yes)
-        return;
-    DM->ExecSql(QStringLiteral("execute procedure FILL_T648(:pKODP,:pYEAR,:pREG,:pKES,:pKIN)"), {CurKODP, CurYear, CurRegion, Kes, Kin});
-    CommitRetaining(kvDataSet);
-    kvDataSet->ReQuery();
-    kvDataSet->FetchAll();
-    FitNameColumn(DBGrid, 1);
+    const bool filled = RefillAsking(this, kvDataSet, [this] {
+        DM->ExecSql(QStringLiteral("execute procedure FILL_T648(:pKODP,:pYEAR,:pREG,:pKES,:pKIN)"), {CurKODP, CurYear, CurRegion, Kes, Kin});
+        CommitRetaining(kvDataSet);
+    });
+    if (filled)
+        FitNameColumn(DBGrid, 1);
 }
 
 void TwT6481::PickPollutant()

@@ -46,7 +46,7 @@ TSourceRowsForm::TSourceRowsForm(const char* name, const QString& caption, const
     setMinimumSize(640, 470);
     kvDataSet->SetTablename(QStringLiteral("TABLE652"));
     kvDataSet->BeforeOpen = BindWaterSourceContext;
-    RequeryAfterChanges(kvDataSet, [this] { FitNameColumn(LeftGrid, 1); });
+    RequeryAfterChanges(kvDataSet, [this] { StretchColumns(LeftGrid, SecondColumnRule); });
     PrintAct = AddPrintAction(this, [this] { PrintActExecute(); });
     CloseAct->setToolTip(QStringLiteral("Закрыть окно"));
     AddNavigator(ToolBar1, DataSource);
@@ -65,6 +65,7 @@ void TSourceRowsForm::addSourcePanel(QWidget* parent)
                          {"KIW", "Код", "Код источника водоснабжения", 50}});
     LeftGrid->Column(2)->SetReadOnly(true);
     LeftGrid->Column(2)->SetColor(Qt::cyan);
+    StretchColumnsOnResize(LeftGrid, SecondColumnRule);
     leftLayout->addWidget(LeftGrid);
 }
 
@@ -80,17 +81,11 @@ void TSourceRowsForm::PrintActExecute()
     PrintReportTemplate(printTemplate_);
 }
 
-void TSourceRowsForm::resizeEvent(QResizeEvent* event)
-{
-    TPassportListForm::resizeEvent(event);
-    FitNameColumn(LeftGrid, 1);
-}
-
 TwT654::TwT654(QWidget* parent)
     : TSourceRowsForm("wT654", QStringLiteral("Сведения по эксплуатации поверхностных источников водоснабжения, таблица 6.5.4"),
                       QStringLiteral("PASP_T654.dbr"), parent)
 {
-    SetFileMenu(this, {PrintAct, CloseAct});
+    SetFileMenu(this, {PrintAct, nullptr, CloseAct});
     ToolBar1->addAction(PrintAct);
     ToolBar1->addAction(CloseAct);
     auto* halves = new QSplitter(this);
@@ -182,7 +177,7 @@ TwT655::TwT655(QWidget* parent)
     BindRowActions(this, [this] { AddActExecute(); }, [this] { DelActExecuteAsking(); });
     AddAct->setToolTip(QStringLiteral("Добавить запись"));
     DelAct->setToolTip(QStringLiteral("Удалить запись"));
-    SetListBars(this, {AddAct, DelAct, PrintAct, CloseAct});
+    SetListBars(this, {AddAct, DelAct, nullptr, PrintAct, nullptr, CloseAct});
 
     auto* halves = new QSplitter(this);
     addSourcePanel(halves);
@@ -208,6 +203,8 @@ TwT655::TwT655(QWidget* parent)
         KVGrid->Column(column)->SetColor(Qt::cyan);
     }
     ShowHandOverColumns(KVGrid, {1, 3});
+    // The indicator's name takes the client width less the other three columns and 16 pixels.
+    StretchColumnsOnResize(KVGrid, {{1, {0, 2, 3}, 16}});
     rightLayout->addWidget(KVGrid, 1);
     halves->setStretchFactor(1, 1);
     AddContent(halves, 1);
@@ -216,6 +213,7 @@ TwT655::TwT655(QWidget* parent)
     openSources(WaterSourcesSelect());
     TABLE655->Open();
     EnableWithSavedRow({AddAct}, kvDataSet);
+    EnableWithSavedRow({DelAct}, TABLE655);
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
@@ -234,9 +232,8 @@ void TwT655::AddActExecute()
 
 void TwT655::DelActExecuteAsking()
 {
-    if (!ReadOnlyMode && TABLE655->Active() && !TABLE655->IsEmpty() &&
-        AskToDelete(this, TABLE655->FieldByName(QStringLiteral("KZW_NAME"))->AsString()))
-        TABLE655->Delete();
+    if (!ReadOnlyMode)
+        DeleteCurrentAsking(this, TABLE655, QStringLiteral("KZW_NAME"));
 }
 
 void TwT655::KVGridDblClick()
@@ -254,12 +251,6 @@ void TwT655::PostPendingRows()
 {
     PostPending(kvDataSet, true);
     PostPending(TABLE655, true);
-}
-
-void TwT655::resizeEvent(QResizeEvent* event)
-{
-    TSourceRowsForm::resizeEvent(event);
-    FitNameColumn(KVGrid, 1);
 }
 
 }   // namespace naturecard

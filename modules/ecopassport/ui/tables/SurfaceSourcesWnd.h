@@ -29,7 +29,6 @@ protected:
     // The sources' caption and grid, the first part of the splitter.
     void addSourcePanel(QWidget* parent);
     void openSources(const QString& select);
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QString printTemplate_;
@@ -71,7 +70,6 @@ public:
 
 protected:
     void PostPendingRows() override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     std::unique_ptr<TkvIBDataSet> analyses_;

@@ -229,6 +229,8 @@ TwT648::TwT648(QWidget* parent)
         VehicleGrid->Column(column)->SetReadOnly(true);
     VehicleGrid->Column(4)->SetColor(Qt::lightGray);
     ShowHandOverColumns(VehicleGrid, {0, 1, 2, 3});
+    // The type's name takes half of what the codes and the number leave, the group's the rest.
+    StretchColumnsOnResize(VehicleGrid, {{1, {0, 2, 4}, 19, true}, {3, {0, 1, 2, 4}, 19}});
     layout->addWidget(VehicleGrid, 0, 0, 1, 6);
     layout->setRowStretch(0, 1);
     AddFuelRow(layout, 1);
@@ -267,18 +269,6 @@ void TwT648::PickUnit()
 {
     if (!ReadOnlyMode)
         StoreClassifierCode(kvDataSet, QStringLiteral("KEI"), QStringLiteral("kleik"));
-}
-
-void TwT648::resizeEvent(QResizeEvent* event)
-{
-    TVehiclesForm::resizeEvent(event);
-    // The type's name takes half of what the codes and the number leave, the group's the rest.
-    const int rest = VehicleGrid->viewport()->width() - 14 - VehicleGrid->ColumnWidth(0) - VehicleGrid->ColumnWidth(2) -
-                     VehicleGrid->ColumnWidth(4);
-    if (rest > 80) {
-        VehicleGrid->Column(1)->SetWidth(rest / 2);
-        VehicleGrid->Column(3)->SetWidth(rest - rest / 2);
-    }
 }
 
 }   // namespace naturecard

@@ -83,9 +83,6 @@ public:
     QToolButton* UnitButton;
 
     void PickUnit();
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
 };
 
 }   // namespace naturecard

@@ -36,7 +36,7 @@ TwT652::TwT652(QWidget* parent) : TPassportListForm(parent)
     DelAct->setToolTip(QStringLiteral("Удалить строку"));
     PrintAct = AddPrintAction(this, [this] { PrintActExecute(); });
     CloseAct->setToolTip(QStringLiteral("Закрыть окно"));
-    SetListBars(this, {AddAct, DelAct, PrintAct, CloseAct}, DataSource);
+    SetListBars(this, {AddAct, DelAct, nullptr, PrintAct, nullptr, CloseAct}, DataSource);
 
     auto* halves = new QSplitter(this);
     auto* left = new QWidget(halves);

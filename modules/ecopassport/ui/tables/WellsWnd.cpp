@@ -37,11 +37,13 @@ TwT653::TwT653(QWidget* parent) : TPassportListForm(parent)
     setMinimumSize(640, 470);
     kvDataSet->SetTablename(QStringLiteral("TABLE653"));
     kvDataSet->BeforeOpen = BindWaterSourceContext;
-    RequeryAfterChanges(kvDataSet, [this] { FitNameColumn(LeftGrid, 1); });
+    RequeryAfterChanges(kvDataSet, [this] { StretchColumns(LeftGrid, SecondColumnRule); });
     BindRowActions(this, [this] { AddActExecute(); }, [this] { DelActExecuteAsking(); });
     PrintAct = AddPrintAction(this, [this] { PrintActExecute(); });
+    AddAct->setToolTip(QStringLiteral("Добавить строку"));
+    DelAct->setToolTip(QStringLiteral("Удалить строку"));
     CloseAct->setToolTip(QStringLiteral("Закрыть окно"));
-    SetListBars(this, {AddAct, DelAct, PrintAct, CloseAct}, DataSource);
+    SetListBars(this, {AddAct, DelAct, nullptr, PrintAct, nullptr, CloseAct}, DataSource);
 
     auto* halves = new QSplitter(this);
     auto* left = new QWidget(halves);
@@ -102,7 +104,7 @@ TwT653::TwT653(QWidget* parent) : TPassportListForm(parent)
     secondLayout->setRowStretch(2, 1);
     PageControl->addTab(second, QStringLiteral("Графы 12-17"));
     halves->setStretchFactor(1, 1);
-    FitNameColumnOnResize(LeftGrid, 1);
+    StretchColumnsOnResize(LeftGrid, SecondColumnRule);
     AddContent(halves, 1);
 
     for (int list = 0; list < CodeLists.size(); ++list)
@@ -171,9 +173,7 @@ void TwT653::AddActExecute()
 
 void TwT653::DelActExecuteAsking()
 {
-    if (kvDataSet->Active() && !kvDataSet->IsEmpty() && kvDataSet->CanDelete &&
-        AskToDelete(this, kvDataSet->FieldByName(QStringLiteral("NSK"))->AsString()))
-        kvDataSet->Delete();
+    DeleteCurrentAsking(this, kvDataSet, QStringLiteral("NSK"));
 }
 
 bool TwT653::GetSource()
