@@ -7,6 +7,7 @@
 
 #include "shared/data/CoverDataSet.h"
 #include "shared/data/ModuleSettings.h"
+#include "shared/data/debugUnit.h"
 #include "shared/data/kvMemoryData.h"
 
 #include "platform/data/Field.h"
@@ -98,8 +99,15 @@ std::unique_ptr<TDocRepForm> BuildEngineReport(const QString& templateName, cons
     report->QueryCallback = [form, &tables, &parameters](const QString& query, int id, int) {
         if (const TBridgeTable* table = FindTable(tables, query.trimmed()))
             form->AddDataSet(std::make_unique<TCoverDataSet>(MemoryTable(*table), id, true));
-        else if (IsTemplateQuery(query))
-            form->AddDataSet(std::make_unique<TCoverDataSet>(MemoryTable(RunTemplateQuery(query, parameters)), id, true));
+        else if (IsTemplateQuery(query)) {
+            // a select the host's database refuses leaves its data set out, as the modules' own
+            // engine prints do, and is written to the trace; the rest of the report still prints
+            try {
+                form->AddDataSet(std::make_unique<TCoverDataSet>(MemoryTable(RunTemplateQuery(query, parameters)), id, true));
+            } catch (const Exception& error) {
+                TraceLog(QStringLiteral("Запрос шаблона не выполнен: ") + error.Message);
+            }
+        }
     };
     report->LoadFile(engineTemplate, -1);
     report->QueryCallback = nullptr;

@@ -22,7 +22,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 // Templates that print no rows on the demo data, so are not printed here:
@@ -64,10 +63,7 @@ protected:
         // the bridge stand-in prints the .jdbr reports through the engine's template of the same name,
         // running a template's own select on the host's database: a demo copy of its own
         ProgramPath = QFileInfo(BuildPath(QStringLiteral("bin/jbridge.so"))).absolutePath() + QLatin1Char('/');
-        qputenv("XDG_DATA_HOME", folder.filePath(QStringLiteral("data")).toLocal8Bit());
-        const QString hostDemo = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-        ASSERT_TRUE(QDir().mkpath(hostDemo));
-        ASSERT_EQ(CopyDemoDatabase(hostDemo + QStringLiteral("/vestra-demo.fdb")), QString());
+        ASSERT_EQ(CopyDemoAsHostDatabase(folder.path()), QString());
     }
     void TearDown() override
     {

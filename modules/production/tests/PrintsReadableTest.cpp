@@ -22,7 +22,6 @@
 #include <QDate>
 #include <QDir>
 #include <QMenu>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <functional>
 #include <map>
@@ -38,10 +37,7 @@ protected:
     {
         ASSERT_EQ(ConnectToDemoCopy(folder), QString());
         // the bridge runs the templates' own selects on the host's database: a demo copy of its own
-        qputenv("XDG_DATA_HOME", folder.filePath(QStringLiteral("data")).toLocal8Bit());
-        const QString hostDemo = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-        ASSERT_TRUE(QDir().mkpath(hostDemo));
-        ASSERT_EQ(CopyDemoDatabase(hostDemo + QStringLiteral("/vestra-demo.fdb")), QString());
+        ASSERT_EQ(CopyDemoAsHostDatabase(folder.path()), QString());
         MS = TModuleState();
         MS.Factory = QStringLiteral("0000001001");   // the demo's ammonia shop, where its productions are
         MS.Region = QStringLiteral("50");

@@ -15,6 +15,7 @@
 #include "shared/data/testing/DemoConnection.h"
 #include "shared/report/testing/ReadablePrint.h"
 
+#include "platform/db/testing/TestDatabases.h"
 #include "platform/host/Library.h"
 #include "platform/testing/TestPaths.h"
 
@@ -85,6 +86,8 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(ConnectToDemoCopy(folder), QString());
+        // the Java bridge runs a template's own select on the host's database: a demo copy of its own
+        ASSERT_EQ(CopyDemoAsHostDatabase(folder.path()), QString());
         // the module's folder: the engine, the bridge and the templates
         for (const char* library : {"repcore.so", "jbridge.so"})
             QFile::link(BuildPath(QStringLiteral("bin/") + QLatin1String(library)), folder.filePath(QLatin1String(library)));

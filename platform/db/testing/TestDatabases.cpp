@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QStandardPaths>
 
 #include <functional>
 
@@ -97,4 +98,13 @@ QString CopyDemoDatabase(const QString& path)
     } catch (const EIBError& error) {
         return error.Message;
     }
+}
+
+QString CopyDemoAsHostDatabase(const QString& folder)
+{
+    qputenv("XDG_DATA_HOME", QDir(folder).filePath(QStringLiteral("data")).toLocal8Bit());
+    const QString hostData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (!QDir().mkpath(hostData))
+        return QStringLiteral("Не удалось создать папку %1").arg(hostData);
+    return CopyDemoDatabase(QDir(hostData).filePath(QStringLiteral("vestra-demo.fdb")));
 }

@@ -14,3 +14,8 @@ QString SchemaTemplateDatabase();
 // to path; an existing file is kept, as EnsureDemoDatabase keeps it. Returns an empty text on success,
 // else the reason.
 QString CopyDemoDatabase(const QString& path);
+
+// Makes a demo copy the host's database of the program's own settings for this process: the user's
+// data folder moves under Folder and the copy goes where the host looks for its database by default
+// (the Java bridge's reports read it). Returns an empty text on success, else the reason.
+QString CopyDemoAsHostDatabase(const QString& folder);
