@@ -8,6 +8,9 @@
 #include "DemoFixture.h"
 
 
+#include "modules/hazard/core/airemission/LeakSpillMethod.h"
+#include "modules/hazard/core/airemission/VapourEmissionMethods.h"
+#include "modules/hazard/ui/airemission/AirEmissionWnd.h"
 #include "modules/hazard/ui/calculators/CalculatorEntries.h"
 #include "modules/hazard/ui/calculators/LocalCalc24Wnd.h"
 #include "modules/hazard/ui/calculators/MassCalculatorEntries.h"
@@ -225,6 +228,63 @@ TEST_F(HazardPrints, EveryPrintOfTheCalculatorsIsReadable)
         ForgetModalWatches();
         if (items < 0)
             std::cout << name << ": no calculator opens on the demo row\n";
+    }
+    TellPrinted(printed);
+}
+
+// The air-emission window of each method and mode, over a calculation of the demo synthesis shop's
+// stack made and computed in it as a user does: the inputs typed, methane added, "Рассчитать" and
+// then "Печать".
+TEST_F(HazardPrints, EveryPrintOfTheAirEmissionWindowIsReadable)
+{
+    using TValues = std::initializer_list<std::pair<const char*, double>>;
+    struct TCase
+    {
+        int Method, Mode;
+        TValues Main, Pollutant;
+    };
+    const TValues workingTime{{"CL04", 1}, {"Z1", 8}, {"Z2", 250}};
+    const TValues sealed{{"SF", 0.05}, {"T", 5}, {"P", 20}, {"V", 2}};
+    const TValues sealedMethane{{"K1", 1}, {"M", 16}, {"K4", 1}};
+    const TCase cases[] = {
+        {PressureLeakMethodCode, 0, {{"ZM", 0.05}, {"P", 10}, {"V", 2}, {"T", 20}}, sealedMethane},
+        {LeakSpillMethodCode, 1, {{"SF", 2}, {"V", 3.5}}, {{"P", 100}, {"M", 16}, {"K1", 1}}},
+        {LeakSpillMethodCode, 2, {{"SF", 2}, {"V", 3.5}}, {{"P", 100}, {"M", 16}, {"K1", 1}}},
+        {StorageTankMethodCode, 1, {{"SF", 1000}, {"T", 20}, {"P", 1.14}, {"V", 1}}, {{"K2", 0.2}, {"K1", 1}, {"M", 16}}},
+        {StorageTankMethodCode, 2, sealed, sealedMethane},
+        {TankFillingMethodCode, 1, {{"SF", 500}, {"T", 15}, {"P", 1.8}, {"V", 1}}, {{"K2", 0.3}, {"K1", 1}, {"M", 16}}},
+        {TankFillingMethodCode, 2, sealed, sealedMethane},
+        {TankDrainingMethodCode, 1, {{"SF", 1000}, {"T", 10}}, {{"K2", 0.5}, {"K1", 1}, {"M", 16}}},
+        {TankDrainingMethodCode, 2, sealed, sealedMethane},
+        {BreatherMethodCode, 0, {{"T", 20}, {"D", 0.05}, {"X", 0.1}}, {{"M", 16}, {"P", 100}, {"K1", 1}, {"K7", 0.0001713}}},
+    };
+    std::set<QString> printed;
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.Method * 10 + test.Mode);
+        const QString source = DM->NewId(), calculation = DM->NewId();
+        DM->ExecSql(QStringLiteral("insert into HELDRA_AIR (ID, KODP, REG, YEAR_, NIZ) values (?, '0000001', '50', ?, 2)"),
+                    {source, test.Method});
+        DM->ExecSql(QStringLiteral("insert into HELDRA_FAILURE (ID, IDM, KODP, REG, PLACE, COUNT_NMB) values (?, ?, '0000001', '50', "
+                                   "'2 Вытяжная труба цеха синтеза', 1)"),
+                    {calculation, source});
+        int items = 0;
+        WhenModal([&](QWidget* shown) {
+            auto& window = dynamic_cast<TAirEmissionWnd&>(*shown);
+            if (test.Mode > 0)
+                emit window.ModeList->activated(test.Mode - 1);
+            for (const TValues& values : {workingTime, test.Main})
+                for (const auto& [field, value] : values)
+                    window.Records.SetMainValue(field, value);
+            window.Records.AddPollutant(QStringLiteral("0410"), QStringLiteral("Метан"), QString(), 0, 0);
+            window.Records.Pollutants.Edit();
+            for (const auto& [field, value] : test.Pollutant)
+                window.Records.Pollutants.FieldByName(QString::fromLatin1(field))->SetAsFloat(value);
+            window.Calculate();
+            items = CheckPrints(&window, folder.filePath(QStringLiteral("print.pdf")), printed, true);
+            window.close();
+        });
+        EXPECT_TRUE(ShowAirEmissionWindow(nullptr, test.Method, calculation));
+        EXPECT_GT(items, 0) << "no print";
     }
     TellPrinted(printed);
 }
