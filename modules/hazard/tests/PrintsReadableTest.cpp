@@ -14,6 +14,7 @@
 #include "modules/hazard/ui/calculators/CalculatorEntries.h"
 #include "modules/hazard/ui/calculators/LocalCalc24Wnd.h"
 #include "modules/hazard/ui/calculators/MassCalculatorEntries.h"
+#include "modules/hazard/ui/releases/UnderWaterWnds.h"
 #include "modules/hazard/ui/fire/FireCalculatorEntries.h"
 
 #include "shared/report/testing/ReadablePrint.h"
@@ -284,6 +285,46 @@ TEST_F(HazardPrints, EveryPrintOfTheAirEmissionWindowIsReadable)
             window.close();
         });
         EXPECT_TRUE(ShowAirEmissionWindow(nullptr, test.Method, calculation));
+        EXPECT_GT(items, 0) << "no print";
+    }
+    TellPrinted(printed);
+}
+
+// The underwater windows over a release at the demo's river intake, computed in them: the salvo
+// release of a deep and of a shallow object, and the oil spreading.
+TEST_F(HazardPrints, EveryPrintOfTheUnderwaterWindowsIsReadable)
+{
+    using TValues = std::initializer_list<std::pair<const char*, double>>;
+    const TValues salvo{{"M", 1000}, {"K1", 0.001}, {"K3", 1000}, {"K2", 100}, {"SF", 10}, {"K6", 0.001}, {"Z2", 1}, {"WIND_DEGREE", 0.2}};
+    const struct
+    {
+        const char* Name;
+        QString (*Show)(QWidget*, int, const QString&, const QString&);
+        int Method;
+        TValues Inputs, More;
+    } cases[] = {
+        {"deep salvo", ShowUnderWater01Window, 204, salvo, {{"H", 0.1}}},
+        {"shallow salvo", ShowUnderWater01Window, 204, salvo, {{"H", 0.001}}},
+        {"oil", ShowUnderWater02Window, 205, {{"K3", 850}, {"K2", 1025}, {"V", 100}, {"K1", 1e-6}}, {}},
+    };
+    std::set<QString> printed;
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        const QString accident = DM->NewId();
+        DM->ExecSql(QStringLiteral("insert into HELDRA_FAILURE (ID, KODP, REG, FDATE, PLACE, KOD, ZV_SIGN, ZV_NAME) values (?, '0000001', "
+                                   "'50', current_date, 'Водозабор на реке', '0777', ' ', 'Нефть')"),
+                    {accident});
+        int items = 0;
+        WhenModal([&](QWidget* shown) {
+            auto& window = dynamic_cast<TMapCalcWnd&>(*shown);
+            for (const TValues& values : {test.Inputs, test.More})
+                for (const auto& [field, value] : values)
+                    window.SetValue(QLatin1String(field), value);
+            window.CalcAct->trigger();
+            items = CheckPrints(&window, folder.filePath(QStringLiteral("print.pdf")), printed, true);
+            window.close();
+        });
+        test.Show(nullptr, test.Method, accident, QString());
         EXPECT_GT(items, 0) << "no print";
     }
     TellPrinted(printed);
