@@ -14,7 +14,9 @@
 #include "modules/hazard/ui/calculators/CalculatorEntries.h"
 #include "modules/hazard/ui/calculators/LocalCalc24Wnd.h"
 #include "modules/hazard/ui/calculators/MassCalculatorEntries.h"
+#include "modules/hazard/ui/WindowEntries.h"
 #include "modules/hazard/ui/releases/UnderWaterWnds.h"
+#include "modules/hazard/ui/riskfield/RiskFieldsWnd.h"
 #include "modules/hazard/ui/fire/FireCalculatorEntries.h"
 
 #include "shared/report/testing/ReadablePrint.h"
@@ -75,11 +77,12 @@ public:
             if (button->text() != QStringLiteral("Печать"))
                 continue;
             QMenu* menu = nullptr;
-            if (auto* tool = qobject_cast<QToolButton*>(button))
-                menu = tool->menu();
+            if (auto* tool = qobject_cast<QToolButton*>(button))   // the menu is the button's or its action's
+                menu = tool->menu() ? tool->menu() : tool->defaultAction() ? tool->defaultAction()->menu<QMenu*>() : nullptr;
             if (menu) {
+                emit menu->aboutToShow();   // as the menu opens, its items turn on or off
                 for (QAction* action : menu->actions())
-                    if (!action->isSeparator() && !action->menu())
+                    if (!action->isSeparator() && !action->menu() && action->isEnabled())
                         items << [action] { action->trigger(); };
             } else {
                 items << [button] { button->click(); };
@@ -327,6 +330,64 @@ TEST_F(HazardPrints, EveryPrintOfTheUnderwaterWindowsIsReadable)
         test.Show(nullptr, test.Method, accident, QString());
         EXPECT_GT(items, 0) << "no print";
     }
+    TellPrinted(printed);
+}
+
+// The risk-field window over the demo site plan, computed in it: a scenario of the propane sphere's
+// fireball, its risk at the calculation points (the emission sources and the steam pipeline) and
+// then over a grid of 10 m around the sphere; "Контроль" prints the check of a scenario whose
+// fireball has lost its emissive power.
+TEST_F(HazardPrints, EveryPrintOfTheRiskFieldIsReadable)
+{
+    RegisterRiskFieldEntries();
+    const QString scenario = DM->NewId(), source = DM->NewId();
+    DM->ExecSql(QStringLiteral("insert into HELDRA_FAILURE (ID, IDM, KODP, KIND, COUNT_NMB, VAL01) values (?, '1000', '0000001', 7777, 1, 1e-4)"),
+                {scenario});
+    // 10 t of propane in the ball: certain death within its radius of about 54 m.
+    DM->ExecSql(QStringLiteral("insert into HELDRA_INFO (ID, IDM, FLAGS, PKIND, WIND_DEGREE, K3, V, S2, GMIN, CP) "
+                               "values (?, ?, '1011', 1025, 1, 10000, 350, 60, 30, 1)"),
+                {source, scenario});
+    DM->ExecSql(QStringLiteral("update or insert into HELDRA_ADDONS (ID, IDM, VAR3, VAR8, VAR9, VAR10, VAR11) "
+                               "values ('1000', 'A1000', 10, 50, 40, 450, 320) matching (ID)"));
+    std::set<QString> printed;
+    // Opens the window in the mode, computes and runs Then while it shows.
+    const auto computed = [&](int mode, const std::function<void(TRiskFieldsWnd&)>& then) {
+        bool shown = false;
+        WhenModal([&](QWidget* window) {
+            auto& risk = dynamic_cast<TRiskFieldsWnd&>(*window);
+            shown = true;
+            {
+                TAskedDialogs asked(window);
+                risk.CalcAct->trigger();
+                if (!asked.Captions.isEmpty())
+                    std::cout << "the calculation tells " << qPrintable(asked.Captions.join(QStringLiteral(", "))) << '\n';
+            }
+            then(risk);
+            risk.close();
+        });
+        TWindowCall call;
+        call.Mode = mode;
+        call.ObjectText = QStringLiteral("1000");
+        OpenWindowEntry(RiskFieldsEntry, call);
+        EXPECT_TRUE(shown);
+    };
+    computed(1, [](TRiskFieldsWnd& risk) { EXPECT_TRUE(risk.ErrorTexts.isEmpty()) << qPrintable(risk.ErrorTexts.join('\n')); });
+    computed(0, [&](TRiskFieldsWnd& risk) {
+        EXPECT_TRUE(risk.ErrorTexts.isEmpty()) << qPrintable(risk.ErrorTexts.join('\n'));
+        EXPECT_GT(CheckPrints(&risk, folder.filePath(QStringLiteral("print.pdf")), printed, true), 0);
+        // The fireball is the window's own: its method has no print, which is told; the data set
+        // the refused print would have read is not left to the next print ("Контроль" below).
+        TAskedDialogs asked(&risk);
+        risk.PrintLocalRiskActExecute();
+        EXPECT_EQ(asked.Captions, QStringList{QStringLiteral("QMessageBox «Отсутствует шаблон »")});
+    });
+    DM->ExecSql(QStringLiteral("update HELDRA_INFO set V=0 where ID=?"), {source});
+    computed(0, [&](TRiskFieldsWnd& risk) {
+        EXPECT_FALSE(risk.ErrorTexts.isEmpty());
+        QString file;
+        EXPECT_TRUE(Readable(ShownPrintFaults(folder.filePath(QStringLiteral("print.pdf")), [&] { risk.ControlAct->trigger(); }, file)));
+        printed.insert(QFileInfo(file).completeBaseName());
+    });
     TellPrinted(printed);
 }
 
