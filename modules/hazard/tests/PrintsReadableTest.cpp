@@ -12,6 +12,7 @@
 #include "modules/hazard/core/airemission/VapourEmissionMethods.h"
 #include "modules/hazard/ui/airemission/AirEmissionWnd.h"
 #include "modules/hazard/ui/calculators/CalculatorEntries.h"
+#include "modules/hazard/ui/categories/ExcessPressureWnd.h"
 #include "modules/hazard/ui/calculators/LocalCalc24Wnd.h"
 #include "modules/hazard/ui/calculators/MassCalculatorEntries.h"
 #include "modules/hazard/ui/WindowEntries.h"
@@ -31,6 +32,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -388,6 +390,43 @@ TEST_F(HazardPrints, EveryPrintOfTheRiskFieldIsReadable)
         EXPECT_TRUE(Readable(ShownPrintFaults(folder.filePath(QStringLiteral("print.pdf")), [&] { risk.ControlAct->trigger(); }, file)));
         printed.insert(QFileInfo(file).completeBaseName());
     });
+    TellPrinted(printed);
+}
+
+// The excess pressure of a room's explosion by the heat of combustion, for the classes the demo's
+// register calculations (gases, by the stoichiometric concentration) do not print: other
+// substances, a dust (method 17) and materials burning with water (method 19), computed in the
+// window over 2 kg in the demo synthesis shop's room of 300 m3.
+TEST_F(HazardPrints, EveryPrintOfTheExcessPressureClassesIsReadable)
+{
+    const struct
+    {
+        int Method, ClassItem;   // the item of the class list, -1 where the method fixes it
+    } cases[] = {{16, 1}, {17, -1}, {19, -1}};
+    std::set<QString> printed;
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Method);
+        const QString accident = DM->NewId();
+        DM->ExecSql(QStringLiteral("insert into HELDRA_FAILURE (ID, KODP, REG, FDATE, PLACE) values (?, '0000001', '50', current_date, "
+                                   "'Цех синтеза')"),
+                    {accident});
+        int items = 0;
+        WhenModal([&](QWidget* shown) {
+            auto& window = dynamic_cast<TDeltaPrCalkWnd&>(*shown);
+            if (test.ClassItem >= 0) {
+                window.ComboBox->setCurrentIndex(test.ClassItem);
+                emit window.ComboBox->activated(test.ClassItem);
+            }
+            for (const auto& [field, value] : {std::pair{"Q0", 1.6e7}, {"K3", 2.0}, {"METEO_PPA", 101.0}, {"WIND_DEGREE", 0.5},
+                                               {"CP", 300.0}, {"H", 1.2}, {"X", 1010.0}, {"T", 293.0}, {"WIND_TEMP", 3.0}})
+                window.SetValue(QLatin1String(field), value);
+            window.CalcButton->click();
+            items = CheckPrints(&window, folder.filePath(QStringLiteral("print.pdf")), printed, true);
+            window.close();
+        });
+        ShowExcessPressureCalc(nullptr, test.Method, accident, QString());
+        EXPECT_GT(items, 0) << "no print";
+    }
     TellPrinted(printed);
 }
 
