@@ -6,20 +6,27 @@
 
 #include "CalculationWindowEntries.h"
 #include "DemoFixture.h"
+#include "PickerAnswers.h"
 
 
 #include "modules/hazard/core/airemission/LeakSpillMethod.h"
+#include "modules/hazard/core/categories/CategoryTexts.h"
 #include "modules/hazard/core/airemission/VapourEmissionMethods.h"
 #include "modules/hazard/ui/airemission/AirEmissionWnd.h"
 #include "modules/hazard/ui/calculators/CalculatorEntries.h"
 #include "modules/hazard/ui/categories/ExcessPressureWnd.h"
 #include "modules/hazard/ui/calculators/LocalCalc24Wnd.h"
 #include "modules/hazard/ui/calculators/MassCalculatorEntries.h"
+#include "modules/hazard/ui/SiblingLibraries.h"
 #include "modules/hazard/ui/WindowEntries.h"
+#include "modules/hazard/ui/categories/CategoryEntries.h"
+#include "modules/hazard/ui/categories/FireHazardBildingWnd.h"
+#include "modules/hazard/ui/categories/FireHazardDetWnd.h"
 #include "modules/hazard/ui/releases/UnderWaterWnds.h"
 #include "modules/hazard/ui/riskfield/RiskFieldsWnd.h"
 #include "modules/hazard/ui/fire/FireCalculatorEntries.h"
 
+#include "shared/data/kvMemoryData.h"
 #include "shared/report/testing/ReadablePrint.h"
 
 #include "platform/ui/testing/ModalWindows.h"
@@ -48,6 +55,7 @@ namespace {
 // Templates whose table the demo leaves empty: they print their headings alone.
 const std::map<QString, const char*> EmptyOnTheDemo = {
     {QStringLiteral("isolines"), "the demo's pressure-wave calculation has no given pressures"},
+    {QStringLiteral("FireHazardDet"), "the demo's compressor room holds methane alone: it has no fire load Q"},
 };
 
 class HazardPrints : public HazardDemoFixture
@@ -427,6 +435,57 @@ TEST_F(HazardPrints, EveryPrintOfTheExcessPressureClassesIsReadable)
         ShowExcessPressureCalc(nullptr, test.Method, accident, QString());
         EXPECT_GT(items, 0) << "no print";
     }
+    TellPrinted(printed);
+}
+
+// The fire-hazard categories of the demo ammonia shop: its compressor room takes methane with the
+// excess pressure of the demo register's calculation of that room (900001) and is categorised and
+// printed in its window, then the shop as a building in its own.
+TEST_F(HazardPrints, EveryPrintOfTheHazardCategoriesIsReadable)
+{
+    const QString building = DM->NewId(), room = DM->NewId();
+    DM->ExecSql(QStringLiteral("insert into OBJSTR (ID, ID1, TYP, NAME, KODP) values (?, 1820001, 1, 'Цех производства аммиака', '0000001')"),
+                {building});
+    DM->ExecSql(QStringLiteral("insert into OBJSTR (ID, ID1, TYP, NAME, KODP) values (?, ?, 3, 'Компрессорная', '0000001')"), {room, building});
+    BindSiblingLibraries();
+    std::set<QString> printed;
+    QString result;
+    WhenModal([&](QWidget* shown) {
+        auto& window = dynamic_cast<TFireHazardDetWnd&>(*shown);
+        ClassifierChooses(QStringLiteral("1"));
+        window.InsertMaterial(true);
+        window.ConditionMenu->actions().at(0)->trigger();   // gaseous
+        RegisterPickerAnswers(QStringLiteral("900001"));
+        window.ClcItemClick(0);
+        UnregisterWindowEntry(AccidentRegisterPickerEntry);
+        window.Addons()->Edit();
+        window.Addons()->FieldByName(QStringLiteral("VAR8"))->SetAsFloat(240);   // m2
+        window.Addons()->Post();
+        window.CalcActExecute();
+        EXPECT_EQ(window.ComboBox->currentText(), QStringLiteral("А"));
+        EXPECT_GT(CheckPrints(&window, folder.filePath(QStringLiteral("print.pdf")), printed, true), 0);
+        window.close();
+    });
+    ShowPremisesHazardCategories(nullptr, room, -1, result, PremisesObject);
+    EXPECT_EQ(result, room);
+    WhenModal([&](QWidget* shown) {
+        auto& window = dynamic_cast<TFireHazardBildingWnd&>(*shown);
+        for (window.MainMD->First(); !window.MainMD->Eof(); window.MainMD->Next())   // the room's area, m2
+            if (window.MainMD->FieldByName(QStringLiteral("ID"))->AsString() == room) {
+                window.MainMD->Edit();
+                window.MainMD->FieldByName(QStringLiteral("S"))->SetAsFloat(240);
+                window.MainMD->Post();
+            }
+        {
+            TAskedDialogs asked(&window);
+            window.CalcActExecute();
+            EXPECT_TRUE(asked.Captions.isEmpty()) << qPrintable(asked.Captions.join(QStringLiteral(", ")));
+        }
+        EXPECT_GT(CheckPrints(&window, folder.filePath(QStringLiteral("print.pdf")), printed, true), 0);
+        window.close();
+    });
+    ShowBuildingHazardCategories(nullptr, building, -1, BuildingObject);
+    FreeSiblingLibraries();
     TellPrinted(printed);
 }
 
