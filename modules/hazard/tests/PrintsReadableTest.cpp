@@ -1,7 +1,9 @@
 // The calculation windows' prints as their "Печать" prints them, for each calculation of the demo
 // enterprise's accident register of the last two years, checked as a reader sees the PDF: every item
-// of the menu under "Печать", or "Печать" itself where it has none; and the calculators they open
-// beside a field.
+// of the menu under "Печать", or "Печать" itself where it has none; the calculators they open
+// beside a field; and the windows the register holds no demo calculation of (air emissions,
+// underwater releases, the risk field, the room explosion's other classes, the fire-hazard
+// categories), computed in them on the demo enterprise's objects and printed.
 // Picture: VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/heldra_print_tests
 
 #include "CalculationWindowEntries.h"
