@@ -1,5 +1,5 @@
 #pragma once
-// The demo database of a first start (the db/demo scripts over the schema) with the module's
+// The demo database of a first start (the db/reference and then the db/demo scripts over the schema) with the module's
 // connection set to it in the year of the calendar, its data module opened anew and no kind filter
 // left by an earlier test.
 
@@ -21,7 +21,8 @@ public:
     static void SetUpTestSuite()
     {
         database = new TempDatabase;
-        RunScriptFolder(database->Database(), SourcePath(QStringLiteral("db/demo")));
+        for (const char* folder : {"db/reference", "db/demo"})
+            RunScriptFolder(database->Database(), SourcePath(QLatin1String(folder)));
         DBName = database->Path();
         DBUser = QStringLiteral("SYSDBA");
         CurKODP = QStringLiteral("0000001");

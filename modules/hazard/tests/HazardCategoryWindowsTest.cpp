@@ -5,6 +5,7 @@
 //   VESTRA_SCREENSHOTS=docs QT_QPA_PLATFORM=offscreen build/bin/heldra_categories_tests --gtest_filter='*PremisesWindow*'
 #include "CalculatorWindowTesting.h"
 #include "HazardFixture.h"
+#include "PickerAnswers.h"
 
 #include "modules/hazard/core/categories/CategoryStore.h"
 #include "modules/hazard/ui/HeldraShow.h"
@@ -84,24 +85,6 @@ protected:
         DM->ExecSql(sql, params);
         DM->MainTR.CommitRetaining();
     }
-    // The register picker answers the id.
-    static void pickerAnswers(const QString& id)
-    {
-        RegisterWindowEntry(AccidentRegisterPickerEntry, [id](TWindowCall&) { return id; });
-    }
-    // The classifier library's picker window chooses the row of the code.
-    static void classifierChooses(const QString& code)
-    {
-        WhenModal([code](QWidget* window) {
-            auto* grid = window->findChild<QAbstractItemView*>(QStringLiteral("Grid"));
-            ASSERT_NE(grid, nullptr) << window->metaObject()->className();
-            const QModelIndexList found = grid->model()->match(grid->model()->index(0, 0), Qt::DisplayRole, code, 1, Qt::MatchExactly);
-            ASSERT_FALSE(found.isEmpty()) << code.toStdString();
-            grid->setCurrentIndex(found.front());
-            grid->selectionModel()->select(found.front(), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-            window->findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
-        });
-    }
 };
 
 TEST_F(HeldraHazardCategoryWindows, FireLoadDialogComputesTakesHeatAndAnswers)
@@ -122,7 +105,7 @@ TEST_F(HeldraHazardCategoryWindows, FireLoadDialogComputesTakesHeatAndAnswers)
         w.CalcActExecute();
         EXPECT_EQ(seen.Caption, QStringLiteral("Внимание!"));
         EXPECT_EQ(w.Value(QStringLiteral("Q0")), 20000);
-        pickerAnswers(QStringLiteral("MD"));
+        RegisterPickerAnswers(QStringLiteral("MD"));
         w.TakeArchivedHeat(31);
         EXPECT_EQ(w.Value(QStringLiteral("K2")), 43);
         w.TakeCatalogueHeat();
@@ -161,7 +144,7 @@ TEST_F(HeldraHazardCategoryWindows, PremisesWindowListsTakesPressureAndCalculate
     EXPECT_FALSE(w.PageControl->isTabVisible(w.PageControl->indexOf(w.TabSheet3)));
     EXPECT_FALSE(w.KVGrid->Column(6)->Visible());
 
-    classifierChooses(QStringLiteral("2"));
+    ClassifierChooses(QStringLiteral("2"));
     w.InsertMaterial(true);
     TkvIBDataSet& rows = *w.Substances();
     ASSERT_EQ(rows.RecordCount(), 1);
@@ -172,12 +155,12 @@ TEST_F(HeldraHazardCategoryWindows, PremisesWindowListsTakesPressureAndCalculate
 
     w.ConditionMenu->actions().at(0)->trigger();
     EXPECT_EQ(rows.FieldByName(QStringLiteral("COND_STR"))->AsString(), QStringLiteral("Газообразное"));
-    pickerAnswers(QStringLiteral("A2"));
+    RegisterPickerAnswers(QStringLiteral("A2"));
     w.ClcItemClick(0);
     EXPECT_EQ(rows.FieldByName(QStringLiteral("VAL02"))->AsFloat(), 6500);
     EXPECT_EQ(rows.FieldByName(QStringLiteral("ID_CLC"))->AsString(), QStringLiteral("A2"));
     // A mixture's pressure is its own accident's, kPa.
-    pickerAnswers(QStringLiteral("MX"));
+    RegisterPickerAnswers(QStringLiteral("MX"));
     w.ClcItemClick(2);
     EXPECT_EQ(rows.FieldByName(QStringLiteral("VAL02"))->AsFloat(), 7200);
     // The fire load: cancelled, the row keeps its value.

@@ -54,13 +54,18 @@ void TRiskFieldsWnd::buildPrintActions(QToolBar* tools)
     tools->addAction(ControlAct);
 }
 
-void TRiskFieldsWnd::printTemplate(const QString& name, const QStringList& lines)
+QString TRiskFieldsWnd::templatePath(const QString& name)
 {
     const QString path = name.isEmpty() ? QString() : ProgramPath + TemplatesFolderName + name;
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
         tell(QStringLiteral("Ошибка..."), QStringLiteral("Отсутствует шаблон ") + path, QMessageBox::Critical);
-        return;
+        return {};
     }
+    return path;
+}
+
+void TRiskFieldsWnd::printTemplate(const QString& path, const QStringList& lines)
+{
     try {
         PrintJavaReport(path, lines, false);
     } catch (const std::exception& error) {
@@ -70,6 +75,11 @@ void TRiskFieldsWnd::printTemplate(const QString& name, const QStringList& lines
 
 void TRiskFieldsWnd::PrintItemClick(int tag)
 {
+    // The template is looked for before the data sets are registered: a print refused for want of
+    // it must leave no registration of the data sets below, which end with this call.
+    const QString path = templatePath(RiskFieldTemplate(tag));
+    if (path.isEmpty())
+        return;
     const bool positiveOnly = CheckBox1->isChecked();
     // The module's report parameters follow the print, for templates that read them instead of the lines.
     Heldra.ReportParentObject = Site.SiteId();
@@ -81,7 +91,7 @@ void TRiskFieldsWnd::PrintItemClick(int tag)
     AddJavaReportDataSet(QStringLiteral("FAILURE_FIELDS"), FAILURE_FIELDS.get());
     AddJavaReportDataSet(QStringLiteral("POJRISK"), &points);
     AddJavaReportDataSet(QStringLiteral("FAILURE_CLCPARAMS"), PlotPage->FAILURE_CLCPARAMS.get());
-    printTemplate(RiskFieldTemplate(tag), RiskFieldPrintLines(Site.SiteId(), positiveOnly));
+    printTemplate(path, RiskFieldPrintLines(Site.SiteId(), positiveOnly));
 }
 
 bool TRiskFieldsWnd::PrintLocalRiskActUpdate()
@@ -105,12 +115,15 @@ void TRiskFieldsWnd::PrintLocalRiskActExecute()
     const auto rows = DM->GetRows(QStringLiteral("select CL01, CL02, CL03, CL04 from HELDRA_INFO where ID=?"), {calculation});
     if (!rows.empty())
         options = {rows[0].value(0).toInt(), rows[0].value(1).toInt(), rows[0].value(2).toInt(), rows[0].value(3).toInt()};
+    const QString path = templatePath(LocalRiskTemplate(kind, pipe, options));
+    if (path.isEmpty())
+        return;
     TkvIBDataSet nodes(&DM->MainDB, &DM->MainTR);
     nodes.SelectSQL().SetText(QStringLiteral("select X, Y, RL, VAL01, PR, Q from HELDRA_QPOINT where TI_ID=:TI and OS_ID=:OS order by X, Y"));
     nodes.Params().ParamByName(QStringLiteral("TI")).SetAsString(calculation);
     nodes.Params().ParamByName(QStringLiteral("OS")).SetAsString(object);
     AddJavaReportDataSet(QStringLiteral("HELDRA_QPOINT"), &nodes);
-    printTemplate(LocalRiskTemplate(kind, pipe, options), LocalRiskPrintLines(calculation, kind, object));
+    printTemplate(path, LocalRiskPrintLines(calculation, kind, object));
 }
 
 void TRiskFieldsWnd::ControlActExecute()
@@ -119,11 +132,9 @@ void TRiskFieldsWnd::ControlActExecute()
         tell(QStringLiteral("Информация..."), QStringLiteral("Ошибок не обнаружено, либо расчет не выполнялся"), QMessageBox::Information);
         return;
     }
-    const QString path = ProgramPath + TemplatesFolderName + RiskCheckTemplate;
-    if (!QFileInfo(path).isFile()) {
-        tell(QStringLiteral("Ошибка..."), QStringLiteral("Отсутствует шаблон ") + path, QMessageBox::Critical);
+    const QString path = templatePath(RiskCheckTemplate);
+    if (path.isEmpty())
         return;
-    }
     InstructionLabel->setStyleSheet(QString());
     InstructionLabel->setText(QStringLiteral("Формируется протокол контроля, пожалуйста ждите..."));
     InstructionLabel->repaint();

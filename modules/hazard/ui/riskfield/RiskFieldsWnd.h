@@ -183,8 +183,10 @@ private:
     static QString field(TkvIBDataSet& data, const char* name);
     void buildWindow();
     void buildPrintActions(QToolBar* tools);
-    // Prints the template of the templates folder with the lines; a missing one is said.
-    void printTemplate(const QString& name, const QStringList& lines);
+    // The template's path in the module's folder; empty, and told, when it is not there.
+    QString templatePath(const QString& name);
+    // Prints the template at Path with the lines; the bridge's error is said.
+    void printTemplate(const QString& path, const QStringList& lines);
     void buildData();
     void updateActions();
     void openSources();
