@@ -92,10 +92,10 @@ std::unique_ptr<TDocRepForm> BuildEngineReport(const QString& templateName, cons
         throw Exception(QStringLiteral("Отчет \"%1\" не построен: программа работает без окон").arg(templateName));
 
     auto report = std::make_unique<TDocRepForm>();
-    for (const auto& [name, value] : ReportParameters(params))
+    const QList<QPair<QByteArray, QByteArray>> parameters = ReportParameters(params);
+    for (const auto& [name, value] : parameters)
         report->AddVar(FromWin1251(name), FromWin1251(value));
     TDocRepForm* form = report.get();
-    const QList<QPair<QByteArray, QByteArray>> parameters = ReportParameters(params);
     report->QueryCallback = [form, &tables, &parameters](const QString& query, int id, int) {
         if (const TBridgeTable* table = FindTable(tables, query.trimmed()))
             form->AddDataSet(std::make_unique<TCoverDataSet>(MemoryTable(*table), id, true));

@@ -7,7 +7,6 @@
 #include "outside/jbridge/BridgeReport.h"
 
 #include <QString>
-#include <optional>
 
 // True for a statement text that reads rows (it begins with "select" or "with").
 bool IsTemplateQuery(const QString& query);
