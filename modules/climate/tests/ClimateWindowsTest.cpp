@@ -249,7 +249,7 @@ TEST_F(ClimateWindowsTest, UnattendedProcessingRecordsTheDateAndWalksEveryPoint)
     EXPECT_EQ(RunBatchProcessing(today.addDays(1).toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(";0;;06:00;0")), 1);
     EXPECT_EQ(value("select VAL from CONST where ID = 880088"), QStringLiteral("01.01.2000"));
     DM->ExecSql(QStringLiteral("delete from CONST where ID = 880088"));
-    DM->ExecSql(QStringLiteral("delete from CLIMATE_TMONITOR where PDATE = ?"), {QDate(today.year(), 1, 2)});
+    DM->ExecSql(QStringLiteral("delete from CLIMATE_TMONITOR where PDATE = ?"), {QDate(today.year(), 1, 1)});
 }
 
 TEST_F(ClimateWindowsTest, GroupNodeOpensNothingAndTheFirstClickOnlyArms)

@@ -67,6 +67,7 @@ protected:
     }
     void TearDown() override
     {
+        qunsetenv("XDG_DATA_HOME");   // the host demo copy goes with the folder
         if (JbridgeHandle) {
             FreeLibraryHandle(JbridgeHandle);
             JbridgeHandle = nullptr;

@@ -48,6 +48,7 @@ protected:
     }
     void TearDown() override
     {
+        qunsetenv("XDG_DATA_HOME");   // the host demo copy goes with the folder
         if (JbridgeHandle) {
             FreeLibraryHandle(JbridgeHandle);
             JbridgeHandle = nullptr;

@@ -357,7 +357,7 @@ QString PickProductOfStructureRow(const QString& own)
     return PickInReferenceWindow(
                [own] {
                    auto* products = new TFProdrefP;
-                   products->UnusedOnly = !own.isEmpty();
+                   products->UnusedOnly = true;
                    products->OwnProduct = own;
                    return products;
                },

@@ -109,6 +109,7 @@ protected:
     }
     void TearDown() override
     {
+        qunsetenv("XDG_DATA_HOME");   // the host demo copy goes with the folder
         FreeDataModule();
         if (JbridgeHandle) {
             FreeLibraryHandle(JbridgeHandle);
