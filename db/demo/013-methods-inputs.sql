@@ -50,7 +50,7 @@ INSERT INTO METMEX_ZV (IDTP, IDMA, IDTO, KDZV, KOL) VALUES (22, 1, 1, 2902, 0.02
 INSERT INTO TABMEX1 (ID, IDS, IDT, IDTP, IDTO, IDMA, KOL, KOL2, VREM, NAL, STEP)
   VALUES (95005, '95005', 1, 22, 1, 1, 2, 1, 500, 0, 0);
 -- What the machining calculation writes for them, g/s and t/year.
-INSERT INTO TABMEX3 (IDS, KDZV, UDKL, MOS, MOG, ID, KODP) VALUES ('95005', 2902, 0.02, 0.008, 0.0288, 95005, '0000001');
+INSERT INTO TABMEX3 (IDS, KDZV, UDKL, MOS, MOG, ID, KODP, MARK) VALUES ('95005', 2902, 0.02, 0.008, 0.0288, 95005, '0000001', 1);
 
 -- The car park: cars of engine volume up to 1.2 l of foreign make and their specific emissions
 -- (KL1 warm-up, KL3/KL4 runs, KL11 and KL13 cold, KL21 idling, g/min and g/km), the settlement's

@@ -1,6 +1,6 @@
 -- Marked calculations of a woodworking shop, a pickling bath and a sand store with their result rows
 -- (the rows' triggers take the names of the pollutants and sources), which the calculation lists'
--- summary prints take; the machining calculation's result row is marked with its list row.
+-- summary prints take.
 
 INSERT INTO NIZLIST (KODP, KOD, NIZ, NAME) VALUES ('0000001', 15, 2, 'Вытяжная труба цеха синтеза');
 INSERT INTO LISTMETODICS (ID, KODP, KOD, NIZ, NUM, NAME, PRIM, MARK, SOURCENAME)
@@ -15,7 +15,7 @@ INSERT INTO LISTMETODICS (ID, KODP, KOD, NIZ, NUM, NAME, PRIM, MARK, SOURCENAME)
 INSERT INTO CALC_POLLUTANT (ID, CODE, SS, SY) VALUES (95008, 322, 0.0011, 0.0158);
 INSERT INTO TABGAL1 (ID, IDS) VALUES (95008, '95008');
 INSERT INTO TABGAL3 (IDS, KDZV, UDKL1, MOS, MOG, ID, KODP, MARK, KOL, NAMEZV, NAMEVIB)
-  VALUES ('95008', 322, 5.5, 0.0011, 0.0158, 95008, '0000001', 1, 1, NULL, 'Ванна обезжиривания');
+  VALUES ('95008', 322, 5.5, 0.0011, 0.0158, 95008, '0000001', 1, 1, NULL, 'Ванна травления');
 
 INSERT INTO NIZLIST (KODP, KOD, NIZ, NAME) VALUES ('0000001', 20, 1, 'Дымовая труба котельной');
 INSERT INTO LISTMETODICS (ID, KODP, KOD, NIZ, NUM, NAME, PRIM, MARK, SOURCENAME)
@@ -24,5 +24,3 @@ INSERT INTO CALC_POLLUTANT (ID, CODE, SS, SY) VALUES (95009, 2902, 0.012, 0.21);
 INSERT INTO TABNE1 (ID, IDS, KOLST) VALUES (95009, '95009', 1);
 INSERT INTO TABNE3 (IDS, KDZV, UDKL1, MOS, MOG, ID, KODP, MARK, KOL, NAMEZV, NAMEVIB)
   VALUES ('95009', 2902, 0.4, 0.012, 0.21, 95009, '0000001', 1, 1, NULL, 'Склад песка');
-
-UPDATE TABMEX3 SET MARK = 1 WHERE IDS = '95005';

@@ -89,3 +89,18 @@ CREATE TABLE KLOKVED (
   NAME VARCHAR(500),
   CONSTRAINT PK_KLOKVED PRIMARY KEY (KOD)
 );
+
+SET TERM ^ ;
+
+-- The name of a pollutant of the classifier by its code, written with or without the leading zeros
+-- of the four-digit form ('150' finds '0150'); the code as written first when both are listed.
+CREATE FUNCTION KLZAV_NAME (CODE VARCHAR(10))
+RETURNS VARCHAR(500)
+AS
+BEGIN
+  RETURN (SELECT FIRST 1 NAMEK FROM KLZAV
+           WHERE KDZV IN (:CODE, LPAD(:CODE, MAXVALUE(4, CHAR_LENGTH(:CODE)), '0'))
+           ORDER BY IIF(KDZV = :CODE, 0, 1));
+END^
+
+SET TERM ; ^
